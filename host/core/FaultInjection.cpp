@@ -1,0 +1,45 @@
+#include "core/FaultInjection.h"
+
+#include "core/Errors.h"
+
+namespace host {
+
+FaultInjector& faults() {
+    static FaultInjector injector;
+    return injector;
+}
+
+void FaultInjector::raiseAt(const std::string& operation, int n, int32_t code) {
+    faults_.insert({operation, {calls(operation) + n, code == 0 ? GeneralError : code}});
+}
+
+void FaultInjector::misanswerAt(const std::string& operation, int n) {
+    faults_.insert({operation, {calls(operation) + n, 0}});
+}
+
+bool FaultInjector::enter(const char* operation) {
+    const int count = ++calls_[operation];
+    auto [first, last] = faults_.equal_range(operation);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.at != count)
+            continue;
+        const int32_t code = it->second.code;
+        faults_.erase(it);
+        if (code == 0)
+            return true;
+        raise(code);
+    }
+    return false;
+}
+
+int FaultInjector::calls(const std::string& operation) const {
+    auto found = calls_.find(operation);
+    return found == calls_.end() ? 0 : found->second;
+}
+
+void FaultInjector::reset() {
+    calls_.clear();
+    faults_.clear();
+}
+
+} // namespace host

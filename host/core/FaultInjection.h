@@ -1,0 +1,36 @@
+// Fault injection for tests: "the n-th call of operation X raises code C", or answers wrongly
+// where an operation documents a failure answer instead of a raise.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace host {
+
+class FaultInjector {
+public:
+    // The n-th call (1-based, counted from now) of the operation raises the code.
+    void raiseAt(const std::string& operation, int n, int32_t code);
+    // The n-th call of the operation gives its documented failure answer.
+    void misanswerAt(const std::string& operation, int n);
+
+    // Called on entry of every host operation that can fail: counts the call and raises when a
+    // raise is armed for it. Answers true when the call must give its failure answer.
+    bool enter(const char* operation);
+
+    int calls(const std::string& operation) const;
+    void reset();
+
+private:
+    struct Fault {
+        int at;
+        int32_t code; // 0: misanswer
+    };
+    std::map<std::string, int> calls_;
+    std::multimap<std::string, Fault> faults_;
+};
+
+FaultInjector& faults();
+
+} // namespace host

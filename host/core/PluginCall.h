@@ -1,0 +1,65 @@
+// Every call from the host into a plug-in procedure runs inside a frame of the host's own, as
+// in the real host: a raise that no plug-in frame catches ends that procedure with the host's
+// alert, and the host carries on as if the procedure had answered false.
+#pragma once
+
+#include "core/Errors.h"
+#include "core/ExceptionFrames.h"
+
+#include <string>
+#include <type_traits>
+
+namespace host {
+
+struct HostFrameResume {
+    HostExceptionFrame* frame;
+};
+
+void hostFrameRestore(HostExceptionFrame* frame);
+
+// Shows the host's alert for a raise that reached the host's frame.
+void reportUncaughtRaise(const char* what, int32_t code);
+
+// Throws EmulatorError unless the frame pushed at the given depth is again the innermost.
+void checkFramesBalanced(const char* what, HostExceptionFrame* own, size_t depth);
+
+// Calls call() inside the host's frame; answers onRaise when a raise reached that frame.
+template <class R, class F> R callIntoPlugin(const char* what, R onRaise, F&& call) {
+    ExceptionFrames& frames = exceptionFrames();
+    HostExceptionFrame frame{};
+    const size_t depth = frames.depth();
+    frames.push(&frame, &hostFrameRestore);
+    try {
+        if constexpr (std::is_void_v<R>) {
+            call();
+            checkFramesBalanced(what, &frame, depth);
+            frames.pop();
+        } else {
+            R result = call();
+            checkFramesBalanced(what, &frame, depth);
+            frames.pop();
+            return result;
+        }
+    } catch (const HostFrameResume& resume) {
+        if (resume.frame != &frame)
+            throw;
+        frames.pop();
+        reportUncaughtRaise(what, frames.lastCode());
+        if constexpr (!std::is_void_v<R>)
+            return onRaise;
+    } catch (...) {
+        while (frames.depth() > depth)
+            frames.pop();
+        throw;
+    }
+}
+
+template <class F> void callIntoPlugin(const char* what, F&& call) {
+    struct Nothing {};
+    callIntoPlugin<Nothing>(what, Nothing{}, [&] {
+        call();
+        return Nothing{};
+    });
+}
+
+} // namespace host

@@ -1,0 +1,20 @@
+// The whole host interface: what a plug-in compiles against.
+#pragma once
+
+#include "host/HostTypes.h"
+#include "host/HostCallbacks.h"
+#include "host/HostNotifications.h"
+#include "host/HostTables.h"
+#include "host/HostCore.h"
+#include "host/HostAcroSupport.h"
+#include "host/HostASExtra.h"
+#include "host/HostCos.h"
+#include "host/HostPDModel.h"
+#include "host/HostPDFEditRead.h"
+#include "host/HostPDFEditWrite.h"
+#include "host/HostPagePDEContent.h"
+#include "host/HostAcroView.h"
+#include "host/HostWin.h"
+#include "host/HostPDSysFont.h"
+#include "host/HostPDSRead.h"
+#include "host/HostPDSWrite.h"

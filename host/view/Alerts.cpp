@@ -1,0 +1,10 @@
+#include "view/Alerts.h"
+
+namespace host {
+
+Alerts& alerts() {
+    static Alerts instance;
+    return instance;
+}
+
+} // namespace host
