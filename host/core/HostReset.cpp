@@ -1,0 +1,21 @@
+#include "core/HostReset.h"
+
+#include "core/Configuration.h"
+#include "core/ExceptionFrames.h"
+#include "core/FaultInjection.h"
+#include "core/TableRegistry.h"
+#include "view/Alerts.h"
+#include "view/Notifications.h"
+
+namespace host {
+
+void resetHost() {
+    configuration().reset();
+    tables().reset();
+    exceptionFrames().reset();
+    faults().reset();
+    alerts().reset();
+    notifications().reset();
+}
+
+} // namespace host

@@ -1,0 +1,61 @@
+#include "view/Notifications.h"
+
+#include "core/Callbacks.h"
+#include "core/Errors.h"
+#include "core/PluginCall.h"
+#include "host/HostCallbacks.h"
+
+#include <algorithm>
+#include <string>
+
+namespace host {
+
+Notifications& notifications() {
+    static Notifications instance;
+    return instance;
+}
+
+void Notifications::add(uint32_t number, uint32_t extensionId, HostCallback proc,
+                        void* clientData) {
+    if (proc == nullptr)
+        raise(BadParameter);
+    registrations_.push_back({number, extensionId, proc, clientData, nextSerial_++});
+}
+
+void Notifications::remove(uint32_t number, uint32_t extensionId, HostCallback proc,
+                           void* clientData) {
+    auto found = std::find_if(registrations_.begin(), registrations_.end(), [&](const auto& r) {
+        return r.number == number && r.extensionId == extensionId && r.proc == proc &&
+               r.clientData == clientData;
+    });
+    if (found != registrations_.end())
+        registrations_.erase(found);
+}
+
+void Notifications::send(uint32_t number, void* firstArgument) {
+    const uint64_t end = nextSerial_;
+    uint64_t next = 0;
+    // Walk by serial, so that handlers changing the registrations neither skip nor repeat one.
+    for (;;) {
+        auto found = std::find_if(registrations_.begin(), registrations_.end(), [&](const auto& r) {
+            return r.number == number && r.serial >= next && r.serial < end;
+        });
+        if (found == registrations_.end())
+            return;
+        const Registration r = *found;
+        next = r.serial + 1;
+        if (!callbacks().isCallable(r.proc))
+            continue;
+        const std::string what = "notification " + std::to_string(number);
+        callIntoPlugin(what.c_str(), [&] {
+            HostProcAs<HostNotificationProc>(r.proc)(firstArgument, r.clientData);
+        });
+    }
+}
+
+size_t Notifications::count(uint32_t number) const {
+    return std::count_if(registrations_.begin(), registrations_.end(),
+                         [&](const auto& r) { return r.number == number; });
+}
+
+} // namespace host
