@@ -77,12 +77,6 @@ HostAcroSupportTable& acroSupportTable() {
         .FloatToFixed = FloatToFixed,
         .ConcatMatrix = ConcatMatrix,
         .TransformRect = TransformRect,
-        .GetDefaultFileSys = nullptr,
-        .PathToDisplayString = nullptr,
-        .ReleasePath = nullptr,
-        .OpenMemoryStream = nullptr,
-        .StreamRead = nullptr,
-        .StreamClose = nullptr,
         .Alloc = Alloc,
         .Free = Free,
     };

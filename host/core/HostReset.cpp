@@ -5,7 +5,9 @@
 #include "core/FaultInjection.h"
 #include "core/TableRegistry.h"
 #include "view/Alerts.h"
+#include "view/Menus.h"
 #include "view/Notifications.h"
+#include "view/Toolbars.h"
 
 namespace host {
 
@@ -16,6 +18,8 @@ void resetHost() {
     faults().reset();
     alerts().reset();
     notifications().reset();
+    menus().reset();
+    toolbars().reset();
 }
 
 } // namespace host

@@ -1,10 +1,45 @@
-// The "AcroView" table.
+// The "AcroView" table. Operations not built yet stay null.
 #include "core/TableInstances.h"
+#include "view/AcroViewOperations.h"
 
 namespace host {
 
 HostAcroViewTable& acroViewTable() {
-    static HostAcroViewTable table{};
+    using namespace acroview;
+    static HostAcroViewTable table{
+        .GetMenubar = GetMenubar,
+        .MenubarAcquireMenu = MenubarAcquireMenu,
+        .MenubarGetMenuIndex = MenubarGetMenuIndex,
+        .MenubarAddMenu = MenubarAddMenu,
+        .MenuNew = MenuNew,
+        .MenuGetTitle = MenuGetTitle,
+        .MenuRelease = MenuRelease,
+        .MenuItemNew = MenuItemNew,
+        .MenuAddItem = MenuAddItem,
+        .MenuItemRelease = MenuItemRelease,
+        .MenuItemRemove = MenuItemRemove,
+        .MenuItemSetExecuteProc = MenuItemSetExecuteProc,
+        .MenuItemSetComputeEnabledProc = MenuItemSetComputeEnabledProc,
+        .MenuItemSetComputeMarkedProc = MenuItemSetComputeMarkedProc,
+        .GetToolBar = GetToolBar,
+        .GetToolBarByName = GetToolBarByName,
+        .ToolBarNew = ToolBarNew,
+        .ToolBarRegisterPosition = ToolBarRegisterPosition,
+        .ToolBarGetButtonByName = ToolBarGetButtonByName,
+        .ToolBarAddButton = ToolBarAddButton,
+        .ToolBarGetButtonCount = ToolBarGetButtonCount,
+        .ToolBarUpdateButtonStates = ToolBarUpdateButtonStates,
+        .ToolButtonNew = ToolButtonNew,
+        .ToolButtonSetExecuteProc = ToolButtonSetExecuteProc,
+        .ToolButtonSetComputeEnabledProc = ToolButtonSetComputeEnabledProc,
+        .ToolButtonSetComputeMarkedProc = ToolButtonSetComputeMarkedProc,
+        .ToolButtonSetHelpText = ToolButtonSetHelpText,
+        .ToolButtonRemove = ToolButtonRemove,
+        .ToolButtonDestroy = ToolButtonDestroy,
+        .RegisterNotification = RegisterNotification,
+        .UnregisterNotification = UnregisterNotification,
+        .AlertNote = AlertNote,
+    };
     return table;
 }
 

@@ -31,7 +31,7 @@ struct HostTableSet {
 // Defined once in every plug-in (by the skeleton); the host itself never uses the wrappers.
 extern HostTableSet HostTables;
 
-#define HOST_TABLE_MEMBER(ret, name, params, args) ret(*name) params;
+#define HOST_TABLE_MEMBER(ret, name, params, args) ret(*name) params = nullptr;
 
 #define HOST_TABLE_WRAPPER(Tbl, slot, ret, name, params, args)                                     \
     inline ret Host##Tbl##name params {                                                            \

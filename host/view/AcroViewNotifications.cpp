@@ -1,0 +1,29 @@
+// AcroView operations on notifications and the host's alerts.
+#include "core/Errors.h"
+#include "core/FaultInjection.h"
+#include "view/AcroViewOperations.h"
+#include "view/Alerts.h"
+#include "view/Notifications.h"
+
+namespace host::acroview {
+
+void RegisterNotification(uint32_t number, uint32_t extensionId, HostCallback proc,
+                          void* clientData) {
+    faults().enter("HostAcroViewRegisterNotification");
+    notifications().add(number, extensionId, proc, clientData);
+}
+
+void UnregisterNotification(uint32_t number, uint32_t extensionId, HostCallback proc,
+                            void* clientData) {
+    faults().enter("HostAcroViewUnregisterNotification");
+    notifications().remove(number, extensionId, proc, clientData);
+}
+
+void AlertNote(const char* text) {
+    faults().enter("HostAcroViewAlertNote");
+    if (text == nullptr)
+        raise(BadParameter);
+    alerts().note(text);
+}
+
+} // namespace host::acroview

@@ -1,0 +1,51 @@
+// The implementations of the AcroView operations, grouped by file; AcroViewTable.cpp puts
+// them into the table.
+#pragma once
+
+#include "host/Host.h"
+
+namespace host::acroview {
+
+// Menus (AcroViewMenus.cpp).
+HostMenubar GetMenubar();
+HostMenu MenubarAcquireMenu(HostMenubar menubar, const char* name);
+int32_t MenubarGetMenuIndex(HostMenubar menubar, HostMenu menu);
+void MenubarAddMenu(HostMenubar menubar, HostMenu menu, int32_t index);
+HostMenu MenuNew(const char* title, const char* name, uint32_t extensionId);
+uint32_t MenuGetTitle(HostMenu menu, char* buffer, uint32_t size);
+void MenuRelease(HostMenu menu);
+HostMenuItem MenuItemNew(const char* title, const char* name, HostMenu submenu, uint16_t flag,
+                         char shortcut, uint32_t modifiers, HBITMAP icon, uint32_t extensionId);
+void MenuAddItem(HostMenu menu, HostMenuItem item, int32_t index);
+void MenuItemRelease(HostMenuItem item);
+void MenuItemRemove(HostMenuItem item);
+void MenuItemSetExecuteProc(HostMenuItem item, HostCallback proc, void* clientData);
+void MenuItemSetComputeEnabledProc(HostMenuItem item, HostCallback proc, void* clientData);
+void MenuItemSetComputeMarkedProc(HostMenuItem item, HostCallback proc, void* clientData);
+
+// Toolbars (AcroViewToolbars.cpp).
+HostToolBar GetToolBar();
+HostToolBar GetToolBarByName(const char* name);
+HostToolBar ToolBarNew(const char* name, const char* title);
+void ToolBarRegisterPosition(const char* name, uint16_t flag, const HostToolbarPosition* position);
+HostToolButton ToolBarGetButtonByName(HostToolBar toolBar, HostAtom name);
+void ToolBarAddButton(HostToolBar toolBar, HostToolButton button, uint16_t before,
+                      HostToolButton anchor);
+int32_t ToolBarGetButtonCount(HostToolBar toolBar);
+void ToolBarUpdateButtonStates(HostToolBar toolBar);
+HostToolButton ToolButtonNew(HostAtom name, HBITMAP bitmap, uint16_t flag, uint16_t separator);
+void ToolButtonSetExecuteProc(HostToolButton button, HostCallback proc, void* clientData);
+void ToolButtonSetComputeEnabledProc(HostToolButton button, HostCallback proc, void* clientData);
+void ToolButtonSetComputeMarkedProc(HostToolButton button, HostCallback proc, void* clientData);
+void ToolButtonSetHelpText(HostToolButton button, const char* text);
+void ToolButtonRemove(HostToolButton button);
+void ToolButtonDestroy(HostToolButton button);
+
+// Notifications and alerts (AcroViewNotifications.cpp).
+void RegisterNotification(uint32_t number, uint32_t extensionId, HostCallback proc,
+                          void* clientData);
+void UnregisterNotification(uint32_t number, uint32_t extensionId, HostCallback proc,
+                            void* clientData);
+void AlertNote(const char* text);
+
+} // namespace host::acroview
