@@ -2,8 +2,13 @@
 # and toolbar helpers and the INI class into Tarnwick and Brevolt only.
 set(SKELETON_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(SKELETON_PROTOCOL_SOURCES
+    ${SKELETON_DIR}/GuardedHostCall.cpp
+    ${SKELETON_DIR}/HostTableImport.cpp
+    ${SKELETON_DIR}/PluginMain.cpp
 )
 set(SKELETON_UI_SOURCES
+    ${SKELETON_DIR}/FindOrCreateToolbar.cpp
+    ${SKELETON_DIR}/MenuSeparator.cpp
 )
 set(SKELETON_INI_SOURCES
 )

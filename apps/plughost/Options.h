@@ -1,0 +1,20 @@
+// The command line of plughost.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plughost {
+
+struct Options {
+    std::string pluginFolder; // empty: the plug-ins of the build tree
+    bool loadPlugins = true;
+    bool help = false;
+};
+
+// Parses the arguments after the program name; answers an error text for a bad command line.
+std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out);
+std::string usage();
+
+} // namespace plughost
