@@ -7,10 +7,18 @@ const PluginEntryPoints gPluginEntryPoints = {PreflightExtensionName, PreflightP
 
 // Osmundel makes only its extension-name atom during the handshake; its other atoms come at
 // init.
-HostAtom PreflightExtensionName(void) { return HostCoreAtomFromString("AcroSDK:Tarvospect"); }
+HostAtom PreflightExtensionName(void) {
+    return HostCoreAtomFromString("AcroSDK:Tarvospect");
+}
 
-HostBool PreflightPluginRegister(void) { return 1; }
+HostBool PreflightPluginRegister(void) {
+    return 1;
+}
 
-HostBool PreflightPluginInit(void) { return 1; }
+HostBool PreflightPluginInit(void) {
+    return 1;
+}
 
-HostBool PreflightPluginUnload(void) { return 1; }
+HostBool PreflightPluginUnload(void) {
+    return 1;
+}

@@ -5,10 +5,18 @@
 const PluginEntryPoints gPluginEntryPoints = {ScreenInternNames, ScreenPluginRegister,
                                               ScreenPluginInit, ScreenPluginUnload};
 
-HostAtom ScreenInternNames(void) { return HostCoreAtomFromString("HLVN:HalvornKelvostPI"); }
+HostAtom ScreenInternNames(void) {
+    return HostCoreAtomFromString("HLVN:HalvornKelvostPI");
+}
 
-HostBool ScreenPluginRegister(void) { return 1; }
+HostBool ScreenPluginRegister(void) {
+    return 1;
+}
 
-HostBool ScreenPluginInit(void) { return 1; }
+HostBool ScreenPluginInit(void) {
+    return 1;
+}
 
-HostBool ScreenPluginUnload(void) { return 1; }
+HostBool ScreenPluginUnload(void) {
+    return 1;
+}

@@ -20,11 +20,13 @@ HostBool PluginHandshake(uint32_t version, HandshakeData* data) {
         return 0;
     data->extensionName = gPluginEntryPoints.makeNames();
     data->exportTables = HostCoreCreateCallback(gExtensionId, HostProcOf(ExportNoHostTables));
-    data->importReplaceAndRegister =
-        HostCoreCreateCallback(gExtensionId, HostProcOf(gPluginEntryPoints.importReplaceAndRegister));
+    data->importReplaceAndRegister = HostCoreCreateCallback(
+        gExtensionId, HostProcOf(gPluginEntryPoints.importReplaceAndRegister));
     data->init = HostCoreCreateCallback(gExtensionId, HostProcOf(gPluginEntryPoints.init));
     data->unload = HostCoreCreateCallback(gExtensionId, HostProcOf(gPluginEntryPoints.unload));
     return 1;
 }
 
-HostBool ExportNoHostTables(void) { return 1; }
+HostBool ExportNoHostTables(void) {
+    return 1;
+}

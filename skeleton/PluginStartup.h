@@ -6,15 +6,15 @@
 
 // What each plug-in supplies to the protocol; defined once in each plug-in library.
 struct PluginEntryPoints {
-    HostAtom (*makeNames)(void);          // the extension-name atom (and the plug-in's others)
+    HostAtom (*makeNames)(void); // the extension-name atom (and the plug-in's others)
     HostBool (*importReplaceAndRegister)(void);
     HostBool (*init)(void);
     HostBool (*unload)(void);
 };
 extern const PluginEntryPoints gPluginEntryPoints;
 
-extern uint32_t gExtensionId;       // owner of every callback and registration of the plug-in
-extern HINSTANCE gPluginInstance;   // the plug-in's module; its bitmaps and cursors come from it
+extern uint32_t gExtensionId;     // owner of every callback and registration of the plug-in
+extern HINSTANCE gPluginInstance; // the plug-in's module; its bitmaps and cursors come from it
 
 constexpr uint32_t HostHandshakeVersion = 0x20000;
 
@@ -30,9 +30,10 @@ struct HostTableImport {
 extern const HostTableImport HostTableImports[12];
 extern const uint32_t HostTableFallbackVersions[7];
 
-extern "C" __attribute__((visibility("default"))) HostBool
-PlugInMain(uint32_t hostVersion, uint32_t* answeredVersion, HostSetupProc* setup,
-           HostWindowsData* windowsData);
+extern "C" __attribute__((visibility("default"))) HostBool PlugInMain(uint32_t hostVersion,
+                                                                      uint32_t* answeredVersion,
+                                                                      HostSetupProc* setup,
+                                                                      HostWindowsData* windowsData);
 
 HostBool PluginSetup(uint32_t version, HostSetupData* data);
 HostBool AcquireHostTable(const char* name, uint32_t requestedVersion, uint32_t* version,

@@ -38,9 +38,13 @@ HostCallback GetReplacedEntry(HostTable table, uint32_t selector, HostCallback r
     return tables().replacedEntry(table, selector, replacement);
 }
 
-float FixedToFloat(HostFixed value) { return fixedToFloat(value); }
+float FixedToFloat(HostFixed value) {
+    return fixedToFloat(value);
+}
 
-HostFixed FloatToFixed(float value) { return floatToFixed(value); }
+HostFixed FloatToFixed(float value) {
+    return floatToFixed(value);
+}
 
 void ConcatMatrix(HostFixedMatrix* result, const HostFixedMatrix* first,
                   const HostFixedMatrix* second) {
@@ -63,7 +67,9 @@ void* Alloc(uint32_t size) {
     return block;
 }
 
-void Free(void* block) { std::free(block); }
+void Free(void* block) {
+    std::free(block);
+}
 
 } // namespace
 

@@ -44,9 +44,13 @@ void PushExceptionFrame(HostExceptionFrame* frame, HostRestoreProc restore) {
     exceptionFrames().push(frame, restore);
 }
 
-void PopExceptionFrame() { exceptionFrames().pop(); }
+void PopExceptionFrame() {
+    exceptionFrames().pop();
+}
 
-int32_t GetExceptionCode() { return exceptionFrames().lastCode(); }
+int32_t GetExceptionCode() {
+    return exceptionFrames().lastCode();
+}
 
 } // namespace
 

@@ -27,6 +27,8 @@ std::string errorText(int32_t code) {
     }
 }
 
-void raise(int32_t code) { exceptionFrames().raise(code); }
+void raise(int32_t code) {
+    exceptionFrames().raise(code);
+}
 
 } // namespace host

@@ -8,7 +8,9 @@
 namespace host {
 
 namespace {
-double toDouble(HostFixed v) { return v / 65536.0; }
+double toDouble(HostFixed v) {
+    return v / 65536.0;
+}
 } // namespace
 
 HostFixed floatToFixed(double value) {
@@ -37,10 +39,9 @@ HostFixedPoint transformPoint(const HostFixedMatrix& m, HostFixedPoint p) {
 }
 
 HostFixedRect transformRect(const HostFixedMatrix& m, const HostFixedRect& r) {
-    const HostFixedPoint corners[4] = {transformPoint(m, {r.left, r.top}),
-                                       transformPoint(m, {r.right, r.top}),
-                                       transformPoint(m, {r.right, r.bottom}),
-                                       transformPoint(m, {r.left, r.bottom})};
+    const HostFixedPoint corners[4] = {
+        transformPoint(m, {r.left, r.top}), transformPoint(m, {r.right, r.top}),
+        transformPoint(m, {r.right, r.bottom}), transformPoint(m, {r.left, r.bottom})};
     HostFixedRect out{corners[0].h, corners[0].v, corners[0].h, corners[0].v};
     for (const HostFixedPoint& p : corners) {
         out.left = std::min(out.left, p.h);

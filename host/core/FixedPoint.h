@@ -5,7 +5,9 @@
 
 namespace host {
 
-inline float fixedToFloat(HostFixed value) { return static_cast<float>(value) / 65536.0f; }
+inline float fixedToFloat(HostFixed value) {
+    return static_cast<float>(value) / 65536.0f;
+}
 // value x 65536, rounded to the nearest integer with ties away from zero, clamped to i32.
 HostFixed floatToFixed(double value);
 // first x second: a point is mapped by first, then by second.

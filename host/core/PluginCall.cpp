@@ -4,7 +4,9 @@
 
 namespace host {
 
-void hostFrameRestore(HostExceptionFrame* frame) { throw HostFrameResume{frame}; }
+void hostFrameRestore(HostExceptionFrame* frame) {
+    throw HostFrameResume{frame};
+}
 
 void reportUncaughtRaise(const char* /*what*/, int32_t code) {
     alerts().hostAlert(errorText(code));

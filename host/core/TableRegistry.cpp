@@ -24,8 +24,7 @@ template <class T> std::vector<unsigned char> bytesOf(T& table) {
 
 TableRegistry::TableRegistry() {
     auto add = [this](const char* name, auto& table, uint32_t version) {
-        entries_.push_back(
-            {name, &table, sizeof(table), bytesOf(table), version, version, false});
+        entries_.push_back({name, &table, sizeof(table), bytesOf(table), version, version, false});
     };
     // Default versions are the ones the plug-ins request; "AcroSupport" is offered at 0x80000.
     add("AcroSupport", acroSupportTable(), 0x80000);
@@ -57,9 +56,13 @@ const TableRegistry::Entry* TableRegistry::entryFor(HostTable table) const {
     return nullptr;
 }
 
-void TableRegistry::offer(const std::string& name, uint32_t version) { entry(name).offered = version; }
+void TableRegistry::offer(const std::string& name, uint32_t version) {
+    entry(name).offered = version;
+}
 
-void TableRegistry::remove(const std::string& name) { entry(name).offered.reset(); }
+void TableRegistry::remove(const std::string& name) {
+    entry(name).offered.reset();
+}
 
 void TableRegistry::setVersionUnknown(const std::string& name, bool unknown) {
     entry(name).versionUnknown = unknown;

@@ -19,7 +19,8 @@ uint32_t nextExtensionId = 1;
 bool callStep(HostCallback step, const char* what) {
     if (step == nullptr)
         return false;
-    return callIntoPlugin<HostBool>(what, 0, [&] { return HostProcAs<HostPluginStepProc>(step)(); }) != 0;
+    return callIntoPlugin<HostBool>(what, 0,
+                                    [&] { return HostProcAs<HostPluginStepProc>(step)(); }) != 0;
 }
 
 } // namespace
@@ -62,9 +63,8 @@ PluginRecord& PluginLoader::handshake(PluginRecord& r, HostPlugInMainProc plugIn
     uint32_t answered = 0;
     HostSetupProc setup = nullptr;
     HostWindowsData windowsData{0, r.instance};
-    const HostBool mainOk = callIntoPlugin<HostBool>("PlugInMain", 0, [&] {
-        return plugInMain(hostVersion_, &answered, &setup, &windowsData);
-    });
+    const HostBool mainOk = callIntoPlugin<HostBool>(
+        "PlugInMain", 0, [&] { return plugInMain(hostVersion_, &answered, &setup, &windowsData); });
     if (!mainOk || setup == nullptr) {
         r.refusal = "PlugInMain refused the host";
         return r;

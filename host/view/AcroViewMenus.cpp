@@ -8,14 +8,18 @@
 namespace host::acroview {
 
 namespace {
-HostMenubar theMenubar() { return reinterpret_cast<HostMenubar>(&menus()); }
+HostMenubar theMenubar() {
+    return reinterpret_cast<HostMenubar>(&menus());
+}
 
 void checkMenubar(HostMenubar menubar) {
     if (menubar == nullptr || menubar != theMenubar() || !menus().menubarPresent())
         raise(BadParameter);
 }
 
-const char* orEmpty(const char* text) { return text == nullptr ? "" : text; }
+const char* orEmpty(const char* text) {
+    return text == nullptr ? "" : text;
+}
 } // namespace
 
 HostMenubar GetMenubar() {

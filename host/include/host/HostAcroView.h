@@ -58,8 +58,8 @@
     X(HostToolButton, ToolButtonNew,                                                               \
       (HostAtom name, HBITMAP bitmap, uint16_t flag, uint16_t separator),                          \
       (name, bitmap, flag, separator))                                                             \
-    X(void, ToolButtonSetExecuteProc, (HostToolButton button, HostCallback proc, void* clientData), \
-      (button, proc, clientData))                                                                  \
+    X(void, ToolButtonSetExecuteProc,                                                              \
+      (HostToolButton button, HostCallback proc, void* clientData), (button, proc, clientData))    \
     X(void, ToolButtonSetComputeEnabledProc,                                                       \
       (HostToolButton button, HostCallback proc, void* clientData), (button, proc, clientData))    \
     X(void, ToolButtonSetComputeMarkedProc,                                                        \
@@ -107,7 +107,7 @@
       (HostPageView view, const HostDevRect* rect, uint16_t flag1, uint16_t flag2,                 \
        int32_t margin),                                                                            \
       (view, rect, flag1, flag2, margin))                                                          \
-    X(void, PageViewInvalidateRect, (HostPageView view, const HostDevRect* rect), (view, rect))     \
+    X(void, PageViewInvalidateRect, (HostPageView view, const HostDevRect* rect), (view, rect))    \
     X(void, PageViewDrawNow, (HostPageView view), (view))                                          \
     X(void, PageViewSetColor, (HostPageView view, const HostColorValue* color), (view, color))     \
     X(void, PageViewDrawRectOutline,                                                               \
@@ -115,17 +115,17 @@
        int32_t dashCount),                                                                         \
       (view, rect, lineWidth, dash, dashCount))                                                    \
     X(void, PageViewDrawRectHandles,                                                               \
-      (HostPageView view, const HostDevRect* rect, uint16_t midEdgeHandles,                        \
-       uint16_t thinHandles, const HostFixed* dash, int32_t dashCount),                            \
+      (HostPageView view, const HostDevRect* rect, uint16_t midEdgeHandles, uint16_t thinHandles,  \
+       const HostFixed* dash, int32_t dashCount),                                                  \
       (view, rect, midEdgeHandles, thinHandles, dash, dashCount))                                  \
     X(void, PageViewDrawDragOutline, (HostPageView view, const HostDevRect* rect), (view, rect))   \
     X(void, PageViewDrawCosObj, (HostPageView view, HostCosObj form, const HostDevRect* rect),     \
       (view, form, rect))                                                                          \
     X(void, PageViewGetMousePosition, (HostPageView view, int32_t * x, int32_t * y), (view, x, y)) \
-    X(HostBool, PageViewAnnotAtPoint,                                                              \
-      (HostPageView view, int32_t x, int32_t y, HostAnnot * out), (view, x, y, out))               \
-    X(void, PageViewDragOutNewRect,                                                                \
-      (HostPageView view, int32_t x, int32_t y, HostDevRect * out), (view, x, y, out))             \
+    X(HostBool, PageViewAnnotAtPoint, (HostPageView view, int32_t x, int32_t y, HostAnnot * out),  \
+      (view, x, y, out))                                                                           \
+    X(void, PageViewDragOutNewRect, (HostPageView view, int32_t x, int32_t y, HostDevRect * out),  \
+      (view, x, y, out))                                                                           \
     X(void, PageViewDragRect,                                                                      \
       (HostPageView view, int32_t x, int32_t y, const HostDevRect* start, HostDevRect* result,     \
        int16_t handle, void* reserved),                                                            \

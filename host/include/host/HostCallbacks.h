@@ -34,7 +34,6 @@ typedef void (*HostPageViewDrawProc)(HostPageView view, const HostDevRect* updat
 typedef HostBool (*HostPageViewCursorProc)(HostPageView view, int32_t x, int32_t y,
                                            void* clientData);
 typedef HostBool (*HostPageViewClickProc)(HostPageView view, int32_t x, int32_t y,
-                                          uint16_t modifiers, int16_t clickCount,
-                                          void* clientData);
+                                          uint16_t modifiers, int16_t clickCount, void* clientData);
 typedef HostBool (*HostPageViewKeyProc)(HostPageView view, uint16_t key, uint16_t modifiers,
                                         void* clientData);

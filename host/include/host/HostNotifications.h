@@ -4,7 +4,7 @@
 #include <cstdint>
 
 enum HostNotification : uint32_t {
-    HostNotifyAppInitialized = 0, // first argument not read
+    HostNotifyAppInitialized = 0,   // first argument not read
     HostNotifyActiveDocChanged = 2, // HostDocView or null
     HostNotifyDocOpened = 4,        // HostDocView
     HostNotifyDocEvent6 = 6,        // HostDocView

@@ -1,0 +1,42 @@
+#include "TestPlugin.h"
+
+namespace {
+
+HostAtom TestNames() {
+    ++testPluginSteps().names;
+    return HostCoreAtomFromString("TEST:SkeletonPlugin");
+}
+
+HostBool TestImportReplaceAndRegister() {
+    ++testPluginSteps().importReplaceAndRegister;
+    return 1;
+}
+
+HostBool TestInit() {
+    ++testPluginSteps().init;
+    if (testPluginSteps().onInit)
+        testPluginSteps().onInit();
+    return 1;
+}
+
+HostBool TestUnload() {
+    ++testPluginSteps().unload;
+    return 1;
+}
+
+} // namespace
+
+const PluginEntryPoints gPluginEntryPoints = {TestNames, TestImportReplaceAndRegister, TestInit,
+                                              TestUnload};
+
+TestPluginSteps& testPluginSteps() {
+    static TestPluginSteps steps;
+    return steps;
+}
+
+void resetTestPlugin() {
+    testPluginSteps() = {};
+    HostTables = {};
+    gExtensionId = 0;
+    gPluginInstance = nullptr;
+}

@@ -1,0 +1,18 @@
+// A plug-in linked into the test binary: the skeleton with entry points the tests control.
+#pragma once
+
+#include "PluginStartup.h"
+
+#include <functional>
+
+struct TestPluginSteps {
+    int names = 0;
+    int importReplaceAndRegister = 0;
+    int init = 0;
+    int unload = 0;
+    std::function<void()> onInit; // runs inside init
+};
+
+TestPluginSteps& testPluginSteps();
+// Back to a plug-in that has never been loaded.
+void resetTestPlugin();
