@@ -4,6 +4,7 @@
 #include "core/ExceptionFrames.h"
 #include "core/FaultInjection.h"
 #include "core/TableRegistry.h"
+#include "core/TextObjects.h"
 #include "view/Alerts.h"
 #include "view/Menus.h"
 #include "view/Notifications.h"
@@ -16,6 +17,7 @@ void resetHost() {
     tables().reset();
     exceptionFrames().reset();
     faults().reset();
+    textObjects().reset();
     alerts().reset();
     notifications().reset();
     menus().reset();

@@ -4,6 +4,7 @@
 #include "host/HostTypes.h"
 #include "host/HostCallbacks.h"
 #include "host/HostNotifications.h"
+#include "host/HostRecords.h"
 #include "host/HostTables.h"
 #include "host/HostCore.h"
 #include "host/HostAcroSupport.h"
