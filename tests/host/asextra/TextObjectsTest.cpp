@@ -4,13 +4,12 @@
 #include "core/FaultInjection.h"
 #include "core/HostReset.h"
 #include "core/TableRegistry.h"
+#include "HostTablesForTests.h"
 #include "host/Host.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-HostTableSet HostTables;
 
 namespace {
 
@@ -18,7 +17,7 @@ class TextObjectsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         host::resetHost();
-        HostTables.asExtra = {host::tables().byName("ASExtra"), 0x60000};
+        useHostTablesDirectly();
     }
 
     static std::string bytesOf(HostText text) { return host::textObjects().bytes(text); }
