@@ -6,9 +6,13 @@
 #include "core/TableRegistry.h"
 #include "core/TextObjects.h"
 #include "view/Alerts.h"
+#include "view/Cursors.h"
 #include "view/Menus.h"
 #include "view/Notifications.h"
+#include "view/OperatorAnswers.h"
+#include "view/SelectionServers.h"
 #include "view/Toolbars.h"
+#include "view/Tools.h"
 
 namespace host {
 
@@ -22,6 +26,10 @@ void resetHost() {
     notifications().reset();
     menus().reset();
     toolbars().reset();
+    tools().reset();
+    selectionServers().reset();
+    cursors().reset();
+    operatorAnswers().reset();
 }
 
 } // namespace host

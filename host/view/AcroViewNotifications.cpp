@@ -1,8 +1,6 @@
-// AcroView operations on notifications and the host's alerts.
-#include "core/Errors.h"
+// AcroView operations on notifications.
 #include "core/FaultInjection.h"
 #include "view/AcroViewOperations.h"
-#include "view/Alerts.h"
 #include "view/Notifications.h"
 
 namespace host::acroview {
@@ -17,13 +15,6 @@ void UnregisterNotification(uint32_t number, uint32_t extensionId, HostCallback 
                             void* clientData) {
     faults().enter("HostAcroViewUnregisterNotification");
     notifications().remove(number, extensionId, proc, clientData);
-}
-
-void AlertNote(const char* text) {
-    faults().enter("HostAcroViewAlertNote");
-    if (text == nullptr)
-        raise(BadParameter);
-    alerts().note(text);
 }
 
 } // namespace host::acroview

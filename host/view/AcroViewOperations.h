@@ -41,11 +41,29 @@ void ToolButtonSetHelpText(HostToolButton button, const char* text);
 void ToolButtonRemove(HostToolButton button);
 void ToolButtonDestroy(HostToolButton button);
 
-// Notifications and alerts (AcroViewNotifications.cpp).
+// Notifications (AcroViewNotifications.cpp).
 void RegisterNotification(uint32_t number, uint32_t extensionId, HostCallback proc,
                           void* clientData);
 void UnregisterNotification(uint32_t number, uint32_t extensionId, HostCallback proc,
                             void* clientData);
+
+// The application (AcroViewApp.cpp).
+HostMenu MenuNewWithText(HostText title, const char* name, uint32_t extensionId);
+HostMenuItem MenuItemNewWithText(HostText title, const char* name, HostMenu submenu, uint16_t flag,
+                                 char shortcut, uint32_t modifiers, HBITMAP icon,
+                                 uint32_t extensionId);
+void RegisterTool(HostToolRec* tool);
+void SetActiveTool(HostToolRec* tool, uint16_t persistent);
+HostToolRec* GetActiveTool();
+HostToolRec* GetFallbackTool();
+void RegisterSelectionServer(HostSelectionServerRec* server);
+HostSelectionServerRec* GetSelectionServer(HostAtom type);
 void AlertNote(const char* text);
+uint16_t AlertConfirm(const char* text);
+void BeginModal(uint16_t flag);
+void EndModal();
+int32_t GetLanguageScript();
+HostCursor GetStandardCursor(int32_t id);
+void SetCursor(HostCursor cursor);
 
 } // namespace host::acroview

@@ -1,0 +1,62 @@
+#include "view/Tools.h"
+
+#include "core/Atoms.h"
+#include "core/Callbacks.h"
+#include "core/Errors.h"
+#include "core/PluginCall.h"
+
+namespace host {
+
+namespace {
+HostAtom fallbackType(HostToolRec*) {
+    return atoms().fromString("Hand");
+}
+} // namespace
+
+Tools& tools() {
+    static Tools instance;
+    return instance;
+}
+
+void Tools::reset() {
+    fallback_ = {};
+    fallback_.size = HostToolRecSize;
+    fallback_.getType = HostProcOf(&fallbackType);
+    registered_.clear();
+    registered_[typeOf(&fallback_)] = &fallback_;
+    active_ = &fallback_;
+}
+
+HostAtom Tools::typeOf(HostToolRec* tool) {
+    if (tool == nullptr || !callbacks().isCallable(tool->getType))
+        return HostNullAtom;
+    return callIntoPlugin<HostAtom>("tool get-type procedure", HostNullAtom, [&] {
+        return HostProcAs<HostToolGetTypeProc>(tool->getType)(tool);
+    });
+}
+
+void Tools::registerTool(HostToolRec* tool) {
+    if (tool == nullptr || tool->size < HostToolRecSize)
+        raise(BadParameter);
+    registered_[typeOf(tool)] = tool;
+}
+
+HostToolRec* Tools::byType(HostAtom type) const {
+    auto found = registered_.find(type);
+    return found == registered_.end() ? nullptr : found->second;
+}
+
+void Tools::setActive(HostToolRec* tool, uint16_t persistent) {
+    if (tool == nullptr)
+        raise(BadParameter);
+    HostToolRec* previous = active_;
+    if (previous != nullptr && callbacks().isCallable(previous->deactivate))
+        callIntoPlugin("tool deactivate procedure",
+                       [&] { HostProcAs<HostToolDeactivateProc>(previous->deactivate)(previous); });
+    active_ = tool;
+    if (callbacks().isCallable(tool->activate))
+        callIntoPlugin("tool activate procedure",
+                       [&] { HostProcAs<HostToolActivateProc>(tool->activate)(tool, persistent); });
+}
+
+} // namespace host
