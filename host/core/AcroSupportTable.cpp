@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
 #include "core/FixedPoint.h"
+#include "core/Streams.h"
 #include "core/TableInstances.h"
 #include "core/TableRegistry.h"
 
@@ -59,6 +60,24 @@ void TransformRect(HostFixedRect* out, const HostFixedMatrix* matrix, const Host
     *out = transformRect(*matrix, *in);
 }
 
+HostStream OpenMemoryStream(const char* data, uint32_t length) {
+    faults().enter("HostAcroSupportOpenMemoryStream");
+    return streams().openMemory(data, length);
+}
+
+uint32_t StreamRead(void* buffer, uint32_t itemSize, uint32_t count, HostStream stream) {
+    faults().enter("HostAcroSupportStreamRead");
+    ReadStream& s = streams().get(stream);
+    if (buffer == nullptr && itemSize != 0 && count != 0)
+        raise(BadParameter);
+    return static_cast<uint32_t>(s.read(buffer, itemSize, count));
+}
+
+void StreamClose(HostStream stream) {
+    faults().enter("HostAcroSupportStreamClose");
+    streams().close(stream);
+}
+
 void* Alloc(uint32_t size) {
     faults().enter("HostAcroSupportAlloc");
     void* block = std::malloc(size == 0 ? 1 : size);
@@ -83,6 +102,9 @@ HostAcroSupportTable& acroSupportTable() {
         .FloatToFixed = FloatToFixed,
         .ConcatMatrix = ConcatMatrix,
         .TransformRect = TransformRect,
+        .OpenMemoryStream = OpenMemoryStream,
+        .StreamRead = StreamRead,
+        .StreamClose = StreamClose,
         .Alloc = Alloc,
         .Free = Free,
     };

@@ -3,8 +3,10 @@
 #include "core/Configuration.h"
 #include "core/ExceptionFrames.h"
 #include "core/FaultInjection.h"
+#include "core/Streams.h"
 #include "core/TableRegistry.h"
 #include "core/TextObjects.h"
+#include "document/Documents.h"
 #include "view/Alerts.h"
 #include "view/Cursors.h"
 #include "view/Menus.h"
@@ -17,6 +19,8 @@
 namespace host {
 
 void resetHost() {
+    documents().reset();
+    streams().reset();
     configuration().reset();
     tables().reset();
     exceptionFrames().reset();

@@ -1,0 +1,68 @@
+#include "cos/CosStore.h"
+
+#include "core/Errors.h"
+
+namespace host {
+
+uint32_t CosStore::find(QPDFObjectHandle& object) const {
+    if (object.isIndirect()) {
+        auto found = indirect_.find(object.getObjGen());
+        return found == indirect_.end() ? 0 : found->second;
+    }
+    auto found = direct_.find(object.getObjectPtr());
+    return found == direct_.end() ? 0 : found->second;
+}
+
+HostCosObj CosStore::handleOf(QPDFObjectHandle object) {
+    if (!object.isInitialized() || object.isNull())
+        return HostCosObj{0, 0};
+    if (uint32_t id = find(object))
+        return HostCosObj{id, tag_};
+    entries_.push_back(Entry{object, false, {}});
+    const auto id = static_cast<uint32_t>(entries_.size());
+    if (object.isIndirect())
+        indirect_[object.getObjGen()] = id;
+    else
+        direct_[object.getObjectPtr()] = id;
+    return HostCosObj{id, tag_};
+}
+
+QPDFObjectHandle& CosStore::object(uint32_t id) {
+    if (id == 0 || id > entries_.size())
+        raise(BadParameter);
+    Entry& entry = entries_[id - 1];
+    if (entry.freed)
+        raise(ObjectNoLongerExists);
+    return entry.object;
+}
+
+bool CosStore::isFreed(uint32_t id) const {
+    return id == 0 || id > entries_.size() || entries_[id - 1].freed;
+}
+
+void CosStore::markFreed(uint32_t id) {
+    if (id == 0 || id > entries_.size())
+        return;
+    Entry& entry = entries_[id - 1];
+    // The key stays taken by the dead entry (a new object never reuses a freed id); the entry
+    // keeps its qpdf object, so its address is not handed to another object either.
+    entry.freed = true;
+    entry.stringBytes.clear();
+}
+
+const std::string& CosStore::keepString(uint32_t id, std::string bytes) {
+    Entry& entry = entries_.at(id - 1);
+    entry.stringBytes = std::move(bytes);
+    return entry.stringBytes;
+}
+
+HostCosObj CosStore::keyName(const std::string& key) {
+    auto found = keyNames_.find(key);
+    if (found != keyNames_.end())
+        return found->second;
+    const HostCosObj name = handleOf(QPDFObjectHandle::newName(key));
+    keyNames_.emplace(key, name);
+    return name;
+}
+
+} // namespace host

@@ -1,0 +1,58 @@
+// The handle table of one document's Cos objects. A HostCosObj is (object id, document tag);
+// one underlying qpdf object always gets the same id, so reading a value again finds its
+// entry instead of adding one. Indirect objects are keyed by object number, direct ones by the
+// qpdf object they share with their container (the table holds a handle, so that object, and
+// its address, stay alive while the entry exists).
+#pragma once
+
+#include "host/HostTypes.h"
+
+#include <qpdf/QPDFObjGen.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace host {
+
+class CosStore {
+public:
+    explicit CosStore(uint32_t tag) : tag_(tag) {}
+
+    uint32_t tag() const { return tag_; }
+    // The HostCosObj of an object of this document; the null object for a null.
+    HostCosObj handleOf(QPDFObjectHandle object);
+    // The object of an id of this document; raises "The object no longer exists." for a freed
+    // one and "Bad parameter." for an id never given.
+    QPDFObjectHandle& object(uint32_t id);
+    bool isFreed(uint32_t id) const;
+    // Later use of the id raises; the id is never given again.
+    void markFreed(uint32_t id);
+    // The id of an object already in the table, 0 when it has none.
+    uint32_t find(QPDFObjectHandle& object) const;
+
+    // Bytes kept for HostCosReadStringBytes, valid until the next read of that object.
+    const std::string& keepString(uint32_t id, std::string bytes);
+    // The name object of a dictionary key, made once per key.
+    HostCosObj keyName(const std::string& key);
+
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        QPDFObjectHandle object;
+        bool freed = false;
+        std::string stringBytes;
+    };
+
+    uint32_t tag_;
+    std::vector<Entry> entries_; // entries_[id - 1]
+    std::map<QPDFObjGen, uint32_t> indirect_;
+    std::unordered_map<const void*, uint32_t> direct_;
+    std::map<std::string, HostCosObj> keyNames_;
+};
+
+} // namespace host

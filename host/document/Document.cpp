@@ -1,0 +1,35 @@
+#include "document/Document.h"
+
+#include "pdmodel/Layers.h"
+#include "pdmodel/Pages.h"
+
+#include "host/HostPDModel.h"
+
+namespace host {
+
+Document::Document(uint32_t tag, std::string path, std::unique_ptr<QPDF> qpdf,
+                   std::vector<std::string> warnings)
+    : path_(std::move(path)), qpdf_(std::move(qpdf)), warnings_(std::move(warnings)), cos_(tag),
+      pages_(std::make_unique<Pages>(*this)), layers_(std::make_unique<Layers>(*this)) {}
+
+// Parts may hold Cos handles or qpdf objects, so they go before the QPDF object.
+Document::~Document() {
+    release();
+}
+
+void Document::release() {
+    // Pages and layers stay as shells: their addresses are handles that must keep raising.
+    parts_.clear();
+    cos_ = CosStore(cos_.tag());
+    qpdf_.reset();
+}
+
+void Document::markModified() {
+    flags_ |= HostDocModified;
+}
+
+bool Document::modified() const {
+    return (flags_ & HostDocModified) != 0;
+}
+
+} // namespace host

@@ -1,0 +1,126 @@
+#include "document/Documents.h"
+
+#include "document/OpenPdf.h"
+#include "host/HostPDModel.h"
+#include "view/Notifications.h"
+
+#include <qpdf/QPDFWriter.hh>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace host {
+
+Documents& documents() {
+    static Documents instance;
+    return instance;
+}
+
+Document& Documents::open(const std::string& path) {
+    OpenedPdf opened = openPdf(path);
+    const uint32_t tag = nextTag_++;
+    Document* doc = documents_.make(tag, path, std::move(opened.qpdf), std::move(opened.warnings));
+    byTag_[tag] = doc;
+    addHandle(doc->cosHandle(), *doc);
+    return *doc;
+}
+
+namespace {
+
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code error;
+    if (std::filesystem::equivalent(a, b, error))
+        return true;
+    return std::filesystem::weakly_canonical(a, error) ==
+           std::filesystem::weakly_canonical(b, error);
+}
+
+} // namespace
+
+void Documents::save(Document& doc, const std::string& path) {
+    const bool ownFile = sameFile(path, doc.path());
+    notifications().send(ownFile ? WillSaveOwnFile : WillSaveOtherFile, doc.handle());
+    if (!documents_.alive(&doc))
+        throw DocumentError(path + ": the document was closed before it could be saved");
+
+    // Written beside the target and renamed over it: qpdf still reads objects from the file it
+    // opened, so a save into the document's own file must not overwrite it while writing.
+    const std::string temporary = path + ".saving";
+    try {
+        QPDFWriter writer(doc.qpdf(), temporary.c_str());
+        writer.write();
+    } catch (const std::exception& e) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw DocumentError(path + ": cannot write the file: " + e.what());
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        throw DocumentError(path + ": cannot write the file: " + error.message());
+    }
+    doc.setPath(path);
+    doc.clearFlags(HostDocModified);
+}
+
+void Documents::close(Document& doc) {
+    if (!documents_.alive(&doc))
+        return;
+    doc.release();
+    documents_.destroy(&doc);
+}
+
+void Documents::closeAll() {
+    for (Document* doc : openDocuments())
+        close(*doc);
+}
+
+std::vector<Document*> Documents::openDocuments() const {
+    std::vector<Document*> open;
+    documents_.forEachAlive([&](Document* doc) { open.push_back(doc); });
+    std::sort(open.begin(), open.end(),
+              [](const Document* a, const Document* b) { return a->tag() < b->tag(); });
+    return open;
+}
+
+Document& Documents::get(HostDocument doc) const {
+    return *documents_.get(doc);
+}
+
+Document& Documents::fromCos(HostCosDocument doc) const {
+    return ownerOf(doc);
+}
+
+Document& Documents::fromTag(uint32_t tag) const {
+    auto found = byTag_.find(tag);
+    if (found == byTag_.end())
+        raise(BadParameter);
+    return *documents_.get(found->second);
+}
+
+bool Documents::isOpenTag(uint32_t tag) const {
+    auto found = byTag_.find(tag);
+    return found != byTag_.end() && documents_.alive(found->second);
+}
+
+void Documents::addHandle(const void* handle, Document& owner) {
+    owners_[handle] = &owner;
+}
+
+Document& Documents::ownerOf(const void* handle) const {
+    auto found = owners_.find(handle);
+    if (handle == nullptr || found == owners_.end())
+        raise(BadParameter);
+    return *documents_.get(found->second);
+}
+
+void Documents::reset() {
+    closeAll();
+    documents_.clear();
+    byTag_.clear();
+    owners_.clear();
+}
+
+} // namespace host

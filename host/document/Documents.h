@@ -1,0 +1,60 @@
+// The host's open documents: opening a PDF file into a Document, saving it with the
+// will-save notification, closing it, and finding the document behind every handle the host
+// gave for it (document, Cos document, Cos object tag, page, layer).
+#pragma once
+
+#include "core/ObjectStore.h"
+#include "document/Document.h"
+
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace host {
+
+// A file that cannot be opened or written; the message names the file and the problem.
+struct DocumentError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Notification numbers sent before a save.
+constexpr uint32_t WillSaveOwnFile = 32;
+constexpr uint32_t WillSaveOtherFile = 56;
+
+class Documents {
+public:
+    // Opens a PDF file; throws DocumentError for a missing file, a file that is not a PDF or
+    // one damaged beyond repair. Nothing stays open on failure.
+    Document& open(const std::string& path);
+    // Sends the will-save notification with the document (32 when the path is the document's
+    // own file, 56 otherwise), then writes the file and clears the modified flag. A save into
+    // another file makes that file the document's own. Throws DocumentError when writing fails.
+    void save(Document& doc, const std::string& path);
+    // Every handle of the document raises "The object no longer exists." afterwards.
+    void close(Document& doc);
+    void closeAll();
+    std::vector<Document*> openDocuments() const;
+
+    // The document behind a handle: "Bad parameter." for a handle never given, "The object no
+    // longer exists." for one of a closed document.
+    Document& get(HostDocument doc) const;
+    Document& fromCos(HostCosDocument doc) const;
+    Document& fromTag(uint32_t tag) const;
+    bool isOpenTag(uint32_t tag) const;
+    // Sub-handles (pages, layers, layer contexts, memberships) name their document here.
+    void addHandle(const void* handle, Document& owner);
+    Document& ownerOf(const void* handle) const;
+
+    void reset();
+
+private:
+    ObjectStore<Document> documents_;
+    std::unordered_map<uint32_t, Document*> byTag_;
+    std::unordered_map<const void*, Document*> owners_;
+    uint32_t nextTag_ = 1;
+};
+
+Documents& documents();
+
+} // namespace host

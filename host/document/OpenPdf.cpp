@@ -1,0 +1,59 @@
+#include "document/OpenPdf.h"
+
+#include "document/Documents.h"
+
+#include <qpdf/QPDFExc.hh>
+
+#include <filesystem>
+#include <fstream>
+
+namespace host {
+namespace {
+
+// A PDF header may follow up to 1024 bytes of junk, as readers accept.
+bool hasPdfHeader(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string head(1024 + 5, '\0');
+    in.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<size_t>(in.gcount()));
+    return head.find("%PDF-") != std::string::npos;
+}
+
+} // namespace
+
+OpenedPdf openPdf(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        throw DocumentError(path + ": no such file");
+    if (std::filesystem::is_directory(path, error))
+        throw DocumentError(path + ": is a folder, not a PDF file");
+    if (!hasPdfHeader(path))
+        throw DocumentError(path + ": not a PDF file (no %PDF- header)");
+
+    OpenedPdf opened;
+    opened.qpdf = std::make_unique<QPDF>();
+    opened.qpdf->setSuppressWarnings(true);
+    try {
+        opened.qpdf->processFile(path.c_str());
+        // The catalog and the page list are what every later step needs; a file whose page
+        // tree cannot be read is refused now rather than failing later.
+        QPDFObjectHandle root = opened.qpdf->getRoot();
+        if (!root.isDictionary())
+            throw DocumentError(path + ": damaged beyond repair: the catalog is not a dictionary");
+        opened.qpdf->getAllPages();
+    } catch (const DocumentError&) {
+        throw;
+    } catch (const QPDFExc& e) {
+        throw DocumentError(path + ": damaged beyond repair: " + e.getMessageDetail() +
+                            (e.getFilePosition() > 0
+                                 ? " (at byte " + std::to_string(e.getFilePosition()) + ")"
+                                 : std::string()));
+    } catch (const std::exception& e) {
+        throw DocumentError(path + ": damaged beyond repair: " + e.what());
+    }
+    for (const QPDFExc& warning : opened.qpdf->getWarnings())
+        opened.warnings.push_back(warning.what());
+    return opened;
+}
+
+} // namespace host

@@ -1,0 +1,17 @@
+// A page's boxes as the host reports them: normalised, "MediaBox" and "CropBox" inherited
+// through the page tree, a missing "MediaBox" read as US Letter.
+#pragma once
+
+#include "host/HostTypes.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <string>
+
+namespace host {
+
+// For "MediaBox", "CropBox", "TrimBox", "BleedBox", "ArtBox": true and the box when the page
+// has it; false (out unchanged) otherwise or for any other name.
+bool pageBox(QPDFObjectHandle page, const std::string& box, HostFixedRect& out);
+
+} // namespace host

@@ -1,0 +1,59 @@
+#include "pdmodel/Pages.h"
+
+#include "core/Errors.h"
+#include "document/Documents.h"
+
+namespace host {
+
+int Pages::count() {
+    return static_cast<int>(doc_.qpdf().getAllPages().size());
+}
+
+Page& Pages::at(int index) {
+    const auto& all = doc_.qpdf().getAllPages();
+    if (index < 0 || static_cast<size_t>(index) >= all.size())
+        raise(IndexOutOfRange);
+    QPDFObjectHandle dict = all[static_cast<size_t>(index)];
+    auto& slot = pages_[dict.getObjGen()];
+    if (!slot) {
+        slot = std::make_unique<Page>(doc_, dict);
+        byHandle_[slot.get()] = slot.get();
+        documents().addHandle(slot.get(), doc_);
+    }
+    return *slot;
+}
+
+Page& Pages::acquire(int index) {
+    Page& page = at(index);
+    ++page.acquisitions_;
+    return page;
+}
+
+void Pages::release(Page& page) {
+    if (page.openAcquisitions() <= 0)
+        raise(BadParameter);
+    ++page.releases_;
+}
+
+int Pages::indexOf(Page& page) {
+    try {
+        return doc_.qpdf().findPage(page.dict());
+    } catch (const std::exception&) {
+        raise(ObjectNoLongerExists); // the page was taken out of the page tree
+    }
+}
+
+Page* Pages::find(const void* handle) const {
+    auto found = byHandle_.find(handle);
+    return found == byHandle_.end() ? nullptr : found->second;
+}
+
+Page& pageOf(HostPage handle) {
+    Document& doc = documents().ownerOf(handle);
+    Page* page = doc.pages().find(handle);
+    if (page == nullptr)
+        raise(BadParameter);
+    return *page;
+}
+
+} // namespace host

@@ -1,0 +1,158 @@
+// Streams made from memory streams and read back, copies (deep and shallow, cycles), and
+// freeing objects.
+#include "CosTestSupport.h"
+
+#include <string>
+
+namespace {
+
+class CosStreamsAndCopies : public CosTest {
+protected:
+    std::string readAll(HostStream stream) {
+        std::string bytes;
+        char buffer[3];
+        while (uint32_t n = HostAcroSupportStreamRead(buffer, 1, sizeof buffer, stream))
+            bytes.append(buffer, n);
+        HostAcroSupportStreamClose(stream);
+        return bytes;
+    }
+};
+
+TEST_F(CosStreamsAndCopies, AMemoryStreamReadsItsBytesInWholeItems) {
+    const char data[] = "abcdefg";
+    HostStream stream = HostAcroSupportOpenMemoryStream(data, 7);
+    char buffer[8] = {};
+    EXPECT_EQ(HostAcroSupportStreamRead(buffer, 2, 10, stream), 3u);
+    EXPECT_STREQ(buffer, "abcdef");
+    EXPECT_EQ(HostAcroSupportStreamRead(buffer, 2, 1, stream), 0u); // one byte is no item
+    EXPECT_EQ(HostAcroSupportStreamRead(buffer, 1, 5, stream), 1u);
+    EXPECT_EQ(HostAcroSupportStreamRead(buffer, 1, 5, stream), 0u);
+    HostAcroSupportStreamClose(stream);
+    EXPECT_EQ(raisedCode([&] { HostAcroSupportStreamRead(buffer, 1, 1, stream); }),
+              host::ObjectNoLongerExists);
+}
+
+TEST_F(CosStreamsAndCopies, AStreamIsMadeFromPartOfASourceWithItsAttributes) {
+    const std::string source = "skip<data bytes>tail";
+    HostStream in =
+        HostAcroSupportOpenMemoryStream(source.data(), static_cast<uint32_t>(source.size()));
+    const HostCosObj attributes = HostCosMakeDict(cos_, 0, 0);
+    HostCosPutDictValue(attributes, atom("Subtype"), HostCosMakeName(cos_, 0, "Form"));
+    HostCosPutDictValue(attributes, atom("Filter"), HostCosMakeName(cos_, 0, "FlateDecode"));
+    const HostCosObj stream =
+        HostCosMakeStream(cos_, 1, in, 4, 1, attributes, HostCosMakeNull(), 12);
+    HostAcroSupportStreamClose(in);
+
+    EXPECT_EQ(HostCosGetTypeCode(stream), HostCosStream);
+    EXPECT_EQ(HostCosGetStreamLength(stream), 12);
+    const HostCosObj dict = HostCosGetStreamDict(stream);
+    EXPECT_EQ(HostCosGetStreamDict(stream), dict);
+    EXPECT_EQ(HostCosReadNameAtom(HostCosGetDictValue(stream, atom("Subtype"))), atom("Form"));
+    EXPECT_FALSE(HostCosTestDictKey(dict, "Filter")); // decoded bytes are stored unfiltered
+    EXPECT_EQ(readAll(HostCosOpenStreamData(stream, HostCosStreamDecoded)), "<data bytes>");
+    EXPECT_EQ(readAll(HostCosOpenStreamData(stream, HostCosStreamStored)), "<data bytes>");
+
+    HostCosPutDictValue(root_, atom("S"), stream);
+    QPDFObjectHandle saved = savedRoot().getKey("/S");
+    ASSERT_TRUE(saved.isStream());
+    EXPECT_EQ(saved.getDict().getKey("/Subtype").getName(), "/Form");
+    auto data = saved.getStreamData();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()),
+              "<data bytes>");
+}
+
+TEST_F(CosStreamsAndCopies, ASourceShorterThanTheLengthIsRefused) {
+    HostStream in = HostAcroSupportOpenMemoryStream("abc", 3);
+    EXPECT_EQ(raisedCode([&] {
+                  HostCosMakeStream(cos_, 1, in, 1, 1, HostCosMakeNull(), HostCosMakeNull(), 5);
+              }),
+              host::BadParameter);
+    HostAcroSupportStreamClose(in);
+}
+
+TEST_F(CosStreamsAndCopies, StoredAndDecodedDataOfAFileStreamDiffer) {
+    HostPage page = HostPDModelAcquirePage(doc_->handle(), 0);
+    const HostCosObj contents = HostCosGetDictValue(HostPDModelGetPageDict(page), atom("Contents"));
+    HostPDModelReleasePage(page);
+    const std::string decoded = readAll(HostCosOpenStreamData(contents, HostCosStreamDecoded));
+    const std::string stored = readAll(HostCosOpenStreamData(contents, HostCosStreamStored));
+    EXPECT_NE(decoded.find("/Fm1 Do"), std::string::npos);
+    EXPECT_NE(stored, decoded); // the fixture's streams are compressed
+    EXPECT_EQ(HostCosGetStreamLength(contents), static_cast<int32_t>(stored.size()));
+    EXPECT_EQ(raisedCode([&] { HostCosOpenStreamData(contents, 1); }), host::BadParameter);
+}
+
+TEST_F(CosStreamsAndCopies, AShallowCopySharesIndirectChildrenAndCopiesDirectOnes) {
+    const HostCosObj child = HostCosMakeDict(cos_, 1, 0);
+    const HostCosObj inner = HostCosMakeArray(cos_, 0, 0);
+    const HostCosObj original = HostCosMakeDict(cos_, 1, 0);
+    HostCosPutDictValue(original, atom("Child"), child);
+    HostCosPutDictValue(original, atom("Inner"), inner);
+
+    const HostCosObj copy = HostCosCopyObject(original, cos_, 0);
+    EXPECT_FALSE(copy == original);
+    EXPECT_EQ(HostCosGetDictValue(copy, atom("Child")), child);
+    const HostCosObj copiedInner = HostCosGetDictValue(copy, atom("Inner"));
+    EXPECT_FALSE(copiedInner == inner);
+    HostCosInsertArrayItem(copiedInner, 0, HostCosMakeInteger(cos_, 0, 1));
+    EXPECT_EQ(HostCosGetArrayLength(inner), 0); // the original does not change
+
+    HostCosPutDictValue(root_, atom("Original"), original);
+    HostCosPutDictValue(root_, atom("Copy"), copy);
+    QPDFObjectHandle saved = savedRoot();
+    EXPECT_TRUE(saved.getKey("/Copy").isIndirect());
+    EXPECT_NE(saved.getKey("/Copy").getObjGen(), saved.getKey("/Original").getObjGen());
+    EXPECT_EQ(saved.getKey("/Copy").getKey("/Child").getObjGen(),
+              saved.getKey("/Original").getKey("/Child").getObjGen());
+}
+
+TEST_F(CosStreamsAndCopies, ADeepCopyCopiesSharedChildrenOnceAndKeepsCycles) {
+    const HostCosObj a = HostCosMakeDict(cos_, 1, 0);
+    const HostCosObj b = HostCosMakeDict(cos_, 1, 0);
+    HostCosPutDictValue(a, atom("B1"), b);
+    HostCosPutDictValue(a, atom("B2"), b);
+    HostCosPutDictValue(b, atom("Back"), a); // a cycle
+
+    const HostCosObj copy = HostCosCopyObject(a, cos_, 1);
+    const HostCosObj copiedB = HostCosGetDictValue(copy, atom("B1"));
+    EXPECT_FALSE(copiedB == b);
+    EXPECT_EQ(HostCosGetDictValue(copy, atom("B2")), copiedB);
+    EXPECT_EQ(HostCosGetDictValue(copiedB, atom("Back")), copy);
+    HostCosPutDictValue(copiedB, atom("Changed"), HostCosMakeInteger(cos_, 0, 1));
+    EXPECT_FALSE(HostCosTestDictKey(b, "Changed"));
+}
+
+TEST_F(CosStreamsAndCopies, ACopyIntoAnotherDocumentBelongsToThatDocument) {
+    host::Document& other = openTextPages(1);
+    HostPage page = HostPDModelAcquirePage(doc_->handle(), 0);
+    const HostCosObj pageDict = HostPDModelGetPageDict(page);
+    HostPDModelReleasePage(page);
+    const HostCosObj resources = HostCosGetDictValue(pageDict, atom("Resources"));
+    const HostCosObj copy = HostCosCopyObject(resources, other.cosHandle(), 0);
+    EXPECT_EQ(copy.word1, other.tag());
+    const HostCosObj font =
+        HostCosGetDictValue(HostCosGetDictValue(copy, atom("Font")), atom("F1"));
+    EXPECT_EQ(HostCosReadNameAtom(HostCosGetDictValue(font, atom("BaseFont"))), atom("Helvetica"));
+    HostCosPutDictValue(HostCosGetRootDict(other.cosHandle()), atom("R"), copy);
+    const std::string path = saveCopy(other, "other.pdf");
+    EXPECT_EQ(qpdfCheckProblems(path), "");
+}
+
+TEST_F(CosStreamsAndCopies, AFreedObjectReadsAsNullAndIsNotSaved) {
+    const HostCosObj form = HostCosMakeDict(cos_, 1, 0);
+    const HostCosObj inner = HostCosMakeArray(cos_, 0, 0);
+    HostCosPutDictValue(form, atom("Inner"), inner);
+    HostCosPutDictValue(root_, atom("Temp"), form);
+    HostPDModelClearDocFlags(doc_->handle(), HostDocModified);
+
+    HostCosFreeObject(form);
+    EXPECT_EQ(HostPDModelGetDocFlags(doc_->handle()) & HostDocModified, HostDocModified);
+    EXPECT_EQ(HostCosGetTypeCode(form), HostCosNull);
+    EXPECT_EQ(HostCosGetTypeCode(inner), HostCosNull);
+    EXPECT_EQ(HostCosGetDictValue(root_, atom("Temp")), HostCosMakeNull());
+    EXPECT_EQ(raisedCode([&] { HostCosGetDictValue(form, atom("Inner")); }),
+              host::ObjectNoLongerExists);
+    EXPECT_TRUE(savedRoot().getKey("/Temp").isNull());
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// Opening PDF files (damaged ones included), saving with the will-save notification, closing.
+#include "DocumentTestSupport.h"
+
+#include "Fixtures.h"
+#include "core/Errors.h"
+#include "pdmodel/Pages.h"
+#include "view/Notifications.h"
+
+#include <fstream>
+#include <vector>
+
+namespace {
+
+using host::documents;
+
+class Documents : public DocumentTest {};
+
+struct Refusal {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+};
+
+TEST_F(Documents, FilesThatAreNoUsablePdfAreRefusedWithTheirReasonAndLeaveNothingOpen) {
+    const Refusal refusals[] = {
+        {"missing", [](const std::string&) {}, "no such file"},
+        {"garbage",
+         [](const std::string& p) { fixtures::writeDamaged(p, fixtures::Damage::Garbage); },
+         "not a PDF file"},
+        {"truncated",
+         [](const std::string& p) { fixtures::writeDamaged(p, fixtures::Damage::Truncated); },
+         "damaged beyond repair"},
+        {"folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "is a folder"},
+        {"header only", [](const std::string& p) { std::ofstream(p) << "%PDF-1.7\n%%EOF\n"; },
+         "damaged beyond repair"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        const std::string path = pathOf(refusal.name);
+        refusal.make(path);
+        try {
+            documents().open(path);
+            ADD_FAILURE() << "opened";
+        } catch (const host::DocumentError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(path), std::string::npos) << message;
+            EXPECT_NE(message.find(refusal.reason), std::string::npos) << message;
+        }
+        EXPECT_TRUE(documents().openDocuments().empty());
+    }
+}
+
+TEST_F(Documents, ABrokenCrossReferenceTableIsRepairedAndTheRepairIsListed) {
+    const std::string path = pathOf("broken.pdf");
+    fixtures::writeDamaged(path, fixtures::Damage::BrokenXref);
+    host::Document& doc = documents().open(path);
+    EXPECT_FALSE(doc.warnings().empty());
+    EXPECT_EQ(doc.pages().count(), 3);
+
+    const std::string saved = saveCopy(doc, "repaired.pdf");
+    EXPECT_EQ(qpdfCheckProblems(saved), "");
+    EXPECT_EQ(readIndependently(saved)->getAllPages().size(), 3u);
+}
+
+TEST_F(Documents, AnUndamagedFileOpensWithoutWarnings) {
+    host::Document& doc = openRich();
+    EXPECT_TRUE(doc.warnings().empty());
+    EXPECT_EQ(doc.pages().count(), 2);
+    EXPECT_EQ(&documents().get(doc.handle()), &doc);
+    EXPECT_EQ(&documents().fromCos(doc.cosHandle()), &doc);
+}
+
+struct SaveEvent {
+    uint32_t number;
+    void* document;
+};
+std::vector<SaveEvent> saveEvents;
+
+// A will-save handler that writes into the document, as the plug-ins do.
+template <uint32_t Number> void recordAndWrite(void* document, void*) {
+    saveEvents.push_back({Number, document});
+    HostCosDocument cos = HostPDModelGetCosDocument(static_cast<HostDocument>(document));
+    HostCosPutDictValue(HostCosGetRootDict(cos), HostCoreAtomFromString("SavedBy"),
+                        HostCosMakeInteger(cos, 0, static_cast<int32_t>(Number)));
+}
+
+TEST_F(Documents, EverySaveSendsOneWillSaveNotificationWhoseChangesAreWritten) {
+    saveEvents.clear();
+    host::notifications().add(32, 1, HostProcOf(&recordAndWrite<32>), nullptr);
+    host::notifications().add(56, 1, HostProcOf(&recordAndWrite<56>), nullptr);
+    host::Document& doc = openRich();
+    const std::string original = doc.path();
+
+    const std::string other = saveCopy(doc, "other.pdf");
+    ASSERT_EQ(saveEvents.size(), 1u);
+    EXPECT_EQ(saveEvents[0].number, 56u);
+    EXPECT_EQ(saveEvents[0].document, doc.handle());
+    EXPECT_EQ(qpdfCheckProblems(other), "");
+    EXPECT_EQ(readIndependently(other)->getRoot().getKey("/SavedBy").getIntValue(), 56);
+    EXPECT_FALSE(doc.modified());
+
+    // The saved-to file is now the document's own.
+    documents().save(doc, other);
+    ASSERT_EQ(saveEvents.size(), 2u);
+    EXPECT_EQ(saveEvents[1].number, 32u);
+    EXPECT_EQ(readIndependently(other)->getRoot().getKey("/SavedBy").getIntValue(), 32);
+    EXPECT_EQ(qpdfCheckProblems(other), "");
+    EXPECT_EQ(readIndependently(original)->getRoot().getKey("/SavedBy").isNull(), true);
+    EXPECT_EQ(readIndependently(other)->getAllPages().size(), 2u);
+}
+
+TEST_F(Documents, SavingIntoItsOwnFileKeepsTheDocumentReadable) {
+    host::Document& doc = openTextPages(5);
+    documents().save(doc, doc.path());
+    EXPECT_EQ(qpdfCheckProblems(doc.path()), "");
+    // Objects not read before the save are still read from the document after it.
+    for (int i = 0; i < 5; ++i) {
+        HostPage page = HostPDModelAcquirePage(doc.handle(), i);
+        HostCosObj contents =
+            HostCosGetDictValue(HostPDModelGetPageDict(page), HostCoreAtomFromString("Contents"));
+        EXPECT_EQ(HostCosGetTypeCode(contents), HostCosStream);
+        HostPDModelReleasePage(page);
+    }
+}
+
+TEST_F(Documents, HandlesKeepWorkingAfterASaveAndRaiseOnceTheDocumentIsClosed) {
+    host::Document& doc = openRich();
+    const HostDocument handle = doc.handle();
+    const HostCosDocument cos = doc.cosHandle();
+    HostPage page = HostPDModelAcquirePage(handle, 0);
+    HostCosObj root = HostCosGetRootDict(cos);
+    saveCopy(doc, "copy.pdf");
+    EXPECT_EQ(HostCosGetTypeCode(root), HostCosDict);
+    EXPECT_EQ(HostPDModelGetPageNumber(page), 0);
+
+    documents().close(doc);
+    EXPECT_EQ(HostCosGetTypeCode(root), HostCosNull);
+    EXPECT_EQ(raisedCode([&] { HostPDModelGetPageCount(handle); }), host::ObjectNoLongerExists);
+    EXPECT_EQ(raisedCode([&] { HostCosGetRootDict(cos); }), host::ObjectNoLongerExists);
+    EXPECT_EQ(raisedCode([&] { HostPDModelGetPageNumber(page); }), host::ObjectNoLongerExists);
+    EXPECT_EQ(raisedCode([&] { HostCosGetDictValue(root, HostCoreAtomFromString("Pages")); }),
+              host::ObjectNoLongerExists);
+    EXPECT_EQ(
+        raisedCode([&] { HostPDModelGetPageCount(reinterpret_cast<HostDocument>(&saveEvents)); }),
+        host::BadParameter);
+}
+
+TEST_F(Documents, AReopenedFileIsANewDocumentWithNewHandles) {
+    host::Document& doc = openRich();
+    const std::string path = saveCopy(doc, "copy.pdf");
+    const HostCosObj root = HostCosGetRootDict(doc.cosHandle());
+    host::Document& again = documents().open(path);
+    EXPECT_NE(&again, &doc);
+    EXPECT_FALSE(HostCosGetRootDict(again.cosHandle()) == root);
+    EXPECT_EQ(again.pages().count(), 2);
+    EXPECT_EQ(documents().openDocuments().size(), 2u);
+}
+
+} // namespace
