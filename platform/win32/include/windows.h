@@ -1,5 +1,9 @@
 // The Win32 stand-in: one header for plug-in code, as on Windows.
 #pragma once
 
-#include "win32/WinTypes.h"
+#include "win32/WinDef.h"
 #include "win32/WinError.h"
+#include "win32/WinFiles.h"
+#include "win32/WinProfile.h"
+#include "win32/WinText.h"
+#include "win32/WinTypes.h"

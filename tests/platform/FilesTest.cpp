@@ -1,0 +1,164 @@
+// Folder creation, attributes, deletion and pattern listings.
+#include "Win32TempRoot.h"
+
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct FileCallCase {
+    const char* name;
+    const char* path;
+    BOOL answer;
+    DWORD error; // GetLastError after a failure
+};
+
+void setUpFolder(const Win32TempRoot& root) {
+    fs::create_directories(root.host("C:\\Data\\Sub"));
+    root.writeFile("C:\\Data\\file.ini", "[S]\r\n");
+}
+
+} // namespace
+
+TEST(Files, CreateDirectory) {
+    const FileCallCase cases[] = {
+        {"new folder", "C:\\Data\\New", TRUE, 0},
+        {"trailing backslash accepted", "C:\\Data\\New2\\", TRUE, 0},
+        {"existing folder", "C:\\Data\\Sub", FALSE, ERROR_ALREADY_EXISTS},
+        {"existing file", "C:\\Data\\file.ini", FALSE, ERROR_ALREADY_EXISTS},
+        {"missing parent", "C:\\Nowhere\\New", FALSE, ERROR_PATH_NOT_FOUND},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Win32TempRoot root;
+        setUpFolder(root);
+        EXPECT_EQ(CreateDirectoryA(row.path, nullptr), row.answer);
+        if (row.answer) {
+            EXPECT_TRUE(fs::is_directory(root.host(row.path)));
+        } else {
+            EXPECT_EQ(GetLastError(), row.error);
+        }
+    }
+}
+
+TEST(Files, GetFileAttributes) {
+    struct Case {
+        const char* path;
+        DWORD attributes;
+        DWORD error;
+    };
+    const Case cases[] = {
+        {"C:\\Data", FILE_ATTRIBUTE_DIRECTORY, 0},
+        {"c:\\data\\FILE.INI", FILE_ATTRIBUTE_ARCHIVE, 0},
+        {"C:\\Data\\missing.ini", INVALID_FILE_ATTRIBUTES, ERROR_FILE_NOT_FOUND},
+        {"C:\\Nowhere\\missing.ini", INVALID_FILE_ATTRIBUTES, ERROR_PATH_NOT_FOUND},
+    };
+    Win32TempRoot root;
+    setUpFolder(root);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(GetFileAttributesA(row.path), row.attributes);
+        if (row.attributes == INVALID_FILE_ATTRIBUTES) {
+            EXPECT_EQ(GetLastError(), row.error);
+        }
+    }
+}
+
+TEST(Files, DeleteFile) {
+    const FileCallCase cases[] = {
+        {"file, name in another case", "C:\\DATA\\File.ini", TRUE, 0},
+        {"missing file", "C:\\Data\\missing.ini", FALSE, ERROR_FILE_NOT_FOUND},
+        {"missing folder", "C:\\Nowhere\\a.ini", FALSE, ERROR_PATH_NOT_FOUND},
+        {"a folder is not deleted", "C:\\Data\\Sub", FALSE, ERROR_ACCESS_DENIED},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Win32TempRoot root;
+        setUpFolder(root);
+        EXPECT_EQ(DeleteFileA(row.path), row.answer);
+        if (row.answer) {
+            EXPECT_EQ(GetFileAttributesA(row.path), INVALID_FILE_ATTRIBUTES);
+        } else {
+            EXPECT_EQ(GetLastError(), row.error);
+        }
+    }
+    Win32TempRoot root;
+    setUpFolder(root);
+    DeleteFileA("C:\\Data\\Sub");
+    EXPECT_TRUE(fs::is_directory(root.host("C:\\Data\\Sub")));
+}
+
+namespace {
+
+// Every name FindFirstFileA/FindNextFileA list, with "/" after folders.
+std::vector<std::string> listing(const char* pattern, DWORD* error = nullptr) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA(pattern, &data);
+    if (find == INVALID_HANDLE_VALUE) {
+        if (error) {
+            *error = GetLastError();
+        }
+        return names;
+    }
+    do {
+        names.push_back(std::string(data.cFileName) +
+                        ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? "/" : ""));
+    } while (FindNextFileA(find, &data));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NO_MORE_FILES));
+    EXPECT_TRUE(FindClose(find));
+    return names;
+}
+
+} // namespace
+
+TEST(Files, FindFilesByPattern) {
+    struct Case {
+        const char* pattern;
+        std::vector<std::string> names;
+        DWORD error; // when nothing is listed
+    };
+    const std::string gbkName = "\xD6\xD0.etp"; // 中.etp
+    const Case cases[] = {
+        {"C:\\Sets\\*.etp", {"A.ETP", "a.etp", "b.etp", "set.etp/", gbkName}, 0},
+        {"c:\\SETS\\*.ETP", {"A.ETP", "a.etp", "b.etp", "set.etp/", gbkName}, 0},
+        {"C:\\Sets\\?.etp", {"A.ETP", "a.etp", "b.etp", gbkName}, 0},
+        {"C:\\Sets\\*.ink", {"default.ink"}, 0},
+        {"C:\\Sets\\*.*",
+         {"./", "../", "A.ETP", "a.etp", "b.etp", "default.ink", "noext", "set.etp/", gbkName},
+         0},
+        {"C:\\Sets\\b*", {"b.etp"}, 0},
+        {"C:\\Sets\\*.xyz", {}, ERROR_FILE_NOT_FOUND},
+        {"C:\\Missing\\*.etp", {}, ERROR_PATH_NOT_FOUND},
+        {"C:\\Sets\\", {}, ERROR_FILE_NOT_FOUND},
+    };
+    Win32TempRoot root;
+    // Made on disk directly: "a.etp" and "A.ETP" are two files there.
+    const fs::path sets = root.folder() / "C" / "Sets";
+    fs::create_directories(sets / "set.etp");
+    for (const std::string& name :
+         std::vector<std::string>{"b.etp", "a.etp", "A.ETP", "default.ink", "noext", gbkName}) {
+        std::ofstream(sets / name) << "";
+    }
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.pattern);
+        DWORD error = 0;
+        EXPECT_EQ(listing(row.pattern, &error), row.names);
+        EXPECT_EQ(error, row.error);
+    }
+}
+
+TEST(Files, FindHandlesAreChecked) {
+    Win32TempRoot root;
+    root.writeFile("C:\\Sets\\a.etp", "");
+    WIN32_FIND_DATAA data;
+    HANDLE find = FindFirstFileA("C:\\Sets\\*.etp", &data);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(data.cFileName, "a.etp");
+    EXPECT_TRUE(FindClose(find));
+    EXPECT_FALSE(FindNextFileA(find, &data));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HANDLE));
+    EXPECT_FALSE(FindClose(find));
+    EXPECT_FALSE(FindClose(INVALID_HANDLE_VALUE));
+}

@@ -1,0 +1,63 @@
+// Where profile files live and what a write does to the file on disk.
+#include "Win32TempRoot.h"
+
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+TEST(ProfileFiles, WriteIntoMissingFolderFailsAndCreatesNothing) {
+    Win32TempRoot root;
+    EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "v", "C:\\Missing\\a.ini"));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    EXPECT_FALSE(root.exists("C:\\Missing"));
+    EXPECT_FALSE(WritePrivateProfileSectionA("S", "k=v\0", "C:\\Missing\\a.ini"));
+    EXPECT_FALSE(root.exists("C:\\Missing"));
+}
+
+TEST(ProfileFiles, SomethingThatIsNotAFileReadsAsDefaultAndIsNeverReplaced) {
+    Win32TempRoot root;
+    fs::create_directories(root.host("C:\\Data\\folder.ini"));
+    ASSERT_EQ(::mkfifo(root.host("C:\\Data\\pipe.ini").c_str(), 0600), 0);
+    for (const char* path : {"C:\\Data\\folder.ini", "C:\\Data\\pipe.ini"}) {
+        SCOPED_TRACE(path);
+        char buffer[16];
+        EXPECT_EQ(GetPrivateProfileStringA("S", "k", "dflt", buffer, sizeof buffer, path), 4u);
+        EXPECT_STREQ(buffer, "dflt");
+        EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "v", path));
+        EXPECT_FALSE(fs::is_regular_file(root.host(path)));
+    }
+    EXPECT_TRUE(fs::is_fifo(root.host("C:\\Data\\pipe.ini")));
+}
+
+TEST(ProfileFiles, BareNameLivesInWindowsDirectoryAndNullNameIsWinIni) {
+    Win32TempRoot root;
+    EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "1", "app.ini"));
+    EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "2", nullptr));
+    EXPECT_EQ(root.readFile("C:\\Windows\\app.ini"), "[S]\r\nk=1\r\n");
+    EXPECT_EQ(root.readFile("C:\\Windows\\win.ini"), "[S]\r\nk=2\r\n");
+    char buffer[8];
+    EXPECT_EQ(GetPrivateProfileStringA("S", "k", "d", buffer, sizeof buffer, ""), 1u)
+        << "an empty file name names no file";
+}
+
+TEST(ProfileFiles, ExistingFileIsFoundIgnoringCaseAndKeepsItsName) {
+    Win32TempRoot root;
+    root.writeFile("C:\\Data\\Prefs.INI", "[S]\r\nk=old\r\n");
+    EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "new", "c:\\DATA\\prefs.ini"));
+    EXPECT_EQ(root.readFile("C:\\Data\\Prefs.INI"), "[S]\r\nk=new\r\n");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root.host("C:\\Data"))) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u) << "no second file and no temporary left behind";
+}
+
+TEST(ProfileFiles, RewriteKeepsTheFileMode) {
+    Win32TempRoot root;
+    root.writeFile("C:\\Data\\a.ini", "[S]\r\n");
+    fs::permissions(root.host("C:\\Data\\a.ini"),
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "v", "C:\\Data\\a.ini"));
+    EXPECT_EQ(fs::status(root.host("C:\\Data\\a.ini")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
