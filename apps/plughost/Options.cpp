@@ -9,6 +9,10 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (i + 1 >= args.size())
                 return "--plugins needs a folder";
             out.pluginFolder = args[++i];
+        } else if (arg == "--open" || arg == "--save-as") {
+            if (i + 1 >= args.size())
+                return arg + " needs a file";
+            (arg == "--open" ? out.openFile : out.saveAs) = args[++i];
         } else if (arg == "--no-plugins") {
             out.loadPlugins = false;
         } else if (arg == "--help" || arg == "-h") {
@@ -17,13 +21,17 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             return "unknown argument: " + arg;
         }
     }
+    if (!out.saveAs.empty() && out.openFile.empty())
+        return "--save-as needs --open";
     return std::nullopt;
 }
 
 std::string usage() {
-    return "usage: plughost [--plugins DIR | --no-plugins]\n"
+    return "usage: plughost [--plugins DIR | --no-plugins] [--open FILE [--save-as OUT]]\n"
            "  --plugins DIR   load the plug-ins (*.api) of DIR instead of the build tree's\n"
-           "  --no-plugins    run the host without plug-ins\n";
+           "  --no-plugins    run the host without plug-ins\n"
+           "  --open FILE     open a PDF file in the host\n"
+           "  --save-as OUT   save the opened file into OUT\n";
 }
 
 } // namespace plughost

@@ -1,6 +1,7 @@
 // plughost: the command-line host. Loads the plug-ins, reports each one, and shuts down.
 #include "Options.h"
 
+#include "document/OpenSaveStep.h"
 #include "loader/PluginLoader.h"
 
 #include <filesystem>
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
             ++refused;
         }
     }
+    int documentFailed = 0;
+    if (!options.openFile.empty())
+        documentFailed = host::openAndSaveAs(options.openFile, options.saveAs, std::cerr);
     loader.shutdown();
-    return refused == 0 ? 0 : 1;
+    return refused == 0 && documentFailed == 0 ? 0 : 1;
 }

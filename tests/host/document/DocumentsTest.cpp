@@ -3,10 +3,12 @@
 
 #include "Fixtures.h"
 #include "core/Errors.h"
+#include "document/OpenSaveStep.h"
 #include "pdmodel/Pages.h"
 #include "view/Notifications.h"
 
 #include <fstream>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -155,6 +157,26 @@ TEST_F(Documents, AReopenedFileIsANewDocumentWithNewHandles) {
     EXPECT_FALSE(HostCosGetRootDict(again.cosHandle()) == root);
     EXPECT_EQ(again.pages().count(), 2);
     EXPECT_EQ(documents().openDocuments().size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DocumentTest, TheOpenAndSaveStepKeepsEveryPageOrReportsTheRefusal) {
+    const std::string in = pathOf("in.pdf");
+    fixtures::writeRichPages(in);
+    std::ostringstream errors;
+    EXPECT_EQ(host::openAndSaveAs(in, pathOf("out.pdf"), errors), 0);
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(qpdfCheckProblems(pathOf("out.pdf")), "");
+    EXPECT_EQ(readIndependently(pathOf("out.pdf"))->getAllPages().size(), 2u);
+    EXPECT_TRUE(host::documents().openDocuments().empty());
+
+    fixtures::writeDamaged(in, fixtures::Damage::Garbage);
+    EXPECT_EQ(host::openAndSaveAs(in, pathOf("refused.pdf"), errors), 1);
+    EXPECT_NE(errors.str().find("not a PDF file"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(pathOf("refused.pdf")));
 }
 
 } // namespace
