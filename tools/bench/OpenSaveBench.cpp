@@ -74,11 +74,12 @@ int main(int argc, char** argv) {
     const std::string hostOut = (work / "host.pdf").string();
     const std::string qpdfOut = (work / "qpdf.pdf").string();
     try {
-        // One warm-up run of each, so both read the file from the page cache.
+        // One warm-up run of each, so both read the file from the page cache; then the best time
+        // of five runs each, as process start-up makes single runs noisy.
         runProcess({"qpdf", in, qpdfOut});
         runProcess({self, "--host-only", in, hostOut});
         Run best[2] = {{1e9, 0}, {1e9, 0}};
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 5; ++round) {
             Run q = runProcess({"qpdf", in, qpdfOut});
             Run h = runProcess({self, "--host-only", in, hostOut});
             best[0] = {std::min(best[0].seconds, q.seconds),
