@@ -1,0 +1,57 @@
+// The table of GDI objects: device contexts, bitmaps, brushes, fonts and pens, each counted
+// under the module that made it.
+#pragma once
+
+#include "win32/GdiLog.h"
+#include "win32/Raster.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace win32 {
+
+struct FontInfo {
+    int height = 16;
+    int width = 0;
+    int escapement = 0;
+    int weight = FW_NORMAL;
+    std::string face = "System";
+};
+
+struct DeviceContext {
+    enum Kind { Window, Paint, Memory, OwnRaster } kind = Memory;
+    HWND window = nullptr;
+    HBITMAP bitmap = nullptr; // memory contexts: the selected bitmap
+    HGDIOBJ brush = nullptr;
+    HGDIOBJ font = nullptr;
+    HGDIOBJ pen = nullptr;
+    int bkMode = OPAQUE;
+    COLORREF bkColor = RGB(255, 255, 255);
+    COLORREF textColor = RGB(0, 0, 0);
+    std::unique_ptr<Raster> ownRaster;
+};
+
+struct GdiObject {
+    GdiKind kind;
+    HINSTANCE module = nullptr;
+    bool stock = false;
+    Raster raster;      // bitmaps
+    COLORREF color = 0; // brushes, pens
+    int penStyle = 0;   // pens
+    FontInfo font;      // fonts
+    DeviceContext dc;   // device contexts
+    HDC selectedInto = nullptr;
+};
+
+GdiObject* findGdiObject(HGDIOBJ handle);
+GdiObject* findGdiObject(HGDIOBJ handle, GdiKind kind);
+HGDIOBJ createGdiObject(GdiKind kind, HINSTANCE module);
+void destroyGdiObject(HGDIOBJ handle);
+// The raster a context draws into, or null (a memory context with no bitmap selected).
+Raster* surfaceOf(DeviceContext& dc);
+Raster& rasterOfWindow(HWND window);
+void recordGdiCall(HDC dc, const char* function, std::string arguments);
+void resetGdi();
+
+} // namespace win32

@@ -1,0 +1,32 @@
+#include "win32/StandInReset.h"
+
+#include "Activation.h"
+#include "ClockWork.h"
+#include "GdiObjects.h"
+#include "Hooks.h"
+#include "Timers.h"
+#include "WindowClasses.h"
+#include "WindowTable.h"
+
+#include "win32/MessageBoxLog.h"
+#include "win32/OperatorQueue.h"
+
+namespace win32 {
+
+void resetStandIn() {
+    for (HWND handle : WindowTable::instance().handles())
+        if (Window* window = findWindow(handle); window && !(window->style & WS_CHILD))
+            DestroyWindow(handle);
+    resetActivation();
+    resetMessageQueue();
+    resetTimers();
+    resetClock();
+    resetHooks();
+    resetWindowClasses();
+    clearMessageBoxLog();
+    operatorQueue().clear();
+    resetGdi();
+    SetCursor(nullptr);
+}
+
+} // namespace win32

@@ -1,0 +1,164 @@
+// Creating and destroying windows, and the default window procedure.
+#include "Activation.h"
+#include "Timers.h"
+#include "WindowClasses.h"
+#include "WindowTable.h"
+
+#include <algorithm>
+#include <cstring>
+
+using namespace win32;
+
+namespace {
+
+constexpr int useDefault = static_cast<int>(0x80000000);
+
+int orZero(int value) {
+    return value == useDefault ? 0 : value;
+}
+
+void unlinkFromParent(Window& window) {
+    if (Window* parent = findWindow(window.parent)) {
+        auto& siblings = parent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), window.handle),
+                       siblings.end());
+    }
+}
+
+void sendDestroy(HWND handle) {
+    Window* window = findWindow(handle);
+    if (!window)
+        return;
+    SendMessageA(handle, WM_DESTROY, 0, 0);
+    window = findWindow(handle);
+    if (!window)
+        return;
+    std::vector<HWND> children = window->children;
+    for (HWND child : children)
+        sendDestroy(child);
+}
+
+void sendNcDestroy(HWND handle) {
+    Window* window = findWindow(handle);
+    if (!window)
+        return;
+    std::vector<HWND> children = window->children;
+    for (HWND child : children)
+        sendNcDestroy(child);
+    removeTimersOf(handle);
+    SendMessageA(handle, WM_NCDESTROY, 0, 0);
+    if ((window = findWindow(handle))) {
+        unlinkFromParent(*window);
+        WindowTable::instance().remove(handle);
+    }
+}
+
+} // namespace
+
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param) {
+    const WindowClass* windowClass = findWindowClass(className);
+    if (!windowClass) {
+        SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
+        return nullptr;
+    }
+    if (parent && !findWindow(parent))
+        return nullptr;
+    if ((style & WS_CHILD) && !parent) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    Window& window = WindowTable::instance().create();
+    HWND handle = window.handle;
+    window.className = windowClass->name;
+    window.proc = windowClass->proc;
+    window.instance = instance;
+    window.style = style;
+    window.exStyle = exStyle;
+    window.extraBytes.assign(static_cast<size_t>(std::max(windowClass->windowExtraBytes, 0)), 0);
+    window.rect = {orZero(x), orZero(y), orZero(x) + orZero(width), orZero(y) + orZero(height)};
+    if (style & WS_CHILD) {
+        window.parent = parent;
+        window.id = reinterpret_cast<LONG_PTR>(menu);
+        findWindow(parent)->children.push_back(handle);
+    } else if (parent) {
+        // The owner of a top-level window is always top-level.
+        window.owner = topLevelOf(parent);
+    }
+
+    CREATESTRUCTA create{param,      instance,       menu,
+                         parent,     orZero(height), orZero(width),
+                         orZero(y),  orZero(x),      static_cast<LONG>(style),
+                         windowName, className,      exStyle};
+    LPARAM createParam = reinterpret_cast<LPARAM>(&create);
+    if (!SendMessageA(handle, WM_NCCREATE, 0, createParam) ||
+        SendMessageA(handle, WM_CREATE, 0, createParam) == -1) {
+        DestroyWindow(handle);
+        return nullptr;
+    }
+    return findWindow(handle) ? handle : nullptr;
+}
+
+BOOL DestroyWindow(HWND handle) {
+    Window* window = findWindow(handle);
+    if (!window || handle == WindowTable::instance().desktop())
+        return FALSE;
+    if (window->destroying)
+        return TRUE;
+    window->destroying = true;
+    HWND owner = window->owner;
+    // Owned top-level windows go first, as on Windows.
+    for (HWND other : WindowTable::instance().handles()) {
+        Window* owned = findWindow(other);
+        if (owned && owned->owner == handle)
+            DestroyWindow(other);
+    }
+    if ((window = findWindow(handle)))
+        window->style &= ~WS_VISIBLE;
+    forgetActivation(handle, owner);
+    sendDestroy(handle);
+    sendNcDestroy(handle);
+    return TRUE;
+}
+
+BOOL IsWindow(HWND handle) {
+    return handle && findWindow(handle) != nullptr;
+}
+
+LRESULT CallWindowProcA(WNDPROC proc, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return proc ? proc(window, message, wParam, lParam) : 0;
+}
+
+LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* window = findWindow(handle);
+    if (!window)
+        return 0;
+    switch (message) {
+    case WM_NCCREATE: {
+        auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        if (create && create->lpszName && !IS_INTRESOURCE(create->lpszName))
+            window->text = create->lpszName;
+        return TRUE;
+    }
+    case WM_SETTEXT:
+        window->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+        return TRUE;
+    case WM_GETTEXT: {
+        auto* buffer = reinterpret_cast<char*>(lParam);
+        if (!buffer || wParam == 0)
+            return 0;
+        size_t length = std::min(window->text.size(), static_cast<size_t>(wParam) - 1);
+        std::memcpy(buffer, window->text.data(), length);
+        buffer[length] = '\0';
+        return static_cast<LRESULT>(length);
+    }
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(window->text.size());
+    case WM_CLOSE:
+        DestroyWindow(handle);
+        return 0;
+    default:
+        return 0;
+    }
+}
