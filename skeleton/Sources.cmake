@@ -11,4 +11,10 @@ set(SKELETON_UI_SOURCES
     ${SKELETON_DIR}/MenuSeparator.cpp
 )
 set(SKELETON_INI_SOURCES
+    ${SKELETON_DIR}/CIni.cpp
+    ${SKELETON_DIR}/CIniSections.cpp
+    ${SKELETON_DIR}/CIniValues.cpp
+    ${SKELETON_DIR}/IniHelpers.cpp
+    ${SKELETON_DIR}/IniListWriter.cpp
+    ${SKELETON_DIR}/IniNumbers.cpp
 )
