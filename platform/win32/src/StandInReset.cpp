@@ -10,6 +10,8 @@
 
 #include "win32/MessageBoxLog.h"
 #include "win32/OperatorQueue.h"
+#include "win32/ProcessLog.h"
+#include "win32/RegistryLog.h"
 
 namespace win32 {
 
@@ -27,6 +29,9 @@ void resetStandIn() {
     operatorQueue().clear();
     resetGdi();
     SetCursor(nullptr);
+    clearRegistryLog();
+    clearProcessLog();
+    clearProgramFakes();
 }
 
 } // namespace win32

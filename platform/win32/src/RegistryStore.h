@@ -1,0 +1,44 @@
+// The registry's keys and values, kept in "registry.dat" under the root folder. Every change is
+// written to a new file that then replaces the old one, so a crash never leaves half a file.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace win32 {
+
+struct RegistryValue {
+    std::string name;
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+};
+
+struct RegistryKey {
+    std::string path;                            // "HKLM\Software\Halvorn", as first written
+    std::map<std::string, RegistryValue> values; // by lower-case name
+};
+
+class RegistryStore {
+public:
+    // The store of the current root folder, read from its file when the root changed.
+    static RegistryStore& current();
+
+    RegistryKey* find(const std::string& path);
+    RegistryKey& create(const std::string& path);
+    // Removes a key without subkeys; false when it has some.
+    bool remove(const std::string& path);
+    bool hasSubkeys(const std::string& path) const;
+    // Writes the file; false when it could not be written (the old file stays).
+    bool save() const;
+
+private:
+    void load(const std::filesystem::path& file);
+    std::filesystem::path file_;
+    std::map<std::string, RegistryKey> keys_; // by lower-case path
+};
+
+} // namespace win32

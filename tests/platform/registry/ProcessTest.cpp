@@ -1,0 +1,94 @@
+#include "Win32TempRoot.h"
+
+#include "win32/Clock.h"
+#include "win32/ProcessLog.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string status() {
+    char value[16] = "";
+    GetPrivateProfileStringA("Connection", "Status", "", value, sizeof value,
+                             "C:\\Pelmora\\bin\\screen.ini");
+    return value;
+}
+
+class ProcessTest : public ::testing::Test {
+protected:
+    Win32TempRoot root;
+
+    void SetUp() override {
+        win32::clearProcessLog();
+        win32::clearProgramFakes();
+        CreateDirectoryA("C:\\Pelmora", nullptr);
+        CreateDirectoryA("C:\\Pelmora\\bin", nullptr);
+    }
+    void TearDown() override { win32::clock::useReal(); }
+
+    BOOL start(const char* program, PROCESS_INFORMATION& info) {
+        STARTUPINFOA startup{};
+        startup.cb = 68;
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = 1;
+        return CreateProcessA(program, nullptr, nullptr, nullptr, FALSE, HIGH_PRIORITY_CLASS,
+                              nullptr, "C:\\Pelmora\\bin", &startup, &info);
+    }
+};
+
+TEST_F(ProcessTest, AScriptNamedExeRunsInItsWorkingFolder) {
+    {
+        std::ofstream script(root.host("C:\\Pelmora\\bin\\Brisquelle.exe"));
+        script << "#!/bin/sh\nprintf '[Connection]\\nStatus=1\\n' > screen.ini\n";
+    }
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(start("C:\\Pelmora\\bin\\Brisquelle.exe", info)) << GetLastError();
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, INFINITE), static_cast<DWORD>(WAIT_OBJECT_0));
+    DWORD exitCode = STILL_ACTIVE;
+    EXPECT_TRUE(GetExitCodeProcess(info.hProcess, &exitCode));
+    EXPECT_EQ(exitCode, 0u);
+    EXPECT_TRUE(CloseHandle(info.hProcess));
+    EXPECT_TRUE(CloseHandle(info.hThread));
+    EXPECT_FALSE(CloseHandle(info.hThread));
+    EXPECT_EQ(status(), "1");
+
+    const win32::ProcessLaunch& launch = win32::processLog().at(0);
+    EXPECT_EQ(launch.creationFlags, static_cast<DWORD>(HIGH_PRIORITY_CLASS));
+    EXPECT_EQ(launch.currentDirectory, "C:\\Pelmora\\bin");
+    EXPECT_FALSE(launch.commandLine.has_value());
+    EXPECT_EQ(launch.showWindow, 1);
+    EXPECT_TRUE(launch.started);
+}
+
+TEST_F(ProcessTest, AMissingProgramOrFolderAnswersZeroAndIsLogged) {
+    PROCESS_INFORMATION info{};
+    EXPECT_FALSE(start("C:\\Pelmora\\bin\\Brisquelle.exe", info));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_FALSE(start("\\bin\\Brisquelle.exe", info)) << "the path after a registry failure";
+    ASSERT_EQ(win32::processLog().size(), 2u);
+    EXPECT_FALSE(win32::processLog()[0].started);
+}
+
+TEST_F(ProcessTest, AFakeStandsForTheProgramAndWritesOnTheVirtualClock) {
+    win32::clock::useVirtual();
+    win32::registerProgramFake("c:\\pelmora\\BIN\\brisquelle.exe", [](const win32::ProcessLaunch&) {
+        win32::clock::schedule(3000, [] {
+            WritePrivateProfileStringA("Connection", "Status", "1", "C:\\Pelmora\\bin\\screen.ini");
+        });
+        return 0u;
+    });
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(start("C:\\Pelmora\\bin\\Brisquelle.exe", info));
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+    int polls = 0;
+    while (polls < 20 && status() != "1") {
+        Sleep(1500);
+        ++polls;
+    }
+    EXPECT_EQ(polls, 2);
+    EXPECT_TRUE(win32::processLog().at(0).faked);
+}
+
+} // namespace
