@@ -111,6 +111,8 @@ const ProfileCase cases[] = {
      std::nullopt, 64, 0, "\0\0"s},
     {"section names with duplicates in file order", "[A]\n[b]\n[A]\n", Call::GetSectionNames,
      nullptr, nullptr, std::nullopt, 64, 6, "A\0b\0A\0\0"s},
+    {"an empty section name is not listed", "[A]\n[]\n[ ]\n[B]\n", Call::GetSectionNames, nullptr,
+     nullptr, std::nullopt, 64, 4, "A\0B\0\0"s},
     {"section names cut", "[Alpha]\n[Beta]\n", Call::GetSectionNames, nullptr, nullptr,
      std::nullopt, 9, 7, "Alpha\0B\0\0"s},
     {"section lines trimmed, quotes kept, comments and blanks skipped",

@@ -103,6 +103,13 @@ std::vector<std::string> keyNames(const profile::ProfileDocument& document, cons
     return names;
 }
 
+// An empty name ("[]") cannot stand in a double-terminated list: it would end the list there.
+std::vector<std::string> sectionNames(const profile::ProfileDocument& document) {
+    std::vector<std::string> names = document.sectionNames();
+    std::erase(names, std::string());
+    return names;
+}
+
 } // namespace
 
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
@@ -112,7 +119,7 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
     }
     const profile::ProfileDocument document = loadDocument(fileName);
     if (!section) {
-        return profile::copyList(document.sectionNames(), buffer, size);
+        return profile::copyList(sectionNames(document), buffer, size);
     }
     if (!key) {
         return profile::copyList(keyNames(document, section), buffer, size);
@@ -128,7 +135,8 @@ DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR
         return profile::copyValue("", buffer, size);
     }
     std::vector<std::string> lines;
-    if (const auto entries = loadDocument(fileName).sectionEntries(section)) {
+    const profile::ProfileDocument document = loadDocument(fileName);
+    if (const auto entries = document.sectionEntries(section)) {
         for (const profile::ProfileLine* entry : *entries) {
             lines.push_back(entry->hasEquals ? entry->name + "=" + entry->value : entry->name);
         }
@@ -137,7 +145,7 @@ DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR
 }
 
 DWORD GetPrivateProfileSectionNamesA(LPSTR buffer, DWORD size, LPCSTR fileName) {
-    return profile::copyList(loadDocument(fileName).sectionNames(), buffer, size);
+    return profile::copyList(sectionNames(loadDocument(fileName)), buffer, size);
 }
 
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
