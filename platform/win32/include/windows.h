@@ -5,6 +5,7 @@
 #include "win32/WinError.h"
 #include "win32/WinFiles.h"
 #include "win32/WinHooks.h"
+#include "win32/WinMemory.h"
 #include "win32/WinMessageBox.h"
 #include "win32/WinGdi.h"
 #include "win32/WinResources.h"
