@@ -9,9 +9,11 @@
 #include "document/Documents.h"
 #include "view/Alerts.h"
 #include "view/Cursors.h"
+#include "view/DocViews.h"
 #include "view/Menus.h"
 #include "view/Notifications.h"
 #include "view/OperatorAnswers.h"
+#include "view/PageViewProcedures.h"
 #include "view/SelectionServers.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"
@@ -19,6 +21,7 @@
 namespace host {
 
 void resetHost() {
+    docViews().reset(); // views first: they refer to documents
     documents().reset();
     streams().reset();
     configuration().reset();
@@ -34,6 +37,7 @@ void resetHost() {
     selectionServers().reset();
     cursors().reset();
     operatorAnswers().reset();
+    pageViewProcedures().reset();
 }
 
 } // namespace host

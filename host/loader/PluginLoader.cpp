@@ -3,6 +3,7 @@
 #include "core/Atoms.h"
 #include "core/PluginCall.h"
 #include "core/TableInstances.h"
+#include "view/DocViews.h"
 #include "view/Notifications.h"
 
 #include <dlfcn.h>
@@ -133,6 +134,7 @@ void PluginLoader::start() {
 }
 
 void PluginLoader::shutdown() {
+    docViews().closeAll();
     for (auto it = plugins_.rbegin(); it != plugins_.rend(); ++it) {
         PluginRecord& r = **it;
         if (!r.started || r.unloaded)

@@ -45,7 +45,8 @@ public:
 
     // Import-and-register of every loaded plug-in, then init of each, then notification 0.
     void start();
-    // Unload of every started plug-in, in the reverse order of loading. Libraries stay mapped
+    // Closes every open view, then unloads every started plug-in in the reverse order of
+    // loading. Libraries stay mapped
     // until the process ends: tools, replaced entries and callbacks may still point into them.
     void shutdown();
 

@@ -66,4 +66,50 @@ int32_t GetLanguageScript();
 HostCursor GetStandardCursor(int32_t id);
 void SetCursor(HostCursor cursor);
 
+// Document views and undo (AcroViewDocViews.cpp).
+HostDocView GetActiveDocView();
+void EnumDocViews(HostCallback proc, void* clientData);
+HostDocument DocViewGetDocument(HostDocView view);
+HostPageView DocViewGetPageView(HostDocView view);
+HostDocView DocViewFromDocument(HostDocument document);
+uint16_t DocEntry47(HostDocView view, uint16_t flag);
+HostUndo UndoNew(HostDocView view, const HostUndoHandlerRec* handler, void* data);
+void* UndoGetData(HostUndo undo);
+void DocClearUndos(HostDocView view);
+
+// Page views, drawing and page-view procedures (AcroViewPageViews.cpp).
+HostDocView PageViewGetDocView(HostPageView view);
+HostPage PageViewGetPage(HostPageView view);
+int32_t PageViewGetPageNum(HostPageView view);
+int32_t PageViewSetPageNum(HostPageView view, int32_t page);
+int32_t PageViewGetFirstVisiblePage(HostPageView view);
+int32_t PageViewGetLastVisiblePage(HostPageView view);
+HostFixed PageViewGetZoom(HostPageView view);
+void PageViewGetAperture(HostPageView view, HostDevRect* out);
+void PageViewDevicePointToPage(HostPageView view, int32_t x, int32_t y, HostFixedPoint* out);
+void PageViewDeviceRectToPage(HostPageView view, const HostDevRect* rect, HostFixedRect* out);
+void PageViewRectToDevice(HostPageView view, const HostFixedRect* rect, HostDevRect* out);
+void PageViewGoToPage(HostPageView view, int32_t page);
+void PageViewScrollToRect(HostPageView view, const HostDevRect* rect, uint16_t flag1,
+                          uint16_t flag2, int32_t margin);
+void PageViewInvalidateRect(HostPageView view, const HostDevRect* rect);
+void PageViewDrawNow(HostPageView view);
+void PageViewSetColor(HostPageView view, const HostColorValue* color);
+void PageViewDrawRectOutline(HostPageView view, const HostDevRect* rect, int32_t lineWidth,
+                             const HostFixed* dash, int32_t dashCount);
+void PageViewDrawRectHandles(HostPageView view, const HostDevRect* rect, uint16_t midEdgeHandles,
+                             uint16_t thinHandles, const HostFixed* dash, int32_t dashCount);
+void PageViewDrawDragOutline(HostPageView view, const HostDevRect* rect);
+void PageViewDrawCosObj(HostPageView view, HostCosObj form, const HostDevRect* rect);
+int16_t DevRectHitHandle(const HostDevRect* rect, uint16_t midEdgeHandles, int32_t x, int32_t y);
+void RegisterPageViewDrawing(HostCallback proc, void* clientData);
+void UnregisterPageViewDrawing(HostCallback proc);
+void UnregisterPageViewDrawingData(HostCallback proc, void* clientData);
+void RegisterPageViewAdjustCursor(HostCallback proc, void* clientData);
+void UnregisterPageViewAdjustCursor(HostCallback proc, void* clientData);
+void RegisterPageViewClicks(HostCallback proc, void* clientData);
+void UnregisterPageViewClicks(HostCallback proc, void* clientData);
+void RegisterPageViewKeyDown(HostCallback proc, void* clientData);
+void UnregisterPageViewKeyDown(HostCallback proc, void* clientData);
+
 } // namespace host::acroview

@@ -1,0 +1,190 @@
+#include "view/DocViews.h"
+
+#include "core/Callbacks.h"
+#include "core/PluginCall.h"
+#include "core/TableInstances.h"
+#include "core/TextObjects.h"
+#include "document/Documents.h"
+#include "view/Notifications.h"
+
+#include <algorithm>
+
+namespace host {
+
+DocViews& docViews() {
+    static DocViews instance;
+    return instance;
+}
+
+DocView::DocView(Document& doc) : doc_(doc), pageView_(*this) {
+    pageView_.refreshLayout();
+}
+
+DocView& DocViews::open(const std::string& path) {
+    Document& doc = documents().open(path);
+    DocView* view = views_.make(doc);
+    pageViewOwners_[view->pageView().handle()] = view;
+    order_.push_back(view);
+    if (activateBeforeOpen_) {
+        activate(*view);
+        notifications().send(HostNotifyDocOpened, view->handle());
+    } else {
+        notifications().send(HostNotifyDocOpened, view->handle());
+        activate(*view);
+    }
+    return *view;
+}
+
+void DocViews::activate(DocView& view) {
+    active_ = &view;
+    notifications().send(HostNotifyActiveDocChanged, view.handle());
+}
+
+bool DocViews::requestClose(DocView& view, uint16_t flag) {
+    auto entry = acroViewTable().DocEntry47;
+    return callIntoPlugin<uint16_t>("document view close entry", 0,
+                                    [&] { return entry(view.handle(), flag); }) != 0;
+}
+
+void DocViews::close(DocView& view) {
+    notifications().send(HostNotifyDocClosing, view.handle());
+    clearUndos(view);
+    std::erase(order_, &view);
+    documents().close(view.document());
+    views_.destroy(&view);
+    active_ = order_.empty() ? nullptr : order_.back();
+    notifications().send(HostNotifyActiveDocChanged,
+                         active_ == nullptr ? nullptr : active_->handle());
+}
+
+void DocViews::closeAll() {
+    while (!order_.empty())
+        close(*order_.back());
+}
+
+void DocViews::save(DocView& view, const std::string& path) {
+    documents().save(view.document(), path);
+}
+
+PageView& DocViews::pageView(HostPageView handle) const {
+    auto found = pageViewOwners_.find(handle);
+    if (found == pageViewOwners_.end())
+        raise(BadParameter);
+    return views_.get(found->second->handle())->pageView(); // raises for a closed view
+}
+
+DocView* DocViews::fromDocument(const Document& doc) const {
+    for (DocView* view : order_)
+        if (&view->document() == &doc)
+            return view;
+    return nullptr;
+}
+
+namespace {
+template <class Proc, class... Args>
+auto callSlot(HostCallback slot, const char* what, Args... args) {
+    using Result = decltype(HostProcAs<Proc>(slot)(args...));
+    if constexpr (std::is_void_v<Result>) {
+        if (callbacks().isCallable(slot))
+            callIntoPlugin(what, [&] { HostProcAs<Proc>(slot)(args...); });
+    } else {
+        if (!callbacks().isCallable(slot))
+            return Result{};
+        return callIntoPlugin<Result>(what, Result{},
+                                      [&] { return HostProcAs<Proc>(slot)(args...); });
+    }
+}
+} // namespace
+
+UndoEntry* DocViews::pushUndo(DocView& view, const HostUndoHandlerRec* handler, void* data) {
+    if (handler == nullptr)
+        raise(BadParameter);
+    UndoEntry* entry = undos_.make(UndoEntry{handler, data});
+    view.undoList.push_back(entry);
+    std::vector<UndoEntry*> dropped;
+    dropped.swap(view.redoList);
+    for (UndoEntry* old : dropped)
+        release(old);
+    return entry;
+}
+
+void DocViews::release(UndoEntry* entry) {
+    callSlot<HostUndoReleaseProc>(entry->handler->release, "undo release procedure",
+                                  reinterpret_cast<HostUndo>(entry));
+    undos_.destroy(entry);
+}
+
+void DocViews::clearUndos(DocView& view) {
+    std::vector<UndoEntry*> entries;
+    entries.swap(view.undoList);
+    entries.insert(entries.end(), view.redoList.begin(), view.redoList.end());
+    view.redoList.clear();
+    for (UndoEntry* entry : entries)
+        release(entry);
+}
+
+bool DocViews::undo(DocView& view) {
+    if (view.undoList.empty())
+        return false;
+    UndoEntry* entry = view.undoList.back();
+    const auto handle = reinterpret_cast<HostUndo>(entry);
+    if (!callSlot<HostUndoActionProc>(entry->handler->canUndo, "can-undo procedure", handle))
+        return false;
+    callSlot<HostUndoActionProc>(entry->handler->undo, "undo procedure", handle);
+    view.undoList.pop_back();
+    view.redoList.push_back(entry);
+    return true;
+}
+
+bool DocViews::redo(DocView& view) {
+    if (view.redoList.empty())
+        return false;
+    UndoEntry* entry = view.redoList.back();
+    const auto handle = reinterpret_cast<HostUndo>(entry);
+    if (!callSlot<HostUndoActionProc>(entry->handler->canRedo, "can-redo procedure", handle))
+        return false;
+    callSlot<HostUndoActionProc>(entry->handler->redo, "redo procedure", handle);
+    view.redoList.pop_back();
+    view.undoList.push_back(entry);
+    return true;
+}
+
+namespace {
+std::string askTitle(UndoEntry* entry, HostCallback slot, const char* what) {
+    const HostText text = textObjects().make("");
+    callSlot<HostUndoTitleProc>(slot, what, reinterpret_cast<HostUndo>(entry), text);
+    std::string title = textObjects().bytes(text);
+    textObjects().destroy(text);
+    return title;
+}
+} // namespace
+
+std::string DocViews::undoTitle(DocView& view) {
+    if (view.undoList.empty())
+        return "";
+    UndoEntry* entry = view.undoList.back();
+    return askTitle(entry, entry->handler->undoTitle, "undo title procedure");
+}
+
+std::string DocViews::redoTitle(DocView& view) {
+    if (view.redoList.empty())
+        return "";
+    UndoEntry* entry = view.redoList.back();
+    return askTitle(entry, entry->handler->redoTitle, "redo title procedure");
+}
+
+void DocViews::idle() {
+    for (DocView* view : std::vector<DocView*>(order_))
+        view->pageView().runPendingPass();
+}
+
+void DocViews::reset() {
+    views_.clear();
+    undos_.clear();
+    pageViewOwners_.clear();
+    order_.clear();
+    active_ = nullptr;
+    activateBeforeOpen_ = false;
+}
+
+} // namespace host

@@ -1,0 +1,165 @@
+// Page views: the coordinate model, drawing passes and the drawing log.
+#include "DocumentTestSupport.h"
+#include "Fixtures.h"
+
+#include "core/TableInstances.h"
+#include "view/DocViews.h"
+#include "view/PageViewProcedures.h"
+
+#include <cmath>
+
+namespace {
+
+class PageViewsTest : public DocumentTest {
+protected:
+    void SetUp() override {
+        DocumentTest::SetUp();
+        fixtures::writeTextPages(pathOf("pages.pdf"), 3); // US Letter: 612 x 792
+        view = &host::docViews().open(pathOf("pages.pdf"));
+        pageView = HostAcroViewDocViewGetPageView(view->handle());
+    }
+    host::DocView* view = nullptr;
+    HostPageView pageView = nullptr;
+};
+
+TEST_F(PageViewsTest, PagesAreLaidOutTopToBottomWithTheirVisibleRange) {
+    EXPECT_EQ(HostAcroViewPageViewGetZoom(pageView), HostFixedOne);
+    HostDevRect aperture;
+    HostAcroViewPageViewGetAperture(pageView, &aperture);
+    EXPECT_EQ(aperture.right, 800);
+    EXPECT_EQ(aperture.bottom, 1000);
+    EXPECT_EQ(HostAcroViewPageViewGetFirstVisiblePage(pageView), 0);
+    EXPECT_EQ(HostAcroViewPageViewGetLastVisiblePage(pageView), 1); // page 1 starts at 802
+
+    HostAcroViewPageViewGoToPage(pageView, 2);
+    EXPECT_EQ(HostAcroViewPageViewGetPageNum(pageView), 2);
+    EXPECT_EQ(view->pageView().layout().scrollY(), 2 * (792 + 10));
+    EXPECT_EQ(HostAcroViewPageViewGetFirstVisiblePage(pageView), 2);
+    EXPECT_EQ(raisedCode([&] { HostAcroViewPageViewGoToPage(pageView, 3); }),
+              host::IndexOutOfRange);
+}
+
+TEST_F(PageViewsTest, ConversionsFlipYApplyZoomAndScrollAndRoundTrip) {
+    struct Case {
+        HostFixed zoom;
+        int page;
+        int32_t scrollY;
+    };
+    for (const Case c : {Case{HostFixedOne, 0, 0}, Case{2 * HostFixedOne, 1, 300},
+                         Case{HostFixedOne / 2, 2, 0}, Case{3 * HostFixedOne / 4, 1, 57}}) {
+        SCOPED_TRACE(c.zoom);
+        view->pageView().layout().setZoom(c.zoom);
+        view->pageView().layout().setScroll(0, c.scrollY);
+        HostAcroViewPageViewSetPageNum(pageView, c.page);
+        const double z = c.zoom / 65536.0;
+        const HostFixedRect box{72 << 16, 720 << 16, 144 << 16, 648 << 16};
+        HostDevRect device;
+        HostAcroViewPageViewRectToDevice(pageView, &box, &device);
+        const int32_t top = view->pageView().layout().pageTop(c.page);
+        EXPECT_EQ(device.left, std::lround(72 * z));
+        EXPECT_EQ(device.top, top + std::lround((792 - 720) * z) - c.scrollY);
+        EXPECT_LT(device.top, device.bottom);
+
+        HostFixedRect back;
+        HostAcroViewPageViewDeviceRectToPage(pageView, &device, &back);
+        const HostFixed tolerance = static_cast<HostFixed>(65536 / z); // one device pixel
+        EXPECT_NEAR(back.left, box.left, tolerance);
+        EXPECT_NEAR(back.top, box.top, tolerance);
+        EXPECT_NEAR(back.bottom, box.bottom, tolerance);
+        EXPECT_GE(back.top, back.bottom);
+
+        HostFixedPoint point;
+        HostAcroViewPageViewDevicePointToPage(pageView, device.left, device.top, &point);
+        EXPECT_NEAR(point.h, box.left, tolerance);
+    }
+}
+
+TEST_F(PageViewsTest, ScrollToRectMovesTheLeastAndOnlyScrolls) {
+    host::PageView& pv = view->pageView();
+    const HostDevRect below{10, 1200, 50, 1250};
+    HostAcroViewPageViewScrollToRect(pageView, &below, 1, 1, 5);
+    EXPECT_EQ(pv.layout().scrollY(), 1255 - 1000);
+    EXPECT_EQ(HostAcroViewPageViewGetPageNum(pageView), 0);
+    const HostDevRect huge{0, 0, 100, 3000};
+    HostAcroViewPageViewScrollToRect(pageView, &huge, 1, 1, 5);
+    EXPECT_EQ(pv.layout().scrollY(), 1255 - 1000 - 5);
+}
+
+std::vector<std::string> drawn;
+void drawProc(HostPageView view, const HostDevRect* update, void* data) {
+    drawn.push_back(std::string(static_cast<const char*>(data)) + " " +
+                    std::to_string(update->right));
+    HostAcroViewPageViewInvalidateRect(view, nullptr); // logged, no nested pass
+    HostAcroViewPageViewDrawNow(view);
+}
+
+TEST_F(PageViewsTest, DrawNowRunsEveryRegistrationInOrderOncePerPass) {
+    drawn.clear();
+    host::docViews().idle(); // the pass opening left pending
+    drawn.clear();
+    HostAcroViewRegisterPageViewDrawing(HostProcOf(&drawProc), (void*)"a");
+    HostAcroViewRegisterPageViewDrawing(HostProcOf(&drawProc), (void*)"b");
+    HostAcroViewPageViewDrawNow(pageView);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"a 800", "b 800"}));
+    EXPECT_FALSE(view->pageView().hasPendingPass());
+
+    HostAcroViewUnregisterPageViewDrawingData(HostProcOf(&drawProc), (void*)"a");
+    const HostDevRect area{1, 2, 30, 40};
+    HostAcroViewPageViewInvalidateRect(pageView, &area);
+    host::docViews().idle();
+    EXPECT_EQ(drawn.back(), "b 30");
+    HostAcroViewUnregisterPageViewDrawing(HostProcOf(&drawProc));
+    EXPECT_EQ(host::pageViewProcedures().drawing.size(), 0u);
+}
+
+TEST_F(PageViewsTest, DrawingIsLoggedWithTheCurrentColour) {
+    view->pageView().clearLog();
+    const HostColorValue red{HostColorValueDeviceRGB, {HostFixedOne, 0, 0, 0}};
+    const HostFixed dash[2] = {3 << 16, 3 << 16};
+    const HostDevRect rect{10, 20, 30, 40};
+    HostAcroViewPageViewSetColor(pageView, &red);
+    HostAcroViewPageViewDrawRectOutline(pageView, &rect, 2, dash, 2);
+    HostAcroViewPageViewDrawRectOutline(pageView, &rect, 1, nullptr, 2);
+    const auto& log = view->pageView().drawingLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].kind, host::DrawingEntry::RectOutline);
+    EXPECT_EQ(log[1].number, 2);
+    EXPECT_EQ(log[1].dash, (std::vector<HostFixed>{3 << 16, 3 << 16}));
+    EXPECT_EQ(log[1].color.component[0], HostFixedOne);
+    EXPECT_TRUE(log[2].dash.empty()); // a null dash draws solid
+}
+
+TEST_F(PageViewsTest, DrawingACosFormLogsItsContentAndLeavesTheDocumentAlone) {
+    host::Document& doc = view->document();
+    HostCosDocument cos = HostPDModelGetCosDocument(doc.handle());
+    const char content[] = "0 0 m 10 10 l S";
+    HostCosObj attributes = HostCosMakeDict(cos, 0, 2);
+    HostCosPutDictValue(attributes, atom("Subtype"), HostCosMakeName(cos, 0, "Form"));
+    HostStream source = HostAcroSupportOpenMemoryStream(content, sizeof content - 1);
+    HostCosObj form =
+        HostCosMakeStream(cos, 1, source, 0, 1, attributes, HostCosMakeNull(), sizeof content - 1);
+    HostAcroSupportStreamClose(source);
+    HostPDModelClearDocFlags(doc.handle(), 1);
+    const HostDevRect rect{0, 0, 100, 100};
+    view->pageView().clearLog();
+    HostAcroViewPageViewDrawCosObj(pageView, form, &rect);
+    ASSERT_EQ(view->pageView().drawingLog().size(), 1u);
+    EXPECT_EQ(view->pageView().drawingLog()[0].content, content);
+    EXPECT_NE(view->pageView().drawingLog()[0].dictionary.find("/Form"), std::string::npos);
+    EXPECT_EQ(HostPDModelGetDocFlags(doc.handle()) & 1, 0u);
+}
+
+TEST(DevRectHitHandle, FindsCornerHandlesWithinThreePixels) {
+    const HostDevRect r{100, 100, 200, 150};
+    struct Case {
+        int32_t x, y;
+        int16_t hit;
+    };
+    for (const Case c :
+         {Case{100, 100, 1}, Case{203, 97, 2}, Case{200, 150, 3}, Case{97, 153, 4},
+          Case{150, 125, 0}, Case{104, 100, 0}, Case{96, 100, -1}, Case{150, 154, -1}})
+        EXPECT_EQ(host::acroViewTable().DevRectHitHandle(&r, 0, c.x, c.y), c.hit)
+            << c.x << "," << c.y;
+}
+
+} // namespace
