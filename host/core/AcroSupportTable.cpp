@@ -3,6 +3,7 @@
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
 #include "core/FixedPoint.h"
+#include "core/Paths.h"
 #include "core/Streams.h"
 #include "core/TableInstances.h"
 #include "core/TableRegistry.h"
@@ -78,6 +79,22 @@ void StreamClose(HostStream stream) {
     streams().close(stream);
 }
 
+HostFileSys GetDefaultFileSys() {
+    faults().enter("HostAcroSupportGetDefaultFileSys");
+    return paths().defaultFileSys();
+}
+
+char* PathToDisplayString(HostFileSys /*fileSys*/, HostPath path) {
+    faults().enter("HostAcroSupportPathToDisplayString");
+    return const_cast<char*>(paths().text(path));
+}
+
+// The file system may be null (after the file dialogs) or the one a folder dialog gave.
+void ReleasePath(HostFileSys /*fileSys*/, HostPath path) {
+    faults().enter("HostAcroSupportReleasePath");
+    paths().release(path);
+}
+
 void* Alloc(uint32_t size) {
     faults().enter("HostAcroSupportAlloc");
     void* block = std::malloc(size == 0 ? 1 : size);
@@ -102,6 +119,9 @@ HostAcroSupportTable& acroSupportTable() {
         .FloatToFixed = FloatToFixed,
         .ConcatMatrix = ConcatMatrix,
         .TransformRect = TransformRect,
+        .GetDefaultFileSys = GetDefaultFileSys,
+        .PathToDisplayString = PathToDisplayString,
+        .ReleasePath = ReleasePath,
         .OpenMemoryStream = OpenMemoryStream,
         .StreamRead = StreamRead,
         .StreamClose = StreamClose,

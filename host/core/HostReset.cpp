@@ -3,6 +3,7 @@
 #include "core/Configuration.h"
 #include "core/ExceptionFrames.h"
 #include "core/FaultInjection.h"
+#include "core/Paths.h"
 #include "core/Streams.h"
 #include "core/TableRegistry.h"
 #include "core/TextObjects.h"
@@ -10,6 +11,8 @@
 #include "view/Alerts.h"
 #include "view/Cursors.h"
 #include "view/DocViews.h"
+#include "view/FileDialogs.h"
+#include "view/Input.h"
 #include "view/Menus.h"
 #include "view/Notifications.h"
 #include "view/OperatorAnswers.h"
@@ -38,6 +41,9 @@ void resetHost() {
     cursors().reset();
     operatorAnswers().reset();
     pageViewProcedures().reset();
+    input().reset();
+    fileDialogs().reset();
+    paths().reset();
 }
 
 } // namespace host

@@ -2,10 +2,12 @@
 // selection servers, alerts, the modal bracket and cursors.
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
+#include "core/Paths.h"
 #include "core/TextObjects.h"
 #include "view/AcroViewOperations.h"
 #include "view/Alerts.h"
 #include "view/Cursors.h"
+#include "view/FileDialogs.h"
 #include "view/SelectionServers.h"
 #include "view/Tools.h"
 
@@ -90,6 +92,50 @@ HostCursor GetStandardCursor(int32_t id) {
 void SetCursor(HostCursor cursor) {
     faults().enter("HostAcroViewSetCursor");
     cursors().show(cursor);
+}
+
+} // namespace host::acroview
+
+namespace host::acroview {
+
+uint16_t ChooseFolderDialog(HostFileDialogParams* params, HostFileSys* fileSys, HostPath* path) {
+    faults().enter("HostAcroViewChooseFolderDialog");
+    if (params == nullptr || fileSys == nullptr || path == nullptr)
+        raise(BadParameter);
+    HostPath chosen = nullptr;
+    if (!fileDialogs().chooseFolder(*params, chosen))
+        return 0;
+    *fileSys = paths().defaultFileSys();
+    *path = chosen;
+    return 1;
+}
+
+uint16_t OpenFileDialog(HostFileDialogParams* params, HostFileSys* fileSys, HostPath** list,
+                        uint16_t* count, void*) {
+    faults().enter("HostAcroViewOpenFileDialog");
+    if (params == nullptr || list == nullptr || count == nullptr)
+        raise(BadParameter);
+    HostPath chosen = nullptr;
+    if (!fileDialogs().openFile(*params, chosen))
+        return 0;
+    if (fileSys != nullptr)
+        *fileSys = paths().defaultFileSys();
+    *list = fileDialogs().openList();
+    *count = 1;
+    return 1;
+}
+
+uint16_t SaveFileDialog(HostFileDialogParams* params, HostFileSys* fileSys, HostPath* path, void*) {
+    faults().enter("HostAcroViewSaveFileDialog");
+    if (params == nullptr || path == nullptr)
+        raise(BadParameter);
+    HostPath chosen = nullptr;
+    if (!fileDialogs().saveFile(*params, chosen))
+        return 0;
+    if (fileSys != nullptr)
+        *fileSys = paths().defaultFileSys();
+    *path = chosen;
+    return 1;
 }
 
 } // namespace host::acroview

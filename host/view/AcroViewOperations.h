@@ -63,6 +63,11 @@ uint16_t AlertConfirm(const char* text);
 void BeginModal(uint16_t flag);
 void EndModal();
 int32_t GetLanguageScript();
+uint16_t ChooseFolderDialog(HostFileDialogParams* params, HostFileSys* fileSys, HostPath* path);
+uint16_t OpenFileDialog(HostFileDialogParams* params, HostFileSys* fileSys, HostPath** list,
+                        uint16_t* count, void* reserved);
+uint16_t SaveFileDialog(HostFileDialogParams* params, HostFileSys* fileSys, HostPath* path,
+                        void* reserved);
 HostCursor GetStandardCursor(int32_t id);
 void SetCursor(HostCursor cursor);
 
@@ -111,5 +116,17 @@ void RegisterPageViewClicks(HostCallback proc, void* clientData);
 void UnregisterPageViewClicks(HostCallback proc, void* clientData);
 void RegisterPageViewKeyDown(HostCallback proc, void* clientData);
 void UnregisterPageViewKeyDown(HostCallback proc, void* clientData);
+
+// The operator's mouse on page views (AcroViewInput.cpp).
+void PageViewGetMousePosition(HostPageView view, int32_t* x, int32_t* y);
+HostBool PageViewAnnotAtPoint(HostPageView view, int32_t x, int32_t y, HostAnnot* out);
+void PageViewDragOutNewRect(HostPageView view, int32_t x, int32_t y, HostDevRect* out);
+void PageViewDragRect(HostPageView view, int32_t x, int32_t y, const HostDevRect* start,
+                      HostDevRect* result, int16_t handle, void* reserved);
+void PageViewDragRectWithParams(const HostDragRectParams* params);
+HostBool IsMouseButtonDown();
+uint32_t GetModifierKeys();
+void PageViewDoPopupMenu(HostPageView view, HostMenu popup, int32_t x, int32_t y, uint16_t flag1,
+                         uint16_t flag2);
 
 } // namespace host::acroview

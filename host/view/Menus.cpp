@@ -13,6 +13,7 @@ void Menus::reset() {
     menus_.clear();
     items_.clear();
     bar_.clear();
+    popups_.clear();
     menubarPresent_ = true;
     for (const char* name :
          {"File", "Edit", "View", "Document", "Comments", "Forms", "Tools", "Window", "Help"}) {

@@ -77,6 +77,16 @@ public:
     bool isEnabled(const MenuItem* item) const;
     bool isMarked(const MenuItem* item) const;
 
+    // Popup menus shown, with the item the operator chose ("" when dismissed).
+    struct PopupRecord {
+        std::string menu;
+        std::string chosen;
+    };
+    void recordPopup(const Menu* menu, const std::string& chosen) {
+        popups_.push_back({menu->title, chosen});
+    }
+    const std::vector<PopupRecord>& popups() const { return popups_; }
+
 private:
     void destroyMenu(Menu* menu);
     void destroyItem(MenuItem* item);
@@ -85,6 +95,7 @@ private:
     ObjectStore<Menu> menus_;
     ObjectStore<MenuItem> items_;
     std::vector<Menu*> bar_;
+    std::vector<PopupRecord> popups_;
     bool menubarPresent_ = true;
 };
 

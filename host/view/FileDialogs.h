@@ -1,0 +1,43 @@
+// The host's open, save and folder dialogs: recorded with their titles and filters, answered
+// from the operator's queue.
+#pragma once
+
+#include "host/HostRecords.h"
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct FileDialogRecord {
+    std::string kind; // "open", "save", "folder"
+    std::string title;
+    std::vector<std::string> extensions; // of the filters, without dots
+    bool chosen = false;
+    std::string path; // Windows path text
+};
+
+class FileDialogs {
+public:
+    // Each answers whether the operator chose; the path is a new HostPath the caller releases.
+    bool chooseFolder(const HostFileDialogParams& params, HostPath& path);
+    // Only files whose extension matches a filter (ignoring case) are offered: a queued answer
+    // naming another file fails the run.
+    bool openFile(const HostFileDialogParams& params, HostPath& path);
+    bool saveFile(const HostFileDialogParams& params, HostPath& path);
+
+    const std::vector<FileDialogRecord>& log() const { return log_; }
+    // The list OpenFileDialog hands out stays host-owned until the next open dialog.
+    HostPath* openList() { return &openList_; }
+    void reset() { log_.clear(); }
+
+private:
+    FileDialogRecord& record(const char* kind, const HostFileDialogParams& params);
+
+    std::vector<FileDialogRecord> log_;
+    HostPath openList_ = nullptr;
+};
+
+FileDialogs& fileDialogs();
+
+} // namespace host
