@@ -20,6 +20,7 @@
 #include "view/SelectionServers.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"
+#include "win32/OperatorQueue.h"
 
 namespace host {
 
@@ -40,6 +41,7 @@ void resetHost() {
     selectionServers().reset();
     cursors().reset();
     operatorAnswers().reset();
+    win32::operatorQueue().clear();
     pageViewProcedures().reset();
     input().reset();
     fileDialogs().reset();

@@ -1,11 +1,12 @@
 // Answers that a test or an operator script queues for the host's modal calls: alerts, file
-// and folder dialogs, popup menus. A modal call takes the answer at the front of the queue; a
-// call with nothing queued for it fails the run with a message naming it, never a hang. Notes
-// are answered OK by default unless answers are required.
+// and folder dialogs, popup menus. They go into the operator's one ordered queue, beside the
+// actions meant for the plug-ins' windows; a modal call of the host takes the answer at the
+// head of that queue. A call with nothing queued for it fails the run with a message naming
+// it, never a hang. Notes are answered OK by default unless answers are required.
 #pragma once
 
-#include <deque>
-#include <stdexcept>
+#include "win32/OperatorError.h"
+
 #include <string>
 
 namespace host {
@@ -22,23 +23,19 @@ struct OperatorAnswer {
 
 const char* kindName(OperatorAnswer::Kind kind);
 
-// A modal call found no answer for it: the run cannot go on.
-struct OperatorError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using OperatorError = win32::OperatorError;
 
 class OperatorAnswers {
 public:
-    void queue(OperatorAnswer answer) { queue_.push_back(std::move(answer)); }
+    // Appends the answer to the operator's queue.
+    void queue(OperatorAnswer answer);
     void setAnswersRequired(bool required) { required_ = required; }
 
     // The answer for a modal call of that kind; what names the call and its text.
     OperatorAnswer take(OperatorAnswer::Kind kind, const std::string& what);
-    size_t pending() const { return queue_.size(); }
-    void reset();
+    void reset() { required_ = false; }
 
 private:
-    std::deque<OperatorAnswer> queue_;
     bool required_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include "view/Menus.h"
 #include "view/OperatorAnswers.h"
 #include "view/Tools.h"
+#include "win32/OperatorQueue.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ TEST_F(ToolsAndAlerts, AnAlertWithoutItsAnswerFailsTheRunNamingIt) {
     host::operatorAnswers().setAnswersRequired(true);
     host::operatorAnswers().queue(host::OperatorAnswer::confirm(true));
     EXPECT_THROW(HostAcroViewAlertNote("needs an answer"), host::OperatorError);
-    EXPECT_EQ(host::operatorAnswers().pending(), 1u); // the confirm answer is kept for its call
+    EXPECT_EQ(win32::operatorQueue().size(), 1u); // the confirm answer is kept for its call
 }
 
 TEST_F(ToolsAndAlerts, MenusTitledByTextObjectsCopyTheTitle) {
