@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "ScriptRunner.h"
+
 namespace plughost {
 
 std::optional<std::string> parseOptions(const std::vector<std::string>& args, Options& out) {
@@ -9,10 +11,12 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             if (i + 1 >= args.size())
                 return "--plugins needs a folder";
             out.pluginFolder = args[++i];
-        } else if (arg == "--open" || arg == "--save-as") {
+        } else if (arg == "--open" || arg == "--save-as" || arg == "--script") {
             if (i + 1 >= args.size())
                 return arg + " needs a file";
-            (arg == "--open" ? out.openFile : out.saveAs) = args[++i];
+            (arg == "--open"     ? out.openFile
+             : arg == "--script" ? out.script
+                                 : out.saveAs) = args[++i];
         } else if (arg == "--no-plugins") {
             out.loadPlugins = false;
         } else if (arg == "--help" || arg == "-h") {
@@ -28,10 +32,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
 
 std::string usage() {
     return "usage: plughost [--plugins DIR | --no-plugins] [--open FILE [--save-as OUT]]\n"
+           "                [--script FILE]\n"
+           "  With neither --open nor --script, runs the built-in tour of the bundled sample.\n"
            "  --plugins DIR   load the plug-ins (*.api) of DIR instead of the build tree's\n"
            "  --no-plugins    run the host without plug-ins\n"
            "  --open FILE     open a PDF file in the host\n"
-           "  --save-as OUT   save the opened file into OUT\n";
+           "  --save-as OUT   save the opened file into OUT\n"
+           "  --script FILE   run an operator script, one action per line:\n" +
+           scriptLanguage();
 }
 
 } // namespace plughost

@@ -13,6 +13,7 @@ struct Options {
     bool help = false;
     std::string openFile; // --open: a PDF file to open in the host
     std::string saveAs;   // --save-as: where to save it
+    std::string script;   // --script: an operator script to run
 };
 
 // Parses the arguments after the program name; answers an error text for a bad command line.

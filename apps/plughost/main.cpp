@@ -1,15 +1,44 @@
-// plughost: the command-line host. Loads the plug-ins, reports each one, and shuts down.
+// plughost: the command-line host. Loads the plug-ins and reports each one, then opens and
+// saves a file or runs an operator script (the built-in tour when given neither), and shuts
+// down.
+#include "DefaultScript.h"
 #include "Options.h"
+#include "ScriptRunner.h"
 
 #include "document/OpenSaveStep.h"
 #include "loader/PluginLoader.h"
+#include "win32/OperatorQueue.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
 #ifndef HALVORN_PLUGIN_DIR
 #define HALVORN_PLUGIN_DIR "plugins"
 #endif
+
+namespace {
+
+// Runs a script; answers 0 when every action ran and no queued answer was left unused.
+int runScript(std::istream& script, const std::filesystem::path& inputFolder) {
+    plughost::ScriptRunner runner(std::cout, inputFolder);
+    try {
+        runner.run(script);
+    } catch (const plughost::ScriptError& error) {
+        std::cerr << "plughost: " << error.what() << "\n";
+        return 1;
+    }
+    if (win32::operatorQueue().size() != 0) {
+        std::cerr << "plughost: the script ended with actions nobody took:\n";
+        for (const std::string& action : win32::operatorQueue().pending())
+            std::cerr << "  " << action << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     plughost::Options options;
@@ -43,9 +72,22 @@ int main(int argc, char** argv) {
             ++refused;
         }
     }
-    int documentFailed = 0;
-    if (!options.openFile.empty())
-        documentFailed = host::openAndSaveAs(options.openFile, options.saveAs, std::cerr);
+
+    int failed = 0;
+    if (!options.openFile.empty()) {
+        failed = host::openAndSaveAs(options.openFile, options.saveAs, std::cerr);
+    } else if (!options.script.empty()) {
+        std::ifstream script(options.script);
+        if (!script) {
+            std::cerr << "plughost: cannot read " << options.script << "\n";
+            failed = 1;
+        } else {
+            failed = runScript(script, std::filesystem::path(options.script).parent_path());
+        }
+    } else {
+        std::istringstream tour(plughost::kDefaultScript);
+        failed = runScript(tour, HALVORN_EXAMPLES_DIR);
+    }
     loader.shutdown();
-    return refused == 0 && documentFailed == 0 ? 0 : 1;
+    return refused == 0 && failed == 0 ? 0 : 1;
 }
