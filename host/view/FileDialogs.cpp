@@ -47,47 +47,39 @@ FileDialogRecord& FileDialogs::record(const char* kind, const HostFileDialogPara
     return log_.back();
 }
 
-bool FileDialogs::chooseFolder(const HostFileDialogParams& params, HostPath& path) {
-    FileDialogRecord& r = record("folder", params);
-    const OperatorAnswer answer =
-        operatorAnswers().take(OperatorAnswer::ChooseFolder, "\"" + r.title + "\"");
+bool FileDialogs::run(const char* kind, OperatorAnswer::Kind answerKind,
+                      const HostFileDialogParams& params, HostPath& path) {
+    FileDialogRecord& r = record(kind, params);
+    const OperatorAnswer answer = operatorAnswers().take(answerKind, "\"" + r.title + "\"");
     if (!answer.accept)
         return false;
+    if (answerKind == OperatorAnswer::OpenFile) {
+        const std::string extension = lower(extensionOf(answer.value));
+        if (!r.extensions.empty() &&
+            std::none_of(r.extensions.begin(), r.extensions.end(),
+                         [&](const std::string& offered) { return lower(offered) == extension; }))
+            throw OperatorError("the open-file dialog \"" + r.title + "\" does not offer " +
+                                answer.value);
+    }
     r.chosen = true;
     r.path = answer.value;
     path = paths().make(answer.value);
     return true;
 }
 
+bool FileDialogs::chooseFolder(const HostFileDialogParams& params, HostPath& path) {
+    return run("folder", OperatorAnswer::ChooseFolder, params, path);
+}
+
 bool FileDialogs::openFile(const HostFileDialogParams& params, HostPath& path) {
-    FileDialogRecord& r = record("open", params);
-    const OperatorAnswer answer =
-        operatorAnswers().take(OperatorAnswer::OpenFile, "\"" + r.title + "\"");
-    if (!answer.accept)
+    if (!run("open", OperatorAnswer::OpenFile, params, path))
         return false;
-    const std::string extension = lower(extensionOf(answer.value));
-    if (!r.extensions.empty() &&
-        std::none_of(r.extensions.begin(), r.extensions.end(),
-                     [&](const std::string& offered) { return lower(offered) == extension; }))
-        throw OperatorError("the open-file dialog \"" + r.title + "\" does not offer " +
-                            answer.value);
-    r.chosen = true;
-    r.path = answer.value;
-    path = paths().make(answer.value);
     openList_ = path;
     return true;
 }
 
 bool FileDialogs::saveFile(const HostFileDialogParams& params, HostPath& path) {
-    FileDialogRecord& r = record("save", params);
-    const OperatorAnswer answer =
-        operatorAnswers().take(OperatorAnswer::SaveFile, "\"" + r.title + "\"");
-    if (!answer.accept)
-        return false;
-    r.chosen = true;
-    r.path = answer.value;
-    path = paths().make(answer.value);
-    return true;
+    return run("save", OperatorAnswer::SaveFile, params, path);
 }
 
 } // namespace host

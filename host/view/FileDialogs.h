@@ -3,6 +3,7 @@
 #pragma once
 
 #include "host/HostRecords.h"
+#include "view/OperatorAnswers.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ public:
 
 private:
     FileDialogRecord& record(const char* kind, const HostFileDialogParams& params);
+    bool run(const char* kind, OperatorAnswer::Kind answerKind, const HostFileDialogParams& params,
+             HostPath& path);
 
     std::vector<FileDialogRecord> log_;
     HostPath openList_ = nullptr;

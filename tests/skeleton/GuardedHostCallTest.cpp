@@ -12,14 +12,11 @@
 
 namespace {
 
-class GuardedCall : public HostTest {
+class GuardedCall : public SkeletonTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        resetTestPlugin();
-        HostTables.core = {&host::coreTable(), 0x50000};
-        HostTables.acroSupport = {&host::acroSupportTable(), 0x80000};
-        HostTables.acroView = {&host::acroViewTable(), 0x60000};
+        SkeletonTest::SetUp();
+        withTables();
     }
 };
 

@@ -12,12 +12,8 @@
 
 namespace {
 
-class StartupProtocol : public HostTest {
+class StartupProtocol : public SkeletonTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        resetTestPlugin();
-    }
     const host::PluginRecord& load() {
         return loader.loadLinked("test", PlugInMain, reinterpret_cast<HINSTANCE>(0x1000));
     }

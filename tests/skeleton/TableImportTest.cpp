@@ -8,13 +8,11 @@
 
 namespace {
 
-class TableImport : public HostTest {
+class TableImport : public SkeletonTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        resetTestPlugin();
-        HostTables.core = {&host::coreTable(), 0x50000};
-        HostTables.acroSupport = {&host::acroSupportTable(), 0x80000};
+        SkeletonTest::SetUp();
+        withTables();
     }
     struct Result {
         HostBool ok;

@@ -1,5 +1,7 @@
 #include "TestPlugin.h"
 
+#include "core/TableInstances.h"
+
 namespace {
 
 HostAtom TestNames() {
@@ -39,4 +41,15 @@ void resetTestPlugin() {
     HostTables = {};
     gExtensionId = 0;
     gPluginInstance = nullptr;
+}
+
+void SkeletonTest::SetUp() {
+    HostTest::SetUp();
+    resetTestPlugin();
+}
+
+void SkeletonTest::withTables() {
+    HostTables.core = {&host::coreTable(), 0x50000};
+    HostTables.acroSupport = {&host::acroSupportTable(), 0x80000};
+    HostTables.acroView = {&host::acroViewTable(), 0x60000};
 }

@@ -1,6 +1,7 @@
 // A plug-in linked into the test binary: the skeleton with entry points the tests control.
 #pragma once
 
+#include "HostTestFixture.h"
 #include "PluginStartup.h"
 
 #include <functional>
@@ -16,3 +17,11 @@ struct TestPluginSteps {
 TestPluginSteps& testPluginSteps();
 // Back to a plug-in that has never been loaded.
 void resetTestPlugin();
+
+// A fresh host and a test plug-in that has never been loaded. withTables gives the plug-in the
+// host's Core, AcroSupport and AcroView tables directly, as a finished set-up would.
+class SkeletonTest : public HostTest {
+protected:
+    void SetUp() override;
+    void withTables();
+};

@@ -10,13 +10,12 @@
 
 namespace {
 
-class UiHelpers : public HostTest {
+class UiHelpers : public SkeletonTest {
 protected:
     void SetUp() override {
-        HostTest::SetUp();
-        resetTestPlugin();
+        SkeletonTest::SetUp();
+        withTables();
         gExtensionId = 9;
-        HostTables.acroView = {&host::acroViewTable(), 0x60000};
     }
 };
 
