@@ -1,0 +1,7 @@
+#include "CTarnwickApp.h"
+
+CTarnwickApp theApp;
+
+CTarnwickApp::CTarnwickApp() = default;
+
+CTarnwickApp::~CTarnwickApp() = default;

@@ -1,0 +1,3 @@
+#include "InkSet.h"
+
+InkSet::InkSet() : strName("default.ink") {}

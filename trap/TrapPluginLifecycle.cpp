@@ -1,0 +1,86 @@
+// Register, init and unload of Tarnwick, and the callbacks they hand to the host.
+#include "DefaultInkFile.h"
+#include "GlobalParamsFile.h"
+#include "HideDialogsAroundHostEntry.h"
+#include "PluginStartup.h"
+#include "TrapDocNotifications.h"
+#include "TrapPageViewProcs.h"
+#include "TrapPlugin.h"
+#include "TrapUi.h"
+
+#include "host/HostNotifications.h"
+
+namespace {
+
+struct DocNotification {
+    uint32_t number;
+    HostNotificationProc handler;
+    HostCallback callback;
+};
+
+// In registration order; each registration has a callback of its own, kept until the process
+// ends so the unregistration can name it.
+DocNotification g_DocNotifications[] = {
+    {HostNotifyDocClosing, OnTrapDocWillClose, nullptr},
+    {HostNotifyDocOpened, OnTrapDocDidOpen, nullptr},
+    {HostNotifyDocWillSaveA, OnTrapDocWillSave, nullptr},
+    {HostNotifyDocWillSaveB, OnTrapDocWillSave, nullptr},
+    {HostNotifyActiveDocChanged, OnTrapActiveDocChanged, nullptr},
+};
+
+HostCallback g_cbDrawPageView = nullptr;
+HostCallback g_cbAdjustCursor = nullptr;
+HostCallback g_cbPageViewClick = nullptr;
+HostCallback g_cbPageViewKeyDown = nullptr;
+
+void DestroyCallback(HostCallback& callback) {
+    HostCoreDestroyCallback(callback);
+    callback = nullptr;
+}
+
+} // namespace
+
+HostBool TrapPluginRegister(void) {
+    for (DocNotification& n : g_DocNotifications) {
+        n.callback = HostCoreCreateCallback(gExtensionId, HostProcOf(n.handler));
+        HostAcroViewRegisterNotification(n.number, gExtensionId, n.callback, nullptr);
+    }
+    ReplaceHostDocEntry47();
+    return 1;
+}
+
+HostBool TrapPluginInit(void) {
+    g_cbDrawPageView = HostCoreCreateCallback(gExtensionId, HostProcOf(TrapDrawPageView));
+    g_cbAdjustCursor = HostCoreCreateCallback(gExtensionId, HostProcOf(TrapAdjustCursor));
+    g_cbPageViewClick = HostCoreCreateCallback(gExtensionId, HostProcOf(TrapPageViewClick));
+    g_cbPageViewKeyDown = HostCoreCreateCallback(gExtensionId, HostProcOf(TrapPageViewKeyDown));
+    HostAcroViewRegisterPageViewDrawing(g_cbDrawPageView, nullptr);
+    HostAcroViewRegisterPageViewAdjustCursor(g_cbAdjustCursor, nullptr);
+    HostAcroViewRegisterPageViewClicks(g_cbPageViewClick, nullptr);
+    HostAcroViewRegisterPageViewKeyDown(g_cbPageViewKeyDown, nullptr);
+
+    ReadGlobalParams(g_TrapPrefs, g_ShowParamSet);
+    WriteDefaultInkFile();
+    TrapInstallUi();
+    return 1;
+}
+
+HostBool TrapPluginUnload(void) {
+    HostAcroViewUnregisterPageViewDrawing(g_cbDrawPageView);
+    DestroyCallback(g_cbDrawPageView);
+    HostAcroViewUnregisterPageViewAdjustCursor(g_cbAdjustCursor, nullptr);
+    DestroyCallback(g_cbAdjustCursor);
+    HostAcroViewUnregisterPageViewClicks(g_cbPageViewClick, nullptr);
+    DestroyCallback(g_cbPageViewClick);
+    HostAcroViewUnregisterPageViewKeyDown(g_cbPageViewKeyDown, nullptr);
+    DestroyCallback(g_cbPageViewKeyDown);
+
+    TrapUninstallUi();
+    // The notification callbacks are not destroyed: documents still open keep their data, and
+    // the host may hold the handles until it ends.
+    for (const DocNotification& n : g_DocNotifications)
+        HostAcroViewUnregisterNotification(n.number, gExtensionId, n.callback, nullptr);
+
+    WriteGlobalParams(g_TrapPrefs, g_ShowParamSet);
+    return 1;
+}

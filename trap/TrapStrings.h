@@ -1,0 +1,15 @@
+// Ids of Tarnwick's own strings and the reader that turns an id into its text.
+#pragma once
+
+#include <afx.h>
+
+constexpr UINT IDS_TRAP_ERROR_CAPTION = 168; // "Halvorn Trap Error"
+constexpr UINT IDS_PARAMSET_INITIAL = 214;   // "Initial"
+constexpr UINT IDS_PARAMSET_CUSTOM = 215;    // "Custom"
+constexpr UINT IDS_CHOOSE_PARAM_FOLDER = 220;
+constexpr UINT IDS_OPEN_PARAMSET = 221;
+constexpr UINT IDS_SAVE_PARAMSET_AS = 222;
+
+// The text of the string from the plug-in module's string table; the built-in text of the ids
+// above while the module carries no table for them; "" for any other missing id.
+CString LoadTrapString(UINT id);
