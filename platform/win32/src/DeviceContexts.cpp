@@ -1,6 +1,7 @@
 // Device contexts and the objects selected into them.
 #include "GdiFormat.h"
 #include "GdiObjects.h"
+#include "Painting.h"
 
 #include "win32/Modules.h"
 
@@ -96,6 +97,10 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint) {
     std::memset(paint, 0, sizeof *paint);
     paint->hdc = dc;
     GetClientRect(window, &paint->rcPaint);
+    // Painting validates the window; an erase asked by the invalidation happens first.
+    if (validateForPaint(window))
+        paint->fErase =
+            SendMessageA(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0) ? FALSE : TRUE;
     recordGdiCall(dc, "BeginPaint", formatRect(paint->rcPaint));
     return dc;
 }

@@ -1,8 +1,13 @@
 // Sent and posted messages of the user-interface thread. Posted messages come first, then
 // due timers (as Windows orders them).
 #include "ClockWork.h"
+#include "Keyboard.h"
+#include "Painting.h"
 #include "Timers.h"
 #include "WindowTable.h"
+
+#include "win32/MessagePump.h"
+#include "win32/WinKeyboard.h"
 
 #include "win32/ModalLoop.h"
 #include "win32/OperatorError.h"
@@ -41,7 +46,7 @@ void pumpUntilIdle() {
             PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        DispatchMessageA(&msg);
+        processMessage(msg);
     }
 }
 
@@ -72,10 +77,15 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT first, UINT last, UINT remove) {
         if (!matches(*it, window, first, last))
             continue;
         *msg = *it;
-        if (remove & PM_REMOVE)
+        if (remove & PM_REMOVE) {
             posted.erase(it);
+            noteKeyMessage(*msg);
+        }
         return TRUE;
     }
+    bool paintWanted = (first == 0 && last == 0) || (first <= WM_PAINT && WM_PAINT <= last);
+    if (paintWanted && takePaintMessage(window, msg))
+        return TRUE;
     bool timerWanted = (first == 0 && last == 0) || (first <= WM_TIMER && WM_TIMER <= last);
     if (timerWanted && takeDueTimer(window, msg))
         return TRUE;
@@ -98,6 +108,19 @@ BOOL GetMessageA(LPMSG msg, HWND window, UINT first, UINT last) {
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
+BOOL TranslateMessage(const MSG* msg) {
+    if (!msg || msg->message != WM_KEYDOWN)
+        return FALSE;
+    char character = characterFor(static_cast<int>(msg->wParam));
+    if (!character)
+        return FALSE;
+    // The character comes next, before anything posted after the key.
+    posted.push_front({msg->hwnd, WM_CHAR,
+                       static_cast<WPARAM>(static_cast<unsigned char>(character)), msg->lParam,
+                       msg->time, msg->pt});
+    return TRUE;
+}
+
 LRESULT DispatchMessageA(const MSG* msg) {
     if (!msg)
         return 0;
@@ -108,5 +131,8 @@ LRESULT DispatchMessageA(const MSG* msg) {
     }
     if (!msg->hwnd)
         return 0;
-    return SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    LRESULT result = SendMessageA(msg->hwnd, msg->message, msg->wParam, msg->lParam);
+    if (msg->message == WM_PAINT)
+        validateAfterPaint(msg->hwnd);
+    return result;
 }

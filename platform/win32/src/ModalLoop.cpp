@@ -2,8 +2,10 @@
 
 #include "ClockWork.h"
 #include "WindowTable.h"
+#include "win32/MessagePump.h"
 #include "win32/OperatorError.h"
 #include "win32/OperatorQueue.h"
+#include "win32/WinKeyboard.h"
 
 namespace win32 {
 namespace {
@@ -30,6 +32,10 @@ void ModalLoop::end(INT_PTR result) {
     result_ = result;
 }
 
+bool ModalLoop::filter(MSG&) {
+    return false;
+}
+
 std::string ModalLoop::describe() const {
     std::string text = kind_;
     if (Window* window = findWindow(window_))
@@ -46,7 +52,10 @@ INT_PTR ModalLoop::run() {
                 PostQuitMessage(static_cast<int>(msg.wParam));
                 break;
             }
-            DispatchMessageA(&msg);
+            if (!preTranslateWalk(msg) && !filter(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
             continue;
         }
         OperatorQueue& queue = operatorQueue();

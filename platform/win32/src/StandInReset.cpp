@@ -4,6 +4,7 @@
 #include "ClockWork.h"
 #include "GdiObjects.h"
 #include "Hooks.h"
+#include "Keyboard.h"
 #include "Timers.h"
 #include "WindowClasses.h"
 #include "WindowTable.h"
@@ -20,6 +21,7 @@ void resetStandIn() {
         if (Window* window = findWindow(handle); window && !(window->style & WS_CHILD))
             DestroyWindow(handle);
     resetActivation();
+    resetKeyboard();
     resetMessageQueue();
     resetTimers();
     resetClock();

@@ -1,5 +1,6 @@
 #include "WindowClasses.h"
 
+#include "ControlProcs.h"
 #include "MessageBoxWindow.h"
 #include "TextCompare.h"
 
@@ -12,8 +13,11 @@ using ClassMap = std::map<std::string, WindowClass, LessIgnoringCase>;
 
 void addSystemClasses(ClassMap& classes) {
     classes["#32770"] = {"#32770", messageBoxProc, nullptr, 0, nullptr, true};
-    classes["Button"] = {"Button", DefWindowProcA, nullptr, 0, nullptr, true};
-    classes["Static"] = {"Static", DefWindowProcA, nullptr, 0, nullptr, true};
+    classes["Button"] = {"Button", buttonProc, nullptr, 0, nullptr, true};
+    classes["Static"] = {"Static", staticProc, nullptr, 0, nullptr, true};
+    classes["Edit"] = {"Edit", editProc, nullptr, 0, nullptr, true};
+    classes["ComboBox"] = {"ComboBox", comboBoxProc, nullptr, 0, nullptr, true};
+    classes["ListBox"] = {"ListBox", listBoxProc, nullptr, 0, nullptr, true};
 }
 
 ClassMap& classes() {

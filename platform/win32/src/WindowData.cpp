@@ -1,6 +1,8 @@
 // What a window holds: its data slots, text, relatives, enabled and visible states and place.
 #include "WindowTable.h"
 
+#include <algorithm>
+
 #include <cstring>
 
 using namespace win32;
@@ -216,8 +218,16 @@ BOOL ShowWindow(HWND handle, int command) {
     BOOL show = command == SW_HIDE ? FALSE : TRUE;
     if (wasVisible != show) {
         SendMessageA(handle, WM_SHOWWINDOW, show, 0);
-        if ((window = findWindow(handle)))
+        if ((window = findWindow(handle))) {
             window->style = show ? window->style | WS_VISIBLE : window->style & ~WS_VISIBLE;
+            window->invalid = window->erase = true;
+        }
+        // Hiding the focus window, or an ancestor of it, gives the focus to its parent.
+        HWND focus = GetFocus();
+        if (!show && window && (focus == handle || isDescendant(handle, focus)))
+            SetFocus((window->style & WS_CHILD) && window->parent != GetDesktopWindow()
+                         ? window->parent
+                         : nullptr);
     }
     return wasVisible;
 }
@@ -236,16 +246,7 @@ BOOL GetWindowRect(HWND handle, LPRECT rect) {
     Window* window = findWindow(handle);
     if (!window || !rect)
         return FALSE;
-    RECT result = window->rect;
-    // Children are placed in their parent's client area, which starts at the parent's corner.
-    for (Window* parent = (window->style & WS_CHILD) ? findWindow(window->parent) : nullptr; parent;
-         parent = (parent->style & WS_CHILD) ? findWindow(parent->parent) : nullptr) {
-        result.left += parent->rect.left;
-        result.right += parent->rect.left;
-        result.top += parent->rect.top;
-        result.bottom += parent->rect.top;
-    }
-    *rect = result;
+    *rect = screenRectOf(*window);
     return TRUE;
 }
 
@@ -253,6 +254,8 @@ BOOL GetClientRect(HWND handle, LPRECT rect) {
     Window* window = findWindow(handle);
     if (!window || !rect)
         return FALSE;
-    *rect = {0, 0, window->rect.right - window->rect.left, window->rect.bottom - window->rect.top};
+    RECT frame = frameOf(*window);
+    *rect = {0, 0, std::max(0, window->rect.right - window->rect.left - frame.left - frame.right),
+             std::max(0, window->rect.bottom - window->rect.top - frame.top - frame.bottom)};
     return TRUE;
 }

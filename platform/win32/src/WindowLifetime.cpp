@@ -2,7 +2,12 @@
 #include "Activation.h"
 #include "Timers.h"
 #include "WindowClasses.h"
+#include "WindowCreation.h"
 #include "WindowTable.h"
+
+#include "win32/WinDialogs.h"
+#include "win32/WinGdi.h"
+#include "win32/WinGeometry.h"
 
 #include <algorithm>
 #include <cstring>
@@ -55,9 +60,11 @@ void sendNcDestroy(HWND handle) {
 
 } // namespace
 
-HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
-                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
-                     LPVOID param) {
+namespace win32 {
+
+HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                  int width, int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param,
+                  const std::function<void(Window&)>& prepare) {
     const WindowClass* windowClass = findWindowClass(className);
     if (!windowClass) {
         SetLastError(ERROR_CANNOT_FIND_WND_CLASS);
@@ -86,6 +93,9 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         // The owner of a top-level window is always top-level.
         window.owner = topLevelOf(parent);
     }
+    window.invalid = window.erase = true;
+    if (prepare)
+        prepare(window);
 
     CREATESTRUCTA create{param,      instance,       menu,
                          parent,     orZero(height), orZero(width),
@@ -97,7 +107,21 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
         DestroyWindow(handle);
         return nullptr;
     }
+    if (findWindow(handle)) {
+        RECT client;
+        GetClientRect(handle, &client);
+        SendMessageA(handle, WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    }
     return findWindow(handle) ? handle : nullptr;
+}
+
+} // namespace win32
+
+HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND parent, HMENU menu, HINSTANCE instance,
+                     LPVOID param) {
+    return createWindow(exStyle, className, windowName, style, x, y, width, height, parent, menu,
+                        instance, param, nullptr);
 }
 
 BOOL DestroyWindow(HWND handle) {
@@ -114,6 +138,11 @@ BOOL DestroyWindow(HWND handle) {
         if (owned && owned->owner == handle)
             DestroyWindow(other);
     }
+    // The focus leaves a destroyed child for its parent, with the usual notifications.
+    HWND focus = GetFocus();
+    if ((window = findWindow(handle)) && (window->style & WS_CHILD) &&
+        (focus == handle || isDescendant(handle, focus)))
+        SetFocus(window->parent == GetDesktopWindow() ? nullptr : window->parent);
     if ((window = findWindow(handle)))
         window->style &= ~WS_VISIBLE;
     forgetActivation(handle, owner);
@@ -158,6 +187,24 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CLOSE:
         DestroyWindow(handle);
         return 0;
+    case WM_PAINT: {
+        PAINTSTRUCT paint;
+        BeginPaint(handle, &paint);
+        EndPaint(handle, &paint);
+        return 0;
+    }
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_CLOSE)
+            SendMessageA(handle, WM_CLOSE, 0, 0);
+        return 0;
+    case WM_NCHITTEST:
+        return HTCLIENT;
+    case WM_SETCURSOR:
+        // A child offers the cursor to its parent first; TRUE from anyone ends it.
+        if ((window->style & WS_CHILD) && window->parent &&
+            SendMessageA(window->parent, WM_SETCURSOR, wParam, lParam))
+            return TRUE;
+        return FALSE;
     default:
         return 0;
     }

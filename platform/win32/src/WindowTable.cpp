@@ -71,4 +71,30 @@ bool isDescendant(HWND ancestor, HWND handle) {
     return false;
 }
 
+RECT frameOf(const Window& window) {
+    if ((window.style & WS_CAPTION) == WS_CAPTION)
+        return {3, 22, 3, 3};
+    return {0, 0, 0, 0};
+}
+
+POINT clientOriginOf(const Window& window) {
+    RECT screen = screenRectOf(window);
+    RECT frame = frameOf(window);
+    return {screen.left + frame.left, screen.top + frame.top};
+}
+
+RECT screenRectOf(const Window& window) {
+    RECT result = window.rect;
+    // Children are placed in their parent's client area.
+    Window* parent = (window.style & WS_CHILD) ? findWindow(window.parent) : nullptr;
+    if (parent) {
+        POINT origin = clientOriginOf(*parent);
+        result.left += origin.x;
+        result.right += origin.x;
+        result.top += origin.y;
+        result.bottom += origin.y;
+    }
+    return result;
+}
+
 } // namespace win32

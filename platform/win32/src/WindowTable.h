@@ -10,6 +10,14 @@
 
 namespace win32 {
 
+struct Window;
+Window* findWindow(HWND handle);
+
+// What a control or dialog keeps beyond the window record (items, selection, check state).
+struct ControlData {
+    virtual ~ControlData() = default;
+};
+
 struct Window {
     HWND handle = nullptr;
     std::string className; // as registered
@@ -26,7 +34,19 @@ struct Window {
     std::vector<char> extraBytes; // the class's cbWndExtra
     RECT rect{};                  // relative to the parent's client area, or the screen
     bool destroying = false;
+    bool invalid = false; // needs WM_PAINT
+    bool erase = false;   // WM_ERASEBKGND asked by the invalidation
+    std::unique_ptr<ControlData> control;
+    BOOL (*preTranslate)
+    (void* context, MSG* msg) = nullptr; // the window's PreTranslateMessage, if any
+    void* preTranslateContext = nullptr;
 };
+
+// The control data of a window when it is of kind T, else null.
+template <class T> T* controlOf(HWND handle) {
+    Window* window = findWindow(handle);
+    return window ? dynamic_cast<T*>(window->control.get()) : nullptr;
+}
 
 class WindowTable {
 public:
@@ -44,9 +64,13 @@ private:
     HWND desktop_ = nullptr;
 };
 
-Window* findWindow(HWND handle);
 // The top-level window that contains this one (itself when top-level).
 HWND topLevelOf(HWND handle);
 bool isDescendant(HWND ancestor, HWND handle);
+// The insets of the non-client frame: a captioned window has a 3-px frame and a 19-px caption.
+RECT frameOf(const Window& window);
+// The window's rectangle in screen coordinates, and where its client area starts on screen.
+RECT screenRectOf(const Window& window);
+POINT clientOriginOf(const Window& window);
 
 } // namespace win32

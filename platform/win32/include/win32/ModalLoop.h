@@ -32,6 +32,11 @@ public:
     // The innermost running loop, or null outside modal loops.
     static ModalLoop* innermost();
 
+protected:
+    // The loop's own handling of a message after the PreTranslateMessage walk (a dialog's
+    // keyboard interface); true when it took the message.
+    virtual bool filter(MSG& msg);
+
 private:
     std::string kind_;
     HWND window_;

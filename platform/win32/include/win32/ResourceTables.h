@@ -40,7 +40,7 @@ struct CursorResource {
 struct DialogControl {
     int id = 0;
     std::string className; // "Button", "Edit", "ComboBox", "SysListView32", ...
-    DWORD style = 0;
+    DWORD style = 0;       // as a resource compiler writes it: WS_VISIBLE included when shown
     DWORD exStyle = 0;
     std::string text;
     short x = 0, y = 0, cx = 0, cy = 0; // dialog units

@@ -1,0 +1,67 @@
+// The operator: the person at the screen. Actions find their window the way a person does (a
+// dialog by template id or caption, a control by id inside it) and act only through the messages
+// a real mouse and keyboard produce, so the dialogs run their own handlers. Actions are queued
+// (operatorQueue().push(...)) for modal loops to run, or performed at once on open windows.
+#pragma once
+
+#include "win32/CxxApi.h"
+#include "win32/OperatorQueue.h"
+#include "win32/WinUser.h"
+
+#include <memory>
+#include <string>
+
+namespace win32 {
+
+struct WIN32_CXX_API Target {
+    int dialogId = 0;    // the template id, or 0 to find the dialog by caption
+    std::string caption; // used when dialogId is 0
+    int controlId = 0;   // 0: the dialog itself
+
+    static Target dialog(int templateId);
+    static Target titled(std::string caption);
+    Target control(int id) const;
+    std::string describe() const;
+};
+
+// The open dialog (the innermost, i.e. most recent, when several match), or null.
+WIN32_CXX_API HWND findDialog(const Target& target);
+// The dialog, or the control with the id among its descendants (child dialogs included).
+WIN32_CXX_API HWND findTarget(const Target& target);
+
+enum Modifiers : unsigned { NoModifiers = 0, Ctrl = 1, Shift = 2 };
+
+namespace op {
+
+// Focus to the control as a click into it would, then each character as its key presses
+// (WM_KEYDOWN / WM_KEYUP, Shift when needed; translation makes the WM_CHAR); a non-ASCII byte is
+// posted as WM_CHAR alone. An editable combo's text goes to its edit.
+WIN32_CXX_API std::unique_ptr<OperatorAction> type(Target control, std::string text);
+// As type, after selecting the whole text.
+WIN32_CXX_API std::unique_ptr<OperatorAction> replaceText(Target control, std::string text);
+// Mouse-down and mouse-up on the control.
+WIN32_CXX_API std::unique_ptr<OperatorAction> focus(Target control);
+// A left click at the centre of a control, or of the dialog's client area; hidden or disabled
+// targets fail the action.
+WIN32_CXX_API std::unique_ptr<OperatorAction> click(Target target);
+WIN32_CXX_API std::unique_ptr<OperatorAction> doubleClick(Target target);
+// The dialog's close box: WM_SYSCOMMAND SC_CLOSE.
+WIN32_CXX_API std::unique_ptr<OperatorAction> closeBox(Target dialog);
+// A combo or list box item, by index or by exact text (a missing item fails the action).
+WIN32_CXX_API std::unique_ptr<OperatorAction> choose(Target control, int index);
+WIN32_CXX_API std::unique_ptr<OperatorAction> choose(Target control, std::string text);
+// Opens a combo's list and closes it without a choice.
+WIN32_CXX_API std::unique_ptr<OperatorAction> dismiss(Target combo);
+// A key pressed and released on the focus window (the dialog when nothing has the focus), with
+// modifiers held while it is handled.
+WIN32_CXX_API std::unique_ptr<OperatorAction> pressKey(Target dialog, int virtualKey,
+                                                       unsigned modifiers = NoModifiers);
+// Runs the loop until nothing is queued and nothing needs painting.
+WIN32_CXX_API std::unique_ptr<OperatorAction> waitUntilIdle();
+
+} // namespace op
+
+// Performs an action now on an open window and handles what it caused until idle.
+WIN32_CXX_API void perform(std::unique_ptr<OperatorAction> action);
+
+} // namespace win32

@@ -1,0 +1,229 @@
+// The operator's mouse and keyboard actions: every one posts the messages a real mouse or
+// keyboard would, so PreTranslateMessage, the dialog manager and the controls see them.
+#include "ControlProcs.h"
+#include "Keyboard.h"
+#include "WindowTable.h"
+
+#include "win32/ModalLoop.h"
+#include "win32/Operator.h"
+#include "win32/OperatorError.h"
+#include "win32/WinDialogs.h"
+#include "win32/WinGeometry.h"
+
+#include <functional>
+
+namespace win32 {
+namespace {
+
+using Step = std::function<void(HWND target, const std::string& what)>;
+
+class TargetedAction : public OperatorAction {
+public:
+    TargetedAction(Target target, std::string verb, Step step)
+        : target_(std::move(target)), verb_(std::move(verb)), step_(std::move(step)) {}
+
+    std::string describe() const override { return verb_ + " " + target_.describe(); }
+    bool ready(ModalLoop*) const override { return findDialog(target_) != nullptr; }
+
+    void perform(ModalLoop*) override {
+        HWND target = findTarget(target_);
+        if (!target)
+            throw OperatorError("cannot " + describe() + ": no such control is open");
+        if (!IsWindowVisible(target))
+            throw OperatorError("cannot " + describe() + ": it is hidden");
+        if (!IsWindowEnabled(target) || !IsWindowEnabled(topLevelOf(target)))
+            throw OperatorError("cannot " + describe() + ": it is disabled");
+        step_(target, describe());
+    }
+
+private:
+    Target target_;
+    std::string verb_;
+    Step step_;
+};
+
+void post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    PostMessageA(window, message, wParam, lParam);
+}
+
+// Button messages at the centre of a window, delivered to the window under that point.
+void postClick(HWND target, UINT down, UINT up, bool twice = false) {
+    RECT rect;
+    GetWindowRect(target, &rect);
+    POINT screen{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    SetCursorPos(screen.x, screen.y);
+    HWND hit = WindowFromPoint(screen);
+    if (!hit || (hit != target && !isDescendant(target, hit) && !isDescendant(hit, target)))
+        hit = target;
+    POINT client = screen;
+    ScreenToClient(hit, &client);
+    LPARAM at = MAKELPARAM(client.x, client.y);
+    post(hit, down, MK_LBUTTON, at);
+    post(hit, up, 0, at);
+    if (twice) {
+        post(hit, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        post(hit, up, 0, at);
+    }
+}
+
+void postKey(HWND window, int key, unsigned modifiers) {
+    if (modifiers & Ctrl)
+        post(window, WM_KEYDOWN, VK_CONTROL, 1);
+    if (modifiers & Shift)
+        post(window, WM_KEYDOWN, VK_SHIFT, 1);
+    post(window, WM_KEYDOWN, static_cast<WPARAM>(key), 1);
+    post(window, WM_KEYUP, static_cast<WPARAM>(key), 1);
+    if (modifiers & Shift)
+        post(window, WM_KEYUP, VK_SHIFT, 1);
+    if (modifiers & Ctrl)
+        post(window, WM_KEYUP, VK_CONTROL, 1);
+}
+
+// The window typing reaches: an editable combo's edit, else the control itself.
+HWND typingWindow(HWND control) {
+    Window* window = findWindow(control);
+    if (window && window->className == "ComboBox" && !window->children.empty())
+        return window->children.front();
+    return control;
+}
+
+void focusByClick(HWND control) {
+    HWND typing = typingWindow(control);
+    if (GetFocus() != typing) {
+        postClick(typing, WM_LBUTTONDOWN, WM_LBUTTONUP);
+        pumpUntilIdle();
+    }
+}
+
+void typeText(HWND control, const std::string& text, bool replace) {
+    focusByClick(control);
+    HWND focus = GetFocus() ? GetFocus() : typingWindow(control);
+    if (replace)
+        SendMessageA(focus, EM_SETSEL, 0, -1);
+    for (char character : text) {
+        int key = 0;
+        bool shift = false;
+        if (keyForCharacter(character, key, shift))
+            postKey(focus, key, shift ? Shift : NoModifiers);
+        else
+            post(focus, WM_CHAR, static_cast<unsigned char>(character), 1);
+    }
+}
+
+int itemIndex(HWND control, const std::string& text, const std::string& what) {
+    Window* window = findWindow(control);
+    UINT find = window && window->className == "ListBox" ? LB_FINDSTRINGEXACT : CB_FINDSTRINGEXACT;
+    LRESULT index = SendMessageA(control, find, static_cast<WPARAM>(-1),
+                                 reinterpret_cast<LPARAM>(text.c_str()));
+    if (index < 0)
+        throw OperatorError("cannot " + what + ": it has no item \"" + text + "\"");
+    return static_cast<int>(index);
+}
+
+void chooseIndex(HWND control, int index, const std::string& what) {
+    Window* window = findWindow(control);
+    UINT count = window && window->className == "ListBox" ? LB_GETCOUNT : CB_GETCOUNT;
+    if (index < 0 || index >= SendMessageA(control, count, 0, 0))
+        throw OperatorError("cannot " + what + ": it has no item " + std::to_string(index));
+    postClick(control, WM_LBUTTONDOWN, WM_LBUTTONUP);
+    post(control, operatorChooseItem, static_cast<WPARAM>(index), 0);
+}
+
+class WaitUntilIdle : public OperatorAction {
+public:
+    std::string describe() const override { return "wait until idle"; }
+    bool ready(ModalLoop*) const override { return true; }
+    void perform(ModalLoop*) override { pumpUntilIdle(); }
+};
+
+} // namespace
+
+namespace op {
+
+std::unique_ptr<OperatorAction> type(Target control, std::string text) {
+    return std::make_unique<TargetedAction>(
+        std::move(control), "type \"" + text + "\" into",
+        [text](HWND target, const std::string&) { typeText(target, text, false); });
+}
+
+std::unique_ptr<OperatorAction> replaceText(Target control, std::string text) {
+    return std::make_unique<TargetedAction>(
+        std::move(control), "replace the text with \"" + text + "\" in",
+        [text](HWND target, const std::string&) { typeText(target, text, true); });
+}
+
+std::unique_ptr<OperatorAction> focus(Target control) {
+    return std::make_unique<TargetedAction>(
+        std::move(control), "focus", [](HWND target, const std::string&) {
+            postClick(typingWindow(target), WM_LBUTTONDOWN, WM_LBUTTONUP);
+        });
+}
+
+std::unique_ptr<OperatorAction> click(Target target) {
+    return std::make_unique<TargetedAction>(
+        std::move(target), "click",
+        [](HWND window, const std::string&) { postClick(window, WM_LBUTTONDOWN, WM_LBUTTONUP); });
+}
+
+std::unique_ptr<OperatorAction> doubleClick(Target target) {
+    return std::make_unique<TargetedAction>(
+        std::move(target), "double-click", [](HWND window, const std::string&) {
+            postClick(window, WM_LBUTTONDOWN, WM_LBUTTONUP, true);
+        });
+}
+
+std::unique_ptr<OperatorAction> closeBox(Target dialog) {
+    dialog.controlId = 0;
+    return std::make_unique<TargetedAction>(
+        std::move(dialog), "close the window of",
+        [](HWND window, const std::string&) { post(window, WM_SYSCOMMAND, SC_CLOSE, 0); });
+}
+
+std::unique_ptr<OperatorAction> choose(Target control, int index) {
+    return std::make_unique<TargetedAction>(
+        std::move(control), "choose item " + std::to_string(index) + " of",
+        [index](HWND target, const std::string& what) { chooseIndex(target, index, what); });
+}
+
+std::unique_ptr<OperatorAction> choose(Target control, std::string text) {
+    return std::make_unique<TargetedAction>(std::move(control), "choose \"" + text + "\" in",
+                                            [text](HWND target, const std::string& what) {
+                                                chooseIndex(target, itemIndex(target, text, what),
+                                                            what);
+                                            });
+}
+
+std::unique_ptr<OperatorAction> dismiss(Target combo) {
+    return std::make_unique<TargetedAction>(std::move(combo), "open and dismiss the list of",
+                                            [](HWND target, const std::string&) {
+                                                postClick(target, WM_LBUTTONDOWN, WM_LBUTTONUP);
+                                                post(target, operatorDismissList, 0, 0);
+                                            });
+}
+
+std::unique_ptr<OperatorAction> pressKey(Target dialog, int virtualKey, unsigned modifiers) {
+    return std::make_unique<TargetedAction>(
+        std::move(dialog), "press key " + std::to_string(virtualKey) + " in",
+        [virtualKey, modifiers](HWND target, const std::string&) {
+            HWND focus = GetFocus();
+            bool inside =
+                focus && (focus == topLevelOf(target) || topLevelOf(focus) == topLevelOf(target));
+            postKey(inside ? focus : target, virtualKey, modifiers);
+        });
+}
+
+std::unique_ptr<OperatorAction> waitUntilIdle() {
+    return std::make_unique<WaitUntilIdle>();
+}
+
+} // namespace op
+
+void perform(std::unique_ptr<OperatorAction> action) {
+    if (!action->ready(ModalLoop::innermost()))
+        throw OperatorError("the operator cannot " + action->describe() +
+                            ": its window is not open; open windows: " + describeOpenWindows());
+    action->perform(ModalLoop::innermost());
+    pumpUntilIdle();
+}
+
+} // namespace win32
