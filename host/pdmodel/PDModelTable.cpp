@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
 #include "core/PluginCall.h"
+#include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
 #include "core/TextObjects.h"
 #include "cos/CosObjects.h"
@@ -181,29 +182,29 @@ HostBool IsLayerMembershipVisible(HostLayerContext contextHandle,
 
 HostPDModelTable& pdModelTable() {
     static HostPDModelTable table{
-        .GetPageCount = GetPageCount,
-        .AcquirePage = AcquirePage,
-        .ReleasePage = ReleasePage,
-        .GetPageNumber = GetPageNumber,
-        .GetPageDocument = GetPageDocument,
-        .GetPageDict = GetPageDict,
-        .GetPageResources = GetPageResources,
-        .GetPageBox = GetPageBox,
-        .PageCheck = PageCheck,
-        .GetCosDocument = GetCosDocument,
-        .GetDocFlags = GetDocFlags,
-        .SetDocFlags = SetDocFlags,
-        .ClearDocFlags = ClearDocFlags,
-        .GetDocPermissions = GetDocPermissions,
-        .EnumPageInks = EnumPageInks,
-        .DocHasLayers = DocHasLayers,
-        .EnumLayers = EnumLayers,
-        .QueryDocLayers = QueryDocLayers,
-        .GetDocLayerContext = GetDocLayerContext,
-        .GetLayerDocument = GetLayerDocument,
-        .GetLayerName = GetLayerName,
-        .SetLayerState = SetLayerState,
-        .IsLayerMembershipVisible = IsLayerMembershipVisible,
+        .GetPageCount = HOST_QPDF_ENTRY(GetPageCount),
+        .AcquirePage = HOST_QPDF_ENTRY(AcquirePage),
+        .ReleasePage = HOST_QPDF_ENTRY(ReleasePage),
+        .GetPageNumber = HOST_QPDF_ENTRY(GetPageNumber),
+        .GetPageDocument = HOST_QPDF_ENTRY(GetPageDocument),
+        .GetPageDict = HOST_QPDF_ENTRY(GetPageDict),
+        .GetPageResources = HOST_QPDF_ENTRY(GetPageResources),
+        .GetPageBox = HOST_QPDF_ENTRY(GetPageBox),
+        .PageCheck = HOST_QPDF_ENTRY(PageCheck),
+        .GetCosDocument = HOST_QPDF_ENTRY(GetCosDocument),
+        .GetDocFlags = HOST_QPDF_ENTRY(GetDocFlags),
+        .SetDocFlags = HOST_QPDF_ENTRY(SetDocFlags),
+        .ClearDocFlags = HOST_QPDF_ENTRY(ClearDocFlags),
+        .GetDocPermissions = HOST_QPDF_ENTRY(GetDocPermissions),
+        .EnumPageInks = HOST_QPDF_ENTRY(EnumPageInks),
+        .DocHasLayers = HOST_QPDF_ENTRY(DocHasLayers),
+        .EnumLayers = HOST_QPDF_ENTRY(EnumLayers),
+        .QueryDocLayers = HOST_QPDF_ENTRY(QueryDocLayers),
+        .GetDocLayerContext = HOST_QPDF_ENTRY(GetDocLayerContext),
+        .GetLayerDocument = HOST_QPDF_ENTRY(GetLayerDocument),
+        .GetLayerName = HOST_QPDF_ENTRY(GetLayerName),
+        .SetLayerState = HOST_QPDF_ENTRY(SetLayerState),
+        .IsLayerMembershipVisible = HOST_QPDF_ENTRY(IsLayerMembershipVisible),
     };
     return table;
 }

@@ -7,6 +7,7 @@
 #include "core/ExceptionFrames.h"
 #include "core/FaultInjection.h"
 #include "core/PluginCall.h"
+#include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
 #include "core/TableRegistry.h"
 #include "view/Alerts.h"
@@ -162,6 +163,27 @@ TEST_F(TablesAndFrames, FixedPointConversionsRoundTiesAwayAndClamp) {
     EXPECT_EQ(out.right, 0);
     EXPECT_EQ(out.bottom, 0);
     EXPECT_EQ(out.top, 2 << 16);
+}
+
+} // namespace
+
+namespace {
+
+int32_t damagedRead(int32_t) {
+    throw QPDFExc(qpdf_e_damaged_pdf, "damaged.pdf", "object 7 0", 0, "unreadable object");
+}
+int32_t goodRead(int32_t value) { return value + 1; }
+
+TEST(QpdfEntries, AQpdfFailureBecomesAFileErrorRaise) {
+    host::resetHost();
+    auto damaged = HOST_QPDF_ENTRY(damagedRead);
+    try {
+        damaged(1);
+        ADD_FAILURE() << "no raise";
+    } catch (const host::HostRaise& raise) {
+        EXPECT_EQ(raise.code, host::FileError);
+    }
+    EXPECT_EQ(HOST_QPDF_ENTRY(goodRead)(1), 2);
 }
 
 } // namespace
