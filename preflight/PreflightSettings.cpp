@@ -1,0 +1,4 @@
+#include "PreflightSettings.h"
+
+PreflightSettings g_PreflightSettings;
+PreflightSettings g_PendingPreflightSettings;
