@@ -3,5 +3,10 @@
 
 #include <windows.h>
 
+#include "mfc/AfxFunctions.h"
+#include "mfc/CDC.h"
+#include "mfc/CDataExchange.h"
+#include "mfc/CDialog.h"
 #include "mfc/CString.h"
 #include "mfc/CStringArray.h"
+#include "mfc/CWnd.h"

@@ -1,0 +1,104 @@
+// CWnd: an MFC object over a window. Messages reach it through its window procedure, which the
+// object takes over when it subclasses or creates the window; handlers are virtual overrides
+// (OnCommand, OnNotify, OnPaint, ...) plus a table of handlers by message for the rest
+// (OnMessage). Controls' own notifications are offered to their object first (reflection).
+#pragma once
+
+#include <windows.h>
+
+#include "mfc/CString.h"
+
+#include <functional>
+#include <map>
+
+class CDC;
+
+class CWnd {
+public:
+    CWnd();
+    virtual ~CWnd();
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    HWND m_hWnd = nullptr;
+
+    HWND GetSafeHwnd() const { return m_hWnd; }
+    operator HWND() const { return m_hWnd; }
+    // The window's permanent object, or null.
+    static CWnd* FromHandlePermanent(HWND window);
+    // The permanent object, or a temporary one kept while the window lives.
+    static CWnd* FromHandle(HWND window);
+    static CWnd* GetDesktopWindow();
+    static CWnd* GetFocus();
+    static CWnd* WindowFromPoint(POINT point);
+
+    BOOL Attach(HWND window);
+    HWND Detach();
+    // Takes over the window's procedure; the object becomes the window's permanent one.
+    BOOL SubclassWindow(HWND window);
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+
+    // Handlers for messages without an override of their own (ON_MESSAGE in other systems).
+    void OnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler);
+
+    virtual BOOL PreTranslateMessage(MSG* msg);
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The previous procedure's handling of the message being handled.
+    LRESULT Default();
+
+    // WM_COMMAND and WM_NOTIFY; answer TRUE when handled.
+    virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+    virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // A notification of this control offered before its parent sees it.
+    virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual void OnPaint();
+    virtual void OnTimer(UINT_PTR id);
+    virtual void OnLButtonDown(UINT flags, POINT point);
+    virtual void OnSize(UINT type, int cx, int cy);
+    virtual void OnClose();
+    virtual HBRUSH OnCtlColor(CDC* dc, CWnd* control, UINT kind);
+    virtual BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);
+    virtual void PostNcDestroy();
+    virtual void DoDataExchange(class CDataExchange* exchange);
+
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+
+    CWnd* GetDlgItem(int id) const;
+    int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }
+    CWnd* GetParent() const;
+    BOOL EnableWindow(BOOL enable = TRUE) { return ::EnableWindow(m_hWnd, enable); }
+    BOOL IsWindowEnabled() const { return ::IsWindowEnabled(m_hWnd); }
+    BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
+    BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
+    void SetWindowText(LPCTSTR text) { ::SetWindowTextA(m_hWnd, text); }
+    void GetWindowText(CString& text) const;
+    int GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
+    void GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }
+    void GetWindowRect(LPRECT rect) const { ::GetWindowRect(m_hWnd, rect); }
+    void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+    BOOL SetWindowPos(const CWnd* after, int x, int y, int width, int height, UINT flags);
+    void ClientToScreen(LPPOINT point) const { ::ClientToScreen(m_hWnd, point); }
+    void ScreenToClient(LPPOINT point) const { ::ScreenToClient(m_hWnd, point); }
+    void Invalidate(BOOL erase = TRUE) { ::InvalidateRect(m_hWnd, nullptr, erase); }
+    void InvalidateRect(const RECT* rect, BOOL erase = TRUE) {
+        ::InvalidateRect(m_hWnd, rect, erase);
+    }
+    void UpdateWindow() { ::UpdateWindow(m_hWnd); }
+    CWnd* SetFocus();
+    virtual BOOL DestroyWindow();
+    int MessageBox(LPCTSTR text, LPCTSTR caption = nullptr, UINT type = MB_OK);
+    DWORD GetStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_STYLE)); }
+    DWORD GetExStyle() const { return static_cast<DWORD>(::GetWindowLongA(m_hWnd, GWL_EXSTYLE)); }
+    BOOL ModifyStyle(DWORD remove, DWORD add, UINT flags = 0);
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return ::SendMessageA(m_hWnd, message, wParam, lParam);
+    }
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+        return ::PostMessageA(m_hWnd, message, wParam, lParam);
+    }
+
+protected:
+    std::map<UINT, std::function<LRESULT(WPARAM, LPARAM)>> m_messageHandlers;
+};
+
+extern const CWnd wndTop;
