@@ -27,6 +27,6 @@ struct RaiseOnQpdfError<Operation> {
 };
 
 // The table entry for an operation whose work reaches into qpdf.
-#define HOST_QPDF_ENTRY(operation) &host::RaiseOnQpdfError<operation>::call
+#define HOST_QPDF_ENTRY(operation) (&host::RaiseOnQpdfError<operation>::call)
 
 } // namespace host
