@@ -17,6 +17,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
             (arg == "--open"     ? out.openFile
              : arg == "--script" ? out.script
                                  : out.saveAs) = args[++i];
+        } else if (arg == "--rewrite-content") {
+            out.rewriteContent = true;
         } else if (arg == "--no-plugins") {
             out.loadPlugins = false;
         } else if (arg == "--help" || arg == "-h") {
@@ -27,16 +29,20 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
     }
     if (!out.saveAs.empty() && out.openFile.empty())
         return "--save-as needs --open";
+    if (out.rewriteContent && out.openFile.empty())
+        return "--rewrite-content needs --open";
     return std::nullopt;
 }
 
 std::string usage() {
-    return "usage: plughost [--plugins DIR | --no-plugins] [--open FILE [--save-as OUT]]\n"
+    return "usage: plughost [--plugins DIR | --no-plugins]\n"
+           "                [--open FILE [--rewrite-content] [--save-as OUT]]\n"
            "                [--script FILE]\n"
            "  With neither --open nor --script, runs the built-in tour of the bundled sample.\n"
            "  --plugins DIR   load the plug-ins (*.api) of DIR instead of the build tree's\n"
            "  --no-plugins    run the host without plug-ins\n"
            "  --open FILE     open a PDF file in the host\n"
+           "  --rewrite-content  regenerate every page's content unchanged before saving\n"
            "  --save-as OUT   save the opened file into OUT\n"
            "  --script FILE   run an operator script, one action per line:\n" +
            scriptLanguage();

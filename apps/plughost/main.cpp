@@ -7,6 +7,7 @@
 
 #include "document/OpenSaveStep.h"
 #include "loader/PluginLoader.h"
+#include "pdfedit/ContentRewrite.h"
 #include "win32/OperatorQueue.h"
 
 #include <filesystem>
@@ -75,7 +76,9 @@ int main(int argc, char** argv) {
 
     int failed = 0;
     if (!options.openFile.empty()) {
-        failed = host::openAndSaveAs(options.openFile, options.saveAs, std::cerr);
+        failed = options.rewriteContent
+                     ? host::rewriteContentAndSaveAs(options.openFile, options.saveAs, std::cerr)
+                     : host::openAndSaveAs(options.openFile, options.saveAs, std::cerr);
     } else if (!options.script.empty()) {
         std::ifstream script(options.script);
         if (!script) {

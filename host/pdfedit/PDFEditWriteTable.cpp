@@ -1,10 +1,129 @@
-// The host function table of its folder; its operations are added here as they are built.
+// The "PDFEditWrite" table: changing graphic states and element lists, writing forms, making
+// ExtGStates and colour spaces.
+#include "core/FaultInjection.h"
 #include "core/TableInstances.h"
+#include "cos/CosObjects.h"
+#include "document/Documents.h"
+#include "pdfedit/ContentAccess.h"
 
 namespace host {
+namespace {
+
+HostContent GetFormContent(HostElement form) {
+    faults().enter("HostPDFEditWriteGetFormContent");
+    Element& e = elementOf(form, FormElement);
+    return contentStore(e.document()).formContent(e).handle();
+}
+
+void GetFormMatrix(HostElement form, HostFixedMatrix* out) {
+    faults().enter("HostPDFEditWriteGetFormMatrix");
+    Element& e = elementOf(form, FormElement);
+    checkRecord(out, 0, 0);
+    *out = e.matrix.toFixed();
+}
+
+HostExtGState makeExtGState(Document& doc, QPDFObjectHandle dict) {
+    auto gs = std::make_shared<ExtGStateObj>(doc, dict);
+    contentStore(doc).objects().addCallerReference(gs, gs.get());
+    return gs->handle();
+}
+
+HostExtGState MakeEmptyExtGState(HostCosDocument cosDoc) {
+    faults().enter("HostPDFEditWriteMakeEmptyExtGState");
+    Document& doc = documents().fromCos(cosDoc);
+    QPDFObjectHandle dict = doc.qpdf().makeIndirectObject(QPDFObjectHandle::newDictionary());
+    dict.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
+    doc.markModified();
+    return makeExtGState(doc, dict);
+}
+
+HostExtGState MakeExtGState(HostCosDocument cosDoc, HostCosObj dict) {
+    faults().enter("HostPDFEditWriteMakeExtGState");
+    Document& doc = documents().fromCos(cosDoc);
+    CosRef ref = cosRef(dict);
+    if (ref.doc != nullptr && ref.doc != &doc)
+        raise(BadParameter);
+    if (!ref.object.isDictionary())
+        return nullptr;
+    return makeExtGState(doc, ref.object);
+}
+
+void SetGraphicState(HostElement element, const HostGraphicState* state, uint32_t size) {
+    faults().enter("HostPDFEditWriteSetGraphicState");
+    Element& e = elementOf(element);
+    checkRecord(state, size, HostGraphicStateSize);
+    const GraphicState before = e.state;
+    fromRecord(e.state, *state);
+    for (TextRun& run : e.runs)
+        applyChange(run.state, before, e.state);
+    contentStore(e.document()).noteChange();
+}
+
+void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicState* state,
+                            uint32_t size) {
+    faults().enter("HostPDFEditWriteSetTextRunGraphicState");
+    Element& e = elementOf(text, TextElement);
+    TextRun& r = runOf(e, run);
+    checkRecord(state, size, HostGraphicStateSize);
+    fromRecord(r.state, *state);
+    contentStore(e.document()).noteChange();
+}
+
+void SetFormContent(HostElement form, HostContent handle) {
+    faults().enter("HostPDFEditWriteSetFormContent");
+    Element& e = elementOf(form, FormElement);
+    Content& content = contentOf(handle);
+    ContentStore& store = contentStore(e.document());
+    Content& tree = store.formContent(e);
+    if (&tree != &content)
+        tree.elements = content.elements;
+    store.noteChange();
+    store.writeForm(e, tree);
+}
+
+void setList(Element& e, Content& content) {
+    if (e.children.get() != &content)
+        e.children->elements = content.elements;
+    contentStore(e.document()).noteChange();
+}
+
+void SetContainerContent(HostElement container, HostContent content) {
+    faults().enter("HostPDFEditWriteSetContainerContent");
+    setList(elementOf(container, ContainerElement), contentOf(content));
+}
+
+void SetGroupContent(HostElement group, HostContent content) {
+    faults().enter("HostPDFEditWriteSetGroupContent");
+    setList(elementOf(group, GroupElement), contentOf(content));
+}
+
+HostColorSpace MakeColorSpace(HostCosObj value) {
+    faults().enter("HostPDFEditWriteMakeColorSpace");
+    CosRef ref = cosRef(value);
+    if (ref.doc == nullptr)
+        return nullptr;
+    auto space = makeColorSpace(*ref.doc, ref.object, QPDFObjectHandle::newNull());
+    if (!space)
+        return nullptr;
+    contentStore(*ref.doc).objects().addCallerReference(space, space.get());
+    return space->handle();
+}
+
+} // namespace
 
 HostPDFEditWriteTable& pdfEditWriteTable() {
-    static HostPDFEditWriteTable table{};
+    static HostPDFEditWriteTable table{
+        .GetFormContent = GetFormContent,
+        .GetFormMatrix = GetFormMatrix,
+        .MakeEmptyExtGState = MakeEmptyExtGState,
+        .MakeExtGState = MakeExtGState,
+        .SetGraphicState = SetGraphicState,
+        .SetTextRunGraphicState = SetTextRunGraphicState,
+        .SetFormContent = SetFormContent,
+        .SetContainerContent = SetContainerContent,
+        .SetGroupContent = SetGroupContent,
+        .MakeColorSpace = MakeColorSpace,
+    };
     return table;
 }
 

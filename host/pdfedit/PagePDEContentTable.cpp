@@ -1,10 +1,39 @@
-// The host function table of its folder; its operations are added here as they are built.
+// The "PagePDEContent" table: a page's content as an element tree, acquired, released and
+// committed.
+#include "core/FaultInjection.h"
 #include "core/TableInstances.h"
+#include "pdfedit/ContentStore.h"
+#include "pdmodel/Pages.h"
 
 namespace host {
+namespace {
+
+HostContent Acquire(HostPage handle, uint32_t /*extensionId*/) {
+    faults().enter("HostPagePDEContentAcquire");
+    Page& page = pageOf(handle);
+    return contentStore(page.document()).acquire(page).handle();
+}
+
+void Release(HostPage handle, uint32_t /*extensionId*/) {
+    faults().enter("HostPagePDEContentRelease");
+    Page& page = pageOf(handle);
+    contentStore(page.document()).release(page);
+}
+
+void Commit(HostPage handle, uint32_t /*extensionId*/) {
+    faults().enter("HostPagePDEContentCommit");
+    Page& page = pageOf(handle);
+    contentStore(page.document()).commit(page);
+}
+
+} // namespace
 
 HostPagePDEContentTable& pagePDEContentTable() {
-    static HostPagePDEContentTable table{};
+    static HostPagePDEContentTable table{
+        .Acquire = Acquire,
+        .Release = Release,
+        .Commit = Commit,
+    };
     return table;
 }
 

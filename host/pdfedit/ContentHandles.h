@@ -1,0 +1,65 @@
+// Validation of the handles the content model gives out (contents, elements, clips, colour
+// spaces, ExtGStates, soft masks, fonts, DeviceN colours). Each object registers itself while
+// it lives; a handle never given raises "Bad parameter.", one of another kind too, and one whose
+// object is gone (released, or its document closed) raises "The object no longer exists.".
+#pragma once
+
+#include "core/Errors.h"
+
+#include <unordered_map>
+
+namespace host {
+
+class Document;
+
+enum class HandleKind {
+    Content,
+    Element,
+    Clip,
+    ClipItem,
+    ColorSpace,
+    ExtGState,
+    SoftMask,
+    Font,
+    DeviceNColor,
+};
+
+class ContentHandles {
+public:
+    void add(const void* object, HandleKind kind, Document& doc);
+    void remove(const void* object);
+    // The kind of a live handle; raises as described above.
+    HandleKind kindOf(const void* handle) const;
+    template <class T> T* get(const void* handle, HandleKind kind) const {
+        if (kindOf(handle) != kind)
+            raise(BadParameter);
+        return const_cast<T*>(static_cast<const T*>(handle));
+    }
+    Document& documentOf(const void* handle) const;
+
+private:
+    struct Entry {
+        HandleKind kind;
+        Document* doc;
+        bool alive;
+    };
+    std::unordered_map<const void*, Entry> entries_;
+};
+
+ContentHandles& contentHandles();
+
+// A member that registers its owner for as long as the owner lives.
+class HandleRegistration {
+public:
+    HandleRegistration(const void* owner, HandleKind kind, Document& doc) : owner_(owner) {
+        contentHandles().add(owner, kind, doc);
+    }
+    ~HandleRegistration() { contentHandles().remove(owner_); }
+    HandleRegistration(const HandleRegistration&) = delete;
+    HandleRegistration& operator=(const HandleRegistration&) = delete;
+
+private:
+    const void* owner_;
+};
+
+} // namespace host

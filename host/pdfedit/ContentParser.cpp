@@ -1,0 +1,944 @@
+#include "pdfedit/ContentParser.h"
+
+#include "pdfedit/ImageInfo.h"
+#include "pdfedit/TextLayout.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+
+#include <cmath>
+#include <unordered_map>
+
+namespace host {
+namespace {
+
+enum class Op {
+    Save,
+    Restore,
+    Concat,
+    LineWidth,
+    LineCap,
+    LineJoin,
+    MiterLimit,
+    Dash,
+    Intent,
+    Flatness,
+    ExtGState,
+    StrokeSpace,
+    FillSpace,
+    StrokeColor,
+    StrokeColorN,
+    FillColor,
+    FillColorN,
+    StrokeGray,
+    FillGray,
+    StrokeRgb,
+    FillRgb,
+    StrokeCmyk,
+    FillCmyk,
+    MoveTo,
+    LineTo,
+    CurveTo,
+    CurveToV,
+    CurveToY,
+    ClosePath,
+    Rect,
+    Stroke,
+    CloseStroke,
+    Fill,
+    FillOld,
+    FillEvenOdd,
+    FillStroke,
+    FillStrokeEvenOdd,
+    CloseFillStroke,
+    CloseFillStrokeEvenOdd,
+    EndPath,
+    Clip,
+    ClipEvenOdd,
+    BeginText,
+    EndText,
+    CharSpacing,
+    WordSpacing,
+    HorizontalScaling,
+    Leading,
+    Font,
+    RenderMode,
+    Rise,
+    TextMove,
+    TextMoveLeading,
+    TextMatrix,
+    NextLine,
+    ShowText,
+    ShowArray,
+    NextLineShow,
+    SpacingNextLineShow,
+    XObject,
+    BeginInline,
+    InlineData,
+    EndInline,
+    Shading,
+    BeginMarked,
+    BeginMarkedProps,
+    EndMarked,
+    MarkPoint,
+    MarkPointProps,
+    BeginCompat,
+    EndCompat,
+    GlyphWidth,
+    GlyphWidthBox,
+};
+
+struct OpInfo {
+    Op op;
+    int operands; // -1: any number
+};
+
+const std::unordered_map<std::string, OpInfo>& operators() {
+    static const std::unordered_map<std::string, OpInfo> table = {
+        {"q", {Op::Save, 0}},
+        {"Q", {Op::Restore, 0}},
+        {"cm", {Op::Concat, 6}},
+        {"w", {Op::LineWidth, 1}},
+        {"J", {Op::LineCap, 1}},
+        {"j", {Op::LineJoin, 1}},
+        {"M", {Op::MiterLimit, 1}},
+        {"d", {Op::Dash, 2}},
+        {"ri", {Op::Intent, 1}},
+        {"i", {Op::Flatness, 1}},
+        {"gs", {Op::ExtGState, 1}},
+        {"CS", {Op::StrokeSpace, 1}},
+        {"cs", {Op::FillSpace, 1}},
+        {"SC", {Op::StrokeColor, -1}},
+        {"SCN", {Op::StrokeColorN, -1}},
+        {"sc", {Op::FillColor, -1}},
+        {"scn", {Op::FillColorN, -1}},
+        {"G", {Op::StrokeGray, 1}},
+        {"g", {Op::FillGray, 1}},
+        {"RG", {Op::StrokeRgb, 3}},
+        {"rg", {Op::FillRgb, 3}},
+        {"K", {Op::StrokeCmyk, 4}},
+        {"k", {Op::FillCmyk, 4}},
+        {"m", {Op::MoveTo, 2}},
+        {"l", {Op::LineTo, 2}},
+        {"c", {Op::CurveTo, 6}},
+        {"v", {Op::CurveToV, 4}},
+        {"y", {Op::CurveToY, 4}},
+        {"h", {Op::ClosePath, 0}},
+        {"re", {Op::Rect, 4}},
+        {"S", {Op::Stroke, 0}},
+        {"s", {Op::CloseStroke, 0}},
+        {"f", {Op::Fill, 0}},
+        {"F", {Op::FillOld, 0}},
+        {"f*", {Op::FillEvenOdd, 0}},
+        {"B", {Op::FillStroke, 0}},
+        {"B*", {Op::FillStrokeEvenOdd, 0}},
+        {"b", {Op::CloseFillStroke, 0}},
+        {"b*", {Op::CloseFillStrokeEvenOdd, 0}},
+        {"n", {Op::EndPath, 0}},
+        {"W", {Op::Clip, 0}},
+        {"W*", {Op::ClipEvenOdd, 0}},
+        {"BT", {Op::BeginText, 0}},
+        {"ET", {Op::EndText, 0}},
+        {"Tc", {Op::CharSpacing, 1}},
+        {"Tw", {Op::WordSpacing, 1}},
+        {"Tz", {Op::HorizontalScaling, 1}},
+        {"TL", {Op::Leading, 1}},
+        {"Tf", {Op::Font, 2}},
+        {"Tr", {Op::RenderMode, 1}},
+        {"Ts", {Op::Rise, 1}},
+        {"Td", {Op::TextMove, 2}},
+        {"TD", {Op::TextMoveLeading, 2}},
+        {"Tm", {Op::TextMatrix, 6}},
+        {"T*", {Op::NextLine, 0}},
+        {"Tj", {Op::ShowText, 1}},
+        {"TJ", {Op::ShowArray, 1}},
+        {"'", {Op::NextLineShow, 1}},
+        {"\"", {Op::SpacingNextLineShow, 3}},
+        {"Do", {Op::XObject, 1}},
+        {"BI", {Op::BeginInline, 0}},
+        {"ID", {Op::InlineData, -1}},
+        {"EI", {Op::EndInline, -1}},
+        {"sh", {Op::Shading, 1}},
+        {"BMC", {Op::BeginMarked, 1}},
+        {"BDC", {Op::BeginMarkedProps, 2}},
+        {"EMC", {Op::EndMarked, 0}},
+        {"MP", {Op::MarkPoint, 1}},
+        {"DP", {Op::MarkPointProps, 2}},
+        {"BX", {Op::BeginCompat, 0}},
+        {"EX", {Op::EndCompat, 0}},
+        {"d0", {Op::GlyphWidth, 2}},
+        {"d1", {Op::GlyphWidthBox, 6}},
+    };
+    return table;
+}
+
+struct State {
+    GraphicState graphic;
+    Matrix ctm;
+    std::shared_ptr<Clip> clip;
+    TextState text;
+};
+
+// One scratch document holds the stream the tokenizer reads, so parsing never adds objects
+// to the document whose content it reads.
+QPDFObjectHandle scratchStream(QPDF*& scratch) {
+    static QPDF document;
+    static QPDFObjectHandle stream;
+    if (!stream.isInitialized()) {
+        document.emptyPDF();
+        document.setSuppressWarnings(true);
+        stream = document.newStream();
+    }
+    scratch = &document;
+    return stream;
+}
+
+class Parser : public QPDFObjectHandle::ParserCallbacks {
+public:
+    Parser(ContentObjects& objects, const ContentParseInput& input, Content& target)
+        : objects_(objects), input_(input), doc_(target.document()), root_(target) {
+        resources_ =
+            target.resources.isDictionary() ? target.resources : QPDFObjectHandle::newDictionary();
+        targets_.push_back(&target);
+    }
+
+    void run();
+    void handleObject(QPDFObjectHandle object, size_t offset, size_t length) override;
+    void handleEOF() override {}
+
+private:
+    void warn(const std::string& message) {
+        root_.warnings.push_back(input_.where + " content, offset " + std::to_string(offset_) +
+                                 ": " + message);
+    }
+    void execute(const std::string& name);
+    void dispatch(Op op);
+    double number(size_t i) { return operands_[i].isNumber() ? operands_[i].getNumericValue() : 0; }
+    bool numbersAt(size_t from, size_t count);
+    QPDFObjectHandle resource(const char* category, QPDFObjectHandle name);
+
+    std::shared_ptr<Element> make(ElementType type);
+    void add(const std::shared_ptr<Element>& element);
+    void paint(uint32_t paintOp, bool close);
+    void addClipItem(std::shared_ptr<ClipItem> item);
+    void setColorSpace(Colour& colour, QPDFObjectHandle name);
+    void setColor(Colour& colour, bool allowPattern);
+    void setDevice(Colour& colour, const char* family, size_t count);
+    void beginText();
+    void endText(bool split);
+    void show(QPDFObjectHandle shown);
+    void nextLine();
+    void xobject();
+    void inlineImage();
+    void imageSpace(Element& image);
+    void shading();
+    void beginMarked(bool withProperties);
+    void endMarked();
+    QPDFObjectHandle currentLayer();
+    Box clipBox() const;
+
+    ContentObjects& objects_;
+    const ContentParseInput& input_;
+    Document& doc_;
+    Content& root_;
+    QPDFObjectHandle resources_;
+    std::vector<QPDFObjectHandle> operands_;
+    size_t offset_ = 0;
+    State state_;
+    std::vector<State> saved_;
+    std::vector<Content*> targets_;
+    std::vector<QPDFObjectHandle> layers_; // one per open marked content, null when not /OC
+    Path path_;
+    Point current_;
+    Point subpathStart_;
+    int pendingClip_ = 0; // 1 nonzero, 2 even-odd
+    std::shared_ptr<Element> text_;
+    bool textSplit_ = false;
+    Matrix textMatrix_;
+    Matrix lineMatrix_;
+    std::vector<QPDFObjectHandle> inlineEntries_;
+    bool inInline_ = false;
+};
+
+void Parser::run() {
+    QPDF* scratch = nullptr;
+    QPDFObjectHandle stream = scratchStream(scratch);
+    stream.replaceStreamData(input_.bytes, QPDFObjectHandle::newNull(),
+                             QPDFObjectHandle::newNull());
+    scratch->getWarnings(); // drops what an earlier parse left
+    try {
+        QPDFObjectHandle::parseContentStream(stream, this);
+    } catch (const std::exception& e) {
+        warn(std::string("parsing stopped: ") + e.what());
+    }
+    for (const QPDFExc& w : scratch->getWarnings())
+        root_.warnings.push_back(input_.where + " content, offset " +
+                                 std::to_string(w.getFilePosition()) + ": " + w.getMessageDetail());
+    if (text_) {
+        warn("BT without ET at the end of the content");
+        endText(false);
+    }
+    if (inInline_)
+        warn("inline image without EI at the end of the content");
+    if (targets_.size() > 1)
+        warn(std::to_string(targets_.size() - 1) +
+             " marked-content sequence(s) without EMC at the end of the content");
+    if (!saved_.empty())
+        warn(std::to_string(saved_.size()) + " q without Q at the end of the content");
+}
+
+void Parser::handleObject(QPDFObjectHandle object, size_t offset, size_t) {
+    offset_ = offset;
+    if (object.isOperator()) {
+        execute(object.getOperatorValue());
+        operands_.clear();
+        return;
+    }
+    operands_.push_back(object);
+}
+
+bool Parser::numbersAt(size_t from, size_t count) {
+    for (size_t i = from; i < from + count; ++i)
+        if (i >= operands_.size() || !operands_[i].isNumber())
+            return false;
+    return true;
+}
+
+void Parser::execute(const std::string& name) {
+    auto found = operators().find(name);
+    if (found == operators().end()) {
+        warn("unknown operator " + name + "; ignored");
+        return;
+    }
+    const OpInfo info = found->second;
+    if (inInline_ && info.op != Op::InlineData && info.op != Op::EndInline) {
+        warn("operator " + name + " inside an inline image dictionary; ignored");
+        return;
+    }
+    if (info.operands >= 0 && operands_.size() != static_cast<size_t>(info.operands)) {
+        if (operands_.size() < static_cast<size_t>(info.operands)) {
+            warn("operator " + name + " needs " + std::to_string(info.operands) +
+                 " operand(s), found " + std::to_string(operands_.size()) + "; ignored");
+            return;
+        }
+        warn("operator " + name + " has " + std::to_string(operands_.size()) +
+             " operands, expected " + std::to_string(info.operands) + "; the last ones used");
+        operands_.erase(operands_.begin(),
+                        operands_.end() - static_cast<std::ptrdiff_t>(info.operands));
+    }
+    dispatch(info.op);
+}
+
+QPDFObjectHandle Parser::resource(const char* category, QPDFObjectHandle name) {
+    QPDFObjectHandle dict = resources_.getKey(std::string("/") + category);
+    if (!name.isName() || !dict.isDictionary() || !dict.hasKey(name.getName())) {
+        warn(std::string("missing ") + category + " resource " +
+             (name.isName() ? name.getName() : name.unparse()));
+        return QPDFObjectHandle::newNull();
+    }
+    return dict.getKey(name.getName());
+}
+
+std::shared_ptr<Element> Parser::make(ElementType type) {
+    auto element = std::make_shared<Element>(doc_, type);
+    element->state = state_.graphic;
+    element->matrix = state_.ctm;
+    element->clip = state_.clip;
+    element->layer = currentLayer();
+    return element;
+}
+
+void Parser::add(const std::shared_ptr<Element>& element) {
+    targets_.back()->elements.push_back(element);
+}
+
+QPDFObjectHandle Parser::currentLayer() {
+    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
+        if (!it->isNull())
+            return *it;
+    return QPDFObjectHandle::newNull();
+}
+
+Box Parser::clipBox() const {
+    Box box = input_.area;
+    if (!state_.clip)
+        return box;
+    for (const auto& item : state_.clip->items) {
+        if (item->box.empty)
+            continue;
+        if (box.empty) {
+            box = item->box;
+            continue;
+        }
+        box = Box{std::max(box.left, item->box.left), std::max(box.bottom, item->box.bottom),
+                  std::min(box.right, item->box.right), std::min(box.top, item->box.top), false};
+        if (box.left > box.right || box.bottom > box.top)
+            box = Box{box.left, box.bottom, box.left, box.bottom, false};
+    }
+    return box;
+}
+
+void Parser::addClipItem(std::shared_ptr<ClipItem> item) {
+    auto clip = std::make_shared<Clip>(doc_);
+    if (state_.clip)
+        clip->items = state_.clip->items;
+    clip->items.push_back(std::move(item));
+    state_.clip = std::move(clip);
+}
+
+void Parser::paint(uint32_t paintOp, bool close) {
+    if (close)
+        path_.push_back({'h', {}});
+    if (paintOp != 0 && !path_.empty()) {
+        auto element = make(PathElement);
+        element->path = path_;
+        element->paintOp = paintOp;
+        element->box = pathBox(path_, state_.ctm);
+        if (paintOp & PaintStroke) {
+            const Matrix& m = state_.ctm;
+            const double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
+            element->box = element->box.grown(state_.graphic.lineWidth * scale / 2);
+        }
+        add(element);
+    } else if (paintOp != 0) {
+        warn("painting operator without a path; ignored");
+    }
+    if (pendingClip_ != 0 && !path_.empty()) {
+        auto item = std::make_shared<ClipItem>(doc_);
+        item->path = transformPath(path_, state_.ctm);
+        item->evenOdd = pendingClip_ == 2;
+        item->box = pathBox(item->path, Matrix{});
+        addClipItem(std::move(item));
+    }
+    pendingClip_ = 0;
+    path_.clear();
+}
+
+void Parser::setColorSpace(Colour& colour, QPDFObjectHandle name) {
+    auto space = objects_.colorSpace(name, resources_.getKey("/ColorSpace"));
+    if (!space) {
+        warn("unknown colour space " + name.unparse() + "; ignored");
+        return;
+    }
+    colour.space = space->family() == "DeviceGray" && !space->cos().isArray() ? nullptr : space;
+    colour.components = space->initialColor();
+    colour.pattern.clear();
+}
+
+void Parser::setColor(Colour& colour, bool allowPattern) {
+    if (allowPattern && !operands_.empty() && operands_.back().isName()) {
+        colour.pattern = operands_.back().getName().substr(1);
+        operands_.pop_back();
+    }
+    std::vector<double> components;
+    for (QPDFObjectHandle& operand : operands_) {
+        if (!operand.isNumber()) {
+            warn("colour operand " + operand.unparse() + " is not a number; colour ignored");
+            return;
+        }
+        components.push_back(operand.getNumericValue());
+    }
+    const size_t expected = colour.space ? static_cast<size_t>(colour.space->components()) : 1;
+    const bool pattern = colour.space && colour.space->family() == "Pattern";
+    if (!pattern && components.size() != expected)
+        warn("colour with " + std::to_string(components.size()) + " component(s) for a space of " +
+             std::to_string(expected));
+    if (!pattern)
+        components.resize(expected, 0.0);
+    colour.components = std::move(components);
+}
+
+void Parser::setDevice(Colour& colour, const char* family, size_t count) {
+    if (!numbersAt(0, count)) {
+        warn(std::string("non-numeric operand for a ") + family + " colour; ignored");
+        return;
+    }
+    setColorSpace(colour, QPDFObjectHandle::newName(std::string("/") + family));
+    for (size_t i = 0; i < count; ++i)
+        colour.components[i] = number(i);
+}
+
+void Parser::beginText() {
+    text_ = make(TextElement);
+    textSplit_ = false;
+}
+
+void Parser::endText(bool split) {
+    if (!text_)
+        return;
+    // A piece cut off by marked content inside the text object is kept only when it shows text;
+    // text that only clips (render mode 7) sets the clip, like a path ended by n.
+    bool clipOnly = !text_->runs.empty();
+    for (const TextRun& run : text_->runs)
+        clipOnly = clipOnly && run.text.renderMode == 7;
+    if ((!textSplit_ || !text_->runs.empty()) && !clipOnly) {
+        for (const TextRun& run : text_->runs)
+            text_->box.add(run.box);
+        add(text_);
+    }
+    std::vector<TextRun> clipping;
+    for (const TextRun& run : text_->runs)
+        if (run.text.renderMode >= 4)
+            clipping.push_back(run);
+    if (!clipping.empty()) {
+        auto item = std::make_shared<ClipItem>(doc_);
+        for (TextRun& run : clipping) {
+            run.textMatrix = run.textMatrix.times(text_->matrix);
+            item->box.add(run.box);
+        }
+        item->textRuns = std::move(clipping);
+        addClipItem(std::move(item));
+    }
+    text_.reset();
+    if (split) {
+        text_ = make(TextElement);
+        textSplit_ = true;
+    }
+}
+
+void Parser::show(QPDFObjectHandle shown) {
+    if (!text_) {
+        warn("text shown outside BT .. ET; ignored");
+        return;
+    }
+    if (!shown.isString() && !shown.isArray()) {
+        warn("text operand " + shown.unparse() + " is neither a string nor an array; ignored");
+        return;
+    }
+    if (!state_.text.font)
+        warn("text shown without a font selected");
+    TextRun run;
+    run.text = state_.text;
+    run.state = state_.graphic;
+    run.textMatrix = textMatrix_;
+    run.shown = shown;
+    textMatrix_ = layoutRun(run, state_.ctm);
+    text_->runs.push_back(std::move(run));
+}
+
+void Parser::nextLine() {
+    lineMatrix_ = Matrix{1, 0, 0, 1, 0, -state_.text.leading}.times(lineMatrix_);
+    textMatrix_ = lineMatrix_;
+}
+
+void Parser::xobject() {
+    QPDFObjectHandle object = resource("XObject", operands_[0]);
+    if (!object.isStream()) {
+        if (!object.isNull())
+            warn("XObject " + operands_[0].unparse() + " is not a stream; ignored");
+        return;
+    }
+    QPDFObjectHandle dict = object.getDict();
+    const bool form = dict.getKey("/Subtype").isNameAndEquals("/Form");
+    if (!form && !dict.getKey("/Subtype").isNameAndEquals("/Image")) {
+        warn("XObject " + operands_[0].getName() + " is neither an image nor a form; ignored");
+        return;
+    }
+    auto element = make(form ? FormElement : ImageElement);
+    element->resourceName = operands_[0].getName().substr(1);
+    element->object = object;
+    if (dict.getKey("/OC").isDictionary())
+        element->layer = dict.getKey("/OC");
+    if (form) {
+        element->placement = state_.ctm;
+        element->matrix = Matrix::fromArray(dict.getKey("/Matrix")).times(state_.ctm);
+        element->box = Box::fromArray(dict.getKey("/BBox")).transformed(element->matrix);
+    } else {
+        element->box = Box{0, 0, 1, 1, false}.transformed(state_.ctm);
+        imageSpace(*element);
+    }
+    add(element);
+}
+
+void Parser::imageSpace(Element& image) {
+    QPDFObjectHandle stencil = imageEntry(image, "ImageMask", "IM");
+    if (stencil.isBool() && stencil.getBoolValue())
+        return;
+    QPDFObjectHandle space = imageEntry(image, "ColorSpace", "CS");
+    if (space.isNull())
+        return; // JPXDecode images may carry their own
+    image.imageSpace = objects_.colorSpace(space, resources_.getKey("/ColorSpace"));
+    if (!image.imageSpace)
+        warn("image colour space " + space.unparse() + " is not understood");
+}
+
+void Parser::inlineImage() {
+    QPDFObjectHandle data = operands_.empty() ? QPDFObjectHandle::newNull() : operands_.back();
+    inInline_ = false;
+    if (!data.isInlineImage()) {
+        warn("inline image without data; ignored");
+        return;
+    }
+    if (inlineEntries_.size() % 2 != 0) {
+        warn("inline image dictionary with an odd number of entries; ignored");
+        return;
+    }
+    auto element = make(ImageElement);
+    element->inlineEntries = inlineEntries_;
+    element->inlineData = data.getInlineImageValue();
+    element->inlineDict = QPDFObjectHandle::newDictionary();
+    for (size_t i = 0; i < inlineEntries_.size(); i += 2)
+        if (inlineEntries_[i].isName())
+            element->inlineDict.replaceKey(inlineEntries_[i].getName(), inlineEntries_[i + 1]);
+    element->box = Box{0, 0, 1, 1, false}.transformed(state_.ctm);
+    imageSpace(*element);
+    add(element);
+}
+
+void Parser::shading() {
+    QPDFObjectHandle object = resource("Shading", operands_[0]);
+    if (!object.isDictionary() && !object.isStream()) {
+        if (!object.isNull())
+            warn("shading " + operands_[0].unparse() + " is not a dictionary or stream");
+        return;
+    }
+    auto element = make(ShadingElement);
+    element->resourceName = operands_[0].getName().substr(1);
+    element->object = object;
+    QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
+    Box own = Box::fromArray(dict.getKey("/BBox"));
+    element->box = own.empty ? clipBox() : own.transformed(state_.ctm);
+    add(element);
+}
+
+void Parser::beginMarked(bool withProperties) {
+    if (!operands_[0].isName()) {
+        warn("marked-content tag " + operands_[0].unparse() + " is not a name");
+    }
+    const bool inText = text_ != nullptr;
+    if (inText)
+        endText(false);
+    auto element = make(ContainerElement);
+    element->tag = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
+    element->children = std::make_shared<Content>(doc_);
+    element->children->resources = root_.resources;
+    QPDFObjectHandle layer = QPDFObjectHandle::newNull();
+    if (withProperties) {
+        QPDFObjectHandle props = operands_[1];
+        if (props.isName()) {
+            element->propertiesName = props.getName().substr(1);
+            props = resource("Properties", props);
+        }
+        element->properties = props.isDictionary() ? props : QPDFObjectHandle::newNull();
+        if (!props.isDictionary() && element->propertiesName.empty())
+            warn("BDC properties " + operands_[1].unparse() + " are not a dictionary");
+        if (element->tag == "OC" && props.isDictionary())
+            layer = props;
+    }
+    add(element);
+    targets_.push_back(element->children.get());
+    layers_.push_back(layer);
+    if (inText) {
+        text_ = make(TextElement);
+        textSplit_ = true;
+    }
+}
+
+void Parser::endMarked() {
+    if (targets_.size() <= 1) {
+        warn("EMC without a marked-content sequence; ignored");
+        return;
+    }
+    const bool inText = text_ != nullptr;
+    if (inText)
+        endText(false);
+    targets_.pop_back();
+    layers_.pop_back();
+    if (inText) {
+        text_ = make(TextElement);
+        textSplit_ = true;
+    }
+}
+
+void Parser::dispatch(Op op) {
+    GraphicState& g = state_.graphic;
+    TextState& t = state_.text;
+    switch (op) {
+    case Op::Save:
+        saved_.push_back(state_);
+        break;
+    case Op::Restore:
+        if (saved_.empty()) {
+            warn("Q without q; ignored");
+            break;
+        }
+        state_ = std::move(saved_.back());
+        saved_.pop_back();
+        break;
+    case Op::Concat:
+        if (!numbersAt(0, 6)) {
+            warn("cm with a non-numeric operand; ignored");
+            break;
+        }
+        state_.ctm = Matrix{number(0), number(1), number(2), number(3), number(4), number(5)}.times(
+            state_.ctm);
+        break;
+    case Op::LineWidth:
+        g.lineWidth = number(0);
+        g.flags |= LineWidthSet;
+        break;
+    case Op::LineCap:
+        g.lineCap = static_cast<int>(number(0));
+        g.flags |= LineCapSet;
+        break;
+    case Op::LineJoin:
+        g.lineJoin = static_cast<int>(number(0));
+        g.flags |= LineJoinSet;
+        break;
+    case Op::MiterLimit:
+        g.miterLimit = number(0);
+        g.flags |= MiterLimitSet;
+        break;
+    case Op::Dash:
+        if (!operands_[0].isArray()) {
+            warn("d without a dash array; ignored");
+            break;
+        }
+        g.dash.clear();
+        for (QPDFObjectHandle item : operands_[0].aitems())
+            g.dash.push_back(item.isNumber() ? item.getNumericValue() : 0);
+        g.dashPhase = number(1);
+        g.flags |= DashSet;
+        break;
+    case Op::Intent:
+        if (operands_[0].isName()) {
+            g.intent = operands_[0].getName().substr(1);
+            g.flags |= IntentSet;
+        }
+        break;
+    case Op::Flatness:
+        g.flatness = number(0);
+        g.flags |= FlatnessSet;
+        break;
+    case Op::ExtGState: {
+        QPDFObjectHandle dict = resource("ExtGState", operands_[0]);
+        if (auto gs = objects_.extGState(dict))
+            g.applyExtGState(gs, state_.ctm);
+        else if (!dict.isNull())
+            warn("ExtGState " + operands_[0].unparse() + " is not a dictionary; ignored");
+        break;
+    }
+    case Op::StrokeSpace:
+        setColorSpace(g.stroke, operands_[0]);
+        g.flags |= StrokeColorSet;
+        break;
+    case Op::FillSpace:
+        setColorSpace(g.fill, operands_[0]);
+        g.flags |= FillColorSet;
+        break;
+    case Op::StrokeColor:
+    case Op::StrokeColorN:
+        setColor(g.stroke, op == Op::StrokeColorN);
+        g.flags |= StrokeColorSet;
+        break;
+    case Op::FillColor:
+    case Op::FillColorN:
+        setColor(g.fill, op == Op::FillColorN);
+        g.flags |= FillColorSet;
+        break;
+    case Op::StrokeGray:
+        setDevice(g.stroke, "DeviceGray", 1);
+        g.flags |= StrokeColorSet;
+        break;
+    case Op::FillGray:
+        setDevice(g.fill, "DeviceGray", 1);
+        g.flags |= FillColorSet;
+        break;
+    case Op::StrokeRgb:
+        setDevice(g.stroke, "DeviceRGB", 3);
+        g.flags |= StrokeColorSet;
+        break;
+    case Op::FillRgb:
+        setDevice(g.fill, "DeviceRGB", 3);
+        g.flags |= FillColorSet;
+        break;
+    case Op::StrokeCmyk:
+        setDevice(g.stroke, "DeviceCMYK", 4);
+        g.flags |= StrokeColorSet;
+        break;
+    case Op::FillCmyk:
+        setDevice(g.fill, "DeviceCMYK", 4);
+        g.flags |= FillColorSet;
+        break;
+    case Op::MoveTo:
+        current_ = subpathStart_ = {number(0), number(1)};
+        path_.push_back({'m', {current_}});
+        break;
+    case Op::LineTo:
+        current_ = {number(0), number(1)};
+        path_.push_back({'l', {current_}});
+        break;
+    case Op::CurveTo:
+        current_ = {number(4), number(5)};
+        path_.push_back({'c', {{number(0), number(1)}, {number(2), number(3)}, current_}});
+        break;
+    case Op::CurveToV:
+    case Op::CurveToY:
+        current_ = {number(2), number(3)};
+        path_.push_back({op == Op::CurveToV ? 'v' : 'y', {{number(0), number(1)}, current_}});
+        break;
+    case Op::ClosePath:
+        path_.push_back({'h', {}});
+        current_ = subpathStart_;
+        break;
+    case Op::Rect:
+        current_ = subpathStart_ = {number(0), number(1)};
+        path_.push_back({'r', {{number(0), number(1)}, {number(2), number(3)}}});
+        break;
+    case Op::Stroke:
+        paint(PaintStroke, false);
+        break;
+    case Op::CloseStroke:
+        paint(PaintStroke, true);
+        break;
+    case Op::Fill:
+    case Op::FillOld:
+        paint(PaintFill, false);
+        break;
+    case Op::FillEvenOdd:
+        paint(PaintEvenOddFill, false);
+        break;
+    case Op::FillStroke:
+        paint(PaintFill | PaintStroke, false);
+        break;
+    case Op::FillStrokeEvenOdd:
+        paint(PaintEvenOddFill | PaintStroke, false);
+        break;
+    case Op::CloseFillStroke:
+        paint(PaintFill | PaintStroke, true);
+        break;
+    case Op::CloseFillStrokeEvenOdd:
+        paint(PaintEvenOddFill | PaintStroke, true);
+        break;
+    case Op::EndPath:
+        paint(0, false);
+        break;
+    case Op::Clip:
+        pendingClip_ = 1;
+        break;
+    case Op::ClipEvenOdd:
+        pendingClip_ = 2;
+        break;
+    case Op::BeginText:
+        if (text_) {
+            warn("BT inside a text object; the open one ends here");
+            endText(false);
+        }
+        beginText();
+        textMatrix_ = lineMatrix_ = Matrix{};
+        break;
+    case Op::EndText:
+        if (!text_) {
+            warn("ET without BT; ignored");
+            break;
+        }
+        endText(false);
+        break;
+    case Op::CharSpacing:
+        t.charSpacing = number(0);
+        break;
+    case Op::WordSpacing:
+        t.wordSpacing = number(0);
+        break;
+    case Op::HorizontalScaling:
+        t.horizontalScaling = number(0);
+        break;
+    case Op::Leading:
+        t.leading = number(0);
+        break;
+    case Op::Font: {
+        QPDFObjectHandle font = resource("Font", operands_[0]);
+        t.font = objects_.font(font);
+        t.fontName = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
+        t.fontSize = number(1);
+        break;
+    }
+    case Op::RenderMode:
+        t.renderMode = static_cast<int>(number(0));
+        if (t.renderMode < 0 || t.renderMode > 7) {
+            warn("text render mode " + std::to_string(t.renderMode) + " out of 0 .. 7");
+            t.renderMode = 0;
+        }
+        break;
+    case Op::Rise:
+        t.rise = number(0);
+        break;
+    case Op::TextMove:
+    case Op::TextMoveLeading:
+        if (op == Op::TextMoveLeading)
+            t.leading = -number(1);
+        lineMatrix_ = Matrix{1, 0, 0, 1, number(0), number(1)}.times(lineMatrix_);
+        textMatrix_ = lineMatrix_;
+        break;
+    case Op::TextMatrix:
+        textMatrix_ = lineMatrix_ =
+            Matrix{number(0), number(1), number(2), number(3), number(4), number(5)};
+        break;
+    case Op::NextLine:
+        nextLine();
+        break;
+    case Op::ShowText:
+    case Op::ShowArray:
+        show(operands_[0]);
+        break;
+    case Op::NextLineShow:
+        nextLine();
+        show(operands_[0]);
+        break;
+    case Op::SpacingNextLineShow:
+        t.wordSpacing = number(0);
+        t.charSpacing = number(1);
+        nextLine();
+        show(operands_[2]);
+        break;
+    case Op::XObject:
+        xobject();
+        break;
+    case Op::BeginInline:
+        inInline_ = true;
+        inlineEntries_.clear();
+        break;
+    case Op::InlineData:
+        if (!inInline_) {
+            warn("ID without BI; ignored");
+            break;
+        }
+        inlineEntries_ = operands_;
+        break;
+    case Op::EndInline:
+        if (!inInline_) {
+            warn("EI without BI; ignored");
+            break;
+        }
+        inlineImage();
+        break;
+    case Op::Shading:
+        shading();
+        break;
+    case Op::BeginMarked:
+        beginMarked(false);
+        break;
+    case Op::BeginMarkedProps:
+        beginMarked(true);
+        break;
+    case Op::EndMarked:
+        endMarked();
+        break;
+    case Op::MarkPoint:
+    case Op::MarkPointProps:
+    case Op::BeginCompat:
+    case Op::EndCompat:
+    case Op::GlyphWidth:
+    case Op::GlyphWidthBox:
+        break; // they draw nothing
+    }
+}
+
+} // namespace
+
+void parseContent(ContentObjects& objects, const ContentParseInput& input, Content& target) {
+    Parser parser(objects, input, target);
+    parser.run();
+}
+
+} // namespace host

@@ -1,0 +1,151 @@
+#include "pdfedit/ContentStore.h"
+
+#include "document/Document.h"
+#include "pdfedit/ContentParser.h"
+#include "pdfedit/ContentStreams.h"
+#include "pdfedit/ContentWriter.h"
+#include "pdmodel/PageBoxes.h"
+#include "pdmodel/Pages.h"
+
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+namespace host {
+namespace {
+
+struct ContentStoreSlot {
+    std::unique_ptr<ContentStore> store;
+};
+
+Box boxOf(const HostFixedRect& r) {
+    Box box;
+    box.add(Point{r.left / 65536.0, r.bottom / 65536.0});
+    box.add(Point{r.right / 65536.0, r.top / 65536.0});
+    return box;
+}
+
+// The warnings also go to the document's qpdf object, as its own warnings would.
+void report(Document& doc, const std::vector<std::string>& warnings) {
+    for (const std::string& warning : warnings)
+        doc.qpdf().warn(QPDFExc(qpdf_e_damaged_pdf, doc.path(), "", 0, warning));
+}
+
+} // namespace
+
+ContentStore& contentStore(Document& doc) {
+    auto& slot = doc.part<ContentStoreSlot>("pdfedit.content");
+    if (!slot.store)
+        slot.store = std::make_unique<ContentStore>(doc);
+    return *slot.store;
+}
+
+Content& ContentStore::acquire(Page& page) {
+    PageContentState& state = pages_[page.dict().getObjGen()];
+    if (!state.content) {
+        const std::string where = "page " + std::to_string(doc_.pages().indexOf(page) + 1);
+        QPDFObjectHandle contents = page.dict().getKey("/Contents");
+        auto content = std::make_shared<Content>(doc_);
+        const size_t before = content->warnings.size();
+        ContentParseInput input;
+        input.where = where;
+        input.bytes = readContentStreams(contents, where, content->warnings);
+        const bool lost = content->warnings.size() > before;
+        if (lost && input.bytes.empty() && !contents.isNull()) {
+            report(doc_, content->warnings);
+            raise(BadPageContent);
+        }
+        QPDFObjectHandle resources =
+            QPDFPageObjectHelper(page.dict()).getAttribute("/Resources", false);
+        content->resources = resources.isDictionary() ? resources : QPDFObjectHandle::newNull();
+        HostFixedRect media{};
+        pageBox(page.dict(), "MediaBox", media);
+        input.area = boxOf(media);
+        parseContent(objects_, input, *content);
+        state.incomplete = lost;
+        for (const std::string& w : content->warnings)
+            if (w.find("parsing stopped") != std::string::npos)
+                state.incomplete = true;
+        report(doc_, content->warnings);
+        state.content = std::move(content);
+    }
+    ++state.acquisitions;
+    return *state.content;
+}
+
+void ContentStore::release(Page& page) {
+    auto found = pages_.find(page.dict().getObjGen());
+    if (found == pages_.end() || found->second.acquisitions <= found->second.releases)
+        raise(BadParameter);
+    ++found->second.releases;
+}
+
+const PageContentState* ContentStore::state(Page& page) const {
+    auto found = pages_.find(page.dict().getObjGen());
+    return found == pages_.end() ? nullptr : &found->second;
+}
+
+void ContentStore::commit(Page& page) {
+    auto found = pages_.find(page.dict().getObjGen());
+    if (found == pages_.end() || !found->second.content)
+        raise(BadParameter);
+    PageContentState& state = found->second;
+    if (state.incomplete)
+        raise(BadPageContent);
+    std::map<QPDFObjGen, bool> visited;
+    commitForms(*state.content, visited);
+    WrittenContent written = writeContent(*state.content);
+    page.dict().replaceKey("/Contents", doc_.qpdf().newStream(written.bytes));
+    page.dict().replaceKey("/Resources", written.resources);
+    state.content->resources = written.resources;
+    ++state.commits;
+    doc_.markModified();
+}
+
+void ContentStore::commitForms(Content& content, std::map<QPDFObjGen, bool>& visited) {
+    for (const auto& element : content.elements) {
+        if (element->children)
+            commitForms(*element->children, visited);
+        if (element->type != FormElement)
+            continue;
+        const QPDFObjGen key = element->object.getObjGen();
+        auto form = forms_.find(key);
+        if (form == forms_.end() || visited[key])
+            continue;
+        visited[key] = true;
+        commitForms(*form->second.content, visited);
+        if (form->second.writtenAt < changes_)
+            writeForm(*element, *form->second.content);
+    }
+}
+
+Content& ContentStore::formContent(Element& form) {
+    FormState& state = forms_[form.object.getObjGen()];
+    if (!state.content) {
+        auto content = std::make_shared<Content>(doc_);
+        QPDFObjectHandle dict = form.object.getDict();
+        const std::string where = "form " + form.object.getObjGen().unparse(' ');
+        ContentParseInput input;
+        input.where = where;
+        input.bytes = readContentStreams(form.object, where, content->warnings);
+        input.area = Box::fromArray(dict.getKey("/BBox"));
+        content->resources = dict.getKey("/Resources");
+        parseContent(objects_, input, *content);
+        report(doc_, content->warnings);
+        state.content = std::move(content);
+        state.writtenAt = changes_;
+    }
+    return *state.content;
+}
+
+void ContentStore::writeForm(Element& form, Content& content) {
+    WrittenContent written = writeContent(content);
+    form.object.replaceStreamData(written.bytes, QPDFObjectHandle::newNull(),
+                                  QPDFObjectHandle::newNull());
+    form.object.getDict().replaceKey("/Resources", written.resources);
+    FormState& state = forms_[form.object.getObjGen()];
+    content.resources = written.resources;
+    state.writtenAt = changes_;
+    doc_.markModified();
+}
+
+} // namespace host

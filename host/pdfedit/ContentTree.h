@@ -1,0 +1,158 @@
+// The element tree of a page or form content: ordered lists of elements (text, path, image,
+// form, container, shading, group), each with the graphic state, matrix, clip and box it is
+// drawn with. Built by the content parser, read and changed through the tables, written back
+// by the content writer.
+#pragma once
+
+#include "pdfedit/ContentHandles.h"
+#include "pdfedit/GraphicState.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Document;
+class Element;
+
+enum ElementType : int32_t {
+    TextElement = 1,
+    PathElement = 2,
+    ImageElement = 3,
+    FormElement = 4,
+    ContainerElement = 12,
+    ShadingElement = 16,
+    GroupElement = 17,
+};
+
+// Path painting bits, as HostPDFEditReadGetPathPaintOp answers them.
+enum PaintOp : uint32_t { PaintStroke = 1, PaintFill = 2, PaintEvenOddFill = 4 };
+
+// One path construction operator: 'm', 'l', 'c', 'v', 'y', 'h' or 'r' (re: corner, size).
+struct PathSegment {
+    char op;
+    std::vector<Point> points;
+};
+using Path = std::vector<PathSegment>;
+
+// The box of a path's points (curve control points included, which bounds the curve).
+Box pathBox(const Path& path, const Matrix& m);
+// The path with every point mapped by m; rectangles become closed four-sided paths.
+Path transformPath(const Path& path, const Matrix& m);
+
+struct TextState {
+    std::shared_ptr<FontObj> font;
+    std::string fontName; // the "Font" resource name
+    double fontSize = 0;
+    double charSpacing = 0;
+    double wordSpacing = 0;
+    double horizontalScaling = 100;
+    double leading = 0;
+    double rise = 0;
+    int renderMode = 0;
+};
+
+// One text-showing operator, written back as Tj or TJ at its text matrix.
+struct TextRun {
+    TextState text;
+    GraphicState state;
+    Matrix textMatrix;      // at the start of the run
+    QPDFObjectHandle shown; // a string, or the array of a TJ
+    Box box;                // in the space of the content holding the text
+};
+
+class ClipItem {
+public:
+    explicit ClipItem(Document& doc) : registration_(this, HandleKind::ClipItem, doc) {}
+    HostClipItem handle() { return reinterpret_cast<HostClipItem>(this); }
+
+    // A clipping path, in the space of the content (its matrix applied)...
+    Path path;
+    bool evenOdd = false;
+    // ...or clipping text, each run's matrix already including the content's matrix.
+    std::vector<TextRun> textRuns;
+    Box box;
+
+    bool isText() const { return !textRuns.empty(); }
+    bool contains(double x, double y) const;
+
+private:
+    HandleRegistration registration_;
+};
+
+// The clip in effect: every clipping path and text set since the content began.
+class Clip {
+public:
+    explicit Clip(Document& doc) : registration_(this, HandleKind::Clip, doc) {}
+    HostClip handle() { return reinterpret_cast<HostClip>(this); }
+    std::vector<std::shared_ptr<ClipItem>> items;
+
+private:
+    HandleRegistration registration_;
+};
+
+class Content {
+public:
+    explicit Content(Document& doc) : doc_(doc), registration_(this, HandleKind::Content, doc) {}
+    HostContent handle() { return reinterpret_cast<HostContent>(this); }
+    Document& document() { return doc_; }
+
+    std::vector<std::shared_ptr<Element>> elements;
+    // The resource dictionary names are looked up in (and written into).
+    QPDFObjectHandle resources;
+    // Problems met while parsing, as qpdf words its warnings.
+    std::vector<std::string> warnings;
+    // Some element (here or nested below, forms excepted) changed since the last write.
+    bool changed = false;
+
+private:
+    Document& doc_;
+    HandleRegistration registration_;
+};
+
+class Element {
+public:
+    Element(Document& doc, ElementType type)
+        : type(type), doc_(doc), registration_(this, HandleKind::Element, doc) {}
+    HostElement handle() { return reinterpret_cast<HostElement>(this); }
+    Document& document() { return doc_; }
+
+    ElementType type;
+    GraphicState state;
+    Matrix matrix; // the content's matrix at the element (forms: "Matrix" times it)
+    Box box;
+    std::shared_ptr<Clip> clip; // null: no clip
+    QPDFObjectHandle layer;     // the optional-content group or membership, or null
+
+    // Text.
+    std::vector<TextRun> runs;
+    // Path.
+    Path path;
+    uint32_t paintOp = 0;
+    // Image, form, shading: the resource name and object ("XObject" or "Shading").
+    std::string resourceName;
+    QPDFObjectHandle object;
+    // Inline image: the dictionary entries as written, and the data with its final blank.
+    std::vector<QPDFObjectHandle> inlineEntries;
+    std::string inlineData;
+    QPDFObjectHandle inlineDict; // the same entries as a dictionary, abbreviations kept
+    std::shared_ptr<ColorSpaceObj> imageSpace;
+    bool imageSpaceRead = false;
+    // Form: the matrix at its Do (without the form's own "Matrix").
+    Matrix placement;
+    // Container: its tag and property dictionary (inline, or named in "Properties").
+    std::string tag;
+    QPDFObjectHandle properties;
+    std::string propertiesName;
+    // Container and group: the elements inside.
+    std::shared_ptr<Content> children;
+
+private:
+    Document& doc_;
+    HandleRegistration registration_;
+};
+
+} // namespace host

@@ -1,0 +1,83 @@
+// Damaged content: the valid parts still become elements and every problem is a warning.
+#include "ContentTestSupport.h"
+
+#include "pdfedit/ContentStore.h"
+#include "pdmodel/Pages.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+namespace {
+
+class ContentBadInput : public ContentTest {};
+
+TEST_F(ContentBadInput, ValidPartsBecomeElementsAndProblemsAreWarned) {
+    const struct {
+        const char* content;
+        std::vector<int32_t> types;
+        const char* warning;
+    } cases[] = {
+        {"Q Q 0 0 10 10 re f", {2}, "Q without q"},
+        {"q q 0 0 10 10 re f", {2}, "2 q without Q"},
+        {"BT /F1 12 Tf (open) Tj", {1}, "BT without ET"},
+        {"ET 0 0 10 10 re f", {2}, "ET without BT"},
+        {"0 0 10 re f 0 0 10 10 re f", {2}, "re needs 4 operand(s), found 3"},
+        {"1 2 3 4 5 6 7 cm 0 0 1 1 re f", {2}, "cm has 7 operands"},
+        {"0 0 10 10 re frobnicate f", {2}, "unknown operator frobnicate"},
+        {"/Missing Do /Nope gs 0 0 1 1 re f", {2}, "missing XObject resource /Missing"},
+        {"/X BMC 0 0 1 1 re f", {12}, "without EMC"},
+        {"EMC 0 0 1 1 re f", {2}, "EMC without a marked-content sequence"},
+        {"0 0 1 1 re f ) ] >> 0 0 2 2 re f", {2, 2}, "unexpected"},
+        {"(a) Tj 0 0 1 1 re f", {2}, "text shown outside BT"},
+        {"BI /W 1 /H 1 /BPC 8 /CS /G ID", {}, "inline image"},
+        {"f 0 0 1 1 re f", {2}, "painting operator without a path"},
+    };
+    std::vector<fixtures::ContentPage> pages;
+    for (const auto& c : cases)
+        pages.push_back({"bad", {c.content}});
+    host::Document& doc = openContent(pages);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        HostContent content = acquire(doc, static_cast<int>(i));
+        EXPECT_EQ(types(content), c.types) << c.content;
+        const host::Content& model = *reinterpret_cast<host::Content*>(content);
+        bool found = false;
+        for (const std::string& w : model.warnings)
+            found = found || w.find(c.warning) != std::string::npos;
+        EXPECT_TRUE(found) << c.content << ": no warning with \"" << c.warning << "\"";
+        if (!model.warnings.empty()) {
+            EXPECT_NE(model.warnings[0].find("page " + std::to_string(i + 1) + " content, offset"),
+                      std::string::npos)
+                << model.warnings[0];
+        }
+    }
+    bool inDocument = false;
+    for (const QPDFExc& w : doc.qpdf().getWarnings())
+        inDocument = inDocument || std::string(w.what()).find("Q without q") != std::string::npos;
+    EXPECT_TRUE(inDocument);
+}
+
+TEST_F(ContentBadInput, AStreamThatFailsToDecodeIsLeftOutAndTheContentIsNotCommitted) {
+    host::Document& doc = openContent({{"two", {"0 0 10 10 re f", "1 1 5 5 re f"}}});
+    HostPage page = HostPDModelAcquirePage(doc.handle(), 0);
+    QPDFObjectHandle broken = host::pageOf(page).dict().getKey("/Contents").getArrayItem(1);
+    broken.replaceStreamData("this is not deflated", QPDFObjectHandle::newName("/FlateDecode"),
+                             QPDFObjectHandle::newNull());
+    HostContent content = HostPagePDEContentAcquire(page, 1);
+    EXPECT_EQ(types(content), (std::vector<int32_t>{2}));
+    EXPECT_EQ(raisedCode([&] { HostPagePDEContentCommit(page, 1); }), host::BadPageContent);
+    // Its stream is still the damaged one, not a regenerated page that lost it.
+    EXPECT_TRUE(host::pageOf(page).dict().getKey("/Contents").isArray());
+}
+
+TEST_F(ContentBadInput, APageWhoseOnlyStreamFailsToDecodeRaises) {
+    host::Document& doc = openContent({{"one", {"0 0 10 10 re f"}}});
+    HostPage page = HostPDModelAcquirePage(doc.handle(), 0);
+    host::pageOf(page)
+        .dict()
+        .getKey("/Contents")
+        .replaceStreamData("garbage", QPDFObjectHandle::newName("/FlateDecode"),
+                           QPDFObjectHandle::newNull());
+    EXPECT_EQ(raisedCode([&] { HostPagePDEContentAcquire(page, 1); }), host::BadPageContent);
+}
+
+} // namespace

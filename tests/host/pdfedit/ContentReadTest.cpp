@@ -1,0 +1,235 @@
+// Reading page content as elements: identity of handles, element kinds, boxes, text runs,
+// containers, forms, clips.
+#include "ContentTestSupport.h"
+
+#include "cos/CosObjects.h"
+#include "pdfedit/ContentStore.h"
+#include "pdmodel/Pages.h"
+
+namespace {
+
+class ContentRead : public ContentTest {};
+
+TEST_F(ContentRead, EveryAcquisitionGivesTheSameContentAndElementsWhichOutliveTheRelease) {
+    host::Document& doc = openContent();
+    HostPage page = HostPDModelAcquirePage(doc.handle(), pageIndex("paths"));
+    HostContent first = HostPagePDEContentAcquire(page, 1);
+    HostElement element = at(first, 3);
+    HostPagePDEContentRelease(page, 1);
+    EXPECT_EQ(HostPDFEditReadGetElementType(element), 2); // still valid after release
+    HostContent second = HostPagePDEContentAcquire(page, 1);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(at(second, 3), element);
+    HostPagePDEContentRelease(page, 1);
+
+    const host::PageContentState* state = host::contentStore(doc).state(host::pageOf(page));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->acquisitions, 2);
+    EXPECT_EQ(state->releases, 2);
+    EXPECT_EQ(raisedCode([&] { HostPagePDEContentRelease(page, 1); }), host::BadParameter);
+    EXPECT_EQ(raisedCode([&] { at(second, 99); }), host::IndexOutOfRange);
+    EXPECT_EQ(raisedCode([&] { at(second, -1); }), host::IndexOutOfRange);
+
+    host::documents().close(doc);
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetElementType(element); }),
+              host::ObjectNoLongerExists);
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetElementCount(first); }),
+              host::ObjectNoLongerExists);
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetElementType(nullptr); }), host::BadParameter);
+}
+
+TEST_F(ContentRead, EachPageGivesItsElementsInOrderWithoutStateOperators) {
+    host::Document& doc = openContent();
+    const struct {
+        const char* page;
+        std::vector<int32_t> types;
+    } cases[] = {
+        {"text", {1, 2}}, // the clipping-only text is no element
+        {"paths", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {"images", {3, 3, 3, 3, 3}},
+        {"forms", {4, 4, 4}},
+        {"marked", {12, 12, 12, 12, 12, 1, 12, 1}},
+        {"shading", {16, 16}},
+        {"split", {2, 1}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(types(acquire(doc, pageIndex(c.page))), c.types) << c.page;
+}
+
+TEST_F(ContentRead, PathsCarryTheirPaintBitsAndBoxesIncludeMatrixAndStroke) {
+    host::Document& doc = openContent();
+    HostContent content = acquire(doc, pageIndex("paths"));
+    const std::vector<uint32_t> expected = {1, 1, 2, 2, 4, 3, 5, 3, 5, 2,
+                                            2, 1, 2, 1, 2, 2, 2, 2, 1};
+    std::vector<uint32_t> paint;
+    for (int i = 0; i < HostPDFEditReadGetElementCount(content); ++i)
+        paint.push_back(HostPDFEditReadGetPathPaintOp(at(content, i)));
+    EXPECT_EQ(paint, expected);
+    // A 2-unit stroke reaches one unit past its path.
+    EXPECT_RECT_NEAR(boxOf(at(content, 0)), 49, 49, 151, 151, 0.01);
+    EXPECT_RECT_NEAR(boxOf(at(content, 2)), 50, 200, 150, 300, 0.01);
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetContainerTag(at(content, 0)); }),
+              host::BadParameter);
+}
+
+TEST_F(ContentRead, ElementsInsideAFormAreInFormSpaceAndTheFormIsOneSharedTree) {
+    host::Document& doc = openContent();
+    HostContent content = acquire(doc, pageIndex("forms"));
+    HostElement first = at(content, 0);
+    HostElement second = at(content, 1);
+    HostFixedMatrix m{};
+    HostPDFEditWriteGetFormMatrix(second, &m);
+    EXPECT_DOUBLE_EQ(fixed(m.a), 0.5);
+    EXPECT_DOUBLE_EQ(fixed(m.h), 300);
+    EXPECT_RECT_NEAR(boxOf(first), 50, 400, 250, 600, 0.01);
+    EXPECT_RECT_NEAR(boxOf(second), 300, 100, 400, 200, 0.01);
+
+    HostContent form = HostPDFEditWriteGetFormContent(first);
+    EXPECT_EQ(HostPDFEditWriteGetFormContent(second), form);
+    EXPECT_EQ(types(form), (std::vector<int32_t>{2, 1, 4, 2}));
+    // The nested form: its "Matrix" (0.5, at 10 10) times the cm at its Do (at 50 50).
+    HostElement nested = at(form, 2);
+    HostPDFEditWriteGetFormMatrix(nested, &m);
+    EXPECT_DOUBLE_EQ(fixed(m.a), 0.5);
+    EXPECT_DOUBLE_EQ(fixed(m.h), 60);
+    EXPECT_RECT_NEAR(boxOf(nested), 60, 60, 110, 110, 0.01);
+    HostContent inner = HostPDFEditWriteGetFormContent(nested);
+    EXPECT_EQ(types(inner), (std::vector<int32_t>{2}));
+    EXPECT_NE(graphicStateOf(at(inner, 0)).extGState, nullptr);
+}
+
+TEST_F(ContentRead, ContainersKeepTagsPropertiesNestingAndEmptyOnes) {
+    host::Document& doc = openContent();
+    HostContent content = acquire(doc, pageIndex("marked"));
+    const struct {
+        int index;
+        const char* tag;
+        bool hasProperties;
+        uint16_t inlineWord;
+        int children;
+    } cases[] = {
+        {0, "Artifact", false, 1, 1}, {1, "Span", true, 1, 1}, {2, "P", true, 0, 1},
+        {3, "HVPFS", false, 1, 0},    {4, "OC", true, 0, 1},   {6, "Span", true, 1, 1},
+    };
+    for (const auto& c : cases) {
+        HostElement container = at(content, c.index);
+        EXPECT_EQ(HostPDFEditReadGetContainerTag(container), atom(c.tag)) << c.index;
+        uint16_t word = 1;
+        const HostCosObj props = HostPDFEditReadGetContainerProperties(container, &word);
+        EXPECT_EQ(!host::isNullHandle(props), c.hasProperties) << c.index;
+        EXPECT_EQ(word, c.inlineWord) << c.index;
+        EXPECT_EQ(HostPDFEditReadGetElementCount(HostPDFEditReadGetContainerContent(container)),
+                  c.children)
+            << c.index;
+    }
+    uint16_t word = 1;
+    const HostCosObj named = HostPDFEditReadGetContainerProperties(at(content, 2), &word);
+    uint32_t length = 0;
+    const char* title = HostCosReadStringBytes(HostCosGetDictValue(named, atom("Title")), &length);
+    EXPECT_EQ(std::string(title, length), "named");
+    HostContent inner = HostPDFEditReadGetContainerContent(at(content, 2));
+    EXPECT_EQ(HostPDFEditReadGetContainerTag(at(inner, 0)), atom("Inner"));
+    // Optional content reaches the elements inside.
+    HostElement green = at(HostPDFEditReadGetContainerContent(at(content, 4)), 0);
+    EXPECT_NE(HostPDFEditReadGetElementLayerMembership(green), nullptr);
+    EXPECT_EQ(HostPDFEditReadGetElementLayerMembership(at(content, 5)), nullptr);
+}
+
+TEST_F(ContentRead, TextRunsFollowTheTextStateAndStandardFontWidths) {
+    host::Document& doc = openContent();
+    HostContent content = acquire(doc, pageIndex("text"));
+    HostElement text = at(content, 0);
+    ASSERT_EQ(HostPDFEditReadGetTextRunCount(text), 10);
+
+    // Helvetica: H 722, e 556, l 222, o 556, space 278, W 944, r 333, d 556.
+    const double hello = (722 + 556 + 222 + 222 + 556 + 278 + 944 + 556 + 333 + 222 + 556) / 1e3;
+    HostFixedRect r{};
+    HostPDFEditReadGetTextRunBBox(text, 1, 0, &r);
+    EXPECT_RECT_NEAR(fromFixed(r), 72, 700 - 0.2 * 24, 72 + hello * 24, 700 + 0.8 * 24, 0.01);
+    // [(Kerned) -250 (Text) 120 (Here)]: the numbers move the text back by thousandths.
+    const double kerned = (667 + 556 + 333 + 556 + 556 + 556) + 250 + (611 + 556 + 500 + 278) -
+                          120 + (722 + 556 + 333 + 556);
+    HostPDFEditReadGetTextRunBBox(text, 1, 1, &r);
+    EXPECT_NEAR(fixed(r.left), 72, 0.01);
+    EXPECT_NEAR(fixed(r.right), 72 + kerned * 24 / 1000, 0.01);
+    EXPECT_NEAR(fixed(r.bottom), 670 - 0.2 * 24, 0.01);
+    EXPECT_EQ(HostPDFEditReadTextRunContainsPoint(text, 1, 1, 80 << 16, 675 << 16), 1);
+    EXPECT_EQ(HostPDFEditReadTextRunContainsPoint(text, 1, 1, 80 << 16, 700 << 16), 0);
+
+    const struct {
+        int run;
+        double charSpacing, wordSpacing, scaling, rise, size;
+        int mode;
+    } states[] = {
+        {0, 0, 0, 100, 0, 24, 0}, {4, 1, 2, 100, 0, 18, 0}, {5, 3, 5, 80, 4, 18, 0},
+        {6, 0, 0, 100, 0, 18, 1}, {7, 0, 0, 100, 0, 18, 2}, {8, 0, 0, 100, 0, 18, 3},
+    };
+    for (const auto& s : states) {
+        HostTextState t{};
+        HostPDFEditReadGetTextRunState(text, 1, s.run, &t, HostTextStateSize);
+        EXPECT_DOUBLE_EQ(fixed(t.charSpacing), s.charSpacing) << s.run;
+        EXPECT_DOUBLE_EQ(fixed(t.wordSpacing), s.wordSpacing) << s.run;
+        EXPECT_DOUBLE_EQ(fixed(t.horizontalScaling), s.scaling) << s.run;
+        EXPECT_DOUBLE_EQ(fixed(t.rise), s.rise) << s.run;
+        EXPECT_DOUBLE_EQ(fixed(t.fontSize), s.size) << s.run;
+        EXPECT_EQ(t.renderMode, s.mode) << s.run;
+    }
+    // T* and ' move down by the leading (20), " as well after setting its spacings.
+    for (int run = 2; run <= 4; ++run) {
+        HostPDFEditReadGetTextRunBBox(text, 1, run, &r);
+        EXPECT_NEAR(fixed(r.bottom), 670 - 20 * (run - 1) - 0.2 * 18, 0.01) << run;
+    }
+    // Times-Roman: "Spaced out words" with 3 Tc, 5 Tw on both spaces, 80 % scaling.
+    // S 556 p 500 a 444 c 444 e 444 d 500, space 250, o 500 u 500 t 278, space 250,
+    // w 722 o 500 r 333 d 500 s 389.
+    const double glyphs = 2888 + 250 + 1278 + 250 + 2444;
+    const double spaced = (glyphs / 1000 * 18 + 16 * 3 + 2 * 5) * 0.8;
+    HostPDFEditReadGetTextRunBBox(text, 1, 5, &r);
+    EXPECT_NEAR(fixed(r.right) - fixed(r.left), spaced, 0.01);
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetTextRunBBox(text, 1, 10, &r); }),
+              host::IndexOutOfRange);
+    HostTextState small{};
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetTextRunState(text, 1, 0, &small, 20); }),
+              host::BadParameter);
+}
+
+TEST_F(ContentRead, ClipsAccumulateAndAnswerHitTestsInContentSpace) {
+    host::Document& doc = openContent();
+    HostContent content = acquire(doc, pageIndex("paths"));
+    EXPECT_EQ(HostPDFEditReadGetElementClip(at(content, 0)), nullptr);
+    HostClip rectangle = HostPDFEditReadGetElementClip(at(content, 9));
+    ASSERT_NE(rectangle, nullptr);
+    ASSERT_EQ(HostPDFEditReadGetClipItemCount(rectangle), 1);
+    HostClipItem item = HostPDFEditReadGetClipItem(rectangle, 0);
+    EXPECT_EQ(HostPDFEditReadClipItemContainsPoint(item, 450 << 16, 100 << 16), 1);
+    EXPECT_EQ(HostPDFEditReadClipItemContainsPoint(item, 380 << 16, 100 << 16), 0);
+    // The even-odd triangle clip, and nothing left after its Q.
+    HostClip triangle = HostPDFEditReadGetElementClip(at(content, 10));
+    HostClipItem t = HostPDFEditReadGetClipItem(triangle, 0);
+    EXPECT_EQ(HostPDFEditReadClipItemContainsPoint(t, 490 << 16, 440 << 16), 1);
+    EXPECT_EQ(HostPDFEditReadClipItemContainsPoint(t, 425 << 16, 510 << 16), 0);
+    EXPECT_EQ(HostPDFEditReadGetElementClip(at(content, 11)), nullptr);
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetClipItem(triangle, 1); }), host::IndexOutOfRange);
+    // Clipping text clips what follows it.
+    HostContent text = acquire(doc, pageIndex("text"));
+    HostClip byText = HostPDFEditReadGetElementClip(at(text, 1));
+    ASSERT_NE(byText, nullptr);
+    EXPECT_EQ(HostPDFEditReadClipItemContainsPoint(HostPDFEditReadGetClipItem(byText, 0), 80 << 16,
+                                                   410 << 16),
+              1);
+}
+
+TEST_F(ContentRead, ImagesShadingsAndSplitContentHaveTheirBoxes) {
+    host::Document& doc = openContent();
+    HostContent images = acquire(doc, pageIndex("images"));
+    EXPECT_RECT_NEAR(boxOf(at(images, 0)), 50, 600, 150, 700, 0.01);
+    EXPECT_RECT_NEAR(boxOf(at(images, 3)), 50, 450, 150, 500, 0.01);
+    HostContent shading = acquire(doc, pageIndex("shading"));
+    EXPECT_RECT_NEAR(boxOf(at(shading, 0)), 50, 50, 250, 250, 0.01);
+    EXPECT_RECT_NEAR(boxOf(at(shading, 1)), 300, 50, 500, 250, 0.01);
+    HostContent split = acquire(doc, pageIndex("split"));
+    EXPECT_RECT_NEAR(boxOf(at(split, 0)), 50, 50, 150, 150, 0.01);
+    EXPECT_EQ(HostPDFEditReadGetTextRunCount(at(split, 1)), 1);
+}
+
+} // namespace

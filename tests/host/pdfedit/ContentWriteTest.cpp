@@ -1,0 +1,248 @@
+// Changing graphic states and element lists, and committing: what the regenerated content
+// and resources hold, read back from the saved file.
+#include "ContentTestSupport.h"
+
+#include "pdfedit/ContentStore.h"
+#include "pdmodel/Pages.h"
+
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <cstring>
+
+namespace {
+
+class ContentWrite : public ContentTest {
+protected:
+    // A new ExtGState whose dictionary carries a marker key, so it can be recognised later.
+    HostExtGState markedExtGState(host::Document& doc, const char* marker) {
+        HostCosDocument cos = HostPDModelGetCosDocument(doc.handle());
+        HostExtGState gs = HostPDFEditWriteMakeEmptyExtGState(cos);
+        HostCosPutDictValue(HostPDFEditReadGetExtGStateCosObj(gs), atom("Marker"),
+                            HostCosMakeName(cos, 0, marker));
+        return gs;
+    }
+    HostAtom markerOf(HostExtGState gs) {
+        if (gs == nullptr)
+            return HostNullAtom;
+        const HostCosObj value =
+            HostCosGetDictValue(HostPDFEditReadGetExtGStateCosObj(gs), atom("Marker"));
+        return HostCosGetTypeCode(value) == 0 ? HostNullAtom : HostCosReadNameAtom(value);
+    }
+    void commit(host::Document& doc, int index) {
+        HostPage page = HostPDModelAcquirePage(doc.handle(), index);
+        HostPagePDEContentCommit(page, 1);
+        HostPDModelReleasePage(page);
+    }
+    host::Document& reopen(host::Document& doc, const std::string& name) {
+        const std::string path = saveCopy(doc, name);
+        host::documents().close(doc);
+        return host::documents().open(path);
+    }
+};
+
+TEST_F(ContentWrite, AnUnchangedCommitKeepsHandlesAndOnlyTheResourcesInUse) {
+    host::Document& doc = openContent();
+    const int forms = pageIndex("forms");
+    HostContent content = acquire(doc, forms);
+    HostElement first = at(content, 0);
+    HostPDModelClearDocFlags(doc.handle(), 1);
+    commit(doc, forms);
+    EXPECT_EQ(HostPDModelGetDocFlags(doc.handle()) & 1, 1u);
+    EXPECT_EQ(at(content, 0), first);
+    EXPECT_EQ(acquire(doc, forms), content);
+
+    HostPage page = HostPDModelAcquirePage(doc.handle(), forms);
+    const HostCosObj resources = HostPDModelGetPageResources(page);
+    const HostCosObj xobjects = HostCosGetDictValue(resources, atom("XObject"));
+    EXPECT_EQ(HostCosTestDictKey(xobjects, "Fm1"), 1);
+    EXPECT_EQ(HostCosTestDictKey(xobjects, "Fm2"), 1);
+    EXPECT_EQ(HostCosTestDictKey(xobjects, "Im1"), 0);
+    for (const char* unused : {"Font", "ExtGState", "Shading", "Pattern", "Properties"})
+        EXPECT_EQ(HostCosTestDictKeyAtom(resources, atom(unused)), 0) << unused;
+    EXPECT_EQ(HostCosTestDictKey(resources, "ProcSet"), 1);
+    EXPECT_EQ(host::contentStore(doc).state(host::pageOf(page))->commits, 1);
+    // Another page sharing the same resource dictionary keeps all of it.
+    HostPage other = HostPDModelAcquirePage(doc.handle(), pageIndex("text"));
+    EXPECT_EQ(HostCosTestDictKey(
+                  HostCosGetDictValue(HostPDModelGetPageResources(other), atom("XObject")), "Im1"),
+              1);
+}
+
+TEST_F(ContentWrite, PagesAcquiredButNotCommittedKeepTheirStreamsByteForByte) {
+    host::Document& doc = openContent();
+    const std::string original = pathOf("content.pdf");
+    for (int i = 0; i < HostPDModelGetPageCount(doc.handle()); ++i) {
+        HostPage page = HostPDModelAcquirePage(doc.handle(), i);
+        HostPagePDEContentAcquire(page, 1);
+        HostPagePDEContentRelease(page, 1);
+        HostPDModelReleasePage(page);
+    }
+    const std::string saved = saveCopy(doc, "saved.pdf");
+    auto before = readIndependently(original);
+    auto after = readIndependently(saved);
+    const auto beforePages = before->getAllPages();
+    const auto afterPages = after->getAllPages();
+    ASSERT_EQ(beforePages.size(), afterPages.size());
+    for (size_t i = 0; i < beforePages.size(); ++i) {
+        QPDFObjectHandle a = beforePages[i];
+        QPDFObjectHandle b = afterPages[i];
+        EXPECT_EQ(QPDFPageObjectHelper(a).getPageContents().size(),
+                  QPDFPageObjectHelper(b).getPageContents().size());
+        auto rawBytes = [](QPDFObjectHandle pageDict) {
+            std::string bytes;
+            for (QPDFObjectHandle stream : QPDFPageObjectHelper(pageDict).getPageContents()) {
+                std::shared_ptr<Buffer> raw = stream.getRawStreamData();
+                bytes.append(reinterpret_cast<const char*>(raw->getBuffer()), raw->getSize());
+            }
+            return bytes;
+        };
+        const std::string bytesA = rawBytes(a);
+        const std::string bytesB = rawBytes(b);
+        EXPECT_EQ(bytesA, bytesB) << "page " << i;
+    }
+}
+
+TEST_F(ContentWrite, AnExtGStateSetOnOneElementReachesOnlyThatElement) {
+    host::Document& doc = openContent();
+    const int paths = pageIndex("paths");
+    HostContent content = acquire(doc, paths);
+    HostExtGState gs = markedExtGState(doc, "Halftone");
+    HostElement target = at(content, 2);
+    HostGraphicState state = graphicStateOf(target);
+    state.extGState = gs;
+    state.flags = 0; // the ExtGState is written whatever the flags word says
+    HostPDFEditWriteSetGraphicState(target, &state, HostGraphicStateSize);
+    HostPDFEditReadReleaseObject(gs);
+    EXPECT_EQ(markerOf(graphicStateOf(target).extGState), atom("Halftone"));
+    // A text run too: only run 1 gets it.
+    HostContent text = acquire(doc, pageIndex("text"));
+    HostGraphicState runState{};
+    HostPDFEditReadGetTextRunGraphicState(at(text, 0), 1, 1, &runState, HostGraphicStateSize);
+    HostExtGState runGs = markedExtGState(doc, "RunOnly");
+    runState.extGState = runGs;
+    runState.flags = HostGraphicStateExtGStateSet;
+    HostPDFEditWriteSetTextRunGraphicState(at(text, 0), 1, &runState, HostGraphicStateSize);
+    HostPDFEditReadReleaseObject(runGs);
+    commit(doc, paths);
+    commit(doc, pageIndex("text"));
+
+    host::Document& reopened = reopen(doc, "saved.pdf");
+    HostContent back = acquire(reopened, paths);
+    const struct {
+        int element;
+        const char* marker; // "" none
+        bool anyExtGState;
+    } cases[] = {{1, "", false}, {2, "Halftone", true}, {3, "", false}, {12, "", true}};
+    for (const auto& c : cases) {
+        const HostGraphicState s = graphicStateOf(at(back, c.element));
+        EXPECT_EQ(s.extGState != nullptr, c.anyExtGState) << c.element;
+        EXPECT_EQ(markerOf(s.extGState), *c.marker ? atom(c.marker) : HostNullAtom) << c.element;
+    }
+    // The original GS1 keeps its name and object; the new one got a free name.
+    HostPage page = HostPDModelAcquirePage(reopened.handle(), paths);
+    const HostCosObj extGStates =
+        HostCosGetDictValue(HostPDModelGetPageResources(page), atom("ExtGState"));
+    EXPECT_EQ(HostCosTestDictKey(extGStates, "GS1"), 1);
+    EXPECT_EQ(HostCosTestDictKey(extGStates, "GS4"), 1);
+    EXPECT_EQ(markerOf(graphicStateOf(at(back, 12)).extGState), HostNullAtom);
+
+    // A run after the marked one starts a text object of its own, so the ExtGState ends there.
+    HostContent backText = acquire(reopened, pageIndex("text"));
+    std::vector<HostAtom> markers;
+    for (int i = 0; i < HostPDFEditReadGetElementCount(backText); ++i) {
+        HostElement e = at(backText, i);
+        if (HostPDFEditReadGetElementType(e) != 1)
+            continue;
+        for (int run = 0; run < HostPDFEditReadGetTextRunCount(e); ++run) {
+            HostGraphicState s{};
+            HostPDFEditReadGetTextRunGraphicState(e, 1, run, &s, HostGraphicStateSize);
+            markers.push_back(markerOf(s.extGState));
+        }
+    }
+    ASSERT_EQ(markers.size(), 10u);
+    for (size_t run = 0; run < markers.size(); ++run)
+        EXPECT_EQ(markers[run], run == 1 ? atom("RunOnly") : HostNullAtom) << run;
+    EXPECT_EQ(qpdfCheckProblems(pathOf("saved.pdf")), "");
+}
+
+TEST_F(ContentWrite, SettingAFormsContentRewritesTheOneSharedXObject) {
+    host::Document& doc = openContent();
+    const int forms = pageIndex("forms");
+    HostContent content = acquire(doc, forms);
+    HostElement form = at(content, 0);
+    HostContent formContent = HostPDFEditWriteGetFormContent(form);
+    HostElement frame = at(formContent, 0);
+    HostGraphicState state = graphicStateOf(frame);
+    state.lineWidth = 7 << 16;
+    HostPDFEditWriteSetGraphicState(frame, &state, HostGraphicStateSize);
+    HostPDModelClearDocFlags(doc.handle(), 1);
+    HostPDFEditWriteSetFormContent(form, formContent);
+    EXPECT_EQ(HostPDModelGetDocFlags(doc.handle()) & 1, 1u);
+
+    host::Document& reopened = reopen(doc, "saved.pdf");
+    HostContent back = acquire(reopened, forms);
+    for (int use : {0, 1}) {
+        HostContent inner = HostPDFEditWriteGetFormContent(at(back, use));
+        EXPECT_DOUBLE_EQ(fixed(graphicStateOf(at(inner, 0)).lineWidth), 7) << use;
+        EXPECT_EQ(types(inner), (std::vector<int32_t>{2, 1, 4, 2}));
+    }
+}
+
+TEST_F(ContentWrite, ACommitWritesChangesMadeInsideFormsThroughEarlierHandles) {
+    host::Document& doc = openContent();
+    const int forms = pageIndex("forms");
+    HostPage page = HostPDModelAcquirePage(doc.handle(), forms);
+    HostContent content = HostPagePDEContentAcquire(page, 1);
+    HostElement frame = at(HostPDFEditWriteGetFormContent(at(content, 0)), 0);
+    HostPagePDEContentRelease(page, 1);
+    HostGraphicState state = graphicStateOf(frame);
+    state.lineWidth = 3 << 16;
+    HostPDFEditWriteSetGraphicState(frame, &state, HostGraphicStateSize);
+    HostPagePDEContentCommit(page, 1); // with no content acquired at this moment
+
+    host::Document& reopened = reopen(doc, "saved.pdf");
+    HostContent inner = HostPDFEditWriteGetFormContent(at(acquire(reopened, forms), 0));
+    EXPECT_DOUBLE_EQ(fixed(graphicStateOf(at(inner, 0)).lineWidth), 3);
+}
+
+TEST_F(ContentWrite, ARecordReadAndWrittenBackChangesNoField) {
+    host::Document& doc = openContent();
+    for (const char* name : {"paths", "text", "images"}) {
+        HostContent content = acquire(doc, pageIndex(name));
+        for (int i = 0; i < HostPDFEditReadGetElementCount(content); ++i) {
+            HostElement element = at(content, i);
+            const HostGraphicState before = graphicStateOf(element);
+            HostPDFEditWriteSetGraphicState(element, &before, HostGraphicStateSize);
+            const HostGraphicState after = graphicStateOf(element);
+            EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << name << " " << i;
+        }
+    }
+    HostContent content = acquire(doc, pageIndex("paths"));
+    const HostGraphicState s = graphicStateOf(at(content, 0));
+    EXPECT_EQ(raisedCode([&] { HostPDFEditWriteSetGraphicState(at(content, 0), &s, 100); }),
+              host::BadParameter);
+    HostGraphicState foreign = s;
+    foreign.extGState = reinterpret_cast<HostExtGState>(&foreign);
+    EXPECT_EQ(raisedCode([&] {
+                  HostPDFEditWriteSetGraphicState(at(content, 0), &foreign, HostGraphicStateSize);
+              }),
+              host::BadParameter);
+}
+
+TEST_F(ContentWrite, ContainerListsCanBeSetFromTheirOwnOrAnotherList) {
+    host::Document& doc = openContent();
+    HostContent content = acquire(doc, pageIndex("marked"));
+    HostElement artifact = at(content, 0);
+    HostElement marker = at(content, 3);
+    HostContent own = HostPDFEditReadGetContainerContent(artifact);
+    HostPDFEditWriteSetContainerContent(artifact, own);
+    EXPECT_EQ(HostPDFEditReadGetElementCount(own), 1);
+    HostPDFEditWriteSetContainerContent(marker, own);
+    HostContent copied = HostPDFEditReadGetContainerContent(marker);
+    ASSERT_EQ(HostPDFEditReadGetElementCount(copied), 1);
+    EXPECT_EQ(at(copied, 0), at(own, 0));
+    EXPECT_EQ(raisedCode([&] { HostPDFEditWriteSetGroupContent(artifact, own); }),
+              host::BadParameter);
+}
+
+} // namespace
