@@ -1,0 +1,68 @@
+// Fuzz target for the content parser: any bytes as a page's content, read with the resources
+// of the content fixture. The parse must end without a crash; the regenerated content must be
+// well formed, so reading it again raises none of the warnings malformed content raises.
+#include "ContentFixtures.h"
+#include "document/Documents.h"
+#include "pdfedit/ContentParser.h"
+#include "pdfedit/ContentStore.h"
+#include "pdfedit/ContentWriter.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+host::Document& fixtureDocument() {
+    static host::Document* doc = [] {
+        const std::string path = (std::filesystem::temp_directory_path() /
+                                  ("content-fuzz-" + std::to_string(getpid()) + ".pdf"))
+                                     .string();
+        fixtures::writeContentPages(path);
+        host::Document* opened = &host::documents().open(path);
+        return opened;
+    }();
+    return *doc;
+}
+
+const char* const malformed[] = {
+    "unknown operator", "needs ",      "operands, expected", "unexpected",
+    "Q without q",      "q without Q", "BT without",         "ET without",
+    "EMC without",      "without EMC", "parsing stopped",    "inline image",
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    host::Document& doc = fixtureDocument();
+    host::ContentStore& store = host::contentStore(doc);
+    QPDFObjectHandle page = doc.qpdf().getAllPages().at(0);
+    QPDFObjectHandle resources = page.getKey("/Resources");
+
+    host::Content first(doc);
+    first.resources = resources;
+    host::ContentParseInput input;
+    input.bytes.assign(reinterpret_cast<const char*>(data), size);
+    input.where = "fuzz";
+    input.area = host::Box{0, 0, 612, 792, false};
+    host::parseContent(store.objects(), input, first);
+
+    host::WrittenContent written = host::writeContent(first);
+    host::Content second(doc);
+    second.resources = written.resources;
+    input.bytes = written.bytes;
+    host::parseContent(store.objects(), input, second);
+    for (const std::string& warning : second.warnings) {
+        for (const char* sign : malformed) {
+            if (warning.find(sign) != std::string::npos) {
+                std::fprintf(stderr, "regenerated content is malformed: %s\n%s\n", warning.c_str(),
+                             written.bytes.c_str());
+                std::abort();
+            }
+        }
+    }
+    return 0;
+}
