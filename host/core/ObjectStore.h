@@ -45,6 +45,12 @@ public:
                 f(slot.object.get());
     }
 
+    size_t countAlive() const {
+        size_t count = 0;
+        forEachAlive([&](T*) { ++count; });
+        return count;
+    }
+
     void clear() { objects_.clear(); }
 
 private:

@@ -16,6 +16,8 @@ public:
     const char* text(HostPath path) const;
     void release(HostPath path);
     HostFileSys defaultFileSys() { return reinterpret_cast<HostFileSys>(&fileSysTag_); }
+    // Paths handed out and not yet released.
+    size_t held() const { return paths_.countAlive(); }
     void reset() { paths_.clear(); }
 
 private:
