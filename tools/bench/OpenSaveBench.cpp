@@ -3,6 +3,7 @@
 //
 //   bench_open_save [IN]   (without IN: a 600-page file written by the fixture maker)
 #include "Fixtures.h"
+#include "ProcessRun.h"
 #include "document/Documents.h"
 
 #include <sys/resource.h>
@@ -17,32 +18,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-struct Run {
-    double seconds;
-    long peakKilobytes;
-};
-
-Run runProcess(std::vector<std::string> args) {
-    std::vector<char*> argv;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot run " + args[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw std::runtime_error(args[0] + " failed");
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
-}
 
 int hostOnly(const std::string& in, const std::string& out) {
     try {

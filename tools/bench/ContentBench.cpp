@@ -1,0 +1,105 @@
+// Acquire, walk (every element, boxes included, forms entered) and release every page's
+// content through the host, against `qpdf --check` (which decodes and parses every content
+// stream) on the same file, in the same run. Each side runs as its own process.
+//
+//   bench_content [IN]   (without IN: 500 pages of 400 elements written by the fixture maker)
+#include "ContentFixtures.h"
+#include "HostTablesForTests.h"
+#include "ProcessRun.h"
+#include "document/Documents.h"
+
+#include "host/Host.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace {
+
+long walk(HostContent content, std::set<HostContent>& forms) {
+    long elements = 0;
+    const int32_t count = HostPDFEditReadGetElementCount(content);
+    for (int32_t i = 0; i < count; ++i) {
+        HostElement e = HostPDFEditReadGetElement(content, i);
+        HostFixedRect box{};
+        HostPDFEditReadGetElementBBox(e, &box);
+        ++elements;
+        const int32_t type = HostPDFEditReadGetElementType(e);
+        if (type == 12)
+            elements += walk(HostPDFEditReadGetContainerContent(e), forms);
+        if (type == 4) {
+            HostContent form = HostPDFEditWriteGetFormContent(e);
+            if (forms.insert(form).second)
+                elements += walk(form, forms);
+        }
+    }
+    return elements;
+}
+
+int hostOnly(const std::string& in) {
+    useHostTablesDirectly();
+    try {
+        host::Document& doc = host::documents().open(in);
+        long elements = 0;
+        std::set<HostContent> forms;
+        for (int i = 0; i < HostPDModelGetPageCount(doc.handle()); ++i) {
+            HostPage page = HostPDModelAcquirePage(doc.handle(), i);
+            elements += walk(HostPagePDEContentAcquire(page, 1), forms);
+            HostPagePDEContentRelease(page, 1);
+            HostPDModelReleasePage(page);
+        }
+        std::fprintf(stderr, "elements walked: %ld\n", elements);
+        host::documents().close(doc);
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--host-only") == 0)
+        return hostOnly(argv[2]);
+
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / ("bench_content_" + std::to_string(getpid()));
+    fs::create_directories(work);
+    std::string in = argc > 1 ? argv[1] : (work / "large.pdf").string();
+    if (argc <= 1)
+        fixtures::writeLargeContent(in, 500, 400);
+
+    const std::string self = fs::canonical("/proc/self/exe").string();
+    try {
+        runProcess({"qpdf", "--check", in});
+        runProcess({self, "--host-only", in});
+        Run best[2] = {{1e9, 0}, {1e9, 0}};
+        for (int round = 0; round < 3; ++round) {
+            Run q = runProcess({"qpdf", "--check", in});
+            Run h = runProcess({self, "--host-only", in});
+            best[0] = {std::min(best[0].seconds, q.seconds),
+                       std::max(best[0].peakKilobytes, q.peakKilobytes)};
+            best[1] = {std::min(best[1].seconds, h.seconds),
+                       std::max(best[1].peakKilobytes, h.peakKilobytes)};
+        }
+        std::printf("file: %s (%ju bytes)\n", in.c_str(),
+                    static_cast<uintmax_t>(fs::file_size(in)));
+        std::printf("qpdf --check     : %.3f s, peak %ld KiB\n", best[0].seconds,
+                    best[0].peakKilobytes);
+        std::printf("host content walk: %.3f s, peak %ld KiB\n", best[1].seconds,
+                    best[1].peakKilobytes);
+        std::printf("ratio: time %.2fx (target 1.5x), memory %.2fx (target 2x)\n",
+                    best[1].seconds / best[0].seconds,
+                    static_cast<double>(best[1].peakKilobytes) / best[0].peakKilobytes);
+    } catch (const std::exception& e) {
+        std::cerr << "bench_content: " << e.what() << "\n";
+        fs::remove_all(work);
+        return 1;
+    }
+    fs::remove_all(work);
+    return 0;
+}
