@@ -152,3 +152,40 @@ TEST_F(MenusAndToolbars, ButtonsGoBeforeOrAfterAnAnchorAndCountEveryEntry) {
 }
 
 } // namespace
+
+namespace {
+
+// What each plug-in does at init: find the shared top menu by name, create it only when
+// missing, and hang its own submenu in it.
+void hangSubmenu(uint32_t extension, const char* submenuName) {
+    HostMenubar bar = HostAcroViewGetMenubar();
+    HostMenu shared = HostAcroViewMenubarAcquireMenu(bar, "HLVN:Halvorn Plug-Ins");
+    if (shared == nullptr) {
+        shared = HostAcroViewMenuNew("Halvorn Plug-Ins", "HLVN:Halvorn Plug-Ins", extension);
+        HostMenu help = HostAcroViewMenubarAcquireMenu(bar, "Help");
+        HostAcroViewMenubarAddMenu(bar, shared, HostAcroViewMenubarGetMenuIndex(bar, help));
+        HostAcroViewMenuRelease(help);
+    }
+    HostMenu submenu = HostAcroViewMenuNew(submenuName, submenuName, extension);
+    HostMenuItem item =
+        HostAcroViewMenuItemNew(submenuName, submenuName, submenu, 1, 0, 0, nullptr, extension);
+    HostAcroViewMenuAddItem(shared, item, 9999);
+    HostAcroViewMenuItemRelease(item);
+    HostAcroViewMenuRelease(submenu);
+    HostAcroViewMenuRelease(shared);
+}
+
+TEST_F(MenusAndToolbars, TwoPlugInsShareOneTopMenuFoundByName) {
+    hangSubmenu(1, "HLVN:Halvorn");
+    hangSubmenu(2, "Kelvost:Halvorn");
+    int shared = 0;
+    for (const host::Menu* menu : host::menus().bar())
+        shared += menu->name == "HLVN:Halvorn Plug-Ins" ? 1 : 0;
+    EXPECT_EQ(shared, 1);
+    HostMenu top = HostAcroViewMenubarAcquireMenu(bar, "HLVN:Halvorn Plug-Ins");
+    EXPECT_EQ(host::menus().menu(top)->items.size(), 2u);
+    EXPECT_EQ(host::menus().menu(top)->extensionId, 1u);
+    EXPECT_NE(HostAcroViewMenubarAcquireMenu(bar, "Kelvost:Halvorn"), nullptr);
+}
+
+} // namespace
