@@ -1,6 +1,8 @@
 #include "PreflightPlugin.h"
 
+#include "CPFMainDlg.h"
 #include "PluginStartup.h"
+#include "PreflightTextTable.h"
 
 const PluginEntryPoints gPluginEntryPoints = {PreflightExtensionName, PreflightPluginRegister,
                                               PreflightPluginInit, PreflightPluginUnload};
@@ -16,6 +18,9 @@ HostBool PreflightPluginRegister(void) {
 }
 
 HostBool PreflightPluginInit(void) {
+    ResetPreflightDrawCallback();
+    PreflightDrawCallback();
+    InitPreflightTexts();
     return 1;
 }
 

@@ -5,10 +5,15 @@
 #include "HostTestFixture.h"
 #include "Win32TempRoot.h"
 
+#include "CPFMainDlg.h"
 #include "PluginStartup.h"
+#include "PreflightFixtures.h"
 #include "PreflightSettings.h"
 #include "PreflightTextTable.h"
+#include "document/Document.h"
 #include "loader/PluginLoader.h"
+#include "pdmodel/Pages.h"
+#include "view/DocViews.h"
 
 #include <win32/StandInReset.h>
 
@@ -38,6 +43,25 @@ protected:
         InitPreflightTexts();
     }
     std::string pathOf(const char* name) const { return (root_->folder() / name).string(); }
+
+    // Writes the document into the test's folder and opens it in the host.
+    host::DocView& open(const fixtures::PreflightDocument& document, const char* name = "pf.pdf") {
+        const std::string path = pathOf(name);
+        fixtures::writePreflightDocument(path, document);
+        return host::docViews().open(path);
+    }
+    // A document of one page whose results hold the given "Errors" entries.
+    host::DocView& openErrors(const std::string& errors, const char* name = "errors.pdf") {
+        return open({{{"<< /Errors << " + errors + " >> >>", false, "0 0 1 1 re f\n"}}, {}}, name);
+    }
+    // Pages of the document with an acquisition still open.
+    static int openPageAcquisitions(host::DocView& view) {
+        int open = 0;
+        host::Pages& pages = view.document().pages();
+        for (int i = 0; i < pages.count(); ++i)
+            open += pages.at(i).openAcquisitions();
+        return open;
+    }
 
     std::unique_ptr<Win32TempRoot> root_;
     host::PluginLoader loader_;

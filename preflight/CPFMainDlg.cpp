@@ -1,0 +1,34 @@
+#include "CPFMainDlg.h"
+
+#include "PreflightSettings.h"
+
+namespace {
+
+constexpr HostFixed One = 0x10000;
+
+HostColorValue Rgb(HostFixed r, HostFixed g, HostFixed b) {
+    return HostColorValue{HostColorValueDeviceRGB, {r, g, b, 0}};
+}
+
+} // namespace
+
+CPFMainDlg::CPFMainDlg()
+    : nLineWidth(g_PreflightSettings.nHILTLW),
+      nLineType(g_PreflightSettings.nHILTLT), dashPattern{6 * One, 6 * One, 6 * One, 6 * One},
+      errorColor(Rgb(One, 0, 0)), warningColor(Rgb(One, 0, One)),
+      notificationColor(Rgb(0, 0, One)) {}
+
+CPFMainDlg::~CPFMainDlg() {
+    ReleaseCurrentPage();
+    UnregisterDrawProc();
+    delete pRecorder;
+}
+
+void CPFMainDlg::AppendTotals() {
+    if (pRecorder)
+        pRecorder->AppendTotals();
+}
+
+bool CPFMainDlg::GetResultTotal(int category, int check, int& total) const {
+    return pRecorder && pRecorder->GetResultTotal(category, check, total);
+}

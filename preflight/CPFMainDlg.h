@@ -1,0 +1,106 @@
+// The results dialog of one document: it owns the document's results model, reads the stored
+// results into it, and searches, outlines and redraws the objects of the selected result. The
+// window around these members is added with the dialog itself.
+#pragma once
+
+#include "CPFInfoRecorder.h"
+#include "PreflightHit.h"
+
+#include "host/Host.h"
+
+#include <deque>
+#include <vector>
+
+// One flag per result identity; 68 identities are in use.
+constexpr int PreflightRuleFlagCount = 128;
+
+enum PreflightHighlightMode { HighlightOne = 0, HighlightPage = 1, HighlightNone = 2 };
+
+class CPFMainDlg {
+public:
+    CPFMainDlg();
+    CPFMainDlg(const CPFMainDlg&) = delete;
+    CPFMainDlg& operator=(const CPFMainDlg&) = delete;
+    virtual ~CPFMainDlg();
+
+    // Stored results (reader).
+    bool LoadResults(HostDocView docView);
+    void ParsePageResults(int page, HostCosObj results);
+    void AppendTotals();
+    bool GetResultTotal(int category, int check, int& total) const;
+
+    // Selection: the result whose objects the search looks for. The leaf must belong to the
+    // model. SearchFirstHit starts at the page the view shows, then wraps to the first page.
+    void SelectLeaf(const PreflightTreeLeaf* leaf);
+    bool SearchFirstHit();
+
+    // Hit search (content walk).
+    bool CollectPageHits(int page);
+    bool FindNextHit();
+    bool ScanPageFromTop();
+    bool FindFirstHitOnPage(int page);
+    void ClearHits();
+    void ReleaseCurrentPage();
+
+    // Outlines.
+    void DrawHit(int severity, const PreflightHit& hit, bool add);
+    void DrawHighlights(HostPageView pageView);
+    void InvalidateDrawnHits();
+    void RegisterDrawProc();
+    void UnregisterDrawProc();
+
+    // Reader state.
+    HostDocView avDoc = nullptr;
+    char szTemplate[260] = {};
+    int nPageCount = 0;
+    unsigned char ruleCounted[PreflightRuleFlagCount] = {};
+    int nErrorRules = 0;
+    int nWarningRules = 0;
+    int nNotificationRules = 0;
+    CPFInfoRecorder* pRecorder = nullptr;
+
+    // Drawing.
+    int nLineWidth = 2;
+    int nLineType = 0;
+    HostFixed dashPattern[4];
+    HostColorValue errorColor;
+    HostColorValue warningColor;
+    HostColorValue notificationColor;
+    int bDrawProcRegistered = 0;
+
+    // Selection and modes.
+    const PreflightTreeLeaf* pSelectedLeaf = nullptr;
+    const PreflightResult* pSelectedResult = nullptr;
+    int bSelectionActive = 0;
+    int nHighlightMode = HighlightOne;
+    int nPreviousHighlightMode = HighlightOne;
+
+    // Position of the walk.
+    int nCurrentPage = 0;
+    int nCurrentObject = 0;
+    int nCurrentHit = -1;
+    std::vector<PreflightHit> hits;
+    std::vector<PreflightHit> drawnHits;
+    HostPage currentPage = nullptr;
+    PreflightPageWalk pageWalk;
+    std::deque<PreflightWalkFrame> walkStack;
+
+private:
+    // One step of the walk: the next marked object after the walk's position, in document
+    // order; false at the end of the page.
+    bool NextMarkedObject(PreflightHit& hit);
+    bool AcquireWalkPage(int page);
+    void ResetWalk();
+    const HostColorValue& SeverityColor(int severity) const;
+    bool ObjectDeviceBox(HostPageView pageView, const PreflightHit& hit, HostDevRect& box);
+    void OutlineHit(HostPageView pageView, int severity, const PreflightHit& hit, bool scroll);
+    HostPageView PageView() const;
+};
+
+// The page-view drawing procedure: a registration's client data is its dialog, which outlines
+// its hits on the pages of its own document.
+void PreflightPageViewDrawProc(HostPageView pageView, const HostDevRect* update, void* clientData);
+// The drawing callback, made once from PreflightPageViewDrawProc on first use (or at init).
+HostCallback PreflightDrawCallback();
+// Forgets the callback, for a host that starts again.
+void ResetPreflightDrawCallback();

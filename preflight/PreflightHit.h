@@ -1,0 +1,38 @@
+// What the hit search of the results dialog keeps: the objects found, and the frames of the
+// resumable walk over a page's content tree.
+#pragma once
+
+#include "host/Host.h"
+
+#include <vector>
+
+// Element types the walk tells apart.
+enum PreflightElementType { PreflightText = 1, PreflightForm = 4, PreflightContainer = 12 };
+
+// An object marked with the selected result. matrices holds the one matrix from the space of
+// the content holding the object to page space (all enclosing forms concatenated), or nothing
+// when no form encloses it.
+struct PreflightHit {
+    int nPage = 0;
+    HostElement element = nullptr;
+    std::vector<HostFixedMatrix> matrices;
+};
+
+// One level of the walk: a content list, where the walk goes on in it, and the matrix of that
+// content to page space (none at page level).
+struct PreflightWalkFrame {
+    HostContent content = nullptr;
+    int nCount = 0;
+    int nNext = 0;
+    std::vector<HostFixedMatrix> matrices;
+};
+
+struct PreflightPageWalk {
+    HostContent content = nullptr;
+    int nCount = 0;
+    int nNext = 0;
+};
+
+// True when the container is tagged "HVPF" and its property dictionary lists the check under
+// the category. Reports a host error and items that are no integers in the host's alert.
+bool MatchHitContainer(HostElement container, int category, int check);

@@ -1,0 +1,90 @@
+// The search for the objects of the selected result, page by page, outlining what it finds.
+#include "CPFMainDlg.h"
+
+#include "GuardedHostCall.h"
+
+bool CPFMainDlg::FindNextHit() {
+    PreflightHit hit;
+    bool found = false;
+    GuardedHostCall(
+        [&] {
+            found = NextMarkedObject(hit);
+            if (!found)
+                return;
+            HostPageView view = PageView();
+            if (HostAcroViewPageViewGetPageNum(view) != nCurrentPage)
+                HostAcroViewPageViewGoToPage(view, nCurrentPage);
+        },
+        [](int32_t) { HostAcroViewAlertNote("Failed to draw page element!"); });
+    if (found)
+        DrawHit(pSelectedResult ? pSelectedResult->nSeverity : 0, hit, true);
+    return found;
+}
+
+bool CPFMainDlg::ScanPageFromTop() {
+    ClearHits();
+    bool found = false;
+    for (;;) {
+        PreflightHit hit;
+        bool next = false;
+        GuardedHostCall(
+            [&] {
+                next = NextMarkedObject(hit);
+                HostPageView view = PageView();
+                if (next && HostAcroViewPageViewGetPageNum(view) != nCurrentPage)
+                    HostAcroViewPageViewGoToPage(view, nCurrentPage);
+            },
+            [](int32_t) { HostAcroViewAlertNote("Failed to draw page element!"); });
+        if (!next)
+            return found;
+        DrawHit(pSelectedResult ? pSelectedResult->nSeverity : 0, hit, true);
+        found = true;
+    }
+}
+
+bool CPFMainDlg::FindFirstHitOnPage(int page) {
+    bool ready = false;
+    GuardedHostCall(
+        [&] {
+            if (page != nCurrentPage) {
+                ReleaseCurrentPage();
+                HostAcroViewPageViewGoToPage(PageView(), page);
+            }
+            if (!pageWalk.content && !AcquireWalkPage(page))
+                return;
+            nCurrentPage = page;
+            ready = true;
+        },
+        [](int32_t) { HostAcroViewAlertNote("Failed to parse page content!"); });
+    if (!ready)
+        return false;
+    return nHighlightMode == HighlightPage ? ScanPageFromTop() : FindNextHit();
+}
+
+void CPFMainDlg::SelectLeaf(const PreflightTreeLeaf* leaf) {
+    bSelectionActive = 1;
+    UnregisterDrawProc();
+    InvalidateDrawnHits();
+    ClearHits();
+    pSelectedLeaf = leaf;
+    pSelectedResult =
+        leaf && pRecorder ? pRecorder->FindResult(leaf->nCategory, leaf->nCheck) : nullptr;
+}
+
+bool CPFMainDlg::SearchFirstHit() {
+    int total = 0;
+    if (!pSelectedLeaf || !pRecorder ||
+        !pRecorder->GetResultTotal(pSelectedLeaf->nCategory, pSelectedLeaf->nCheck, total))
+        return false;
+    RegisterDrawProc();
+    int shown = 0;
+    GuardedHostCall([&] { shown = HostAcroViewPageViewGetPageNum(PageView()); }, [](int32_t) {});
+    for (int page = shown; page < nPageCount; ++page)
+        if (FindFirstHitOnPage(page))
+            return true;
+    ReleaseCurrentPage();
+    for (int page = 0; page < shown && page < nPageCount; ++page)
+        if (FindFirstHitOnPage(page))
+            return true;
+    return false;
+}
