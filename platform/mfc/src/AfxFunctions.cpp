@@ -1,40 +1,37 @@
 #include "mfc/AfxFunctions.h"
 
+#include "mfc/AfxModuleState.h"
 #include "mfc/CWinApp.h"
 
 #include "win32/MessageBoxLog.h"
-#include "win32/Modules.h"
-
-#include <dlfcn.h>
-
-#include <string>
-
-namespace {
-
-const int moduleAnchor = 0;
-
-} // namespace
 
 LPCSTR AfxGetAppName() {
-    static std::string name = [] {
-        Dl_info info{};
-        std::string path = dladdr(&moduleAnchor, &info) && info.dli_fname ? info.dli_fname : "";
-        std::string file = path.substr(path.find_last_of('/') + 1);
-        return file.substr(0, file.find('.'));
-    }();
-    if (CWinApp* app = AfxGetApp(); app && app->m_pszAppName)
-        return app->m_pszAppName;
-    return name.c_str();
+    AFX_MODULE_STATE* state = AfxGetModuleState();
+    if (state->m_pCurrentWinApp && state->m_pCurrentWinApp->m_pszAppName)
+        return state->m_pCurrentWinApp->m_pszAppName;
+    return state->m_lpszModuleName;
 }
 
 HINSTANCE AfxGetInstanceHandle() {
-    return win32::moduleOfAddress(&moduleAnchor);
+    return AfxGetModuleState()->m_hCurrentInstanceHandle;
 }
 
 HINSTANCE AfxGetResourceHandle() {
-    return AfxGetInstanceHandle();
+    return AfxGetModuleState()->m_hCurrentResourceHandle;
+}
+
+void AfxSetResourceHandle(HINSTANCE module) {
+    AfxGetModuleState()->m_hCurrentResourceHandle = module;
+}
+
+HINSTANCE AfxFindResourceHandle(LPCSTR, LPCSTR) {
+    return AfxGetResourceHandle();
 }
 
 int AfxMessageBox(LPCSTR text, UINT type) {
     return win32::showMessageBox(GetActiveWindow(), text, nullptr, type, AfxGetAppName());
+}
+
+CWnd* AfxGetMainWnd() {
+    return nullptr;
 }

@@ -1,20 +1,20 @@
 #include "mfc/CWinApp.h"
 
-namespace {
-
-CWinApp* g_moduleApp = nullptr;
-
-} // namespace
+#include "mfc/AfxModuleState.h"
 
 CWinApp::CWinApp(LPCTSTR appName) : m_pszAppName(appName) {
-    g_moduleApp = this;
+    AFX_MODULE_STATE* state = AfxGetStaticModuleState();
+    if (!m_pszAppName)
+        m_pszAppName = state->m_lpszModuleName;
+    state->m_pCurrentWinApp = this;
 }
 
 CWinApp::~CWinApp() {
-    if (g_moduleApp == this)
-        g_moduleApp = nullptr;
+    AFX_MODULE_STATE* state = AfxGetStaticModuleState();
+    if (state->m_pCurrentWinApp == this)
+        state->m_pCurrentWinApp = nullptr;
 }
 
 CWinApp* AfxGetApp() {
-    return g_moduleApp;
+    return AfxGetModuleState()->m_pCurrentWinApp;
 }

@@ -5,7 +5,10 @@
 #include "mfc/CDC.h"
 #include "mfc/CDataExchange.h"
 
+#include "mfc/CFont.h"
+
 #include "win32/MessageBoxLog.h"
+#include "win32/WindowCreationHook.h"
 
 #include <map>
 #include <memory>
@@ -86,6 +89,7 @@ BOOL CWnd::SubclassWindow(HWND window) {
     if (!window || !::IsWindow(window) || FromHandlePermanent(window))
         return FALSE;
     m_hWnd = window;
+    PreSubclassWindow();
     auto previous = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(mfc::windowProc)));
     mfc::bind(window, this, previous);
@@ -96,6 +100,32 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
     HWND control = parent ? ::GetDlgItem(parent->m_hWnd, static_cast<int>(id)) : nullptr;
     return control ? SubclassWindow(control) : FALSE;
 }
+
+BOOL CWnd::Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect, CWnd* parent,
+                  UINT id) {
+    return CreateEx(0, className, windowName, style | WS_CHILD, rect, parent, id);
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style,
+                    const RECT& rect, CWnd* parent, UINT id, LPVOID param) {
+    if (m_hWnd)
+        return FALSE;
+    win32::WindowCreationHook hook([this](HWND window) { SubclassWindow(window); });
+    HMENU menu = (style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)) : nullptr;
+    HWND window = ::CreateWindowExA(exStyle, className, windowName, style, rect.left, rect.top,
+                                    rect.right - rect.left, rect.bottom - rect.top,
+                                    parent ? parent->GetSafeHwnd() : nullptr, menu,
+                                    AfxGetInstanceHandle(), param);
+    if (!window) {
+        // A window refused in WM_CREATE is gone; the object lets go of it.
+        if (m_hWnd && !::IsWindow(m_hWnd))
+            m_hWnd = nullptr;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CWnd::PreSubclassWindow() {}
 
 void CWnd::OnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler) {
     m_messageHandlers[message] = std::move(handler);
@@ -148,6 +178,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)),
                                                     FromHandle(reinterpret_cast<HWND>(lParam)),
                                                     message - WM_CTLCOLORMSGBOX));
+    case WM_CREATE:
+        return OnCreate(reinterpret_cast<LPCREATESTRUCTA>(lParam));
+    case WM_DESTROY:
+        OnDestroy();
+        return 0;
     case WM_PAINT:
         OnPaint();
         return 0;
@@ -181,6 +216,12 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) {
 BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) {
     return FALSE;
 }
+int CWnd::OnCreate(LPCREATESTRUCTA) {
+    return static_cast<int>(Default());
+}
+void CWnd::OnDestroy() {
+    Default();
+}
 void CWnd::OnPaint() {
     Default();
 }
@@ -213,6 +254,14 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
         return FALSE;
     }
     return TRUE;
+}
+
+void CWnd::SetFont(CFont* font, BOOL redraw) {
+    SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font ? font->m_hObject : nullptr), redraw);
+}
+
+CFont* CWnd::GetFont() const {
+    return CFont::FromHandle(reinterpret_cast<HFONT>(::SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
 }
 
 CWnd* CWnd::GetDlgItem(int id) const {

@@ -10,6 +10,7 @@
 #include "WindowTable.h"
 
 #include "win32/MessageBoxLog.h"
+#include "win32/ModuleStateSlot.h"
 #include "win32/OperatorQueue.h"
 #include "win32/ProcessLog.h"
 #include "win32/RegistryLog.h"
@@ -34,6 +35,7 @@ void resetStandIn() {
     clearRegistryLog();
     clearProcessLog();
     clearProgramFakes();
+    resetModuleStateSlot();
 }
 
 } // namespace win32

@@ -5,6 +5,8 @@
 #include "WindowCreation.h"
 #include "WindowTable.h"
 
+#include "win32/WindowCreationHook.h"
+
 #include "win32/WinDialogs.h"
 #include "win32/WinGdi.h"
 #include "win32/WinGeometry.h"
@@ -96,6 +98,9 @@ HWND createWindow(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD styl
     window.invalid = window.erase = true;
     if (prepare)
         prepare(window);
+    runWindowCreationHook(handle);
+    if (!findWindow(handle))
+        return nullptr;
 
     CREATESTRUCTA create{param,      instance,       menu,
                          parent,     orZero(height), orZero(width),

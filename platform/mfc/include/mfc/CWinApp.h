@@ -1,6 +1,5 @@
-// CWinApp, minimal: the application object a plug-in constructs once at library load. It
-// keeps the application name and makes itself the module's application; message handling,
-// instance set-up and the rest of the class come with the window classes.
+// CWinApp: the application object a plug-in constructs once at library load. It becomes the
+// application of its module's state, whose name titles the framework's message boxes.
 #pragma once
 
 #include "mfc/CString.h"
@@ -12,8 +11,10 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
-    LPCTSTR m_pszAppName; // null when constructed without a name
+    // The name given, else the module's library file name without folder and extension.
+    LPCTSTR m_pszAppName;
 };
 
-// The module's application object, null before one is constructed and after it is destroyed.
+// The application of the current module state, null before one is constructed and after it is
+// destroyed.
 CWinApp* AfxGetApp();

@@ -37,6 +37,14 @@ public:
     // Takes over the window's procedure; the object becomes the window's permanent one.
     BOOL SubclassWindow(HWND window);
     BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    // Creates a window whose permanent object this is from before its first message, so the
+    // object's handlers see WM_NCCREATE and WM_CREATE.
+    virtual BOOL Create(LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                        CWnd* parent, UINT id);
+    BOOL CreateEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, const RECT& rect,
+                  CWnd* parent, UINT id, LPVOID param = nullptr);
+    // Called before the object takes a window over (created or subclassed).
+    virtual void PreSubclassWindow();
 
     // Handlers for messages without an override of their own (ON_MESSAGE in other systems).
     void OnMessage(UINT message, std::function<LRESULT(WPARAM, LPARAM)> handler);
@@ -51,6 +59,8 @@ public:
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
     // A notification of this control offered before its parent sees it.
     virtual BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    virtual int OnCreate(LPCREATESTRUCTA create);
+    virtual void OnDestroy();
     virtual void OnPaint();
     virtual void OnTimer(UINT_PTR id);
     virtual void OnLButtonDown(UINT flags, POINT point);
@@ -62,6 +72,8 @@ public:
     virtual void DoDataExchange(class CDataExchange* exchange);
 
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    void SetFont(class CFont* font, BOOL redraw = TRUE);
+    class CFont* GetFont() const;
 
     CWnd* GetDlgItem(int id) const;
     int GetDlgCtrlID() const { return ::GetDlgCtrlID(m_hWnd); }

@@ -44,6 +44,9 @@ struct CREATESTRUCTA {
     LPCSTR lpszClass;
     DWORD dwExStyle;
 };
+typedef CREATESTRUCTA* LPCREATESTRUCTA;
+typedef CREATESTRUCTA CREATESTRUCT;
+typedef CREATESTRUCTA* LPCREATESTRUCT;
 
 #define MAKEWORD(a, b) ((WORD)(((BYTE)((a)&0xff)) | ((WORD)((BYTE)((b)&0xff))) << 8))
 #define MAKELONG(a, b) ((LONG)(((WORD)((a)&0xffff)) | ((DWORD)((WORD)((b)&0xffff))) << 16))
