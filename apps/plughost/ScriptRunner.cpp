@@ -184,7 +184,8 @@ void ScriptRunner::perform(const Words& words) {
     const std::string& action = words[0];
     if (action == "open") {
         needWords(words, 2);
-        host::docViews().open((inputFolder_ / words[1]).string());
+        if (host::docViews().openCommand((inputFolder_ / words[1]).string()) == nullptr)
+            fail("the host refused it: " + host::alerts().log().back().text);
     } else if (action == "activate") {
         needWords(words, 2);
         for (host::DocView* view : host::docViews().views())

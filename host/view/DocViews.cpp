@@ -5,6 +5,7 @@
 #include "core/TableInstances.h"
 #include "core/TextObjects.h"
 #include "document/Documents.h"
+#include "view/Alerts.h"
 #include "view/Notifications.h"
 
 #include <algorithm>
@@ -33,6 +34,15 @@ DocView& DocViews::open(const std::string& path) {
         activate(*view);
     }
     return *view;
+}
+
+DocView* DocViews::openCommand(const std::string& path) {
+    try {
+        return &open(path);
+    } catch (const DocumentError& refused) {
+        alerts().hostAlert(refused.what());
+        return nullptr;
+    }
 }
 
 void DocViews::activate(DocView& view) {

@@ -42,6 +42,9 @@ public:
     // 2 before 4 when set so. Throws DocumentError for a file that cannot be opened.
     DocView& open(const std::string& path);
     void setActivateBeforeOpen(bool before) { activateBeforeOpen_ = before; }
+    // The host's Open command: a file that cannot be opened is refused in the host's alert,
+    // with the reason, and nothing is opened (null).
+    DocView* openCommand(const std::string& path);
 
     // Makes the view the front view; notification 2 with it.
     void activate(DocView& view);

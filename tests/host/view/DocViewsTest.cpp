@@ -58,6 +58,18 @@ TEST_F(DocViewsTest, OpenActivateSaveAndCloseNotifyInTheHostsOrder) {
     EXPECT_EQ(HostAcroViewGetActiveDocView(), nullptr);
 }
 
+TEST_F(DocViewsTest, TheOpenCommandRefusesABadFileInTheHostsAlert) {
+    fixtures::writeDamaged(pathOf("garbage.pdf"), fixtures::Damage::Garbage);
+    EXPECT_EQ(host::docViews().openCommand(pathOf("garbage.pdf")), nullptr);
+    EXPECT_EQ(host::docViews().openCommand(pathOf("missing.pdf")), nullptr);
+    ASSERT_EQ(host::alerts().log().size(), 2u);
+    EXPECT_EQ(host::alerts().log()[0].kind, host::AlertRecord::HostError);
+    EXPECT_NE(host::alerts().log()[0].text.find("garbage.pdf"), std::string::npos);
+    EXPECT_NE(host::alerts().log()[1].text.find("missing.pdf"), std::string::npos);
+    EXPECT_TRUE(host::docViews().views().empty());
+    EXPECT_TRUE(events.empty()); // nothing opened, nothing announced
+}
+
 TEST_F(DocViewsTest, SaveSendsTheOwnFileOrOtherFileNotification) {
     host::DocView& view = open("a.pdf");
     events.clear();
