@@ -12,6 +12,8 @@ LRESULT staticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT editProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT comboBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT listBoxProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT listViewProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT headerProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT dialogProc(HWND, UINT, WPARAM, LPARAM);
 
 // Validates the control and asks its parent for colours (WM_CTLCOLOR...), keeping the answer.

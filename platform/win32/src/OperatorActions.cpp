@@ -2,6 +2,7 @@
 // keyboard would, so PreTranslateMessage, the dialog manager and the controls see them.
 #include "ControlProcs.h"
 #include "Keyboard.h"
+#include "TargetedAction.h"
 #include "WindowTable.h"
 
 #include "win32/ModalLoop.h"
@@ -10,60 +11,14 @@
 #include "win32/WinDialogs.h"
 #include "win32/WinGeometry.h"
 
-#include <functional>
-
 namespace win32 {
 namespace {
-
-using Step = std::function<void(HWND target, const std::string& what)>;
-
-class TargetedAction : public OperatorAction {
-public:
-    TargetedAction(Target target, std::string verb, Step step)
-        : target_(std::move(target)), verb_(std::move(verb)), step_(std::move(step)) {}
-
-    std::string describe() const override { return verb_ + " " + target_.describe(); }
-    bool ready(ModalLoop*) const override { return findDialog(target_) != nullptr; }
-
-    void perform(ModalLoop*) override {
-        HWND target = findTarget(target_);
-        if (!target)
-            throw OperatorError("cannot " + describe() + ": no such control is open");
-        if (!IsWindowVisible(target))
-            throw OperatorError("cannot " + describe() + ": it is hidden");
-        if (!IsWindowEnabled(target) || !IsWindowEnabled(topLevelOf(target)))
-            throw OperatorError("cannot " + describe() + ": it is disabled");
-        step_(target, describe());
-    }
-
-private:
-    Target target_;
-    std::string verb_;
-    Step step_;
-};
-
-void post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    PostMessageA(window, message, wParam, lParam);
-}
 
 // Button messages at the centre of a window, delivered to the window under that point.
 void postClick(HWND target, UINT down, UINT up, bool twice = false) {
     RECT rect;
-    GetWindowRect(target, &rect);
-    POINT screen{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    SetCursorPos(screen.x, screen.y);
-    HWND hit = WindowFromPoint(screen);
-    if (!hit || (hit != target && !isDescendant(target, hit) && !isDescendant(hit, target)))
-        hit = target;
-    POINT client = screen;
-    ScreenToClient(hit, &client);
-    LPARAM at = MAKELPARAM(client.x, client.y);
-    post(hit, down, MK_LBUTTON, at);
-    post(hit, up, 0, at);
-    if (twice) {
-        post(hit, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
-        post(hit, up, 0, at);
-    }
+    GetClientRect(target, &rect);
+    postMouseAt(target, {rect.right / 2, rect.bottom / 2}, down, up, 0, twice);
 }
 
 void postKey(HWND window, int key, unsigned modifiers) {

@@ -18,6 +18,8 @@ void addSystemClasses(ClassMap& classes) {
     classes["Edit"] = {"Edit", editProc, nullptr, 0, nullptr, true};
     classes["ComboBox"] = {"ComboBox", comboBoxProc, nullptr, 0, nullptr, true};
     classes["ListBox"] = {"ListBox", listBoxProc, nullptr, 0, nullptr, true};
+    classes["SysListView32"] = {"SysListView32", listViewProc, nullptr, 0, nullptr, true};
+    classes["SysHeader32"] = {"SysHeader32", headerProc, nullptr, 0, nullptr, true};
 }
 
 ClassMap& classes() {

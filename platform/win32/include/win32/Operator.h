@@ -56,6 +56,16 @@ WIN32_CXX_API std::unique_ptr<OperatorAction> dismiss(Target combo);
 // modifiers held while it is handled.
 WIN32_CXX_API std::unique_ptr<OperatorAction> pressKey(Target dialog, int virtualKey,
                                                        unsigned modifiers = NoModifiers);
+// A list view's cell (row, column) clicked at its centre: left, double or right button, with
+// modifiers held. A row outside the visible rows fails the action.
+WIN32_CXX_API std::unique_ptr<OperatorAction> clickCell(Target list, int row, int column,
+                                                        unsigned modifiers = NoModifiers);
+WIN32_CXX_API std::unique_ptr<OperatorAction> doubleClickCell(Target list, int row, int column);
+WIN32_CXX_API std::unique_ptr<OperatorAction> rightClickCell(Target list, int row, int column);
+// A click below the last row of a list view.
+WIN32_CXX_API std::unique_ptr<OperatorAction> clickListSpace(Target list);
+// A click on the row's check box when its tick differs from on.
+WIN32_CXX_API std::unique_ptr<OperatorAction> tick(Target list, int row, bool on);
 // Runs the loop until nothing is queued and nothing needs painting.
 WIN32_CXX_API std::unique_ptr<OperatorAction> waitUntilIdle();
 
