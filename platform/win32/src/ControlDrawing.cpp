@@ -1,10 +1,107 @@
 #include "ControlDrawing.h"
 
+#include "ListViewData.h"
 #include "WindowTable.h"
 
 #include "win32/WinControls.h"
 
 namespace win32 {
+namespace {
+
+constexpr COLORREF borderColour = RGB(122, 122, 122), markColour = RGB(32, 32, 32);
+
+void fillRect(HDC dc, RECT rect, COLORREF colour) {
+    HBRUSH brush = CreateSolidBrush(colour);
+    FillRect(dc, &rect, brush);
+    DeleteObject(brush);
+}
+
+void frameRect(HDC dc, RECT rect, COLORREF colour) {
+    fillRect(dc, {rect.left, rect.top, rect.right, rect.top + 1}, colour);
+    fillRect(dc, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, colour);
+    fillRect(dc, {rect.left, rect.top, rect.left + 1, rect.bottom}, colour);
+    fillRect(dc, {rect.right - 1, rect.top, rect.right, rect.bottom}, colour);
+}
+
+void text(HDC dc, int x, int y, const std::string& shown) {
+    if (!shown.empty())
+        TextOutA(dc, x, y, shown.c_str(), static_cast<int>(shown.size()));
+}
+
+// A 12-pixel box with a filled mark when checked (a check box or a list row's state image).
+void checkMark(HDC dc, int x, int y, bool checked) {
+    fillRect(dc, {x, y, x + 12, y + 12}, RGB(255, 255, 255));
+    frameRect(dc, {x, y, x + 12, y + 12}, borderColour);
+    if (checked)
+        fillRect(dc, {x + 3, y + 3, x + 9, y + 9}, markColour);
+}
+
+bool hasFrame(const Window& window) {
+    if (window.className == "Button") {
+        DWORD kind = window.style & BS_TYPEMASK;
+        return kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON || kind == BS_GROUPBOX;
+    }
+    return window.className == "Edit" || window.className == "ComboBox" ||
+           window.className == "ListBox" || window.className == WC_LISTVIEWA ||
+           (window.style & SS_SUNKEN);
+}
+
+void drawListRows(HWND list, HDC dc) {
+    const ListViewData* data = controlOf<ListViewData>(list);
+    if (!data)
+        return;
+    RECT client;
+    GetClientRect(list, &client);
+    bool checkBoxes = data->exStyle & LVS_EX_CHECKBOXES;
+    int imageWidth = 0, imageHeight = 0;
+    if (data->smallImages)
+        ImageList_GetIconSize(data->smallImages, &imageWidth, &imageHeight);
+    for (int row = data->topIndex; row < static_cast<int>(data->rows.size()); ++row) {
+        RECT bounds = listview::rowBounds(list, row);
+        if (bounds.top >= client.bottom)
+            break;
+        const ListRow& item = data->rows[size_t(row)];
+        if (item.state & LVIS_SELECTED)
+            fillRect(dc, bounds, RGB(204, 232, 255));
+        if (item.state & LVIS_FOCUSED)
+            frameRect(dc, bounds, RGB(0, 120, 215));
+        for (size_t column = 0; column < data->columns.size(); ++column) {
+            RECT cell = listview::cellRect(list, row, static_cast<int>(column));
+            if (cell.right <= cell.left)
+                continue;
+            int x = cell.left + 2;
+            if (column == 0 && checkBoxes) {
+                checkMark(dc, x, cell.top + 2,
+                          (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2u));
+                x += listview::checkBoxWidth;
+            }
+            if (column == 0 && data->smallImages) {
+                ImageList_Draw(data->smallImages, item.image, dc, x, cell.top, ILD_TRANSPARENT);
+                x += imageWidth + 2;
+            }
+            if (column < item.cells.size())
+                text(dc, x, cell.top + 2, item.cells[column]);
+        }
+    }
+}
+
+void drawHeaderTitles(HWND header, HDC dc) {
+    HWND list = GetParent(header);
+    const ListViewData* data = controlOf<ListViewData>(list);
+    if (!data)
+        return;
+    int left = -data->scrollX;
+    for (const ListColumn& column : data->columns) {
+        if (column.width > 0) {
+            frameRect(dc, {left, 0, left + column.width, listview::headerHeight(list)},
+                      borderColour);
+            text(dc, left + 3, 3, column.text);
+        }
+        left += column.width;
+    }
+}
+
+} // namespace
 
 void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
     Window* window = findWindow(control);
@@ -12,14 +109,31 @@ void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
         return;
     RECT client;
     GetClientRect(control, &client);
-    HBRUSH fill = CreateSolidBrush(background.value_or(RGB(240, 240, 240)));
-    FillRect(dc, &client, fill);
-    DeleteObject(fill);
+    bool white = window->className == "Edit" || window->className == "ListBox" ||
+                 window->className == WC_LISTVIEWA || window->className == "ComboBox";
+    fillRect(dc, client, background.value_or(white ? RGB(255, 255, 255) : RGB(240, 240, 240)));
     SetBkMode(dc, TRANSPARENT);
-    char text[256] = "";
-    GetWindowTextA(control, text, sizeof text);
-    if (text[0])
-        TextOutA(dc, 2, 2, text, static_cast<int>(std::string(text).size()));
+    int textX = 2;
+    if (window->className == "Button") {
+        DWORD kind = window->style & BS_TYPEMASK;
+        bool checkable = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE ||
+                         kind == BS_AUTO3STATE || kind == BS_RADIOBUTTON ||
+                         kind == BS_AUTORADIOBUTTON;
+        if (checkable) {
+            checkMark(dc, 0, (client.bottom - 12) / 2,
+                      SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED);
+            textX = 16;
+        } else if (kind == BS_DEFPUSHBUTTON) {
+            frameRect(dc, {1, 1, client.right - 1, client.bottom - 1}, markColour);
+        }
+    }
+    if (hasFrame(*window))
+        frameRect(dc, client, borderColour);
+    if (window->className == WC_LISTVIEWA)
+        drawListRows(control, dc);
+    else if (window->className == WC_HEADERA)
+        drawHeaderTitles(control, dc);
+    text(dc, textX, 2, window->text);
 }
 
 } // namespace win32

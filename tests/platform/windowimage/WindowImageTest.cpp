@@ -1,0 +1,137 @@
+#include "../dialogs/TestDialogs.h"
+#include "../listview/ListDialog.h"
+#include "../windows/StandInFixture.h"
+
+#include "win32/WindowImage.h"
+
+#include <png.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+struct PngImage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgb;
+    COLORREF pixel(int x, int y) const {
+        size_t at = (size_t(y) * size_t(width) + size_t(x)) * 3;
+        return RGB(rgb[at], rgb[at + 1], rgb[at + 2]);
+    }
+};
+
+PngImage readPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    PngImage result;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return result;
+    image.format = PNG_FORMAT_RGB;
+    result.rgb.resize(PNG_IMAGE_SIZE(image));
+    if (png_image_finish_read(&image, nullptr, result.rgb.data(), 0, nullptr)) {
+        result.width = static_cast<int>(image.width);
+        result.height = static_cast<int>(image.height);
+    }
+    return result;
+}
+
+INT_PTR quietProc(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG;
+}
+
+// A point of a control in its dialog's client coordinates.
+POINT inDialog(HWND dialog, int id, POINT point) {
+    HWND control = GetDlgItem(dialog, id);
+    ClientToScreen(control, &point);
+    ScreenToClient(dialog, &point);
+    return point;
+}
+
+class WindowImageTest : public StandInTest {
+protected:
+    void SetUp() override {
+        StandInTest::SetUp();
+        registerTestDialogs();
+        registerListDialog();
+        folder =
+            std::filesystem::temp_directory_path() / ("window-image-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(folder);
+        StandInTest::TearDown();
+    }
+    std::filesystem::path folder;
+};
+
+TEST_F(WindowImageTest, ADialogSavedAsPngShowsItsControlsStates) {
+    HWND dialog =
+        CreateDialogParamA(testModule(), MAKEINTRESOURCEA(settingsDialog), nullptr, quietProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    ShowWindow(dialog, SW_SHOW);
+    CheckDlgButton(dialog, keepCheck, BST_CHECKED);
+    std::string path = (folder / "settings.png").string();
+    ASSERT_TRUE(win32::saveWindowPng(dialog, path));
+
+    PngImage image = readPng(path);
+    RECT client;
+    GetClientRect(dialog, &client);
+    ASSERT_EQ(image.width, client.right);
+    ASSERT_EQ(image.height, client.bottom);
+    RECT keep;
+    GetClientRect(GetDlgItem(dialog, keepCheck), &keep);
+    int boxTop = (keep.bottom - 12) / 2;
+    POINT mark = inDialog(dialog, keepCheck, {6, boxTop + 6});
+    POINT boxInside = inDialog(dialog, keepCheck, {1, boxTop + 1});
+    EXPECT_EQ(image.pixel(mark.x, mark.y), RGB(32, 32, 32));
+    EXPECT_EQ(image.pixel(boxInside.x, boxInside.y), RGB(255, 255, 255));
+    // The edit's border and its white inside.
+    POINT editCorner = inDialog(dialog, densityEdit, {0, 0});
+    POINT editInside = inDialog(dialog, densityEdit, {1, 1});
+    EXPECT_EQ(image.pixel(editCorner.x, editCorner.y), RGB(122, 122, 122));
+    EXPECT_EQ(image.pixel(editInside.x, editInside.y), RGB(255, 255, 255));
+
+    // Unchecked, the same point is the box's white.
+    CheckDlgButton(dialog, keepCheck, BST_UNCHECKED);
+    win32::Raster again = win32::windowImage(dialog);
+    EXPECT_EQ(again.pixel(mark.x, mark.y), RGB(255, 255, 255));
+    DestroyWindow(dialog);
+    EXPECT_FALSE(win32::saveWindowPng(dialog, path));
+}
+
+TEST_F(WindowImageTest, ListRowsShowTheirSelectionAndTicks) {
+    HWND dialog =
+        CreateDialogParamA(testModule(), MAKEINTRESOURCEA(listDialog), nullptr, quietProc, 0);
+    HWND list = GetDlgItem(dialog, multiList);
+    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES);
+    LVCOLUMNA column{LVCF_WIDTH | LVCF_TEXT, 0, 120, const_cast<char*>("Name"), 0, 0};
+    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+    for (int row = 0; row < 3; ++row) {
+        LVITEMA item = itemWithText(row, "Ink");
+        SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+    }
+    LVITEMA state{};
+    state.state = LVIS_SELECTED;
+    state.stateMask = LVIS_SELECTED;
+    SendMessageA(list, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&state));
+    state.state = INDEXTOSTATEIMAGEMASK(2u);
+    state.stateMask = LVIS_STATEIMAGEMASK;
+    SendMessageA(list, LVM_SETITEMSTATE, 2, reinterpret_cast<LPARAM>(&state));
+
+    win32::Raster image = win32::windowImage(dialog);
+    auto rowPixel = [&](int row, int x, int dy) {
+        RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+        SendMessageA(list, LVM_GETITEMRECT, static_cast<WPARAM>(row),
+                     reinterpret_cast<LPARAM>(&bounds));
+        POINT point = inDialog(dialog, multiList, {x, bounds.top + dy});
+        return image.pixel(point.x, point.y);
+    };
+    EXPECT_EQ(rowPixel(1, 100, 1), RGB(204, 232, 255)); // selected
+    EXPECT_EQ(rowPixel(0, 100, 1), RGB(255, 255, 255));
+    EXPECT_EQ(rowPixel(2, 2 + 6, 2 + 6), RGB(32, 32, 32)); // ticked
+    EXPECT_EQ(rowPixel(0, 2 + 6, 2 + 6), RGB(255, 255, 255));
+    DestroyWindow(dialog);
+}
+
+} // namespace
