@@ -18,6 +18,7 @@
 #include "mfc/CImageList.h"
 #include "mfc/CListBox.h"
 #include "mfc/CListCtrl.h"
+#include "mfc/CMenu.h"
 #include "mfc/CStatic.h"
 #include "mfc/CString.h"
 #include "mfc/CStringArray.h"

@@ -13,6 +13,7 @@
 #include "win32/WinKeyboard.h"
 #include "win32/WinListView.h"
 #include "win32/WinMemory.h"
+#include "win32/WinMenus.h"
 #include "win32/WinMessageBox.h"
 #include "win32/WinProcess.h"
 #include "win32/WinProfile.h"

@@ -12,6 +12,7 @@
 #include "win32/MessageBoxLog.h"
 #include "win32/ModuleStateSlot.h"
 #include "win32/OperatorQueue.h"
+#include "win32/PopupMenuLog.h"
 #include "win32/ProcessLog.h"
 #include "win32/RegistryLog.h"
 
@@ -36,6 +37,7 @@ void resetStandIn() {
     clearProcessLog();
     clearProgramFakes();
     resetModuleStateSlot();
+    clearPopupMenuLog();
 }
 
 } // namespace win32
