@@ -1,5 +1,7 @@
 #include "ScriptRunner.h"
 
+#include "WindowActions.h"
+
 #include "core/Atoms.h"
 #include "document/Document.h"
 #include "view/Alerts.h"
@@ -12,6 +14,7 @@
 #include "view/OperatorAnswers.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"
+#include "win32/OperatorQueue.h"
 
 #include <charconv>
 #include <iterator>
@@ -157,6 +160,30 @@ host::OperatorAnswer::Kind answerKind(const std::string& word) {
     fail("nothing to answer called " + word);
 }
 
+// Words split at blanks; a word in double quotes may hold blanks.
+Words splitWords(const std::string& line) {
+    Words words;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos)
+                fail("a quote is not closed");
+            words.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        const size_t end = line.find_first_of(" \t\r", i);
+        words.push_back(line.substr(i, end == std::string::npos ? std::string::npos : end - i));
+        i = end == std::string::npos ? line.size() : end;
+    }
+    return words;
+}
+
 } // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out, std::filesystem::path inputFolder)
@@ -167,12 +194,12 @@ void ScriptRunner::run(std::istream& script) {
     for (int number = 1; std::getline(script, line); ++number) {
         if (const size_t hash = line.find('#'); hash != std::string::npos)
             line.erase(hash);
-        std::istringstream split(line);
-        Words words{std::istream_iterator<std::string>(split), {}};
+        const Words words = splitWords(line);
         if (words.empty())
             continue;
         try {
             perform(words);
+            performReadyWindowActions();
         } catch (const std::exception& error) {
             throw ScriptError("line " + std::to_string(number) + " (" + words[0] +
                               "): " + error.what());
@@ -277,6 +304,8 @@ void ScriptRunner::perform(const Words& words) {
             host::operatorAnswers().queue({kind, true, ""});
         else
             host::operatorAnswers().queue(host::OperatorAnswer::chosen(kind, value));
+    } else if (action == "dialog" || action == "box" || action == "menuitem") {
+        win32::operatorQueue().push(windowAction(words));
     } else if (action == "send") {
         needWords(words, 2);
         const int event = static_cast<int>(number(words[1]));
@@ -313,6 +342,9 @@ void ScriptRunner::perform(const Words& words) {
             for (const host::FileDialogRecord& dialog : host::fileDialogs().log())
                 out_ << dialog.kind << " \"" << dialog.title << "\" -> "
                      << (dialog.chosen ? dialog.path : "cancelled") << "\n";
+        } else if (what == "queue") {
+            for (const std::string& pending : win32::operatorQueue().pending())
+                out_ << pending << "\n";
         } else if (what == "views") {
             for (host::DocView* view : host::docViews().views()) {
                 const host::PageLayout& layout = view->pageView().layout();
@@ -342,8 +374,16 @@ std::string scriptLanguage() {
            "  answer note ok | answer confirm yes|no | answer open|save|folder PATH|cancel\n"
            "  answer popup ITEM|dismiss\n"
            "  send 6|7|14\n"
-           "  print views|menus|toolbars|drawing|alerts|dialogs\n"
-           "Pages count from 1; X and Y are points in the page's own space.\n";
+           "  dialog ID|CAPTION type|replace CONTROL TEXT | click|doubleclick|focus [CONTROL]\n"
+           "  dialog ID|CAPTION choose CONTROL INDEX|TEXT | dismiss COMBO | key KEY [ctrl] "
+           "[shift]\n"
+           "  dialog ID|CAPTION cell|doubleclickcell|rightclickcell LIST ROW COLUMN\n"
+           "  dialog ID|CAPTION tick LIST ROW on|off | close\n"
+           "  box ok|cancel|yes|no|BUTTON-ID | menuitem ID|TEXT|dismiss\n"
+           "  print views|menus|toolbars|drawing|alerts|dialogs|queue\n"
+           "Pages count from 1; X and Y are points in the page's own space. Actions for windows\n"
+           "wait in the operator's queue until their window is open; a word in quotes may hold\n"
+           "blanks.\n";
 }
 
 } // namespace plughost
