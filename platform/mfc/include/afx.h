@@ -21,5 +21,6 @@
 #include "mfc/CMenu.h"
 #include "mfc/CStatic.h"
 #include "mfc/CString.h"
+#include "mfc/CTreeCtrl.h"
 #include "mfc/CStringArray.h"
 #include "mfc/CWnd.h"

@@ -21,5 +21,6 @@
 #include "win32/WinResources.h"
 #include "win32/WinText.h"
 #include "win32/WinTime.h"
+#include "win32/WinTreeView.h"
 #include "win32/WinTypes.h"
 #include "win32/WinUser.h"

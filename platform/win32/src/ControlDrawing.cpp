@@ -1,6 +1,7 @@
 #include "ControlDrawing.h"
 
 #include "ListViewData.h"
+#include "TreeViewData.h"
 #include "WindowTable.h"
 
 #include "win32/WinControls.h"
@@ -43,7 +44,7 @@ bool hasFrame(const Window& window) {
     }
     return window.className == "Edit" || window.className == "ComboBox" ||
            window.className == "ListBox" || window.className == WC_LISTVIEWA ||
-           (window.style & SS_SUNKEN);
+           window.className == WC_TREEVIEWA || (window.style & SS_SUNKEN);
 }
 
 void drawListRows(HWND list, HDC dc) {
@@ -101,6 +102,38 @@ void drawHeaderTitles(HWND header, HDC dc) {
     }
 }
 
+// Each shown item: its expand button (a box with a bar, and a cross bar when collapsed), its
+// image (the selected image when selected) and its text, the selection filled behind the label.
+void drawTreeItems(HWND tree, HDC dc) {
+    const TreeViewData* data = controlOf<TreeViewData>(tree);
+    if (!data)
+        return;
+    for (HTREEITEM handle : treeview::visibleItems(tree)) {
+        RECT row{}, label{};
+        if (!treeview::itemRect(tree, handle, row, false) || row.bottom <= 0)
+            continue;
+        treeview::itemRect(tree, handle, label, true);
+        const TreeItem& item = data->items.at(handle);
+        int left = treeview::levelOf(tree, handle) * treeview::indent;
+        int middle = (row.top + row.bottom) / 2;
+        if (!item.children.empty() && hasStyle(tree, TVS_HASBUTTONS) && left >= treeview::indent) {
+            int x = left - treeview::indent / 2;
+            RECT box{x - 4, middle - 4, x + 5, middle + 5};
+            frameRect(dc, box, borderColour);
+            fillRect(dc, {x - 2, middle, x + 3, middle + 1}, markColour);
+            if (!(item.state & TVIS_EXPANDED))
+                fillRect(dc, {x, middle - 2, x + 1, middle + 3}, markColour);
+        }
+        bool selected = data->selected == handle;
+        if (data->normalImages)
+            ImageList_Draw(data->normalImages, selected ? item.selectedImage : item.image, dc, left,
+                           row.top, ILD_TRANSPARENT);
+        if (selected)
+            fillRect(dc, label, GetFocus() == tree ? RGB(204, 232, 255) : RGB(217, 217, 217));
+        text(dc, label.left + 2, row.top + 2, item.text);
+    }
+}
+
 } // namespace
 
 void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
@@ -110,7 +143,11 @@ void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
     RECT client;
     GetClientRect(control, &client);
     bool white = window->className == "Edit" || window->className == "ListBox" ||
-                 window->className == WC_LISTVIEWA || window->className == "ComboBox";
+                 window->className == WC_LISTVIEWA || window->className == WC_TREEVIEWA ||
+                 window->className == "ComboBox";
+    if (const TreeViewData* tree = controlOf<TreeViewData>(control);
+        tree && !background && tree->background != static_cast<COLORREF>(-1))
+        background = tree->background;
     fillRect(dc, client, background.value_or(white ? RGB(255, 255, 255) : RGB(240, 240, 240)));
     SetBkMode(dc, TRANSPARENT);
     int textX = 2;
@@ -133,6 +170,8 @@ void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
         drawListRows(control, dc);
     else if (window->className == WC_HEADERA)
         drawHeaderTitles(control, dc);
+    else if (window->className == WC_TREEVIEWA)
+        drawTreeItems(control, dc);
     text(dc, textX, 2, window->text);
 }
 

@@ -14,6 +14,7 @@ LRESULT comboBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT listBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT listViewProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT headerProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT treeViewProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT dialogProc(HWND, UINT, WPARAM, LPARAM);
 
 // Validates the control and asks its parent for colours (WM_CTLCOLOR...), keeping the answer.

@@ -20,6 +20,7 @@ void addSystemClasses(ClassMap& classes) {
     classes["ListBox"] = {"ListBox", listBoxProc, nullptr, 0, nullptr, true};
     classes["SysListView32"] = {"SysListView32", listViewProc, nullptr, 0, nullptr, true};
     classes["SysHeader32"] = {"SysHeader32", headerProc, nullptr, 0, nullptr, true};
+    classes["SysTreeView32"] = {"SysTreeView32", treeViewProc, nullptr, 0, nullptr, true};
 }
 
 ClassMap& classes() {

@@ -6,10 +6,12 @@
 
 #include "win32/CxxApi.h"
 #include "win32/OperatorQueue.h"
+#include "win32/WinTreeView.h"
 #include "win32/WinUser.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace win32 {
 
@@ -30,6 +32,19 @@ WIN32_CXX_API HWND findDialog(const Target& target);
 WIN32_CXX_API HWND findTarget(const Target& target);
 
 enum Modifiers : unsigned { NoModifiers = 0, Ctrl = 1, Shift = 2 };
+
+// One level of a tree item's path: the item with this exact text, or the nth item of the level.
+struct WIN32_CXX_API TreeStep {
+    TreeStep(const char* itemText) : text(itemText) {}
+    TreeStep(std::string itemText) : text(std::move(itemText)) {}
+    TreeStep(int nth) : index(nth) {}
+    std::string text;
+    int index = -1;
+};
+using TreePath = std::vector<TreeStep>;
+
+// The tree's item at the path from its root items, or null.
+WIN32_CXX_API HTREEITEM treeItemAt(HWND tree, const TreePath& path);
 
 namespace op {
 
@@ -66,6 +81,13 @@ WIN32_CXX_API std::unique_ptr<OperatorAction> rightClickCell(Target list, int ro
 WIN32_CXX_API std::unique_ptr<OperatorAction> clickListSpace(Target list);
 // A click on the row's check box when its tick differs from on.
 WIN32_CXX_API std::unique_ptr<OperatorAction> tick(Target list, int row, bool on);
+// A tree item found by its path, clicked or double-clicked at its label; an item inside a
+// collapsed branch fails the action, one scrolled out of view is scrolled in first.
+WIN32_CXX_API std::unique_ptr<OperatorAction> clickTreeItem(Target tree, TreePath path);
+WIN32_CXX_API std::unique_ptr<OperatorAction> doubleClickTreeItem(Target tree, TreePath path);
+// A click on the item's expand button when its expansion differs from the one asked for.
+WIN32_CXX_API std::unique_ptr<OperatorAction> expandTreeItem(Target tree, TreePath path,
+                                                             bool expanded = true);
 // Runs the loop until nothing is queued and nothing needs painting.
 WIN32_CXX_API std::unique_ptr<OperatorAction> waitUntilIdle();
 

@@ -89,12 +89,6 @@
 #define LVKF_CONTROL 0x0002
 #define LVKF_SHIFT 0x0004
 
-#define NM_FIRST 0U
-#define NM_CLICK (NM_FIRST - 2)
-#define NM_DBLCLK (NM_FIRST - 3)
-#define NM_RCLICK (NM_FIRST - 5)
-#define NM_SETFOCUS (NM_FIRST - 7)
-#define NM_KILLFOCUS (NM_FIRST - 8)
 #define LVN_FIRST (0U - 100U)
 #define LVN_ITEMCHANGING (LVN_FIRST - 0)
 #define LVN_ITEMCHANGED (LVN_FIRST - 1)
