@@ -177,6 +177,9 @@ struct State {
     Matrix ctm;
     std::shared_ptr<Clip> clip;
     TextState text;
+    ContextChain context;
+    // A Save step opens this level (q, or marked content) in the context chain already.
+    bool levelSaved = false;
 };
 
 // One scratch document holds the stream the tokenizer reads, so parsing never adds objects
@@ -221,6 +224,9 @@ private:
     void add(const std::shared_ptr<Element>& element);
     void paint(uint32_t paintOp, bool close);
     void addClipItem(std::shared_ptr<ClipItem> item);
+    // Adds a step to the context chain, after a Save step for the level when it has none.
+    ContextStep& pushStep(ContextStep::Kind kind);
+    void move(std::initializer_list<double> numbers);
     void setColorSpace(Colour& colour, QPDFObjectHandle name);
     void setColor(Colour& colour, bool allowPattern);
     void setDevice(Colour& colour, const char* family, size_t count);
@@ -256,6 +262,7 @@ private:
     bool textSplit_ = false;
     Matrix textMatrix_;
     Matrix lineMatrix_;
+    std::vector<double> moves_; // text positioning since the last run
     std::vector<QPDFObjectHandle> inlineEntries_;
     bool inInline_ = false;
 };
@@ -344,6 +351,7 @@ std::shared_ptr<Element> Parser::make(ElementType type) {
     element->state = state_.graphic;
     element->matrix = state_.ctm;
     element->clip = state_.clip;
+    element->context = state_.context;
     element->layer = currentLayer();
     return element;
 }
@@ -386,6 +394,29 @@ void Parser::addClipItem(std::shared_ptr<ClipItem> item) {
     state_.clip = std::move(clip);
 }
 
+ContextStep& Parser::pushStep(ContextStep::Kind kind) {
+    auto add = [this](ContextStep::Kind k) {
+        auto step = std::make_shared<ContextStep>();
+        step->kind = k;
+        step->parent = state_.context;
+        step->depth = state_.context ? state_.context->depth + 1 : 1;
+        step->ctm = state_.context ? state_.context->ctm : Matrix{};
+        state_.context = step;
+        return step;
+    };
+    if (!state_.levelSaved) {
+        add(ContextStep::Save);
+        state_.levelSaved = true;
+    }
+    auto step = add(kind);
+    return *step;
+}
+
+void Parser::move(std::initializer_list<double> numbers) {
+    moves_.push_back(static_cast<double>(numbers.size()));
+    moves_.insert(moves_.end(), numbers);
+}
+
 void Parser::paint(uint32_t paintOp, bool close) {
     if (close)
         path_.push_back({'h', {}});
@@ -409,6 +440,9 @@ void Parser::paint(uint32_t paintOp, bool close) {
         item->evenOdd = pendingClip_ == 2;
         item->box = pathBox(item->path, Matrix{});
         addClipItem(std::move(item));
+        ContextStep& step = pushStep(ContextStep::ClipPath);
+        step.path = path_;
+        step.evenOdd = pendingClip_ == 2;
     }
     pendingClip_ = 0;
     path_.clear();
@@ -460,7 +494,9 @@ void Parser::setDevice(Colour& colour, const char* family, size_t count) {
 
 void Parser::beginText() {
     text_ = make(TextElement);
+    text_->textFromBT = true;
     textSplit_ = false;
+    moves_.clear();
 }
 
 void Parser::endText(bool split) {
@@ -488,6 +524,9 @@ void Parser::endText(bool split) {
         }
         item->textRuns = std::move(clipping);
         addClipItem(std::move(item));
+        ContextStep& step = pushStep(ContextStep::ClipText);
+        step.runs = text_->runs;
+        step.fromBT = text_->textFromBT;
     }
     text_.reset();
     if (split) {
@@ -512,11 +551,14 @@ void Parser::show(QPDFObjectHandle shown) {
     run.state = state_.graphic;
     run.textMatrix = textMatrix_;
     run.shown = shown;
+    run.moves = std::move(moves_);
+    moves_.clear();
     textMatrix_ = layoutRun(run, state_.ctm);
     text_->runs.push_back(std::move(run));
 }
 
 void Parser::nextLine() {
+    move({0, -state_.text.leading});
     lineMatrix_ = Matrix{1, 0, 0, 1, 0, -state_.text.leading}.times(lineMatrix_);
     textMatrix_ = lineMatrix_;
 }
@@ -628,6 +670,9 @@ void Parser::beginMarked(bool withProperties) {
     add(element);
     targets_.push_back(element->children.get());
     layers_.push_back(layer);
+    // The writer closes what it opens inside marked content before its EMC: steps made inside
+    // start a level of their own.
+    state_.levelSaved = false;
     if (inText) {
         text_ = make(TextElement);
         textSplit_ = true;
@@ -644,6 +689,7 @@ void Parser::endMarked() {
         endText(false);
     targets_.pop_back();
     layers_.pop_back();
+    state_.levelSaved = false;
     if (inText) {
         text_ = make(TextElement);
         textSplit_ = true;
@@ -656,6 +702,7 @@ void Parser::dispatch(Op op) {
     switch (op) {
     case Op::Save:
         saved_.push_back(state_);
+        state_.levelSaved = false;
         break;
     case Op::Restore:
         if (saved_.empty()) {
@@ -665,14 +712,18 @@ void Parser::dispatch(Op op) {
         state_ = std::move(saved_.back());
         saved_.pop_back();
         break;
-    case Op::Concat:
+    case Op::Concat: {
         if (!numbersAt(0, 6)) {
             warn("cm with a non-numeric operand; ignored");
             break;
         }
-        state_.ctm = Matrix{number(0), number(1), number(2), number(3), number(4), number(5)}.times(
-            state_.ctm);
+        const Matrix m{number(0), number(1), number(2), number(3), number(4), number(5)};
+        state_.ctm = m.times(state_.ctm);
+        ContextStep& step = pushStep(ContextStep::Concat);
+        step.matrix = m;
+        step.ctm = state_.ctm;
         break;
+    }
     case Op::LineWidth:
         g.lineWidth = number(0);
         g.flags |= LineWidthSet;
@@ -867,12 +918,14 @@ void Parser::dispatch(Op op) {
     case Op::TextMoveLeading:
         if (op == Op::TextMoveLeading)
             t.leading = -number(1);
+        move({number(0), number(1)});
         lineMatrix_ = Matrix{1, 0, 0, 1, number(0), number(1)}.times(lineMatrix_);
         textMatrix_ = lineMatrix_;
         break;
     case Op::TextMatrix:
         textMatrix_ = lineMatrix_ =
             Matrix{number(0), number(1), number(2), number(3), number(4), number(5)};
+        move({number(0), number(1), number(2), number(3), number(4), number(5)});
         break;
     case Op::NextLine:
         nextLine();

@@ -102,6 +102,14 @@ std::vector<std::vector<Point>> flatten(const Path& path) {
 
 } // namespace
 
+bool leadsTo(const ContextStep* ancestor, const ContextStep* step) {
+    if (ancestor == nullptr)
+        return true;
+    while (step != nullptr && step->depth > ancestor->depth)
+        step = step->parent.get();
+    return step == ancestor;
+}
+
 bool ClipItem::contains(double x, double y) const {
     if (isText()) {
         for (const TextRun& run : textRuns)

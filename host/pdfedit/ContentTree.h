@@ -62,7 +62,33 @@ struct TextRun {
     Matrix textMatrix;      // at the start of the run
     QPDFObjectHandle shown; // a string, or the array of a TJ
     Box box;                // in the space of the content holding the text
+    // The text positioning since the run before (or BT), so that it is written back as the
+    // same moves: 2, tx, ty for a line move (Td, TD, T*, ' and " resolved); 6 and the six
+    // numbers for Tm.
+    std::vector<double> moves;
 };
+
+// One step of what places elements in their content: q, cm and clips, in content order. Steps
+// form a chain shared by every element drawn under them; writing the chain back step by step
+// makes a renderer compute the very same matrices (a product written as one cm rounds
+// differently).
+struct ContextStep {
+    enum Kind : uint8_t { Save, Concat, ClipPath, ClipText };
+    Kind kind = Save;
+    bool evenOdd = false; // ClipPath
+    bool fromBT = false;  // ClipText: the runs start at their BT
+    uint32_t depth = 0;   // steps from the start of the content, this one included
+    std::shared_ptr<const ContextStep> parent;
+    Matrix matrix; // Concat: the operands
+    Matrix ctm;    // the content's matrix after this step
+    Path path;     // ClipPath, in the space the path was built in
+    // ClipText: every run of the text object, clipping or not, so that positions replay.
+    std::vector<TextRun> runs;
+};
+using ContextChain = std::shared_ptr<const ContextStep>;
+
+// True when `ancestor` (null: the start of the content) is `step` or comes before it.
+bool leadsTo(const ContextStep* ancestor, const ContextStep* step);
 
 class ClipItem {
 public:
@@ -125,10 +151,12 @@ public:
     Matrix matrix; // the content's matrix at the element (forms: "Matrix" times it)
     Box box;
     std::shared_ptr<Clip> clip; // null: no clip
+    ContextChain context;       // the q, cm and clip steps in effect; null: none
     QPDFObjectHandle layer;     // the optional-content group or membership, or null
 
     // Text.
     std::vector<TextRun> runs;
+    bool textFromBT = false; // the first run's moves start at BT (not cut off by marked content)
     // Path.
     Path path;
     uint32_t paintOp = 0;

@@ -3,6 +3,7 @@
 #include "pdfedit/ResourceNames.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -10,19 +11,14 @@ namespace host {
 namespace {
 
 std::string num(double v) {
-    if (!std::isfinite(v) || std::abs(v) < 1e-9)
+    if (!std::isfinite(v) || v == 0)
         return "0";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.9g", v);
-    std::string text = buffer;
-    if (text.find('e') == std::string::npos)
-        return text;
-    std::snprintf(buffer, sizeof buffer, "%.12f", v);
-    text = buffer;
-    text.erase(text.find_last_not_of('0') + 1);
-    if (!text.empty() && text.back() == '.')
-        text.pop_back();
-    return text;
+    // Shortest text that reads back as the same double: a renderer reaches the same positions.
+    char buffer[400];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+    if (error != std::errc())
+        return "0";
+    return std::string(buffer, end);
 }
 
 std::string nameToken(const std::string& name) {
@@ -37,7 +33,10 @@ public:
         for (const auto& element : content.elements)
             write(*element);
     }
-    WrittenContent result() { return {std::move(out_), names_.build()}; }
+    WrittenContent result() {
+        closeTo(0);
+        return {std::move(out_), names_.build()};
+    }
 
 private:
     void put(const std::string& text) {
@@ -50,6 +49,14 @@ private:
                 num(m.f) + " cm");
     }
     void write(Element& element);
+    // Brings the written context (q, cm, clips outside the elements' own q .. Q) to the
+    // element's steps; false when they cannot be reached from here, and the element is then
+    // placed by its own matrix and clip (unplaced).
+    bool reach(const ContextStep* target);
+    void step(const ContextStep& s);
+    void closeTo(size_t depth);
+    // Inside the element's q: undoes the written context's matrix and sets the element's clip.
+    void unplaced(Element& element);
     void container(Element& element);
     void clip(const Clip* clip);
     void path(const Path& path);
@@ -59,13 +66,81 @@ private:
     // content starts with, where only what differs or was set explicitly is written.
     void state(const GraphicState& to, const GraphicState* from);
     void colour(const Colour& to, const Colour* from, bool stroke, bool set);
-    void text(Element& element);
-    void runs(std::vector<TextRun>& runs, const GraphicState* base, bool clipOnly);
+    void text(Element& element, bool placed);
+    enum class RunMode {
+        Draw,         // as the runs set
+        ClipAbsolute, // every run clips; placed by its text matrix alone
+        ClipReplay,   // runs of render modes 4 to 7 clip, the others only move
+    };
+    void runs(const std::vector<TextRun>& runs, const GraphicState* base, RunMode mode,
+              bool fromBT);
+    void position(const TextRun& run, bool absolute);
     void inlineImage(Element& element);
 
     ResourceNames names_;
     std::string out_;
+    // The context written so far, and the Save steps written as q, innermost last; entries
+    // below `floor_` belong to an enclosing container or group and stay open.
+    const ContextStep* at_ = nullptr;
+    std::vector<const ContextStep*> opened_;
+    size_t floor_ = 0;
+    Matrix current_; // the matrix in effect inside the element being written
+    // Whether the renderer's text matrix and line matrix equal those the runs were read with.
+    bool textExact_ = false;
+    bool lineExact_ = false;
 };
+
+bool Writer::reach(const ContextStep* target) {
+    while (!leadsTo(at_, target)) {
+        if (opened_.size() <= floor_)
+            return false;
+        put("Q");
+        at_ = opened_.back()->parent.get();
+        opened_.pop_back();
+    }
+    std::vector<const ContextStep*> down;
+    for (const ContextStep* s = target; s != at_; s = s->parent.get())
+        down.push_back(s);
+    for (auto it = down.rbegin(); it != down.rend(); ++it)
+        step(**it);
+    at_ = target;
+    return true;
+}
+
+void Writer::step(const ContextStep& s) {
+    switch (s.kind) {
+    case ContextStep::Save:
+        put("q");
+        opened_.push_back(&s);
+        break;
+    case ContextStep::Concat:
+        matrix(s.matrix);
+        break;
+    case ContextStep::ClipPath:
+        path(s.path);
+        put(s.evenOdd ? "W* n" : "W n");
+        break;
+    case ContextStep::ClipText:
+        put("BT");
+        runs(s.runs, nullptr, RunMode::ClipReplay, s.fromBT);
+        put("ET");
+        break;
+    }
+}
+
+void Writer::closeTo(size_t depth) {
+    while (opened_.size() > depth) {
+        put("Q");
+        at_ = opened_.back()->parent.get();
+        opened_.pop_back();
+    }
+}
+
+void Writer::unplaced(Element& element) {
+    if (at_ != nullptr)
+        matrix(at_->ctm.inverse());
+    clip(element.clip.get());
+}
 
 void Writer::write(Element& element) {
     if (element.type == ContainerElement) {
@@ -73,22 +148,33 @@ void Writer::write(Element& element) {
         return;
     }
     if (element.type == GroupElement) {
+        // The group's Q restores the context it began in, whatever was written inside.
         put("q");
+        const ContextStep* at = at_;
+        const size_t floor = floor_;
+        floor_ = opened_.size();
         if (element.children)
             list(*element.children);
+        closeTo(floor_);
+        floor_ = floor;
+        at_ = at;
         put("Q");
         return;
     }
+    const bool placed = reach(element.context.get());
+    current_ = placed && element.context ? element.context->ctm : Matrix{};
     if (element.type == TextElement) {
-        text(element);
+        text(element, placed);
         return;
     }
     put("q");
-    clip(element.clip.get());
+    if (!placed)
+        unplaced(element);
     extGState(element.state);
     switch (element.type) {
     case PathElement:
-        matrix(element.matrix);
+        if (!placed)
+            matrix(element.matrix);
         state(element.state, nullptr);
         path(element.path);
         {
@@ -99,7 +185,8 @@ void Writer::write(Element& element) {
         }
         break;
     case ImageElement:
-        matrix(element.matrix);
+        if (!placed)
+            matrix(element.matrix);
         state(element.state, nullptr);
         if (element.inlineEntries.empty()) {
             names_.use("XObject", element.resourceName, element.object);
@@ -109,13 +196,15 @@ void Writer::write(Element& element) {
         }
         break;
     case FormElement:
-        matrix(element.placement);
+        if (!placed)
+            matrix(element.placement);
         state(element.state, nullptr);
         names_.use("XObject", element.resourceName, element.object);
         put(nameToken(element.resourceName) + " Do");
         break;
     case ShadingElement:
-        matrix(element.matrix);
+        if (!placed)
+            matrix(element.matrix);
         state(element.state, nullptr);
         names_.use("Shading", element.resourceName, element.object);
         put(nameToken(element.resourceName) + " sh");
@@ -136,9 +225,16 @@ void Writer::container(Element& element) {
     } else {
         open += " BMC";
     }
+    // What is opened for the elements inside is closed before the EMC, so q .. Q and marked
+    // content nest.
+    reach(element.context.get());
     put(open);
+    const size_t floor = floor_;
+    floor_ = opened_.size();
     if (element.children)
         list(*element.children);
+    closeTo(floor_);
+    floor_ = floor;
     put("EMC");
 }
 
@@ -148,7 +244,7 @@ void Writer::clip(const Clip* clip) {
     for (const auto& item : clip->items) {
         if (item->isText()) {
             put("BT");
-            runs(item->textRuns, nullptr, true);
+            runs(item->textRuns, nullptr, RunMode::ClipAbsolute, false);
             put("ET");
             continue;
         }
@@ -188,10 +284,10 @@ void Writer::select(ExtGStateObj& gs, const Matrix& at) {
     // A soft mask is placed by the matrix in effect at its gs: select it under that matrix.
     const bool placed = gs.hasSoftMaskDictionary() && !at.isIdentity();
     if (placed)
-        matrix(at);
+        matrix(at.times(current_.inverse()));
     put(nameToken(name) + " gs");
     if (placed)
-        matrix(at.inverse());
+        matrix(current_.times(at.inverse()));
 }
 
 void Writer::colour(const Colour& to, const Colour* from, bool stroke, bool set) {
@@ -254,7 +350,7 @@ void Writer::state(const GraphicState& to, const GraphicState* from) {
 
 // An ExtGState selected inside a text object cannot be deselected there: a run that drops the
 // one before it starts a text object of its own (each run is placed by its own Tm anyway).
-void Writer::text(Element& element) {
+void Writer::text(Element& element, bool placed) {
     size_t begin = 0;
     do {
         size_t end = begin + 1;
@@ -266,21 +362,26 @@ void Writer::text(Element& element) {
                                      element.runs.begin() + static_cast<std::ptrdiff_t>(end));
         GraphicState& first = segment.empty() ? element.state : segment.front().state;
         put("q");
-        clip(element.clip.get());
+        if (!placed)
+            unplaced(element);
         extGState(first);
-        matrix(element.matrix);
+        if (!placed)
+            matrix(element.matrix);
         state(first, nullptr);
         put("BT");
-        runs(segment, &first, false);
+        runs(segment, &first, RunMode::Draw, begin == 0 && element.textFromBT);
         put("ET");
         put("Q");
         begin = end;
     } while (begin < element.runs.size());
 }
 
-void Writer::runs(std::vector<TextRun>& list, const GraphicState* base, bool clipOnly) {
-    TextRun* previous = nullptr;
-    for (TextRun& run : list) {
+void Writer::runs(const std::vector<TextRun>& list, const GraphicState* base, RunMode mode,
+                  bool fromBT) {
+    textExact_ = lineExact_ = fromBT;
+    const TextRun* previous = nullptr;
+    int previousMode = -1;
+    for (const TextRun& run : list) {
         if (base != nullptr) {
             state(run.state, previous ? &previous->state : base);
         }
@@ -301,15 +402,46 @@ void Writer::runs(std::vector<TextRun>& list, const GraphicState* base, bool cli
             put(num(t.horizontalScaling) + " Tz");
         if (!p || p->rise != t.rise)
             put(num(t.rise) + " Ts");
-        const int mode = clipOnly ? 7 : t.renderMode;
-        if (!previous || clipOnly || previous->text.renderMode != mode)
-            put(std::to_string(mode) + " Tr");
+        const int renderMode = mode == RunMode::Draw           ? t.renderMode
+                               : mode == RunMode::ClipAbsolute ? 7
+                               : t.renderMode >= 4             ? 7
+                                                               : 3;
+        if (renderMode != previousMode)
+            put(std::to_string(renderMode) + " Tr");
+        previousMode = renderMode;
+        position(run, mode == RunMode::ClipAbsolute);
+        QPDFObjectHandle shown = run.shown;
+        put(shown.unparse() + (shown.isArray() ? " TJ" : " Tj"));
+        previous = &run;
+    }
+}
+
+// Writes the run's own moves while the renderer's matrices are those the run was read with, so
+// it computes the same positions; otherwise places the run by its text matrix.
+void Writer::position(const TextRun& run, bool absolute) {
+    const std::vector<double>& moves = run.moves;
+    size_t lastTm = moves.size();
+    for (size_t i = 0; i < moves.size(); i += 1 + static_cast<size_t>(moves[i]))
+        if (moves[i] == 6)
+            lastTm = i;
+    size_t from = 0;
+    if (!absolute && lastTm < moves.size()) {
+        from = lastTm;
+    } else if (absolute || !lineExact_ || (!textExact_ && moves.empty())) {
         const Matrix& m = run.textMatrix;
         put(num(m.a) + " " + num(m.b) + " " + num(m.c) + " " + num(m.d) + " " + num(m.e) + " " +
             num(m.f) + " Tm");
-        put(run.shown.unparse() + (run.shown.isArray() ? " TJ" : " Tj"));
-        previous = &run;
+        textExact_ = true;
+        lineExact_ = !moves.empty();
+        return;
     }
+    for (size_t i = from; i < moves.size(); i += 1 + static_cast<size_t>(moves[i])) {
+        std::string line;
+        for (size_t k = 1; k <= static_cast<size_t>(moves[i]); ++k)
+            line += num(moves[i + k]) + " ";
+        put(line + (moves[i] == 6 ? "Tm" : "Td"));
+    }
+    textExact_ = lineExact_ = true;
 }
 
 void Writer::inlineImage(Element& element) {

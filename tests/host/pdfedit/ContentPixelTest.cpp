@@ -29,6 +29,24 @@ TEST_F(ContentPixels, EveryPageCommittedUnchangedDrawsTheSame) {
     EXPECT_EQ(qpdfCheckProblems(saved), "");
 }
 
+// Matrices, line moves and run advances as a renderer computes them from the operators: the
+// regenerated pages must give the very same pixels, not nearly the same.
+TEST_F(ContentPixels, PlacementByOperatorOrderDrawsIdentically) {
+    host::Document& doc = openContent(fixtures::placementPages());
+    const std::string saved = commitAllAndSave(doc, "placement.pdf");
+    std::string error;
+    for (const int dpi : {40, 72}) {
+        const std::vector<Raster> before = renderAllPages(pathOf("content.pdf"), dpi, error);
+        const std::vector<Raster> after = renderAllPages(saved, dpi, error);
+        ASSERT_TRUE(error.empty()) << error;
+        ASSERT_EQ(before.size(), fixtures::placementPages().size());
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t page = 0; page < before.size(); ++page)
+            EXPECT_EQ(differingShare(before[page], after[page], 0), 0.0)
+                << "page " << fixtures::placementPages()[page].name << " at " << dpi << " dpi";
+    }
+}
+
 TEST_F(ContentPixels, RecordsWrittenBackAndFormsRewrittenDrawTheSame) {
     host::Document& doc = openContent();
     for (int page = 0; page < HostPDModelGetPageCount(doc.handle()); ++page) {
