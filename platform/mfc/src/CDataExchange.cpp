@@ -165,6 +165,14 @@ void DDX_CBIndex(CDataExchange* exchange, int id, int& index) {
         ::SendMessageA(control, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
+void DDX_Slider(CDataExchange* exchange, int id, int& position) {
+    HWND control = exchange->PrepareCtrl(id);
+    if (exchange->m_bSaveAndValidate)
+        position = static_cast<int>(::SendMessageA(control, TBM_GETPOS, 0, 0));
+    else
+        ::SendMessageA(control, TBM_SETPOS, TRUE, position);
+}
+
 void DDX_CBString(CDataExchange* exchange, int id, CString& value) {
     HWND control = exchange->PrepareCtrl(id);
     if (exchange->m_bSaveAndValidate) {

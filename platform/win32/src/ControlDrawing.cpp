@@ -1,6 +1,8 @@
 #include "ControlDrawing.h"
 
 #include "ListViewData.h"
+#include "RangeControls.h"
+#include "TabControl.h"
 #include "TreeViewData.h"
 #include "WindowTable.h"
 
@@ -134,6 +136,42 @@ void drawTreeItems(HWND tree, HDC dc) {
     }
 }
 
+// The tabs in one row over the page frame; the selected tab is white and open to the page.
+void drawTabs(HWND control, HDC dc, RECT client) {
+    std::vector<std::string> titles = tabcontrol::titles(control);
+    frameRect(dc, {client.left, 22, client.right, client.bottom}, borderColour);
+    for (size_t i = 0; i < titles.size(); ++i) {
+        RECT tab = tabcontrol::tabRect(control, static_cast<int>(i));
+        bool selected = tabcontrol::selectedTab(control) == static_cast<int>(i);
+        fillRect(dc, tab, selected ? RGB(255, 255, 255) : RGB(240, 240, 240));
+        frameRect(dc, tab, borderColour);
+        if (selected)
+            fillRect(dc, {tab.left + 1, tab.bottom - 1, tab.right - 1, tab.bottom},
+                     RGB(255, 255, 255));
+        text(dc, tab.left + 6, tab.top + 3, titles[i]);
+    }
+}
+
+// A trackbar: its channel and a thumb at the position; a progress bar: the filled share.
+void drawRange(HWND control, HDC dc, RECT client, bool isTrackbar) {
+    bool vertical = isTrackbar && hasStyle(control, TBS_VERT);
+    if (!isTrackbar) {
+        frameRect(dc, client, borderColour);
+        int filled = static_cast<int>(progress::fraction(control) * (client.right - 2));
+        fillRect(dc, {1, 1, 1 + filled, client.bottom - 1}, RGB(6, 176, 37));
+        return;
+    }
+    int thumb = trackbar::thumbCentre(control, trackbar::position(control));
+    int middle = (vertical ? client.right : client.bottom) / 2;
+    int inset = trackbar::channelInset, half = trackbar::thumbHalfWidth;
+    RECT channel = vertical ? RECT{middle - 2, inset, middle + 2, client.bottom - inset}
+                            : RECT{inset, middle - 2, client.right - inset, middle + 2};
+    RECT knob = vertical ? RECT{middle - 8, thumb - half, middle + 8, thumb + half + 1}
+                         : RECT{thumb - half, middle - 8, thumb + half + 1, middle + 8};
+    frameRect(dc, channel, borderColour);
+    fillRect(dc, knob, RGB(0, 120, 215));
+}
+
 } // namespace
 
 void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
@@ -172,6 +210,10 @@ void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
         drawHeaderTitles(control, dc);
     else if (window->className == WC_TREEVIEWA)
         drawTreeItems(control, dc);
+    else if (window->className == WC_TABCONTROLA)
+        drawTabs(control, dc, client);
+    else if (window->className == TRACKBAR_CLASSA || window->className == PROGRESS_CLASSA)
+        drawRange(control, dc, client, window->className == TRACKBAR_CLASSA);
     text(dc, textX, 2, window->text);
 }
 

@@ -15,6 +15,10 @@ LRESULT listBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT listViewProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT headerProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT treeViewProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT tabControlProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT trackbarProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT progressProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT toolTipProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT dialogProc(HWND, UINT, WPARAM, LPARAM);
 
 // Validates the control and asks its parent for colours (WM_CTLCOLOR...), keeping the answer.
@@ -31,5 +35,7 @@ bool editCaret(HWND edit, size_t& caret, size_t& firstVisible);
 // list shown by a mouse-down is answered with a choice (wParam: item) or dismissed.
 constexpr UINT operatorChooseItem = 0x7F01;
 constexpr UINT operatorDismissList = 0x7F02;
+// The thumb of a trackbar dragged to a position (wParam) between its mouse-down and mouse-up.
+constexpr UINT operatorDragThumb = 0x7F03;
 
 } // namespace win32

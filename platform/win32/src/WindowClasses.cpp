@@ -21,6 +21,10 @@ void addSystemClasses(ClassMap& classes) {
     classes["SysListView32"] = {"SysListView32", listViewProc, nullptr, 0, nullptr, true};
     classes["SysHeader32"] = {"SysHeader32", headerProc, nullptr, 0, nullptr, true};
     classes["SysTreeView32"] = {"SysTreeView32", treeViewProc, nullptr, 0, nullptr, true};
+    classes["SysTabControl32"] = {"SysTabControl32", tabControlProc, nullptr, 0, nullptr, true};
+    classes["msctls_trackbar32"] = {"msctls_trackbar32", trackbarProc, nullptr, 0, nullptr, true};
+    classes["msctls_progress32"] = {"msctls_progress32", progressProc, nullptr, 0, nullptr, true};
+    classes["tooltips_class32"] = {"tooltips_class32", toolTipProc, nullptr, 0, nullptr, true};
 }
 
 ClassMap& classes() {

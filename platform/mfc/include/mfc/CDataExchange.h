@@ -36,6 +36,7 @@ void DDX_Text(CDataExchange* exchange, int id, CString& value);
 void DDX_Check(CDataExchange* exchange, int id, int& value);
 void DDX_Radio(CDataExchange* exchange, int id, int& value);
 void DDX_CBIndex(CDataExchange* exchange, int id, int& index);
+void DDX_Slider(CDataExchange* exchange, int id, int& position);
 void DDX_CBString(CDataExchange* exchange, int id, CString& value);
 void DDX_Control(CDataExchange* exchange, int id, CWnd& control);
 void DDV_MinMaxInt(CDataExchange* exchange, int value, int minimum, int maximum);

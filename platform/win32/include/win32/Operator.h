@@ -88,6 +88,14 @@ WIN32_CXX_API std::unique_ptr<OperatorAction> doubleClickTreeItem(Target tree, T
 // A click on the item's expand button when its expansion differs from the one asked for.
 WIN32_CXX_API std::unique_ptr<OperatorAction> expandTreeItem(Target tree, TreePath path,
                                                              bool expanded = true);
+// A click on tab index of a tab control (the control's own mouse-down handling selects it).
+WIN32_CXX_API std::unique_ptr<OperatorAction> clickTab(Target tabControl, int index);
+// The trackbar's thumb dragged to the position: mouse-down on the thumb, the move, mouse-up.
+WIN32_CXX_API std::unique_ptr<OperatorAction> setTrackbar(Target trackbar, int position);
+// The cursor moved over the centre of a control, or of a list view's cell: WM_SETCURSOR is sent
+// and WM_MOUSEMOVE posted to the window under it.
+WIN32_CXX_API std::unique_ptr<OperatorAction> hover(Target control);
+WIN32_CXX_API std::unique_ptr<OperatorAction> hoverCell(Target list, int row, int column);
 // Runs the loop until nothing is queued and nothing needs painting.
 WIN32_CXX_API std::unique_ptr<OperatorAction> waitUntilIdle();
 
