@@ -9,6 +9,7 @@
 #include "mfc/CBitmapButton.h"
 #include "mfc/CBrush.h"
 #include "mfc/CButton.h"
+#include "mfc/CColorDialog.h"
 #include "mfc/CComboBox.h"
 #include "mfc/CDC.h"
 #include "mfc/CDataExchange.h"

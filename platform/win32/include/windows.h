@@ -1,6 +1,7 @@
 // The Win32 stand-in: one header for plug-in code, as on Windows.
 #pragma once
 
+#include "win32/WinColorDialog.h"
 #include "win32/WinControls.h"
 #include "win32/WinDef.h"
 #include "win32/WinDialogs.h"

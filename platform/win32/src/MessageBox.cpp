@@ -1,6 +1,7 @@
 // Message boxes: a modal window of class "#32770" with a text and its buttons, activated
 // through the CBT hooks, answered by the operator.
 #include "MessageBoxWindow.h"
+#include "ModalWindowScope.h"
 #include "WindowTable.h"
 
 #include "win32/MessageBoxLog.h"
@@ -81,27 +82,6 @@ std::vector<std::pair<int, std::string>> buttonCaptions(HWND box, UINT style) {
         result.emplace_back(id, windowText(GetDlgItem(box, id)));
     return result;
 }
-
-// Puts the owner back as it was, and the box away, on every way out.
-class BoxScope {
-public:
-    BoxScope(HWND box, HWND owner) : box_(box), owner_(owner) {
-        ownerWasEnabled_ = owner_ && IsWindowEnabled(owner_);
-        if (ownerWasEnabled_)
-            EnableWindow(owner_, FALSE);
-    }
-    ~BoxScope() {
-        if (ownerWasEnabled_ && IsWindow(owner_))
-            EnableWindow(owner_, TRUE);
-        if (IsWindow(box_))
-            DestroyWindow(box_);
-    }
-
-private:
-    HWND box_;
-    HWND owner_;
-    bool ownerWasEnabled_ = false;
-};
 
 class AnswerMessageBox : public OperatorAction {
 public:
@@ -187,7 +167,7 @@ int showMessageBox(HWND owner, const char* text, const char* caption, UINT style
         owner, shownText, caption ? std::optional<std::string>(caption) : std::nullopt,
         title, style,     {},
         0};
-    BoxScope scope(box, ownerTop);
+    ModalWindowScope scope(box, ownerTop);
     MessageBoxLoop loop(box, shownText, title);
     try {
         SetActiveWindow(box);

@@ -12,6 +12,7 @@
 #include "win32/MessageBoxLog.h"
 #include "win32/ModuleStateSlot.h"
 #include "win32/OperatorQueue.h"
+#include "win32/ColourDialogLog.h"
 #include "win32/PopupMenuLog.h"
 #include "win32/ProcessLog.h"
 #include "win32/RegistryLog.h"
@@ -38,6 +39,7 @@ void resetStandIn() {
     clearProgramFakes();
     resetModuleStateSlot();
     clearPopupMenuLog();
+    clearColourDialogLog();
 }
 
 } // namespace win32
