@@ -62,4 +62,26 @@ private:
     const void* owner_;
 };
 
+// The same, made when the owner's handle is first given out: objects whose handles nobody asks
+// for (most elements) cost no registry entry.
+class LazyHandleRegistration {
+public:
+    LazyHandleRegistration() = default;
+    ~LazyHandleRegistration() {
+        if (owner_ != nullptr)
+            contentHandles().remove(owner_);
+    }
+    LazyHandleRegistration(const LazyHandleRegistration&) = delete;
+    LazyHandleRegistration& operator=(const LazyHandleRegistration&) = delete;
+    void ensure(const void* owner, HandleKind kind, Document& doc) {
+        if (owner_ == nullptr) {
+            contentHandles().add(owner, kind, doc);
+            owner_ = owner;
+        }
+    }
+
+private:
+    const void* owner_ = nullptr;
+};
+
 } // namespace host

@@ -173,7 +173,7 @@ const std::unordered_map<std::string, OpInfo>& operators() {
 }
 
 struct State {
-    GraphicState graphic;
+    SharedGraphicState graphic;
     Matrix ctm;
     std::shared_ptr<Clip> clip;
     TextState text;
@@ -428,7 +428,7 @@ void Parser::paint(uint32_t paintOp, bool close) {
         if (paintOp & PaintStroke) {
             const Matrix& m = state_.ctm;
             const double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
-            element->box = element->box.grown(state_.graphic.lineWidth * scale / 2);
+            element->box = element->box.grown(state_.graphic->lineWidth * scale / 2);
         }
         add(element);
     } else if (paintOp != 0) {
@@ -550,10 +550,10 @@ void Parser::show(QPDFObjectHandle shown) {
     run.text = state_.text;
     run.state = state_.graphic;
     run.textMatrix = textMatrix_;
-    run.shown = shown;
+    run.shown = shown.unparse();
     run.moves = std::move(moves_);
     moves_.clear();
-    textMatrix_ = layoutRun(run, state_.ctm);
+    textMatrix_ = layoutRun(run, shown, state_.ctm);
     text_->runs.push_back(std::move(run));
 }
 
@@ -661,7 +661,11 @@ void Parser::beginMarked(bool withProperties) {
             element->propertiesName = props.getName().substr(1);
             props = resource("Properties", props);
         }
-        element->properties = props.isDictionary() ? props : QPDFObjectHandle::newNull();
+        if (!element->propertiesName.empty())
+            element->propertiesObject() =
+                props.isDictionary() ? props : QPDFObjectHandle::newNull();
+        else if (props.isDictionary())
+            element->inlineProperties = props.unparse();
         if (!props.isDictionary() && element->propertiesName.empty())
             warn("BDC properties " + operands_[1].unparse() + " are not a dictionary");
         if (element->tag == "OC" && props.isDictionary())
@@ -697,7 +701,8 @@ void Parser::endMarked() {
 }
 
 void Parser::dispatch(Op op) {
-    GraphicState& g = state_.graphic;
+    // Only operators that change the state copy a state that elements share.
+    auto g = [this]() -> GraphicState& { return state_.graphic.edit(); };
     TextState& t = state_.text;
     switch (op) {
     case Op::Save:
@@ -725,91 +730,91 @@ void Parser::dispatch(Op op) {
         break;
     }
     case Op::LineWidth:
-        g.lineWidth = number(0);
-        g.flags |= LineWidthSet;
+        g().lineWidth = number(0);
+        g().flags |= LineWidthSet;
         break;
     case Op::LineCap:
-        g.lineCap = static_cast<int>(number(0));
-        g.flags |= LineCapSet;
+        g().lineCap = static_cast<int>(number(0));
+        g().flags |= LineCapSet;
         break;
     case Op::LineJoin:
-        g.lineJoin = static_cast<int>(number(0));
-        g.flags |= LineJoinSet;
+        g().lineJoin = static_cast<int>(number(0));
+        g().flags |= LineJoinSet;
         break;
     case Op::MiterLimit:
-        g.miterLimit = number(0);
-        g.flags |= MiterLimitSet;
+        g().miterLimit = number(0);
+        g().flags |= MiterLimitSet;
         break;
     case Op::Dash:
         if (!operands_[0].isArray()) {
             warn("d without a dash array; ignored");
             break;
         }
-        g.dash.clear();
+        g().dash.clear();
         for (QPDFObjectHandle item : operands_[0].aitems())
-            g.dash.push_back(item.isNumber() ? item.getNumericValue() : 0);
-        g.dashPhase = number(1);
-        g.flags |= DashSet;
+            g().dash.push_back(item.isNumber() ? item.getNumericValue() : 0);
+        g().dashPhase = number(1);
+        g().flags |= DashSet;
         break;
     case Op::Intent:
         if (operands_[0].isName()) {
-            g.intent = operands_[0].getName().substr(1);
-            g.flags |= IntentSet;
+            g().intent = operands_[0].getName().substr(1);
+            g().flags |= IntentSet;
         }
         break;
     case Op::Flatness:
-        g.flatness = number(0);
-        g.flags |= FlatnessSet;
+        g().flatness = number(0);
+        g().flags |= FlatnessSet;
         break;
     case Op::ExtGState: {
         QPDFObjectHandle dict = resource("ExtGState", operands_[0]);
         if (auto gs = objects_.extGState(dict))
-            g.applyExtGState(gs, state_.ctm);
+            g().applyExtGState(gs, state_.ctm);
         else if (!dict.isNull())
             warn("ExtGState " + operands_[0].unparse() + " is not a dictionary; ignored");
         break;
     }
     case Op::StrokeSpace:
-        setColorSpace(g.stroke, operands_[0]);
-        g.flags |= StrokeColorSet;
+        setColorSpace(g().stroke, operands_[0]);
+        g().flags |= StrokeColorSet;
         break;
     case Op::FillSpace:
-        setColorSpace(g.fill, operands_[0]);
-        g.flags |= FillColorSet;
+        setColorSpace(g().fill, operands_[0]);
+        g().flags |= FillColorSet;
         break;
     case Op::StrokeColor:
     case Op::StrokeColorN:
-        setColor(g.stroke, op == Op::StrokeColorN);
-        g.flags |= StrokeColorSet;
+        setColor(g().stroke, op == Op::StrokeColorN);
+        g().flags |= StrokeColorSet;
         break;
     case Op::FillColor:
     case Op::FillColorN:
-        setColor(g.fill, op == Op::FillColorN);
-        g.flags |= FillColorSet;
+        setColor(g().fill, op == Op::FillColorN);
+        g().flags |= FillColorSet;
         break;
     case Op::StrokeGray:
-        setDevice(g.stroke, "DeviceGray", 1);
-        g.flags |= StrokeColorSet;
+        setDevice(g().stroke, "DeviceGray", 1);
+        g().flags |= StrokeColorSet;
         break;
     case Op::FillGray:
-        setDevice(g.fill, "DeviceGray", 1);
-        g.flags |= FillColorSet;
+        setDevice(g().fill, "DeviceGray", 1);
+        g().flags |= FillColorSet;
         break;
     case Op::StrokeRgb:
-        setDevice(g.stroke, "DeviceRGB", 3);
-        g.flags |= StrokeColorSet;
+        setDevice(g().stroke, "DeviceRGB", 3);
+        g().flags |= StrokeColorSet;
         break;
     case Op::FillRgb:
-        setDevice(g.fill, "DeviceRGB", 3);
-        g.flags |= FillColorSet;
+        setDevice(g().fill, "DeviceRGB", 3);
+        g().flags |= FillColorSet;
         break;
     case Op::StrokeCmyk:
-        setDevice(g.stroke, "DeviceCMYK", 4);
-        g.flags |= StrokeColorSet;
+        setDevice(g().stroke, "DeviceCMYK", 4);
+        g().flags |= StrokeColorSet;
         break;
     case Op::FillCmyk:
-        setDevice(g.fill, "DeviceCMYK", 4);
-        g.flags |= FillColorSet;
+        setDevice(g().fill, "DeviceCMYK", 4);
+        g().flags |= FillColorSet;
         break;
     case Op::MoveTo:
         current_ = subpathStart_ = {number(0), number(1)};

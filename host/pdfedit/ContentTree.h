@@ -5,7 +5,7 @@
 #pragma once
 
 #include "pdfedit/ContentHandles.h"
-#include "pdfedit/GraphicState.h"
+#include "pdfedit/SharedGraphicState.h"
 
 #include <qpdf/QPDFObjectHandle.hh>
 
@@ -58,14 +58,19 @@ struct TextState {
 // One text-showing operator, written back as Tj or TJ at its text matrix.
 struct TextRun {
     TextState text;
-    GraphicState state;
-    Matrix textMatrix;      // at the start of the run
-    QPDFObjectHandle shown; // a string, or the array of a TJ
-    Box box;                // in the space of the content holding the text
+    SharedGraphicState state;
+    Matrix textMatrix; // at the start of the run
+    // A string, or the array of a TJ, as written: kept as text, since a parsed object costs far
+    // more memory than its text.
+    std::string shown;
+    Box box; // in the space of the content holding the text
     // The text positioning since the run before (or BT), so that it is written back as the
     // same moves: 2, tx, ty for a line move (Td, TD, T*, ' and " resolved); 6 and the six
     // numbers for Tm.
     std::vector<double> moves;
+
+    bool showsArray() const { return !shown.empty() && shown.front() == '['; }
+    QPDFObjectHandle shownObject() const { return QPDFObjectHandle::parse(shown); }
 };
 
 // One step of what places elements in their content: q, cm and clips, in content order. Steps
@@ -92,8 +97,11 @@ bool leadsTo(const ContextStep* ancestor, const ContextStep* step);
 
 class ClipItem {
 public:
-    explicit ClipItem(Document& doc) : registration_(this, HandleKind::ClipItem, doc) {}
-    HostClipItem handle() { return reinterpret_cast<HostClipItem>(this); }
+    explicit ClipItem(Document& doc) : doc_(doc) {}
+    HostClipItem handle() {
+        registration_.ensure(this, HandleKind::ClipItem, doc_);
+        return reinterpret_cast<HostClipItem>(this);
+    }
 
     // A clipping path, in the space of the content (its matrix applied)...
     Path path;
@@ -106,24 +114,32 @@ public:
     bool contains(double x, double y) const;
 
 private:
-    HandleRegistration registration_;
+    Document& doc_;
+    LazyHandleRegistration registration_;
 };
 
 // The clip in effect: every clipping path and text set since the content began.
 class Clip {
 public:
-    explicit Clip(Document& doc) : registration_(this, HandleKind::Clip, doc) {}
-    HostClip handle() { return reinterpret_cast<HostClip>(this); }
+    explicit Clip(Document& doc) : doc_(doc) {}
+    HostClip handle() {
+        registration_.ensure(this, HandleKind::Clip, doc_);
+        return reinterpret_cast<HostClip>(this);
+    }
     std::vector<std::shared_ptr<ClipItem>> items;
 
 private:
-    HandleRegistration registration_;
+    Document& doc_;
+    LazyHandleRegistration registration_;
 };
 
 class Content {
 public:
-    explicit Content(Document& doc) : doc_(doc), registration_(this, HandleKind::Content, doc) {}
-    HostContent handle() { return reinterpret_cast<HostContent>(this); }
+    explicit Content(Document& doc) : doc_(doc) {}
+    HostContent handle() {
+        registration_.ensure(this, HandleKind::Content, doc_);
+        return reinterpret_cast<HostContent>(this);
+    }
     Document& document() { return doc_; }
 
     std::vector<std::shared_ptr<Element>> elements;
@@ -136,18 +152,20 @@ public:
 
 private:
     Document& doc_;
-    HandleRegistration registration_;
+    LazyHandleRegistration registration_;
 };
 
 class Element {
 public:
-    Element(Document& doc, ElementType type)
-        : type(type), doc_(doc), registration_(this, HandleKind::Element, doc) {}
-    HostElement handle() { return reinterpret_cast<HostElement>(this); }
+    Element(Document& doc, ElementType type) : type(type), doc_(doc) {}
+    HostElement handle() {
+        registration_.ensure(this, HandleKind::Element, doc_);
+        return reinterpret_cast<HostElement>(this);
+    }
     Document& document() { return doc_; }
 
     ElementType type;
-    GraphicState state;
+    SharedGraphicState state;
     Matrix matrix; // the content's matrix at the element (forms: "Matrix" times it)
     Box box;
     std::shared_ptr<Clip> clip; // null: no clip
@@ -173,14 +191,28 @@ public:
     Matrix placement;
     // Container: its tag and property dictionary (inline, or named in "Properties").
     std::string tag;
-    QPDFObjectHandle properties;
     std::string propertiesName;
+    std::string inlineProperties; // an inline dictionary as written, parsed when first asked for
+    // The property dictionary: the named resource, or the inline one parsed (null for BMC).
+    QPDFObjectHandle& propertiesObject() {
+        if (!properties.isInitialized())
+            properties = inlineProperties.empty() ? QPDFObjectHandle::newNull()
+                                                  : QPDFObjectHandle::parse(inlineProperties);
+        return properties;
+    }
+    // The inline dictionary as it is to be written: its text until someone parsed it.
+    std::string inlinePropertiesText() {
+        if (!properties.isInitialized())
+            return inlineProperties;
+        return properties.isDictionary() ? properties.unparse() : std::string();
+    }
     // Container and group: the elements inside.
     std::shared_ptr<Content> children;
 
 private:
+    QPDFObjectHandle properties;
     Document& doc_;
-    HandleRegistration registration_;
+    LazyHandleRegistration registration_;
 };
 
 } // namespace host

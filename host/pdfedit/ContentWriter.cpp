@@ -170,12 +170,12 @@ void Writer::write(Element& element) {
     put("q");
     if (!placed)
         unplaced(element);
-    extGState(element.state);
+    extGState(*element.state);
     switch (element.type) {
     case PathElement:
         if (!placed)
             matrix(element.matrix);
-        state(element.state, nullptr);
+        state(*element.state, nullptr);
         path(element.path);
         {
             const bool stroke = element.paintOp & PaintStroke;
@@ -187,7 +187,7 @@ void Writer::write(Element& element) {
     case ImageElement:
         if (!placed)
             matrix(element.matrix);
-        state(element.state, nullptr);
+        state(*element.state, nullptr);
         if (element.inlineEntries.empty()) {
             names_.use("XObject", element.resourceName, element.object);
             put(nameToken(element.resourceName) + " Do");
@@ -198,14 +198,14 @@ void Writer::write(Element& element) {
     case FormElement:
         if (!placed)
             matrix(element.placement);
-        state(element.state, nullptr);
+        state(*element.state, nullptr);
         names_.use("XObject", element.resourceName, element.object);
         put(nameToken(element.resourceName) + " Do");
         break;
     case ShadingElement:
         if (!placed)
             matrix(element.matrix);
-        state(element.state, nullptr);
+        state(*element.state, nullptr);
         names_.use("Shading", element.resourceName, element.object);
         put(nameToken(element.resourceName) + " sh");
         break;
@@ -218,10 +218,10 @@ void Writer::write(Element& element) {
 void Writer::container(Element& element) {
     std::string open = nameToken(element.tag);
     if (!element.propertiesName.empty()) {
-        names_.use("Properties", element.propertiesName, element.properties);
+        names_.use("Properties", element.propertiesName, element.propertiesObject());
         open += " " + nameToken(element.propertiesName) + " BDC";
-    } else if (element.properties.isInitialized() && element.properties.isDictionary()) {
-        open += " " + element.properties.unparse() + " BDC";
+    } else if (const std::string inlined = element.inlinePropertiesText(); !inlined.empty()) {
+        open += " " + inlined + " BDC";
     } else {
         open += " BMC";
     }
@@ -354,13 +354,13 @@ void Writer::text(Element& element, bool placed) {
     size_t begin = 0;
     do {
         size_t end = begin + 1;
-        while (end < element.runs.size() && !(element.runs[end].state.extGState == nullptr &&
-                                              element.runs[end - 1].state.extGState != nullptr))
+        while (end < element.runs.size() && !(element.runs[end].state->extGState == nullptr &&
+                                              element.runs[end - 1].state->extGState != nullptr))
             ++end;
         end = std::min(end, element.runs.size());
         std::vector<TextRun> segment(element.runs.begin() + static_cast<std::ptrdiff_t>(begin),
                                      element.runs.begin() + static_cast<std::ptrdiff_t>(end));
-        GraphicState& first = segment.empty() ? element.state : segment.front().state;
+        const GraphicState& first = segment.empty() ? *element.state : *segment.front().state;
         put("q");
         if (!placed)
             unplaced(element);
@@ -383,7 +383,7 @@ void Writer::runs(const std::vector<TextRun>& list, const GraphicState* base, Ru
     int previousMode = -1;
     for (const TextRun& run : list) {
         if (base != nullptr) {
-            state(run.state, previous ? &previous->state : base);
+            state(*run.state, previous ? &*previous->state : base);
         }
         const TextState& t = run.text;
         const TextState* p = previous ? &previous->text : nullptr;
@@ -410,8 +410,7 @@ void Writer::runs(const std::vector<TextRun>& list, const GraphicState* base, Ru
             put(std::to_string(renderMode) + " Tr");
         previousMode = renderMode;
         position(run, mode == RunMode::ClipAbsolute);
-        QPDFObjectHandle shown = run.shown;
-        put(shown.unparse() + (shown.isArray() ? " TJ" : " Tj"));
+        put(run.shown + (run.showsArray() ? " TJ" : " Tj"));
         previous = &run;
     }
 }

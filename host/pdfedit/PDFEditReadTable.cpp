@@ -85,9 +85,9 @@ HostCosObj GetContainerProperties(HostElement container, uint16_t* isInline) {
     Element& e = elementOf(container, ContainerElement);
     if (isInline != nullptr)
         *isInline = e.propertiesName.empty() ? 1 : 0;
-    if (!e.properties.isInitialized() || e.properties.isNull())
+    if (e.propertiesObject().isNull())
         return HostCosObj{0, 0};
-    return cosHandle(e.document(), e.properties);
+    return cosHandle(e.document(), e.propertiesObject());
 }
 
 HostContent GetContainerContent(HostElement container) {
@@ -139,7 +139,7 @@ void GetTextRunGraphicState(HostElement text, uint16_t /*indexKind*/, int32_t ru
     faults().enter("HostPDFEditReadGetTextRunGraphicState");
     TextRun& r = runOf(elementOf(text, TextElement), run);
     checkRecord(out, size, HostGraphicStateSize);
-    toRecord(r.state, *out);
+    toRecord(*r.state, *out);
 }
 
 // Kind 2 counts characters: the run holding that character.
@@ -162,11 +162,12 @@ HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
             if (s.isString())
                 characters += static_cast<int32_t>(s.getStringValue().size()) / step;
         };
-        if (r.shown.isArray()) {
-            for (QPDFObjectHandle item : r.shown.aitems())
+        QPDFObjectHandle shown = r.shownObject();
+        if (shown.isArray()) {
+            for (QPDFObjectHandle item : shown.aitems())
                 count(item);
         } else {
-            count(r.shown);
+            count(shown);
         }
         if (remaining < characters || (remaining == 0 && &r == &e.runs.front()))
             return r.text.font ? r.text.font->handle() : nullptr;
@@ -219,7 +220,7 @@ void GetGraphicState(HostElement element, HostGraphicState* out, uint32_t size) 
     faults().enter("HostPDFEditReadGetGraphicState");
     Element& e = elementOf(element);
     checkRecord(out, size, HostGraphicStateSize);
-    toRecord(e.state, *out);
+    toRecord(*e.state, *out);
 }
 
 HostCosObj GetExtGStateCosObj(HostExtGState handle) {

@@ -52,10 +52,10 @@ void SetGraphicState(HostElement element, const HostGraphicState* state, uint32_
     faults().enter("HostPDFEditWriteSetGraphicState");
     Element& e = elementOf(element);
     checkRecord(state, size, HostGraphicStateSize);
-    const GraphicState before = e.state;
-    fromRecord(e.state, *state);
+    const GraphicState before = *e.state;
+    fromRecord(e.state.edit(), *state);
     for (TextRun& run : e.runs)
-        applyChange(run.state, before, e.state);
+        applyChange(run.state.edit(), before, *e.state);
     contentStore(e.document()).noteChange();
 }
 
@@ -65,7 +65,7 @@ void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicStat
     Element& e = elementOf(text, TextElement);
     TextRun& r = runOf(e, run);
     checkRecord(state, size, HostGraphicStateSize);
-    fromRecord(r.state, *state);
+    fromRecord(r.state.edit(), *state);
     contentStore(e.document()).noteChange();
 }
 

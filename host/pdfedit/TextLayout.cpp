@@ -35,13 +35,13 @@ void advanceOver(const std::string& bytes, const TextState& text, Extent& extent
 
 } // namespace
 
-Matrix layoutRun(TextRun& run, const Matrix& ctm) {
+Matrix layoutRun(TextRun& run, QPDFObjectHandle shown, const Matrix& ctm) {
     const TextState& text = run.text;
     Extent extent;
-    if (run.shown.isString()) {
-        advanceOver(run.shown.getStringValue(), text, extent);
-    } else if (run.shown.isArray()) {
-        for (QPDFObjectHandle item : run.shown.aitems()) {
+    if (shown.isString()) {
+        advanceOver(shown.getStringValue(), text, extent);
+    } else if (shown.isArray()) {
+        for (QPDFObjectHandle item : shown.aitems()) {
             if (item.isString())
                 advanceOver(item.getStringValue(), text, extent);
             else if (item.isNumber())

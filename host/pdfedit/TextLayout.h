@@ -7,7 +7,7 @@
 namespace host {
 
 // Sets the run's box from its text matrix and the content's matrix at the text, and answers
-// the text matrix after the run.
-Matrix layoutRun(TextRun& run, const Matrix& ctm);
+// the text matrix after the run (`shown` is the run's string or array as parsed).
+Matrix layoutRun(TextRun& run, QPDFObjectHandle shown, const Matrix& ctm);
 
 } // namespace host
