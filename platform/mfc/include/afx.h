@@ -20,6 +20,7 @@
 #include "mfc/CListBox.h"
 #include "mfc/CListCtrl.h"
 #include "mfc/CMenu.h"
+#include "mfc/CSize.h"
 #include "mfc/CSliderCtrl.h"
 #include "mfc/CStatic.h"
 #include "mfc/CString.h"
