@@ -364,7 +364,9 @@ QPDFObjectHandle Parser::currentLayer() {
     for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
         if (!it->isNull())
             return *it;
-    return QPDFObjectHandle::newNull();
+    // One null for every element outside optional content: a qpdf object per element is costly.
+    static const QPDFObjectHandle none = QPDFObjectHandle::newNull();
+    return none;
 }
 
 Box Parser::clipBox() const {
