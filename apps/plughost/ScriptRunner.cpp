@@ -304,7 +304,8 @@ void ScriptRunner::perform(const Words& words) {
             host::operatorAnswers().queue({kind, true, ""});
         else
             host::operatorAnswers().queue(host::OperatorAnswer::chosen(kind, value));
-    } else if (action == "dialog" || action == "box" || action == "menuitem") {
+    } else if (action == "dialog" || action == "box" || action == "menuitem" ||
+               action == "colour") {
         win32::operatorQueue().push(windowAction(words));
     } else if (action == "send") {
         needWords(words, 2);
@@ -378,8 +379,10 @@ std::string scriptLanguage() {
            "  dialog ID|CAPTION choose CONTROL INDEX|TEXT | dismiss COMBO | key KEY [ctrl] "
            "[shift]\n"
            "  dialog ID|CAPTION cell|doubleclickcell|rightclickcell LIST ROW COLUMN\n"
-           "  dialog ID|CAPTION tick LIST ROW on|off | close\n"
-           "  box ok|cancel|yes|no|BUTTON-ID | menuitem ID|TEXT|dismiss\n"
+           "  dialog ID|CAPTION tick LIST ROW on|off | close | hover CONTROL\n"
+           "  dialog ID|CAPTION treeclick|treedoubleclick|treeexpand TREE PATH/BY/LEVELS [on|off]\n"
+           "  dialog ID|CAPTION tab|trackbar CONTROL INDEX|POSITION\n"
+           "  box ok|cancel|yes|no|BUTTON-ID | menuitem ID|TEXT|dismiss | colour R G B|cancel\n"
            "  print views|menus|toolbars|drawing|alerts|dialogs|queue\n"
            "Pages count from 1; X and Y are points in the page's own space. Actions for windows\n"
            "wait in the operator's queue until their window is open; a word in quotes may hold\n"

@@ -2,6 +2,7 @@
 
 #include "ScriptRunner.h"
 
+#include "win32/ColourDialogLog.h"
 #include "win32/Operator.h"
 #include "win32/PopupMenuLog.h"
 
@@ -113,6 +114,34 @@ std::unique_ptr<win32::OperatorAction> dialogAction(const Words& words) {
         need(words, 6, "dialog ID tick LIST ROW on|off");
         return win32::op::tick(control(3), integer(words[4]), words[5] == "on");
     }
+    if (verb == "treeclick" || verb == "treedoubleclick" || verb == "treeexpand") {
+        need(words, 5, "dialog ID treeclick|treedoubleclick|treeexpand TREE PATH [on|off]");
+        win32::TreePath path;
+        // Levels of the path are separated by "/"; a level in digits is the nth item.
+        for (size_t start = 0; start <= words[4].size();) {
+            const size_t slash = words[4].find('/', start);
+            const std::string level = words[4].substr(start, slash - start);
+            if (isInteger(level))
+                path.emplace_back(integer(level));
+            else
+                path.emplace_back(level);
+            start = slash == std::string::npos ? words[4].size() + 1 : slash + 1;
+        }
+        if (verb == "treeclick")
+            return win32::op::clickTreeItem(control(3), path);
+        if (verb == "treedoubleclick")
+            return win32::op::doubleClickTreeItem(control(3), path);
+        return win32::op::expandTreeItem(control(3), path, words.size() < 6 || words[5] == "on");
+    }
+    if (verb == "tab" || verb == "trackbar") {
+        need(words, 5, "dialog ID tab|trackbar CONTROL INDEX|POSITION");
+        return verb == "tab" ? win32::op::clickTab(control(3), integer(words[4]))
+                             : win32::op::setTrackbar(control(3), integer(words[4]));
+    }
+    if (verb == "hover") {
+        need(words, 4, "dialog ID hover CONTROL");
+        return win32::op::hover(control(3));
+    }
     if (verb == "close")
         return win32::op::closeBox(dialog);
     throw ScriptError("unknown dialog action: " + verb);
@@ -132,6 +161,16 @@ std::unique_ptr<win32::OperatorAction> windowAction(const Words& words) {
                        : button == "no"     ? 7
                                             : integer(button);
         return win32::answerMessageBox(id);
+    }
+    if (words[0] == "colour") {
+        need(words, 2, "colour R G B|cancel");
+        if (words[1] == "cancel")
+            return win32::op::cancelColourDialog();
+        need(words, 4, "colour R G B|cancel");
+        const auto channel = [&](size_t at) {
+            return static_cast<COLORREF>(integer(words[at]) & 0xFF);
+        };
+        return win32::op::answerColourDialog(channel(1) | channel(2) << 8 | channel(3) << 16);
     }
     // "menuitem ID|TEXT" or "menuitem dismiss": the plug-in's own popup menus.
     need(words, 2, "menuitem ID|TEXT|dismiss");

@@ -13,8 +13,8 @@ class OperatorAction;
 
 namespace plughost {
 
-// The action a "dialog ...", "box ..." or "menuitem ..." line describes; throws ScriptError
-// for a line it cannot read.
+// The action a "dialog ...", "box ...", "menuitem ..." or "colour ..." line describes; throws
+// ScriptError for a line it cannot read.
 std::unique_ptr<win32::OperatorAction> windowAction(const std::vector<std::string>& words);
 
 // Performs the queued actions at the head of the operator's queue whose window is open, in
