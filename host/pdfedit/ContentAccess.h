@@ -26,9 +26,9 @@ inline Element& elementOf(HostElement handle, ElementType type) {
 }
 
 inline TextRun& runOf(Element& text, int32_t run) {
-    if (run < 0 || static_cast<size_t>(run) >= text.runs.size())
+    if (run < 0 || static_cast<size_t>(run) >= text.runs().size())
         raise(IndexOutOfRange);
-    return text.runs[static_cast<size_t>(run)];
+    return text.runs()[static_cast<size_t>(run)];
 }
 
 // A record pointer with at least the 32-bit size of the record.

@@ -349,7 +349,6 @@ QPDFObjectHandle Parser::resource(const char* category, QPDFObjectHandle name) {
 std::shared_ptr<Element> Parser::make(ElementType type) {
     auto element = std::make_shared<Element>(doc_, type);
     element->state = state_.graphic;
-    element->matrix = state_.ctm;
     element->clip = state_.clip;
     element->context = state_.context;
     element->layer = currentLayer();
@@ -424,8 +423,8 @@ void Parser::paint(uint32_t paintOp, bool close) {
         path_.push_back({'h', {}});
     if (paintOp != 0 && !path_.empty()) {
         auto element = make(PathElement);
-        element->path = path_;
-        element->paintOp = paintOp;
+        element->path() = path_;
+        element->paintOp() = paintOp;
         element->box = pathBox(path_, state_.ctm);
         if (paintOp & PaintStroke) {
             const Matrix& m = state_.ctm;
@@ -496,7 +495,7 @@ void Parser::setDevice(Colour& colour, const char* family, size_t count) {
 
 void Parser::beginText() {
     text_ = make(TextElement);
-    text_->textFromBT = true;
+    text_->textFromBT() = true;
     textSplit_ = false;
     moves_.clear();
 }
@@ -506,29 +505,29 @@ void Parser::endText(bool split) {
         return;
     // A piece cut off by marked content inside the text object is kept only when it shows text;
     // text that only clips (render mode 7) sets the clip, like a path ended by n.
-    bool clipOnly = !text_->runs.empty();
-    for (const TextRun& run : text_->runs)
+    bool clipOnly = !text_->runs().empty();
+    for (const TextRun& run : text_->runs())
         clipOnly = clipOnly && run.text.renderMode == 7;
-    if ((!textSplit_ || !text_->runs.empty()) && !clipOnly) {
-        for (const TextRun& run : text_->runs)
+    if ((!textSplit_ || !text_->runs().empty()) && !clipOnly) {
+        for (const TextRun& run : text_->runs())
             text_->box.add(run.box);
         add(text_);
     }
     std::vector<TextRun> clipping;
-    for (const TextRun& run : text_->runs)
+    for (const TextRun& run : text_->runs())
         if (run.text.renderMode >= 4)
             clipping.push_back(run);
     if (!clipping.empty()) {
         auto item = std::make_shared<ClipItem>(doc_);
         for (TextRun& run : clipping) {
-            run.textMatrix = run.textMatrix.times(text_->matrix);
+            run.textMatrix = run.textMatrix.times(text_->matrix());
             item->box.add(run.box);
         }
         item->textRuns = std::move(clipping);
         addClipItem(std::move(item));
         ContextStep& step = pushStep(ContextStep::ClipText);
-        step.runs = text_->runs;
-        step.fromBT = text_->textFromBT;
+        step.runs = text_->runs();
+        step.fromBT = text_->textFromBT();
     }
     text_.reset();
     if (split) {
@@ -556,7 +555,7 @@ void Parser::show(QPDFObjectHandle shown) {
     run.moves = std::move(moves_);
     moves_.clear();
     textMatrix_ = layoutRun(run, shown, state_.ctm);
-    text_->runs.push_back(std::move(run));
+    text_->runs().push_back(std::move(run));
 }
 
 void Parser::nextLine() {
@@ -579,14 +578,15 @@ void Parser::xobject() {
         return;
     }
     auto element = make(form ? FormElement : ImageElement);
-    element->resourceName = operands_[0].getName().substr(1);
-    element->object = object;
+    element->resourceName() = operands_[0].getName().substr(1);
+    element->object() = object;
     if (dict.getKey("/OC").isDictionary())
         element->layer = dict.getKey("/OC");
     if (form) {
-        element->placement = state_.ctm;
-        element->matrix = Matrix::fromArray(dict.getKey("/Matrix")).times(state_.ctm);
-        element->box = Box::fromArray(dict.getKey("/BBox")).transformed(element->matrix);
+        FormParts& parts = element->formParts();
+        parts.placement = state_.ctm;
+        parts.formMatrix = Matrix::fromArray(dict.getKey("/Matrix")).times(state_.ctm);
+        element->box = Box::fromArray(dict.getKey("/BBox")).transformed(parts.formMatrix);
     } else {
         element->box = Box{0, 0, 1, 1, false}.transformed(state_.ctm);
         imageSpace(*element);
@@ -601,8 +601,8 @@ void Parser::imageSpace(Element& image) {
     QPDFObjectHandle space = imageEntry(image, "ColorSpace", "CS");
     if (space.isNull())
         return; // JPXDecode images may carry their own
-    image.imageSpace = objects_.colorSpace(space, resources_.getKey("/ColorSpace"));
-    if (!image.imageSpace)
+    image.imageSpace() = objects_.colorSpace(space, resources_.getKey("/ColorSpace"));
+    if (!image.imageSpace())
         warn("image colour space " + space.unparse() + " is not understood");
 }
 
@@ -618,12 +618,14 @@ void Parser::inlineImage() {
         return;
     }
     auto element = make(ImageElement);
-    element->inlineEntries = inlineEntries_;
-    element->inlineData = data.getInlineImageValue();
-    element->inlineDict = QPDFObjectHandle::newDictionary();
+    auto& inlined = element->objectParts().inlineImage;
+    inlined = std::make_unique<InlineImage>();
+    inlined->entries = inlineEntries_;
+    inlined->data = data.getInlineImageValue();
+    inlined->dict = QPDFObjectHandle::newDictionary();
     for (size_t i = 0; i < inlineEntries_.size(); i += 2)
         if (inlineEntries_[i].isName())
-            element->inlineDict.replaceKey(inlineEntries_[i].getName(), inlineEntries_[i + 1]);
+            inlined->dict.replaceKey(inlineEntries_[i].getName(), inlineEntries_[i + 1]);
     element->box = Box{0, 0, 1, 1, false}.transformed(state_.ctm);
     imageSpace(*element);
     add(element);
@@ -637,8 +639,8 @@ void Parser::shading() {
         return;
     }
     auto element = make(ShadingElement);
-    element->resourceName = operands_[0].getName().substr(1);
-    element->object = object;
+    element->resourceName() = operands_[0].getName().substr(1);
+    element->object() = object;
     QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
     Box own = Box::fromArray(dict.getKey("/BBox"));
     element->box = own.empty ? clipBox() : own.transformed(state_.ctm);
@@ -653,28 +655,28 @@ void Parser::beginMarked(bool withProperties) {
     if (inText)
         endText(false);
     auto element = make(ContainerElement);
-    element->tag = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
-    element->children = std::make_shared<Content>(doc_);
-    element->children->resources = root_.resources;
+    element->tag() = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
+    element->children() = std::make_shared<Content>(doc_);
+    element->children()->resources = root_.resources;
     QPDFObjectHandle layer = QPDFObjectHandle::newNull();
     if (withProperties) {
         QPDFObjectHandle props = operands_[1];
         if (props.isName()) {
-            element->propertiesName = props.getName().substr(1);
+            element->propertiesName() = props.getName().substr(1);
             props = resource("Properties", props);
         }
-        if (!element->propertiesName.empty())
+        if (!element->propertiesName().empty())
             element->propertiesObject() =
                 props.isDictionary() ? props : QPDFObjectHandle::newNull();
         else if (props.isDictionary())
-            element->inlineProperties = props.unparse();
-        if (!props.isDictionary() && element->propertiesName.empty())
+            element->inlineProperties() = props.unparse();
+        if (!props.isDictionary() && element->propertiesName().empty())
             warn("BDC properties " + operands_[1].unparse() + " are not a dictionary");
-        if (element->tag == "OC" && props.isDictionary())
+        if (element->tag() == "OC" && props.isDictionary())
             layer = props;
     }
     add(element);
-    targets_.push_back(element->children.get());
+    targets_.push_back(element->children().get());
     layers_.push_back(layer);
     // The writer closes what it opens inside marked content before its EMC: steps made inside
     // start a level of their own.

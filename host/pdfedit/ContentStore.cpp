@@ -103,11 +103,11 @@ void ContentStore::commit(Page& page) {
 
 void ContentStore::commitForms(Content& content, std::map<QPDFObjGen, bool>& visited) {
     for (const auto& element : content.elements) {
-        if (element->children)
-            commitForms(*element->children, visited);
+        if (element->children())
+            commitForms(*element->children(), visited);
         if (element->type != FormElement)
             continue;
-        const QPDFObjGen key = element->object.getObjGen();
+        const QPDFObjGen key = element->object().getObjGen();
         auto form = forms_.find(key);
         if (form == forms_.end() || visited[key])
             continue;
@@ -119,14 +119,14 @@ void ContentStore::commitForms(Content& content, std::map<QPDFObjGen, bool>& vis
 }
 
 Content& ContentStore::formContent(Element& form) {
-    FormState& state = forms_[form.object.getObjGen()];
+    FormState& state = forms_[form.object().getObjGen()];
     if (!state.content) {
         auto content = std::make_shared<Content>(doc_);
-        QPDFObjectHandle dict = form.object.getDict();
-        const std::string where = "form " + form.object.getObjGen().unparse(' ');
+        QPDFObjectHandle dict = form.object().getDict();
+        const std::string where = "form " + form.object().getObjGen().unparse(' ');
         ContentParseInput input;
         input.where = where;
-        input.bytes = readContentStreams(form.object, where, content->warnings);
+        input.bytes = readContentStreams(form.object(), where, content->warnings);
         input.area = Box::fromArray(dict.getKey("/BBox"));
         content->resources = dict.getKey("/Resources");
         parseContent(objects_, input, *content);
@@ -139,10 +139,10 @@ Content& ContentStore::formContent(Element& form) {
 
 void ContentStore::writeForm(Element& form, Content& content) {
     WrittenContent written = writeContent(content);
-    form.object.replaceStreamData(written.bytes, QPDFObjectHandle::newNull(),
-                                  QPDFObjectHandle::newNull());
-    form.object.getDict().replaceKey("/Resources", written.resources);
-    FormState& state = forms_[form.object.getObjGen()];
+    form.object().replaceStreamData(written.bytes, QPDFObjectHandle::newNull(),
+                                    QPDFObjectHandle::newNull());
+    form.object().getDict().replaceKey("/Resources", written.resources);
+    FormState& state = forms_[form.object().getObjGen()];
     content.resources = written.resources;
     state.writtenAt = changes_;
     doc_.markModified();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "pdfedit/ContentHandles.h"
+#include "pdfedit/ElementParts.h"
 #include "pdfedit/SharedGraphicState.h"
 
 #include <qpdf/QPDFObjectHandle.hh>
@@ -30,13 +31,6 @@ enum ElementType : int32_t {
 
 // Path painting bits, as HostPDFEditReadGetPathPaintOp answers them.
 enum PaintOp : uint32_t { PaintStroke = 1, PaintFill = 2, PaintEvenOddFill = 4 };
-
-// One path construction operator: 'm', 'l', 'c', 'v', 'y', 'h' or 'r' (re: corner, size).
-struct PathSegment {
-    char op;
-    std::vector<Point> points;
-};
-using Path = std::vector<PathSegment>;
 
 // The box of a path's points (curve control points included, which bounds the curve).
 Box pathBox(const Path& path, const Matrix& m);
@@ -71,6 +65,11 @@ struct TextRun {
 
     bool showsArray() const { return !shown.empty() && shown.front() == '['; }
     QPDFObjectHandle shownObject() const { return QPDFObjectHandle::parse(shown); }
+};
+
+struct TextParts : ElementParts {
+    std::vector<TextRun> runs;
+    bool fromBT = false; // the first run's moves start at BT (not cut off by marked content)
 };
 
 // One step of what places elements in their content: q, cm and clips, in content order. Steps
@@ -157,7 +156,7 @@ private:
 
 class Element {
 public:
-    Element(Document& doc, ElementType type) : type(type), doc_(doc) {}
+    Element(Document& doc, ElementType type);
     HostElement handle() {
         registration_.ensure(this, HandleKind::Element, doc_);
         return reinterpret_cast<HostElement>(this);
@@ -166,51 +165,47 @@ public:
 
     ElementType type;
     SharedGraphicState state;
-    Matrix matrix; // the content's matrix at the element (forms: "Matrix" times it)
     Box box;
     std::shared_ptr<Clip> clip; // null: no clip
     ContextChain context;       // the q, cm and clip steps in effect; null: none
     QPDFObjectHandle layer;     // the optional-content group or membership, or null
 
-    // Text.
-    std::vector<TextRun> runs;
-    bool textFromBT = false; // the first run's moves start at BT (not cut off by marked content)
-    // Path.
-    Path path;
-    uint32_t paintOp = 0;
-    // Image, form, shading: the resource name and object ("XObject" or "Shading").
-    std::string resourceName;
-    QPDFObjectHandle object;
-    // Inline image: the dictionary entries as written, and the data with its final blank.
-    std::vector<QPDFObjectHandle> inlineEntries;
-    std::string inlineData;
-    QPDFObjectHandle inlineDict; // the same entries as a dictionary, abbreviations kept
-    std::shared_ptr<ColorSpaceObj> imageSpace;
-    bool imageSpaceRead = false;
-    // Form: the matrix at its Do (without the form's own "Matrix").
-    Matrix placement;
-    // Container: its tag and property dictionary (inline, or named in "Properties").
-    std::string tag;
-    std::string propertiesName;
-    std::string inlineProperties; // an inline dictionary as written, parsed when first asked for
+    // The content's matrix at the element (forms: "Matrix" times it).
+    Matrix matrix() const;
+
+    // The parts of the element's type. Asked of an element of another type, they answer an
+    // empty part (no runs, no path, no object) that is not kept.
+    std::vector<TextRun>& runs() { return part<TextParts>(TextElement).runs; }
+    bool& textFromBT() { return part<TextParts>(TextElement).fromBT; }
+    Path& path() { return part<PathParts>(PathElement).path; }
+    uint32_t& paintOp() { return part<PathParts>(PathElement).paintOp; }
+    ObjectParts& objectParts();
+    FormParts& formParts() { return part<FormParts>(FormElement); }
+    std::string& resourceName() { return objectParts().resourceName; }
+    QPDFObjectHandle& object() { return objectParts().object; }
+    // Inline image: null for an XObject.
+    InlineImage* inlineImage() { return objectParts().inlineImage.get(); }
+    std::shared_ptr<ColorSpaceObj>& imageSpace() { return objectParts().imageSpace; }
+    ContainerParts& containerParts();
+    std::string& tag() { return containerParts().tag; }
+    std::string& propertiesName() { return containerParts().propertiesName; }
+    std::string& inlineProperties() { return containerParts().inlineProperties; }
+    std::shared_ptr<Content>& children() { return containerParts().children; }
     // The property dictionary: the named resource, or the inline one parsed (null for BMC).
-    QPDFObjectHandle& propertiesObject() {
-        if (!properties.isInitialized())
-            properties = inlineProperties.empty() ? QPDFObjectHandle::newNull()
-                                                  : QPDFObjectHandle::parse(inlineProperties);
-        return properties;
-    }
+    QPDFObjectHandle& propertiesObject();
     // The inline dictionary as it is to be written: its text until someone parsed it.
-    std::string inlinePropertiesText() {
-        if (!properties.isInitialized())
-            return inlineProperties;
-        return properties.isDictionary() ? properties.unparse() : std::string();
-    }
-    // Container and group: the elements inside.
-    std::shared_ptr<Content> children;
+    std::string inlinePropertiesText();
 
 private:
-    QPDFObjectHandle properties;
+    template <class T> T& part(ElementType wanted) {
+        if (type == wanted)
+            return static_cast<T&>(*parts_);
+        static thread_local T empty;
+        empty = T{};
+        return empty;
+    }
+
+    std::unique_ptr<ElementParts> parts_;
     Document& doc_;
     LazyHandleRegistration registration_;
 };

@@ -75,7 +75,7 @@ private:
     void runs(const std::vector<TextRun>& runs, const GraphicState* base, RunMode mode,
               bool fromBT);
     void position(const TextRun& run, bool absolute);
-    void inlineImage(Element& element);
+    void inlineImage(const InlineImage& image);
 
     ResourceNames names_;
     std::string out_;
@@ -153,8 +153,8 @@ void Writer::write(Element& element) {
         const ContextStep* at = at_;
         const size_t floor = floor_;
         floor_ = opened_.size();
-        if (element.children)
-            list(*element.children);
+        if (element.children())
+            list(*element.children());
         closeTo(floor_);
         floor_ = floor;
         at_ = at;
@@ -174,40 +174,40 @@ void Writer::write(Element& element) {
     switch (element.type) {
     case PathElement:
         if (!placed)
-            matrix(element.matrix);
+            matrix(element.matrix());
         state(*element.state, nullptr);
-        path(element.path);
+        path(element.path());
         {
-            const bool stroke = element.paintOp & PaintStroke;
-            const bool evenOdd = element.paintOp & PaintEvenOddFill;
-            const bool fill = (element.paintOp & PaintFill) || evenOdd;
+            const bool stroke = element.paintOp() & PaintStroke;
+            const bool evenOdd = element.paintOp() & PaintEvenOddFill;
+            const bool fill = (element.paintOp() & PaintFill) || evenOdd;
             put(fill ? (stroke ? (evenOdd ? "B*" : "B") : (evenOdd ? "f*" : "f")) : "S");
         }
         break;
     case ImageElement:
         if (!placed)
-            matrix(element.matrix);
+            matrix(element.matrix());
         state(*element.state, nullptr);
-        if (element.inlineEntries.empty()) {
-            names_.use("XObject", element.resourceName, element.object);
-            put(nameToken(element.resourceName) + " Do");
+        if (element.inlineImage() == nullptr) {
+            names_.use("XObject", element.resourceName(), element.object());
+            put(nameToken(element.resourceName()) + " Do");
         } else {
-            inlineImage(element);
+            inlineImage(*element.inlineImage());
         }
         break;
     case FormElement:
         if (!placed)
-            matrix(element.placement);
+            matrix(element.formParts().placement);
         state(*element.state, nullptr);
-        names_.use("XObject", element.resourceName, element.object);
-        put(nameToken(element.resourceName) + " Do");
+        names_.use("XObject", element.resourceName(), element.object());
+        put(nameToken(element.resourceName()) + " Do");
         break;
     case ShadingElement:
         if (!placed)
-            matrix(element.matrix);
+            matrix(element.matrix());
         state(*element.state, nullptr);
-        names_.use("Shading", element.resourceName, element.object);
-        put(nameToken(element.resourceName) + " sh");
+        names_.use("Shading", element.resourceName(), element.object());
+        put(nameToken(element.resourceName()) + " sh");
         break;
     default:
         break;
@@ -216,10 +216,10 @@ void Writer::write(Element& element) {
 }
 
 void Writer::container(Element& element) {
-    std::string open = nameToken(element.tag);
-    if (!element.propertiesName.empty()) {
-        names_.use("Properties", element.propertiesName, element.propertiesObject());
-        open += " " + nameToken(element.propertiesName) + " BDC";
+    std::string open = nameToken(element.tag());
+    if (!element.propertiesName().empty()) {
+        names_.use("Properties", element.propertiesName(), element.propertiesObject());
+        open += " " + nameToken(element.propertiesName()) + " BDC";
     } else if (const std::string inlined = element.inlinePropertiesText(); !inlined.empty()) {
         open += " " + inlined + " BDC";
     } else {
@@ -231,8 +231,8 @@ void Writer::container(Element& element) {
     put(open);
     const size_t floor = floor_;
     floor_ = opened_.size();
-    if (element.children)
-        list(*element.children);
+    if (element.children())
+        list(*element.children());
     closeTo(floor_);
     floor_ = floor;
     put("EMC");
@@ -354,26 +354,27 @@ void Writer::text(Element& element, bool placed) {
     size_t begin = 0;
     do {
         size_t end = begin + 1;
-        while (end < element.runs.size() && !(element.runs[end].state->extGState == nullptr &&
-                                              element.runs[end - 1].state->extGState != nullptr))
+        while (end < element.runs().size() &&
+               !(element.runs()[end].state->extGState == nullptr &&
+                 element.runs()[end - 1].state->extGState != nullptr))
             ++end;
-        end = std::min(end, element.runs.size());
-        std::vector<TextRun> segment(element.runs.begin() + static_cast<std::ptrdiff_t>(begin),
-                                     element.runs.begin() + static_cast<std::ptrdiff_t>(end));
+        end = std::min(end, element.runs().size());
+        std::vector<TextRun> segment(element.runs().begin() + static_cast<std::ptrdiff_t>(begin),
+                                     element.runs().begin() + static_cast<std::ptrdiff_t>(end));
         const GraphicState& first = segment.empty() ? *element.state : *segment.front().state;
         put("q");
         if (!placed)
             unplaced(element);
         extGState(first);
         if (!placed)
-            matrix(element.matrix);
+            matrix(element.matrix());
         state(first, nullptr);
         put("BT");
-        runs(segment, &first, RunMode::Draw, begin == 0 && element.textFromBT);
+        runs(segment, &first, RunMode::Draw, begin == 0 && element.textFromBT());
         put("ET");
         put("Q");
         begin = end;
-    } while (begin < element.runs.size());
+    } while (begin < element.runs().size());
 }
 
 void Writer::runs(const std::vector<TextRun>& list, const GraphicState* base, RunMode mode,
@@ -443,11 +444,11 @@ void Writer::position(const TextRun& run, bool absolute) {
     textExact_ = lineExact_ = true;
 }
 
-void Writer::inlineImage(Element& element) {
+void Writer::inlineImage(const InlineImage& image) {
     std::string dict = "BI";
-    for (size_t i = 0; i + 1 < element.inlineEntries.size(); i += 2) {
-        QPDFObjectHandle key = element.inlineEntries[i];
-        QPDFObjectHandle value = element.inlineEntries[i + 1];
+    for (size_t i = 0; i + 1 < image.entries.size(); i += 2) {
+        QPDFObjectHandle key = image.entries[i];
+        QPDFObjectHandle value = image.entries[i + 1];
         // A colour space given by a resource name needs that resource.
         if ((key.isNameAndEquals("/CS") || key.isNameAndEquals("/ColorSpace")) && value.isName()) {
             const std::string space = value.getName().substr(1);
@@ -458,7 +459,7 @@ void Writer::inlineImage(Element& element) {
         dict += " " + key.unparse() + " " + value.unparse();
     }
     put(dict);
-    std::string data = element.inlineData;
+    std::string data = image.data;
     const char last = data.empty() ? 'x' : data.back();
     if (last != ' ' && last != '\n' && last != '\r' && last != '\t')
         data += '\n';

@@ -5,12 +5,13 @@
 namespace host {
 
 QPDFObjectHandle imageEntry(Element& image, const char* key, const char* abbreviation) {
-    if (image.object.isInitialized() && image.object.isStream())
-        return image.object.getDict().getKey(std::string("/") + key);
-    if (!image.inlineDict.isInitialized())
+    if (image.object().isInitialized() && image.object().isStream())
+        return image.object().getDict().getKey(std::string("/") + key);
+    InlineImage* inlined = image.inlineImage();
+    if (inlined == nullptr || !inlined->dict.isInitialized())
         return QPDFObjectHandle::newNull();
-    QPDFObjectHandle value = image.inlineDict.getKey(std::string("/") + key);
-    return value.isNull() ? image.inlineDict.getKey(std::string("/") + abbreviation) : value;
+    QPDFObjectHandle value = inlined->dict.getKey(std::string("/") + key);
+    return value.isNull() ? inlined->dict.getKey(std::string("/") + abbreviation) : value;
 }
 
 HostImageAttributes imageAttributes(Element& image) {
@@ -24,7 +25,7 @@ HostImageAttributes imageAttributes(Element& image) {
     QPDFObjectHandle stencil = imageEntry(image, "ImageMask", "IM");
     const bool isStencil = stencil.isBool() && stencil.getBoolValue();
     out.bitsPerComponent = isStencil ? 1 : integer("BitsPerComponent", "BPC");
-    out.componentCount = image.imageSpace ? image.imageSpace->components() : 0;
+    out.componentCount = image.imageSpace() ? image.imageSpace()->components() : 0;
     QPDFObjectHandle mask = imageEntry(image, "Mask", "Mask");
     if (isStencil)
         out.flags = HostImageStencilMask;

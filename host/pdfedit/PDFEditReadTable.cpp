@@ -77,14 +77,14 @@ HostBool ClipItemContainsPoint(HostClipItem item, HostFixed h, HostFixed v) {
 
 HostAtom GetContainerTag(HostElement container) {
     faults().enter("HostPDFEditReadGetContainerTag");
-    return atoms().fromBytes(elementOf(container, ContainerElement).tag);
+    return atoms().fromBytes(elementOf(container, ContainerElement).tag());
 }
 
 HostCosObj GetContainerProperties(HostElement container, uint16_t* isInline) {
     faults().enter("HostPDFEditReadGetContainerProperties");
     Element& e = elementOf(container, ContainerElement);
     if (isInline != nullptr)
-        *isInline = e.propertiesName.empty() ? 1 : 0;
+        *isInline = e.propertiesName().empty() ? 1 : 0;
     if (e.propertiesObject().isNull())
         return HostCosObj{0, 0};
     return cosHandle(e.document(), e.propertiesObject());
@@ -92,17 +92,17 @@ HostCosObj GetContainerProperties(HostElement container, uint16_t* isInline) {
 
 HostContent GetContainerContent(HostElement container) {
     faults().enter("HostPDFEditReadGetContainerContent");
-    return elementOf(container, ContainerElement).children->handle();
+    return elementOf(container, ContainerElement).children()->handle();
 }
 
 HostContent GetGroupContent(HostElement group) {
     faults().enter("HostPDFEditReadGetGroupContent");
-    return elementOf(group, GroupElement).children->handle();
+    return elementOf(group, GroupElement).children()->handle();
 }
 
 int32_t GetTextRunCount(HostElement text) {
     faults().enter("HostPDFEditReadGetTextRunCount");
-    return static_cast<int32_t>(elementOf(text, TextElement).runs.size());
+    return static_cast<int32_t>(elementOf(text, TextElement).runs().size());
 }
 
 void GetTextRunBBox(HostElement text, uint16_t /*indexKind*/, int32_t run, HostFixedRect* out) {
@@ -146,7 +146,7 @@ void GetTextRunGraphicState(HostElement text, uint16_t /*indexKind*/, int32_t ru
 HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
     faults().enter("HostPDFEditReadGetTextFont");
     Element& e = elementOf(text, TextElement);
-    if (e.runs.empty())
+    if (e.runs().empty())
         return nullptr;
     if (indexKind != 2) {
         TextRun& r = runOf(e, index);
@@ -155,7 +155,7 @@ HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
     if (index < 0)
         raise(IndexOutOfRange);
     int32_t remaining = index;
-    for (TextRun& r : e.runs) {
+    for (TextRun& r : e.runs()) {
         int32_t characters = 0;
         const int step = r.text.font && r.text.font->metrics().twoByteCodes() ? 2 : 1;
         auto count = [&](QPDFObjectHandle s) {
@@ -169,7 +169,7 @@ HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
         } else {
             count(shown);
         }
-        if (remaining < characters || (remaining == 0 && &r == &e.runs.front()))
+        if (remaining < characters || (remaining == 0 && &r == &e.runs().front()))
             return r.text.font ? r.text.font->handle() : nullptr;
         remaining -= characters;
     }
@@ -248,7 +248,7 @@ HostCosObj GetSoftMaskCosObj(HostSoftMask handle) {
 
 uint32_t GetPathPaintOp(HostElement path) {
     faults().enter("HostPDFEditReadGetPathPaintOp");
-    return elementOf(path, PathElement).paintOp;
+    return elementOf(path, PathElement).paintOp();
 }
 
 void GetImageAttributes(HostElement image, HostImageAttributes* out, uint32_t size) {
@@ -261,7 +261,7 @@ void GetImageAttributes(HostElement image, HostImageAttributes* out, uint32_t si
 HostColorSpace GetImageColorSpace(HostElement image) {
     faults().enter("HostPDFEditReadGetImageColorSpace");
     Element& e = elementOf(image, ImageElement);
-    return e.imageSpace ? e.imageSpace->handle() : nullptr;
+    return e.imageSpace() ? e.imageSpace()->handle() : nullptr;
 }
 
 int32_t GetImageFilters(HostElement image, HostImageFilterArray* out) {
@@ -286,13 +286,13 @@ int32_t GetImageFilters(HostElement image, HostImageFilterArray* out) {
 HostBool TestImageSoftMask(HostElement image) {
     faults().enter("HostPDFEditReadTestImageSoftMask");
     Element& e = elementOf(image, ImageElement);
-    return e.object.isStream() && !e.object.getDict().getKey("/SMask").isNull() ? 1 : 0;
+    return e.object().isStream() && !e.object().getDict().getKey("/SMask").isNull() ? 1 : 0;
 }
 
 HostCosObj GetShadingCosObj(HostElement shading) {
     faults().enter("HostPDFEditReadGetShadingCosObj");
     Element& e = elementOf(shading, ShadingElement);
-    return cosHandle(e.document(), e.object);
+    return cosHandle(e.document(), e.object());
 }
 
 ColorSpaceObj& spaceOf(HostColorSpace handle) {

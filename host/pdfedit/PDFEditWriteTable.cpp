@@ -19,7 +19,7 @@ void GetFormMatrix(HostElement form, HostFixedMatrix* out) {
     faults().enter("HostPDFEditWriteGetFormMatrix");
     Element& e = elementOf(form, FormElement);
     checkRecord(out, 0, 0);
-    *out = e.matrix.toFixed();
+    *out = e.matrix().toFixed();
 }
 
 HostExtGState makeExtGState(Document& doc, QPDFObjectHandle dict) {
@@ -54,7 +54,7 @@ void SetGraphicState(HostElement element, const HostGraphicState* state, uint32_
     checkRecord(state, size, HostGraphicStateSize);
     const GraphicState before = *e.state;
     fromRecord(e.state.edit(), *state);
-    for (TextRun& run : e.runs)
+    for (TextRun& run : e.runs())
         applyChange(run.state.edit(), before, *e.state);
     contentStore(e.document()).noteChange();
 }
@@ -82,8 +82,8 @@ void SetFormContent(HostElement form, HostContent handle) {
 }
 
 void setList(Element& e, Content& content) {
-    if (e.children.get() != &content)
-        e.children->elements = content.elements;
+    if (e.children().get() != &content)
+        e.children()->elements = content.elements;
     contentStore(e.document()).noteChange();
 }
 

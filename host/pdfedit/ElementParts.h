@@ -1,0 +1,63 @@
+// What an element keeps beyond the record every element has, one kind of part per element type,
+// so that an element costs only what its type needs.
+#pragma once
+
+#include "pdfedit/ContentObjects.h"
+#include "pdfedit/Geometry.h"
+
+#include <qpdf/QPDFObjectHandle.hh>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace host {
+
+class Content;
+
+// One path construction operator: 'm', 'l', 'c', 'v', 'y', 'h' or 'r' (re: corner, size).
+struct PathSegment {
+    char op;
+    std::vector<Point> points;
+};
+using Path = std::vector<PathSegment>;
+
+struct ElementParts {
+    virtual ~ElementParts() = default;
+};
+
+struct PathParts : ElementParts {
+    Path path;
+    uint32_t paintOp = 0;
+};
+
+// An inline image: the dictionary entries as written, and the data with its final blank.
+struct InlineImage {
+    std::vector<QPDFObjectHandle> entries;
+    std::string data;
+    QPDFObjectHandle dict; // the same entries as a dictionary, abbreviations kept
+};
+
+// Image, form and shading: the resource name and object ("XObject" or "Shading").
+struct ObjectParts : ElementParts {
+    std::string resourceName;
+    QPDFObjectHandle object;
+    std::unique_ptr<InlineImage> inlineImage;
+    std::shared_ptr<ColorSpaceObj> imageSpace;
+};
+
+struct FormParts : ObjectParts {
+    Matrix placement;  // the matrix at its Do
+    Matrix formMatrix; // its "Matrix" times the placement
+};
+
+// Container and group.
+struct ContainerParts : ElementParts {
+    std::string tag;
+    std::string propertiesName;
+    std::string inlineProperties; // an inline dictionary as written, parsed when first asked for
+    QPDFObjectHandle properties;  // the named resource, or the inline one once parsed
+    std::shared_ptr<Content> children;
+};
+
+} // namespace host
