@@ -241,6 +241,9 @@ private:
     void beginMarked(bool withProperties);
     void endMarked();
     QPDFObjectHandle currentLayer();
+    // The graphic state for a new element or run: a record equal to one given out recently is
+    // shared rather than kept again (content sets the same colour over and over).
+    const SharedGraphicState& currentGraphic();
     Box clipBox() const;
 
     ContentObjects& objects_;
@@ -265,6 +268,8 @@ private:
     std::vector<double> moves_; // text positioning since the last run
     std::vector<QPDFObjectHandle> inlineEntries_;
     bool inInline_ = false;
+    std::vector<SharedGraphicState> recentGraphics_;
+    size_t nextRecent_ = 0;
 };
 
 void Parser::run() {
@@ -348,7 +353,7 @@ QPDFObjectHandle Parser::resource(const char* category, QPDFObjectHandle name) {
 
 std::shared_ptr<Element> Parser::make(ElementType type) {
     auto element = std::make_shared<Element>(doc_, type);
-    element->state = state_.graphic;
+    element->state = currentGraphic();
     element->clip = state_.clip;
     element->context = state_.context;
     element->layer = currentLayer();
@@ -357,6 +362,18 @@ std::shared_ptr<Element> Parser::make(ElementType type) {
 
 void Parser::add(const std::shared_ptr<Element>& element) {
     targets_.back()->elements.push_back(element);
+}
+
+const SharedGraphicState& Parser::currentGraphic() {
+    for (const SharedGraphicState& recent : recentGraphics_)
+        if (state_.graphic.shareIfSame(recent))
+            return state_.graphic;
+    constexpr size_t kept = 4;
+    if (recentGraphics_.size() < kept)
+        recentGraphics_.push_back(state_.graphic);
+    else
+        recentGraphics_[nextRecent_++ % kept] = state_.graphic;
+    return state_.graphic;
 }
 
 QPDFObjectHandle Parser::currentLayer() {
@@ -549,7 +566,7 @@ void Parser::show(QPDFObjectHandle shown) {
         warn("text shown without a font selected");
     TextRun run;
     run.text = state_.text;
-    run.state = state_.graphic;
+    run.state = currentGraphic();
     run.textMatrix = textMatrix_;
     run.shown = shown.unparse();
     run.moves = std::move(moves_);

@@ -26,6 +26,7 @@ struct Matrix {
     HostFixedMatrix toFixed() const;
     // Six numbers of a PDF array; the identity when the array is not one.
     static Matrix fromArray(QPDFObjectHandle array);
+    bool operator==(const Matrix&) const = default;
 };
 
 // An axis-aligned box; empty until a point is added.

@@ -53,6 +53,20 @@ bool Colour::isInitial() const {
            components[0] == 0 && pattern.empty();
 }
 
+bool Colour::sameAs(const Colour& other) const {
+    return space == other.space && components == other.components && pattern == other.pattern;
+}
+
+bool GraphicState::sameAs(const GraphicState& o) const {
+    return fill.sameAs(o.fill) && stroke.sameAs(o.stroke) && lineWidth == o.lineWidth &&
+           lineCap == o.lineCap && lineJoin == o.lineJoin && miterLimit == o.miterLimit &&
+           dashPhase == o.dashPhase && dash == o.dash && flatness == o.flatness &&
+           intent == o.intent && extGState == o.extGState && extGStateMatrix == o.extGStateMatrix &&
+           earlierExtGStates == o.earlierExtGStates && fillOverprint == o.fillOverprint &&
+           strokeOverprint == o.strokeOverprint && overprintMode == o.overprintMode &&
+           flags == o.flags;
+}
+
 void GraphicState::applyExtGState(const std::shared_ptr<ExtGStateObj>& gs, const Matrix& ctm) {
     if (extGState) {
         // The same dictionary selected again overrides all it set before.

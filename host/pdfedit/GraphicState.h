@@ -35,6 +35,8 @@ struct Colour {
     mutable std::shared_ptr<DeviceNColorObj> deviceN;
 
     bool isInitial() const;
+    // The same space, components and pattern (the DeviceN handle is only a view of them).
+    bool sameAs(const Colour& other) const;
 };
 
 struct GraphicState {
@@ -60,6 +62,8 @@ struct GraphicState {
 
     // Applies the parameters of an ExtGState dictionary that this state tracks.
     void applyExtGState(const std::shared_ptr<ExtGStateObj>& gs, const Matrix& ctm);
+    // Every field equal: the two states draw the same and can be one record.
+    bool sameAs(const GraphicState& other) const;
 };
 
 // Fills the record; its size argument has been checked by the caller.

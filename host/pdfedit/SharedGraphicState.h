@@ -24,6 +24,13 @@ public:
         return *state_;
     }
     bool sharesWith(const SharedGraphicState& other) const { return state_ == other.state_; }
+    // Takes the other's record when the two are equal, so that equal states are one record.
+    bool shareIfSame(const SharedGraphicState& other) {
+        if (state_ != other.state_ && !state_->sameAs(*other.state_))
+            return false;
+        state_ = other.state_;
+        return true;
+    }
 
 private:
     // The state a content starts with, one record for all.
