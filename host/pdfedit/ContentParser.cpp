@@ -225,7 +225,7 @@ private:
     void paint(uint32_t paintOp, bool close);
     void addClipItem(std::shared_ptr<ClipItem> item);
     // Adds a step to the context chain, after a Save step for the level when it has none.
-    ContextStep& pushStep(ContextStep::Kind kind);
+    template <class Step> Step& pushStep(ContextStep::Kind kind);
     void move(std::initializer_list<double> numbers);
     void setColorSpace(Colour& colour, QPDFObjectHandle name);
     void setColor(Colour& colour, bool allowPattern);
@@ -412,21 +412,13 @@ void Parser::addClipItem(std::shared_ptr<ClipItem> item) {
     state_.clip = std::move(clip);
 }
 
-ContextStep& Parser::pushStep(ContextStep::Kind kind) {
-    auto add = [this](ContextStep::Kind k) {
-        auto step = std::make_shared<ContextStep>();
-        step->kind = k;
-        step->parent = state_.context;
-        step->depth = state_.context ? state_.context->depth + 1 : 1;
-        step->ctm = state_.context ? state_.context->ctm : Matrix{};
-        state_.context = step;
-        return step;
-    };
+template <class Step> Step& Parser::pushStep(ContextStep::Kind kind) {
     if (!state_.levelSaved) {
-        add(ContextStep::Save);
+        state_.context = ContextSteps::make<ContextStep>(ContextStep::Save, state_.context);
         state_.levelSaved = true;
     }
-    auto step = add(kind);
+    auto step = ContextSteps::make<Step>(kind, state_.context);
+    state_.context = step;
     return *step;
 }
 
@@ -458,7 +450,7 @@ void Parser::paint(uint32_t paintOp, bool close) {
         item->evenOdd = pendingClip_ == 2;
         item->box = pathBox(item->path, Matrix{});
         addClipItem(std::move(item));
-        ContextStep& step = pushStep(ContextStep::ClipPath);
+        auto& step = pushStep<ClipPathStep>(ContextStep::ClipPath);
         step.path = path_;
         step.evenOdd = pendingClip_ == 2;
     }
@@ -542,7 +534,7 @@ void Parser::endText(bool split) {
         }
         item->textRuns = std::move(clipping);
         addClipItem(std::move(item));
-        ContextStep& step = pushStep(ContextStep::ClipText);
+        auto& step = pushStep<ClipTextStep>(ContextStep::ClipText);
         step.runs = text_->runs();
         step.fromBT = text_->textFromBT();
     }
@@ -745,9 +737,7 @@ void Parser::dispatch(Op op) {
         }
         const Matrix m{number(0), number(1), number(2), number(3), number(4), number(5)};
         state_.ctm = m.times(state_.ctm);
-        ContextStep& step = pushStep(ContextStep::Concat);
-        step.matrix = m;
-        step.ctm = state_.ctm;
+        ContextSteps::setMatrix(pushStep<ConcatStep>(ContextStep::Concat), m, state_.ctm);
         break;
     }
     case Op::LineWidth:

@@ -102,6 +102,8 @@ std::vector<std::vector<Point>> flatten(const Path& path) {
 
 } // namespace
 
+const Matrix ContextStep::identity{};
+
 bool leadsTo(const ContextStep* ancestor, const ContextStep* step) {
     if (ancestor == nullptr)
         return true;

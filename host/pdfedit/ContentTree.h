@@ -83,11 +83,46 @@ struct ContextStep {
     bool fromBT = false;  // ClipText: the runs start at their BT
     uint32_t depth = 0;   // steps from the start of the content, this one included
     std::shared_ptr<const ContextStep> parent;
-    Matrix matrix; // Concat: the operands
-    Matrix ctm;    // the content's matrix after this step
-    Path path;     // ClipPath, in the space the path was built in
-    // ClipText: every run of the text object, clipping or not, so that positions replay.
+    // The content's matrix after this step: that of the last Concat step on the way here.
+    const Matrix& ctm() const { return *ctm_; }
+
+protected:
+    const Matrix* ctm_ = &identity;
+    static const Matrix identity;
+    friend class ContextSteps;
+};
+
+// What the kinds of step keep beyond the common record.
+struct ConcatStep : ContextStep {
+    Matrix matrix; // the operands
+    Matrix after;  // the content's matrix after it
+};
+struct ClipPathStep : ContextStep {
+    Path path; // in the space the path was built in
+};
+struct ClipTextStep : ContextStep {
+    // Every run of the text object, clipping or not, so that positions replay.
     std::vector<TextRun> runs;
+};
+
+// Makes steps linked to the chain they follow.
+class ContextSteps {
+public:
+    template <class Step>
+    static std::shared_ptr<Step> make(ContextStep::Kind kind,
+                                      const std::shared_ptr<const ContextStep>& parent) {
+        auto step = std::make_shared<Step>();
+        step->kind = kind;
+        step->parent = parent;
+        step->depth = parent ? parent->depth + 1 : 1;
+        step->ctm_ = parent ? parent->ctm_ : &ContextStep::identity;
+        return step;
+    }
+    static void setMatrix(ConcatStep& step, const Matrix& m, const Matrix& after) {
+        step.matrix = m;
+        step.after = after;
+        step.ctm_ = &step.after;
+    }
 };
 using ContextChain = std::shared_ptr<const ContextStep>;
 

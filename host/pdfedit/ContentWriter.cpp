@@ -114,15 +114,15 @@ void Writer::step(const ContextStep& s) {
         opened_.push_back(&s);
         break;
     case ContextStep::Concat:
-        matrix(s.matrix);
+        matrix(static_cast<const ConcatStep&>(s).matrix);
         break;
     case ContextStep::ClipPath:
-        path(s.path);
+        path(static_cast<const ClipPathStep&>(s).path);
         put(s.evenOdd ? "W* n" : "W n");
         break;
     case ContextStep::ClipText:
         put("BT");
-        runs(s.runs, nullptr, RunMode::ClipReplay, s.fromBT);
+        runs(static_cast<const ClipTextStep&>(s).runs, nullptr, RunMode::ClipReplay, s.fromBT);
         put("ET");
         break;
     }
@@ -138,7 +138,7 @@ void Writer::closeTo(size_t depth) {
 
 void Writer::unplaced(Element& element) {
     if (at_ != nullptr)
-        matrix(at_->ctm.inverse());
+        matrix(at_->ctm().inverse());
     clip(element.clip.get());
 }
 
@@ -162,7 +162,7 @@ void Writer::write(Element& element) {
         return;
     }
     const bool placed = reach(element.context.get());
-    current_ = placed && element.context ? element.context->ctm : Matrix{};
+    current_ = placed && element.context ? element.context->ctm() : Matrix{};
     if (element.type == TextElement) {
         text(element, placed);
         return;

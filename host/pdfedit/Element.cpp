@@ -30,7 +30,7 @@ Matrix Element::matrix() const {
         return static_cast<const FormParts&>(*parts_).formMatrix;
     // Every element is drawn under the chain of steps it was read with, which ends at the
     // content's matrix.
-    return context ? context->ctm : Matrix{};
+    return context ? context->ctm() : Matrix{};
 }
 
 ObjectParts& Element::objectParts() {
