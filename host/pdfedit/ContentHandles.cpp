@@ -1,34 +1,87 @@
 #include "pdfedit/ContentHandles.h"
 
 namespace host {
+namespace {
+
+constexpr uint64_t AliveBit = 1;
+constexpr int KindShift = 56;
+constexpr uint64_t AddressMask = (uint64_t{1} << KindShift) - 1;
+
+bool packable(const void* object) {
+    const auto address = reinterpret_cast<uintptr_t>(object);
+    return (address & AliveBit) == 0 && (address & ~AddressMask) == 0;
+}
+
+} // namespace
 
 ContentHandles& contentHandles() {
     static ContentHandles instance;
     return instance;
 }
 
-void ContentHandles::add(const void* object, HandleKind kind, Document& doc) {
-    entries_[object] = Entry{kind, &doc, true};
+uint64_t* ContentHandles::slot(uint64_t address) const {
+    const size_t mask = slots_.size() - 1;
+    size_t i = static_cast<size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    auto* table = const_cast<uint64_t*>(slots_.data());
+    while (table[i] != 0 && (table[i] & AddressMask & ~AliveBit) != address)
+        i = (i + 1) & mask;
+    return &table[i];
+}
+
+void ContentHandles::grow() {
+    std::vector<uint64_t> old = std::move(slots_);
+    slots_.assign(old.empty() ? 1024 : old.size() * 2, 0);
+    for (uint64_t entry : old)
+        if (entry != 0)
+            *slot(entry & AddressMask & ~AliveBit) = entry;
+}
+
+void ContentHandles::add(const void* object, HandleKind kind, Document&) {
+    if (!packable(object)) {
+        others_[object] = {kind, true};
+        return;
+    }
+    if ((used_ + 1) * 4 > slots_.size() * 3)
+        grow();
+    const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object));
+    uint64_t* s = slot(address);
+    if (*s == 0)
+        ++used_;
+    *s = address | (static_cast<uint64_t>(kind) << KindShift) | AliveBit;
 }
 
 void ContentHandles::remove(const void* object) {
-    auto found = entries_.find(object);
-    if (found != entries_.end())
-        found->second.alive = false;
+    if (!packable(object)) {
+        auto found = others_.find(object);
+        if (found != others_.end())
+            found->second.second = false;
+        return;
+    }
+    if (slots_.empty())
+        return;
+    uint64_t* s = slot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)));
+    *s &= ~AliveBit;
 }
 
 HandleKind ContentHandles::kindOf(const void* handle) const {
-    auto found = entries_.find(handle);
-    if (handle == nullptr || found == entries_.end())
+    if (handle == nullptr)
         raise(BadParameter);
-    if (!found->second.alive)
+    if (!packable(handle)) {
+        auto found = others_.find(handle);
+        if (found == others_.end())
+            raise(BadParameter);
+        if (!found->second.second)
+            raise(ObjectNoLongerExists);
+        return found->second.first;
+    }
+    if (slots_.empty())
+        raise(BadParameter);
+    const uint64_t entry = *slot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(handle)));
+    if (entry == 0)
+        raise(BadParameter);
+    if ((entry & AliveBit) == 0)
         raise(ObjectNoLongerExists);
-    return found->second.kind;
-}
-
-Document& ContentHandles::documentOf(const void* handle) const {
-    kindOf(handle);
-    return *entries_.at(handle).doc;
+    return static_cast<HandleKind>(entry >> KindShift);
 }
 
 } // namespace host

@@ -6,7 +6,9 @@
 
 #include "core/Errors.h"
 
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 namespace host {
 
@@ -26,7 +28,8 @@ enum class HandleKind {
 
 class ContentHandles {
 public:
-    void add(const void* object, HandleKind kind, Document& doc);
+    // The document is not kept: a handle is checked by its address and kind alone.
+    void add(const void* object, HandleKind kind, Document&);
     void remove(const void* object);
     // The kind of a live handle; raises as described above.
     HandleKind kindOf(const void* handle) const;
@@ -35,15 +38,17 @@ public:
             raise(BadParameter);
         return const_cast<T*>(static_cast<const T*>(handle));
     }
-    Document& documentOf(const void* handle) const;
 
 private:
-    struct Entry {
-        HandleKind kind;
-        Document* doc;
-        bool alive;
-    };
-    std::unordered_map<const void*, Entry> entries_;
+    // One word per handle ever given: the address with the kind in its top byte and "alive" in
+    // its lowest bit (the objects are word-aligned and live below 2^56), in an open-addressed
+    // table that is never shrunk, so that stale handles stay known.
+    uint64_t* slot(uint64_t address) const;
+    void grow();
+    std::vector<uint64_t> slots_;
+    size_t used_ = 0;
+    // Addresses that do not fit the packing (none on the platforms we build for).
+    std::unordered_map<const void*, std::pair<HandleKind, bool>> others_;
 };
 
 ContentHandles& contentHandles();

@@ -326,11 +326,21 @@ HostFixed GetDeviceNComponent(HostDeviceNColor color, int32_t index) {
 
 void ReleaseObject(void* object) {
     faults().enter("HostPDFEditReadReleaseObject");
-    const HandleKind kind = contentHandles().kindOf(object);
-    if (kind != HandleKind::ExtGState && kind != HandleKind::SoftMask &&
-        kind != HandleKind::ColorSpace)
+    Document* doc = nullptr;
+    switch (contentHandles().kindOf(object)) {
+    case HandleKind::ExtGState:
+        doc = &static_cast<ExtGStateObj*>(object)->document();
+        break;
+    case HandleKind::SoftMask:
+        doc = &static_cast<SoftMaskObj*>(object)->document();
+        break;
+    case HandleKind::ColorSpace:
+        doc = &static_cast<ColorSpaceObj*>(object)->document();
+        break;
+    default:
         raise(BadParameter);
-    contentStore(contentHandles().documentOf(object)).objects().releaseCallerReference(object);
+    }
+    contentStore(*doc).objects().releaseCallerReference(object);
 }
 
 } // namespace
