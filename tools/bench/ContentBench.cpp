@@ -65,16 +65,21 @@ int hostOnly(const std::string& in) {
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "--host-only") == 0)
         return hostOnly(argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--write-fixture") == 0) {
+        fixtures::writeLargeContent(argv[2], 500, 400);
+        return 0;
+    }
 
     namespace fs = std::filesystem;
     const fs::path work = fs::temp_directory_path() / ("bench_content_" + std::to_string(getpid()));
     fs::create_directories(work);
     std::string in = argc > 1 ? argv[1] : (work / "large.pdf").string();
-    if (argc <= 1)
-        fixtures::writeLargeContent(in, 500, 400);
-
     const std::string self = fs::canonical("/proc/self/exe").string();
     try {
+        // Written by a child: the runs are forked from this process, and a peak counts what the
+        // fork copied, so this process stays small.
+        if (argc <= 1)
+            runProcess({self, "--write-fixture", in});
         runProcess({"qpdf", "--check", in});
         runProcess({self, "--host-only", in});
         Run best[2] = {{1e9, 0}, {1e9, 0}};
