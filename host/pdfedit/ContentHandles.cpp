@@ -28,7 +28,16 @@ uint64_t* ContentHandles::slot(uint64_t address) const {
     return &table[i];
 }
 
+uint64_t* ContentHandles::cachedSlot(uint64_t address) const {
+    if (lastSlot_ == nullptr || lastAddress_ != address) {
+        lastSlot_ = slot(address);
+        lastAddress_ = address;
+    }
+    return lastSlot_;
+}
+
 void ContentHandles::grow() {
+    lastSlot_ = nullptr;
     std::vector<uint64_t> old = std::move(slots_);
     slots_.assign(old.empty() ? 1024 : old.size() * 2, 0);
     for (uint64_t entry : old)
@@ -44,7 +53,7 @@ void ContentHandles::add(const void* object, HandleKind kind, Document&) {
     if ((used_ + 1) * 4 > slots_.size() * 3)
         grow();
     const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object));
-    uint64_t* s = slot(address);
+    uint64_t* s = cachedSlot(address);
     if (*s == 0)
         ++used_;
     *s = address | (static_cast<uint64_t>(kind) << KindShift) | AliveBit;
@@ -59,7 +68,7 @@ void ContentHandles::remove(const void* object) {
     }
     if (slots_.empty())
         return;
-    uint64_t* s = slot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)));
+    uint64_t* s = cachedSlot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)));
     *s &= ~AliveBit;
 }
 
@@ -76,7 +85,7 @@ HandleKind ContentHandles::kindOf(const void* handle) const {
     }
     if (slots_.empty())
         raise(BadParameter);
-    const uint64_t entry = *slot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(handle)));
+    const uint64_t entry = *cachedSlot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(handle)));
     if (entry == 0)
         raise(BadParameter);
     if ((entry & AliveBit) == 0)

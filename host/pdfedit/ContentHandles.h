@@ -47,6 +47,11 @@ private:
     void grow();
     std::vector<uint64_t> slots_;
     size_t used_ = 0;
+    // The slot of the handle added or checked last: callers ask about one handle several times
+    // in a row, and a probe of the table is a cache miss.
+    mutable uint64_t lastAddress_ = 0;
+    mutable uint64_t* lastSlot_ = nullptr;
+    uint64_t* cachedSlot(uint64_t address) const;
     // Addresses that do not fit the packing (none on the platforms we build for).
     std::unordered_map<const void*, std::pair<HandleKind, bool>> others_;
 };

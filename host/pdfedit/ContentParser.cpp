@@ -297,6 +297,8 @@ void Parser::run() {
              " marked-content sequence(s) without EMC at the end of the content");
     if (!saved_.empty())
         warn(std::to_string(saved_.size()) + " q without Q at the end of the content");
+    for (Content* target : targets_)
+        target->elements.shrink_to_fit();
 }
 
 void Parser::handleObject(QPDFObjectHandle object, size_t offset, size_t) {
@@ -704,6 +706,8 @@ void Parser::endMarked() {
     const bool inText = text_ != nullptr;
     if (inText)
         endText(false);
+    // The list is complete: its growth slack would be kept as long as the document is open.
+    targets_.back()->elements.shrink_to_fit();
     targets_.pop_back();
     layers_.pop_back();
     state_.levelSaved = false;
