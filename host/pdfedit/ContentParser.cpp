@@ -269,6 +269,7 @@ private:
     std::vector<QPDFObjectHandle> inlineEntries_;
     bool inInline_ = false;
     std::vector<SharedGraphicState> recentGraphics_;
+    std::shared_ptr<const TextState> sharedText_; // that of the last run made
     size_t nextRecent_ = 0;
 };
 
@@ -518,7 +519,7 @@ void Parser::endText(bool split) {
     // text that only clips (render mode 7) sets the clip, like a path ended by n.
     bool clipOnly = !text_->runs().empty();
     for (const TextRun& run : text_->runs())
-        clipOnly = clipOnly && run.text.renderMode == 7;
+        clipOnly = clipOnly && run.text().renderMode == 7;
     if ((!textSplit_ || !text_->runs().empty()) && !clipOnly) {
         for (const TextRun& run : text_->runs())
             text_->box.add(run.box);
@@ -526,7 +527,7 @@ void Parser::endText(bool split) {
     }
     std::vector<TextRun> clipping;
     for (const TextRun& run : text_->runs())
-        if (run.text.renderMode >= 4)
+        if (run.text().renderMode >= 4)
             clipping.push_back(run);
     if (!clipping.empty()) {
         auto item = std::make_shared<ClipItem>(doc_);
@@ -559,7 +560,9 @@ void Parser::show(QPDFObjectHandle shown) {
     if (!state_.text.font)
         warn("text shown without a font selected");
     TextRun run;
-    run.text = state_.text;
+    if (!sharedText_ || !(*sharedText_ == state_.text))
+        sharedText_ = std::make_shared<const TextState>(state_.text);
+    run.textState = sharedText_;
     run.state = currentGraphic();
     run.textMatrix = textMatrix_;
     run.shown = shown.unparse();
@@ -594,10 +597,8 @@ void Parser::xobject() {
     if (dict.getKey("/OC").isDictionary())
         element->layer = dict.getKey("/OC");
     if (form) {
-        FormParts& parts = element->formParts();
-        parts.placement = state_.ctm;
-        parts.formMatrix = Matrix::fromArray(dict.getKey("/Matrix")).times(state_.ctm);
-        element->box = Box::fromArray(dict.getKey("/BBox")).transformed(parts.formMatrix);
+        const Matrix formMatrix = Matrix::fromArray(dict.getKey("/Matrix")).times(state_.ctm);
+        element->box = Box::fromArray(dict.getKey("/BBox")).transformed(formMatrix);
     } else {
         element->box = Box{0, 0, 1, 1, false}.transformed(state_.ctm);
         imageSpace(*element);

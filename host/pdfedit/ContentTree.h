@@ -47,11 +47,19 @@ struct TextState {
     double leading = 0;
     double rise = 0;
     int renderMode = 0;
+
+    bool operator==(const TextState&) const = default;
 };
 
 // One text-showing operator, written back as Tj or TJ at its text matrix.
 struct TextRun {
-    TextState text;
+    // The text state, shared with the runs before it that have an equal one: it is never
+    // changed through a run.
+    std::shared_ptr<const TextState> textState;
+    const TextState& text() const {
+        static const TextState none;
+        return textState ? *textState : none;
+    }
     SharedGraphicState state;
     Matrix textMatrix; // at the start of the run
     // A string, or the array of a TJ, as written: kept as text, since a parsed object costs far
@@ -192,13 +200,25 @@ private:
 class Element {
 public:
     Element(Document& doc, ElementType type);
+    ~Element();
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
     HostElement handle() {
-        registration_.ensure(this, HandleKind::Element, doc_);
+        if (!registered_) {
+            contentHandles().add(this, HandleKind::Element, doc_);
+            registered_ = true;
+        }
         return reinterpret_cast<HostElement>(this);
     }
     Document& document() { return doc_; }
 
     ElementType type;
+
+private:
+    // Registered when its handle is first given out; kept beside `type`, where it costs no room.
+    bool registered_ = false;
+
+public:
     SharedGraphicState state;
     Box box;
     std::shared_ptr<Clip> clip; // null: no clip
@@ -207,6 +227,8 @@ public:
 
     // The content's matrix at the element (forms: "Matrix" times it).
     Matrix matrix() const;
+    // The content's matrix at the element, which a form's Do is drawn with.
+    Matrix placement() const;
 
     // The parts of the element's type. Asked of an element of another type, they answer an
     // empty part (no runs, no path, no object) that is not kept.
@@ -242,7 +264,6 @@ private:
 
     std::unique_ptr<ElementParts> parts_;
     Document& doc_;
-    LazyHandleRegistration registration_;
 };
 
 } // namespace host

@@ -197,7 +197,7 @@ void Writer::write(Element& element) {
         break;
     case FormElement:
         if (!placed)
-            matrix(element.formParts().placement);
+            matrix(element.placement());
         state(*element.state, nullptr);
         names_.use("XObject", element.resourceName(), element.object());
         put(nameToken(element.resourceName()) + " Do");
@@ -386,8 +386,8 @@ void Writer::runs(const std::vector<TextRun>& list, const GraphicState* base, Ru
         if (base != nullptr) {
             state(*run.state, previous ? &*previous->state : base);
         }
-        const TextState& t = run.text;
-        const TextState* p = previous ? &previous->text : nullptr;
+        const TextState& t = run.text();
+        const TextState* p = previous ? &previous->text() : nullptr;
         if (!p || p->fontName != t.fontName || p->fontSize != t.fontSize) {
             if (!t.fontName.empty()) {
                 names_.use("Font", t.fontName,

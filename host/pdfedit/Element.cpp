@@ -25,12 +25,25 @@ std::unique_ptr<ElementParts> partsFor(ElementType type) {
 
 Element::Element(Document& doc, ElementType type) : type(type), parts_(partsFor(type)), doc_(doc) {}
 
-Matrix Element::matrix() const {
-    if (type == FormElement)
-        return static_cast<const FormParts&>(*parts_).formMatrix;
+Element::~Element() {
+    if (registered_)
+        contentHandles().remove(this);
+}
+
+Matrix Element::placement() const {
     // Every element is drawn under the chain of steps it was read with, which ends at the
     // content's matrix.
     return context ? context->ctm() : Matrix{};
+}
+
+Matrix Element::matrix() const {
+    if (type != FormElement)
+        return placement();
+    QPDFObjectHandle form = static_cast<const FormParts&>(*parts_).object;
+    QPDFObjectHandle dict = form.isStream() ? form.getDict() : QPDFObjectHandle::newNull();
+    return Matrix::fromArray(dict.isDictionary() ? dict.getKey("/Matrix")
+                                                 : QPDFObjectHandle::newNull())
+        .times(placement());
 }
 
 ObjectParts& Element::objectParts() {

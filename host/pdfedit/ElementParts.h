@@ -46,10 +46,8 @@ struct ObjectParts : ElementParts {
     std::shared_ptr<ColorSpaceObj> imageSpace;
 };
 
-struct FormParts : ObjectParts {
-    Matrix placement;  // the matrix at its Do
-    Matrix formMatrix; // its "Matrix" times the placement
-};
+// A form's matrices come from its "Matrix" and the steps it is drawn under, not kept here.
+struct FormParts : ObjectParts {};
 
 // Container and group.
 struct ContainerParts : ElementParts {

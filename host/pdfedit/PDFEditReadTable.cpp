@@ -124,7 +124,7 @@ void GetTextRunState(HostElement text, uint16_t /*indexKind*/, int32_t run, Host
     faults().enter("HostPDFEditReadGetTextRunState");
     TextRun& r = runOf(elementOf(text, TextElement), run);
     checkRecord(out, size, HostTextStateSize);
-    const TextState& t = r.text;
+    const TextState& t = r.text();
     *out = HostTextState{floatToFixed(t.charSpacing),
                          floatToFixed(t.wordSpacing),
                          floatToFixed(t.horizontalScaling),
@@ -150,14 +150,14 @@ HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
         return nullptr;
     if (indexKind != 2) {
         TextRun& r = runOf(e, index);
-        return r.text.font ? r.text.font->handle() : nullptr;
+        return r.text().font ? r.text().font->handle() : nullptr;
     }
     if (index < 0)
         raise(IndexOutOfRange);
     int32_t remaining = index;
     for (TextRun& r : e.runs()) {
         int32_t characters = 0;
-        const int step = r.text.font && r.text.font->metrics().twoByteCodes() ? 2 : 1;
+        const int step = r.text().font && r.text().font->metrics().twoByteCodes() ? 2 : 1;
         auto count = [&](QPDFObjectHandle s) {
             if (s.isString())
                 characters += static_cast<int32_t>(s.getStringValue().size()) / step;
@@ -170,7 +170,7 @@ HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
             count(shown);
         }
         if (remaining < characters || (remaining == 0 && &r == &e.runs().front()))
-            return r.text.font ? r.text.font->handle() : nullptr;
+            return r.text().font ? r.text().font->handle() : nullptr;
         remaining -= characters;
     }
     raise(IndexOutOfRange);

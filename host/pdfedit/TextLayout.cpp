@@ -36,7 +36,7 @@ void advanceOver(const std::string& bytes, const TextState& text, Extent& extent
 } // namespace
 
 Matrix layoutRun(TextRun& run, QPDFObjectHandle shown, const Matrix& ctm) {
-    const TextState& text = run.text;
+    const TextState& text = run.text();
     Extent extent;
     if (shown.isString()) {
         advanceOver(shown.getStringValue(), text, extent);
