@@ -355,7 +355,7 @@ QPDFObjectHandle Parser::resource(const char* category, QPDFObjectHandle name) {
 }
 
 std::shared_ptr<Element> Parser::make(ElementType type) {
-    auto element = std::make_shared<Element>(doc_, type);
+    auto element = Element::make(doc_, type);
     element->state = currentGraphic();
     element->clip = state_.clip;
     element->context = state_.context;

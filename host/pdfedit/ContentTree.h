@@ -199,7 +199,8 @@ private:
 
 class Element {
 public:
-    Element(Document& doc, ElementType type);
+    // A new element of the type, with the empty parts of its type.
+    static std::shared_ptr<Element> make(Document& doc, ElementType type);
     ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
@@ -262,7 +263,11 @@ private:
         return empty;
     }
 
-    std::unique_ptr<ElementParts> parts_;
+protected:
+    Element(Document& doc, ElementType type, ElementParts* parts);
+
+private:
+    ElementParts* parts_; // allocated with the element, see make()
     Document& doc_;
 };
 

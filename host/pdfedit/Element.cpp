@@ -3,27 +3,38 @@
 namespace host {
 namespace {
 
-std::unique_ptr<ElementParts> partsFor(ElementType type) {
-    switch (type) {
-    case TextElement:
-        return std::make_unique<TextParts>();
-    case PathElement:
-        return std::make_unique<PathParts>();
-    case ImageElement:
-    case ShadingElement:
-        return std::make_unique<ObjectParts>();
-    case FormElement:
-        return std::make_unique<FormParts>();
-    case ContainerElement:
-    case GroupElement:
-        return std::make_unique<ContainerParts>();
-    }
-    return nullptr;
+// An element and the parts of its type in one allocation.
+template <class Parts> struct ElementWith final : Element {
+    ElementWith(Document& doc, ElementType type) : Element(doc, type, &parts) {}
+    Parts parts;
+};
+
+template <class Parts> std::shared_ptr<Element> makeWith(Document& doc, ElementType type) {
+    return std::make_shared<ElementWith<Parts>>(doc, type);
 }
 
 } // namespace
 
-Element::Element(Document& doc, ElementType type) : type(type), parts_(partsFor(type)), doc_(doc) {}
+std::shared_ptr<Element> Element::make(Document& doc, ElementType type) {
+    switch (type) {
+    case TextElement:
+        return makeWith<TextParts>(doc, type);
+    case PathElement:
+        return makeWith<PathParts>(doc, type);
+    case ImageElement:
+    case ShadingElement:
+        return makeWith<ObjectParts>(doc, type);
+    case FormElement:
+        return makeWith<FormParts>(doc, type);
+    case ContainerElement:
+    case GroupElement:
+        return makeWith<ContainerParts>(doc, type);
+    }
+    return makeWith<ElementParts>(doc, type);
+}
+
+Element::Element(Document& doc, ElementType type, ElementParts* parts)
+    : type(type), parts_(parts), doc_(doc) {}
 
 Element::~Element() {
     if (registered_)

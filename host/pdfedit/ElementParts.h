@@ -22,9 +22,8 @@ struct PathSegment {
 };
 using Path = std::vector<PathSegment>;
 
-struct ElementParts {
-    virtual ~ElementParts() = default;
-};
+// Kept in the element's own allocation, destroyed with it as the type they are.
+struct ElementParts {};
 
 struct PathParts : ElementParts {
     Path path;
