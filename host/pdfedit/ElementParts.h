@@ -7,6 +7,8 @@
 
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,10 +17,36 @@ namespace host {
 
 class Content;
 
+// The points of one path operator, three at most (c), kept in the segment itself: a path is
+// one allocation however many segments it has.
+class SegmentPoints {
+public:
+    SegmentPoints() = default;
+    SegmentPoints(std::initializer_list<Point> points) {
+        for (const Point& p : points)
+            push_back(p);
+    }
+    // A fourth point is dropped: no operator has one.
+    void push_back(const Point& p) {
+        if (count_ < Capacity)
+            points_[count_++] = p;
+    }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const Point& operator[](size_t i) const { return points_[i]; }
+    const Point* begin() const { return points_; }
+    const Point* end() const { return points_ + count_; }
+
+private:
+    static constexpr uint8_t Capacity = 3;
+    Point points_[Capacity];
+    uint8_t count_ = 0;
+};
+
 // One path construction operator: 'm', 'l', 'c', 'v', 'y', 'h' or 'r' (re: corner, size).
 struct PathSegment {
     char op;
-    std::vector<Point> points;
+    SegmentPoints points;
 };
 using Path = std::vector<PathSegment>;
 
