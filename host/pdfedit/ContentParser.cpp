@@ -6,6 +6,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 
+#include <cctype>
 #include <cmath>
 #include <unordered_map>
 
@@ -232,7 +233,9 @@ private:
     void setDevice(Colour& colour, const char* family, size_t count);
     void beginText();
     void endText(bool split);
-    void show(QPDFObjectHandle shown);
+    void show(size_t operand);
+    // The operand as the content writes it (a TJ array or a string), or its unparsed form.
+    std::string operandText(size_t operand);
     void nextLine();
     void xobject();
     void inlineImage();
@@ -252,6 +255,8 @@ private:
     Content& root_;
     QPDFObjectHandle resources_;
     std::vector<QPDFObjectHandle> operands_;
+    // Where each operand is in the content: offset and length.
+    std::vector<std::pair<size_t, size_t>> operandSpans_;
     size_t offset_ = 0;
     State state_;
     std::vector<State> saved_;
@@ -302,14 +307,16 @@ void Parser::run() {
         target->elements.shrink_to_fit();
 }
 
-void Parser::handleObject(QPDFObjectHandle object, size_t offset, size_t) {
+void Parser::handleObject(QPDFObjectHandle object, size_t offset, size_t length) {
     offset_ = offset;
     if (object.isOperator()) {
         execute(object.getOperatorValue());
         operands_.clear();
+        operandSpans_.clear();
         return;
     }
-    operands_.push_back(object);
+    operands_.push_back(std::move(object));
+    operandSpans_.emplace_back(offset, length);
 }
 
 bool Parser::numbersAt(size_t from, size_t count) {
@@ -340,6 +347,8 @@ void Parser::execute(const std::string& name) {
              " operands, expected " + std::to_string(info.operands) + "; the last ones used");
         operands_.erase(operands_.begin(),
                         operands_.end() - static_cast<std::ptrdiff_t>(info.operands));
+        operandSpans_.erase(operandSpans_.begin(),
+                            operandSpans_.end() - static_cast<std::ptrdiff_t>(info.operands));
     }
     dispatch(info.op);
 }
@@ -548,7 +557,25 @@ void Parser::endText(bool split) {
     }
 }
 
-void Parser::show(QPDFObjectHandle shown) {
+std::string Parser::operandText(size_t operand) {
+    // The text as written costs no unparsing; it is checked to be the whole object.
+    const auto [offset, length] = operandSpans_[operand];
+    const std::string& bytes = input_.bytes;
+    if (offset < bytes.size() && length <= bytes.size() - offset) {
+        size_t end = offset + length;
+        while (end > offset && std::isspace(static_cast<unsigned char>(bytes[end - 1])))
+            --end;
+        const char first = bytes[offset];
+        const char last = end > offset ? bytes[end - 1] : '\0';
+        if ((first == '[' && last == ']') || (first == '(' && last == ')') ||
+            (first == '<' && last == '>'))
+            return bytes.substr(offset, end - offset);
+    }
+    return operands_[operand].unparse();
+}
+
+void Parser::show(size_t operand) {
+    QPDFObjectHandle shown = operands_[operand];
     if (!text_) {
         warn("text shown outside BT .. ET; ignored");
         return;
@@ -565,7 +592,7 @@ void Parser::show(QPDFObjectHandle shown) {
     run.textState = sharedText_;
     run.state = currentGraphic();
     run.textMatrix = textMatrix_;
-    run.shown = shown.unparse();
+    run.shown = operandText(operand);
     run.moves = std::move(moves_);
     moves_.clear();
     textMatrix_ = layoutRun(run, shown, state_.ctm);
@@ -953,17 +980,17 @@ void Parser::dispatch(Op op) {
         break;
     case Op::ShowText:
     case Op::ShowArray:
-        show(operands_[0]);
+        show(0);
         break;
     case Op::NextLineShow:
         nextLine();
-        show(operands_[0]);
+        show(0);
         break;
     case Op::SpacingNextLineShow:
         t.wordSpacing = number(0);
         t.charSpacing = number(1);
         nextLine();
-        show(operands_[2]);
+        show(2);
         break;
     case Op::XObject:
         xobject();
