@@ -20,8 +20,12 @@ ContentHandles& contentHandles() {
 }
 
 uint64_t* ContentHandles::slot(uint64_t address) const {
+    // The 4 KiB page of the address picks a block of 256 slots, its place in the page the slot
+    // in the block: objects made one after the other (a page's elements) land in neighbouring
+    // slots, so registering and checking them walks the table instead of jumping through it.
     const size_t mask = slots_.size() - 1;
-    size_t i = static_cast<size_t>(((address >> 4) * 0x9E3779B97F4A7C15ull) >> 20) & mask;
+    const uint64_t block = ((address >> 12) * 0x9E3779B97F4A7C15ull) >> 32;
+    size_t i = static_cast<size_t>((block << 8) | ((address >> 4) & 0xFF)) & mask;
     auto* table = const_cast<uint64_t*>(slots_.data());
     while (table[i] != 0 && (table[i] & AddressMask & ~AliveBit) != address)
         i = (i + 1) & mask;
