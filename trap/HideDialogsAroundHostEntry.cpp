@@ -12,27 +12,15 @@ HostTable AcroViewTable() {
     return HostTables.acroView.table;
 }
 
-// Whether the host still runs our replacement for entry 47; a host that never saw it (or
-// dropped it) refuses to name what it replaced.
-bool ReplacementInPlace() {
-    if (g_cbHideDialogsAroundHostEntry == nullptr)
-        return false;
-    return GuardedHostCall(
-        [] {
-            HostAcroSupportGetReplacedEntry(AcroViewTable(), HostAcroViewDocEntry47Selector,
-                                            g_cbHideDialogsAroundHostEntry);
-        },
-        [](int32_t) {});
-}
-
 } // namespace
 
+// The replacement is made once per process: it stays in place after unload, so a plug-in
+// loaded again finds its callback and leaves the host's table alone.
 void ReplaceHostDocEntry47() {
-    if (ReplacementInPlace())
+    if (g_cbHideDialogsAroundHostEntry != nullptr)
         return;
-    if (g_cbHideDialogsAroundHostEntry == nullptr)
-        g_cbHideDialogsAroundHostEntry =
-            HostCoreCreateCallback(gExtensionId, HostProcOf(HideDialogsAroundHostEntry));
+    g_cbHideDialogsAroundHostEntry =
+        HostCoreCreateCallback(gExtensionId, HostProcOf(HideDialogsAroundHostEntry));
     HostAcroSupportReplaceEntry(AcroViewTable(), HostAcroViewDocEntry47Selector,
                                 g_cbHideDialogsAroundHostEntry, gExtensionId, 1);
 }

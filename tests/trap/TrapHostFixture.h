@@ -6,6 +6,7 @@
 #include "Win32TempRoot.h"
 
 #include "Fixtures.h"
+#include "HideDialogsAroundHostEntry.h"
 #include "PluginStartup.h"
 #include "loader/PluginLoader.h"
 #include "view/DocViews.h"
@@ -20,6 +21,8 @@ protected:
     void SetUp() override {
         HostTest::SetUp();
         win32::resetStandIn();
+        // The host was reset, replaced entries included: the plug-in starts as never loaded.
+        g_cbHideDialogsAroundHostEntry = nullptr;
         root_ = std::make_unique<Win32TempRoot>();
         beforeLoad();
         const host::PluginRecord& r =
