@@ -3,8 +3,10 @@
 // alert, and the host carries on as if the procedure had answered false.
 #pragma once
 
+#include "core/Callbacks.h"
 #include "core/Errors.h"
 #include "core/ExceptionFrames.h"
+#include "host/HostCallbacks.h"
 
 #include <string>
 #include <type_traits>
@@ -60,6 +62,23 @@ template <class F> void callIntoPlugin(const char* what, F&& call) {
         call();
         return Nothing{};
     });
+}
+
+// Calls a plug-in procedure of type Proc (a callback or a plain address) inside the host's
+// frame. A null or destroyed procedure is not called and the answer is `absent`; a raise that
+// ends the call answers as false (Result{}).
+template <class Proc, class Result, class... Args>
+Result callPluginProc(HostCallback proc, const char* what, Result absent, Args... args) {
+    if (!callbacks().isCallable(proc))
+        return absent;
+    return callIntoPlugin<Result>(what, Result{}, [&] { return HostProcAs<Proc>(proc)(args...); });
+}
+
+// The same for procedures without an answer.
+template <class Proc, class... Args>
+void runPluginProc(HostCallback proc, const char* what, Args... args) {
+    if (callbacks().isCallable(proc))
+        callIntoPlugin(what, [&] { HostProcAs<Proc>(proc)(args...); });
 }
 
 } // namespace host

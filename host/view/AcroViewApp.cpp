@@ -94,10 +94,6 @@ void SetCursor(HostCursor cursor) {
     cursors().show(cursor);
 }
 
-} // namespace host::acroview
-
-namespace host::acroview {
-
 uint16_t ChooseFolderDialog(HostFileDialogParams* params, HostFileSys* fileSys, HostPath* path) {
     faults().enter("HostAcroViewChooseFolderDialog");
     if (params == nullptr || fileSys == nullptr || path == nullptr)

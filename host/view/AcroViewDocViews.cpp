@@ -21,13 +21,9 @@ void EnumDocViews(HostCallback proc, void* clientData) {
     if (proc == nullptr)
         raise(BadParameter);
     for (DocView* view : std::vector<DocView*>(docViews().views())) {
-        if (!callbacks().isCallable(proc))
-            return;
-        const HostBool more =
-            callIntoPlugin<HostBool>("document view enumeration procedure", 0, [&] {
-                return HostProcAs<HostDocViewEnumProc>(proc)(view->handle(), clientData);
-            });
-        if (!more)
+        // A destroyed procedure answers as false: the enumeration stops.
+        if (!callPluginProc<HostDocViewEnumProc>(proc, "document view enumeration procedure",
+                                                 HostBool{0}, view->handle(), clientData))
             return;
     }
 }

@@ -90,22 +90,6 @@ DocView* DocViews::fromDocument(const Document& doc) const {
     return nullptr;
 }
 
-namespace {
-template <class Proc, class... Args>
-auto callSlot(HostCallback slot, const char* what, Args... args) {
-    using Result = decltype(HostProcAs<Proc>(slot)(args...));
-    if constexpr (std::is_void_v<Result>) {
-        if (callbacks().isCallable(slot))
-            callIntoPlugin(what, [&] { HostProcAs<Proc>(slot)(args...); });
-    } else {
-        if (!callbacks().isCallable(slot))
-            return Result{};
-        return callIntoPlugin<Result>(what, Result{},
-                                      [&] { return HostProcAs<Proc>(slot)(args...); });
-    }
-}
-} // namespace
-
 UndoEntry* DocViews::pushUndo(DocView& view, const HostUndoHandlerRec* handler, void* data) {
     if (handler == nullptr)
         raise(BadParameter);
@@ -119,8 +103,8 @@ UndoEntry* DocViews::pushUndo(DocView& view, const HostUndoHandlerRec* handler, 
 }
 
 void DocViews::release(UndoEntry* entry) {
-    callSlot<HostUndoReleaseProc>(entry->handler->release, "undo release procedure",
-                                  reinterpret_cast<HostUndo>(entry));
+    runPluginProc<HostUndoReleaseProc>(entry->handler->release, "undo release procedure",
+                                       reinterpret_cast<HostUndo>(entry));
     undos_.destroy(entry);
 }
 
@@ -138,9 +122,10 @@ bool DocViews::undo(DocView& view) {
         return false;
     UndoEntry* entry = view.undoList.back();
     const auto handle = reinterpret_cast<HostUndo>(entry);
-    if (!callSlot<HostUndoActionProc>(entry->handler->canUndo, "can-undo procedure", handle))
+    if (!callPluginProc<HostUndoActionProc>(entry->handler->canUndo, "can-undo procedure",
+                                            HostBool{0}, handle))
         return false;
-    callSlot<HostUndoActionProc>(entry->handler->undo, "undo procedure", handle);
+    callPluginProc<HostUndoActionProc>(entry->handler->undo, "undo procedure", HostBool{0}, handle);
     view.undoList.pop_back();
     view.redoList.push_back(entry);
     return true;
@@ -151,9 +136,10 @@ bool DocViews::redo(DocView& view) {
         return false;
     UndoEntry* entry = view.redoList.back();
     const auto handle = reinterpret_cast<HostUndo>(entry);
-    if (!callSlot<HostUndoActionProc>(entry->handler->canRedo, "can-redo procedure", handle))
+    if (!callPluginProc<HostUndoActionProc>(entry->handler->canRedo, "can-redo procedure",
+                                            HostBool{0}, handle))
         return false;
-    callSlot<HostUndoActionProc>(entry->handler->redo, "redo procedure", handle);
+    callPluginProc<HostUndoActionProc>(entry->handler->redo, "redo procedure", HostBool{0}, handle);
     view.redoList.pop_back();
     view.undoList.push_back(entry);
     return true;
@@ -162,7 +148,7 @@ bool DocViews::redo(DocView& view) {
 namespace {
 std::string askTitle(UndoEntry* entry, HostCallback slot, const char* what) {
     const HostText text = textObjects().make("");
-    callSlot<HostUndoTitleProc>(slot, what, reinterpret_cast<HostUndo>(entry), text);
+    runPluginProc<HostUndoTitleProc>(slot, what, reinterpret_cast<HostUndo>(entry), text);
     std::string title = textObjects().bytes(text);
     textObjects().destroy(text);
     return title;

@@ -16,9 +16,7 @@ namespace {
 constexpr int32_t kHostArrowCursor = 0;
 
 template <class Proc, class... Args> bool ask(HostCallback proc, const char* what, Args... args) {
-    if (!callbacks().isCallable(proc))
-        return false;
-    return callIntoPlugin<HostBool>(what, 0, [&] { return HostProcAs<Proc>(proc)(args...); }) != 0;
+    return callPluginProc<Proc>(proc, what, HostBool{0}, args...) != 0;
 }
 } // namespace
 

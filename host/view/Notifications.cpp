@@ -44,12 +44,8 @@ void Notifications::send(uint32_t number, void* firstArgument) {
             return;
         const Registration r = *found;
         next = r.serial + 1;
-        if (!callbacks().isCallable(r.proc))
-            continue;
         const std::string what = "notification " + std::to_string(number);
-        callIntoPlugin(what.c_str(), [&] {
-            HostProcAs<HostNotificationProc>(r.proc)(firstArgument, r.clientData);
-        });
+        runPluginProc<HostNotificationProc>(r.proc, what.c_str(), firstArgument, r.clientData);
     }
 }
 

@@ -106,11 +106,8 @@ void PageView::pass(const HostDevRect& update, HostCallback extra) {
     for (int page = first; first >= 0 && page <= layout_.lastVisiblePage(); ++page)
         log({DrawingEntry::PageContent, layout_.pageRect(page), page});
     auto draw = [&](HostCallback proc, void* clientData) {
-        if (!callbacks().isCallable(proc))
-            return;
-        callIntoPlugin("page-view drawing procedure", [&] {
-            HostProcAs<HostPageViewDrawProc>(proc)(handle(), &update, clientData);
-        });
+        runPluginProc<HostPageViewDrawProc>(proc, "page-view drawing procedure", handle(), &update,
+                                            clientData);
     };
     for (const Registration& r : pageViewProcedures().drawing.snapshot())
         draw(r.proc, r.clientData);

@@ -15,10 +15,8 @@ void SelectionServers::registerServer(HostSelectionServerRec* server) {
     if (server == nullptr || server->size < HostSelectionServerRecSize ||
         !callbacks().isCallable(server->getType))
         raise(BadParameter);
-    const HostAtom type =
-        callIntoPlugin<HostAtom>("selection server get-type procedure", HostNullAtom, [&] {
-            return HostProcAs<HostSelectionServerGetTypeProc>(server->getType)();
-        });
+    const HostAtom type = callPluginProc<HostSelectionServerGetTypeProc>(
+        server->getType, "selection server get-type procedure", HostNullAtom);
     servers_[type] = server;
 }
 

@@ -28,11 +28,10 @@ void Tools::reset() {
 }
 
 HostAtom Tools::typeOf(HostToolRec* tool) {
-    if (tool == nullptr || !callbacks().isCallable(tool->getType))
+    if (tool == nullptr)
         return HostNullAtom;
-    return callIntoPlugin<HostAtom>("tool get-type procedure", HostNullAtom, [&] {
-        return HostProcAs<HostToolGetTypeProc>(tool->getType)(tool);
-    });
+    return callPluginProc<HostToolGetTypeProc>(tool->getType, "tool get-type procedure",
+                                               HostNullAtom, tool);
 }
 
 void Tools::registerTool(HostToolRec* tool) {
@@ -50,13 +49,12 @@ void Tools::setActive(HostToolRec* tool, uint16_t persistent) {
     if (tool == nullptr)
         raise(BadParameter);
     HostToolRec* previous = active_;
-    if (previous != nullptr && callbacks().isCallable(previous->deactivate))
-        callIntoPlugin("tool deactivate procedure",
-                       [&] { HostProcAs<HostToolDeactivateProc>(previous->deactivate)(previous); });
+    if (previous != nullptr)
+        runPluginProc<HostToolDeactivateProc>(previous->deactivate, "tool deactivate procedure",
+                                              previous);
     active_ = tool;
-    if (callbacks().isCallable(tool->activate))
-        callIntoPlugin("tool activate procedure",
-                       [&] { HostProcAs<HostToolActivateProc>(tool->activate)(tool, persistent); });
+    runPluginProc<HostToolActivateProc>(tool->activate, "tool activate procedure", tool,
+                                        static_cast<HostBool>(persistent));
 }
 
 } // namespace host
