@@ -18,10 +18,7 @@ namespace {
 uint32_t nextExtensionId = 1;
 
 bool callStep(HostCallback step, const char* what) {
-    if (step == nullptr)
-        return false;
-    return callIntoPlugin<HostBool>(what, 0,
-                                    [&] { return HostProcAs<HostPluginStepProc>(step)(); }) != 0;
+    return callPluginProc<HostPluginStepProc>(step, what, HostBool{0}) != 0;
 }
 
 } // namespace
