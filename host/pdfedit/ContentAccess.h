@@ -9,11 +9,11 @@
 namespace host {
 
 inline Content& contentOf(HostContent handle) {
-    return *contentHandles().get<Content>(handle, HandleKind::Content);
+    return contentOfSlot(handle);
 }
 
 inline Element& elementOf(HostElement handle) {
-    return *contentHandles().get<Element>(handle, HandleKind::Element);
+    return elementOfSlot(handle);
 }
 
 // The element, which must be of one of the types (a container where a path is given raises
@@ -29,6 +29,26 @@ inline TextRun& runOf(Element& text, int32_t run) {
     if (run < 0 || static_cast<size_t>(run) >= text.runs().size())
         raise(IndexOutOfRange);
     return text.runs()[static_cast<size_t>(run)];
+}
+
+// The same, for a caller about to change the element or to be given something living in its
+// tree (a clip, a graphic state's objects, a font, a direct Cos object): the tree is kept.
+inline Element& elementToKeep(HostElement handle) {
+    Element& element = elementOf(handle);
+    keepTreeOf(handle);
+    return element;
+}
+
+inline Element& elementToKeep(HostElement handle, ElementType type) {
+    Element& element = elementOf(handle, type);
+    keepTreeOf(handle);
+    return element;
+}
+
+inline Content& contentToKeep(HostContent handle) {
+    Content& content = contentOf(handle);
+    keepTreeOf(handle);
+    return content;
 }
 
 // A record pointer with at least the 32-bit size of the record.

@@ -97,4 +97,51 @@ HandleKind ContentHandles::kindOf(const void* handle) const {
     return static_cast<HandleKind>(entry >> KindShift);
 }
 
+bool ContentHandles::registered(const void* handle) const {
+    if (!packable(handle))
+        return others_.count(handle) != 0;
+    return !slots_.empty() &&
+           *cachedSlot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(handle))) != 0;
+}
+
+void ContentHandles::addArea(const uint64_t* begin, size_t count, HandleArea& owner) {
+    const auto first = reinterpret_cast<uintptr_t>(begin);
+    const uintptr_t end = first + count * sizeof(uint64_t);
+    // Memory of an ended area may have been given to this one.
+    auto it = areas_.lower_bound(first);
+    if (it != areas_.begin() && std::prev(it)->second.end > first)
+        --it;
+    while (it != areas_.end() && it->first < end)
+        it = areas_.erase(it);
+    lastArea_ = nullptr;
+    areas_.emplace(first, Area{end, &owner});
+}
+
+void ContentHandles::endArea(const uint64_t* begin) {
+    auto found = areas_.find(reinterpret_cast<uintptr_t>(begin));
+    if (found != areas_.end())
+        found->second.owner = nullptr;
+}
+
+HandleArea* ContentHandles::areaOf(const void* handle) const {
+    const auto address = reinterpret_cast<uintptr_t>(handle);
+    const std::pair<const uintptr_t, Area>* area = lastArea_;
+    if (area == nullptr || address < area->first || address >= area->second.end) {
+        auto it = areas_.upper_bound(address);
+        if (it == areas_.begin() || address >= std::prev(it)->second.end)
+            return nullptr;
+        area = &*std::prev(it);
+        lastArea_ = area;
+    }
+    if (area->second.owner == nullptr) {
+        // Objects registered one by one may live where an ended area's slots were.
+        if (!registered(handle))
+            raise(ObjectNoLongerExists);
+        return nullptr;
+    }
+    if ((address - area->first) % sizeof(uint64_t) != 0)
+        raise(BadParameter);
+    return area->second.owner;
+}
+
 } // namespace host

@@ -1,12 +1,14 @@
-// Validation of the handles the content model gives out (contents, elements, clips, colour
-// spaces, ExtGStates, soft masks, fonts, DeviceN colours). Each object registers itself while
-// it lives; a handle never given raises "Bad parameter.", one of another kind too, and one whose
-// object is gone (released, or its document closed) raises "The object no longer exists.".
+// Validation of the handles the content model gives out. Clips, colour spaces, ExtGStates, soft
+// masks, fonts and DeviceN colours register themselves while they live; contents and elements
+// are slots in the areas of their trees (see TreeHandles). A handle never given raises "Bad
+// parameter.", one of another kind too, and one whose object is gone (released, or its document
+// closed) raises "The object no longer exists.".
 #pragma once
 
 #include "core/Errors.h"
 
 #include <cstdint>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -15,8 +17,6 @@ namespace host {
 class Document;
 
 enum class HandleKind {
-    Content,
-    Element,
     Clip,
     ClipItem,
     ColorSpace,
@@ -24,6 +24,19 @@ enum class HandleKind {
     SoftMask,
     Font,
     DeviceNColor,
+};
+
+// The owner of a run of handle slots (see TreeHandles): an element tree whose objects may be
+// dropped and built again while their handles live on.
+class HandleArea {
+public:
+    // Builds the tree again, so that its slots point at objects.
+    virtual void restore() = 0;
+    // The tree is kept from now on: a caller holds something that lives in it.
+    virtual void keep() = 0;
+
+protected:
+    ~HandleArea() = default;
 };
 
 class ContentHandles {
@@ -39,7 +52,24 @@ public:
         return const_cast<T*>(static_cast<const T*>(handle));
     }
 
+    // Handles that are the addresses of `count` slots from `begin`, owned by `owner`; an area
+    // overlapping them that had ended is forgotten.
+    void addArea(const uint64_t* begin, size_t count, HandleArea& owner);
+    // The owner is gone: handles in the area raise "The object no longer exists." from now on.
+    void endArea(const uint64_t* begin);
+    // The owner of the live area holding the handle, or null. A handle inside an area but not on
+    // a slot, or in an area that ended and not registered since, raises.
+    HandleArea* areaOf(const void* handle) const;
+
 private:
+    bool registered(const void* handle) const;
+    struct Area {
+        uintptr_t end;
+        HandleArea* owner; // null once ended
+    };
+    std::map<uintptr_t, Area> areas_; // by first address
+    mutable const std::pair<const uintptr_t, Area>* lastArea_ = nullptr;
+
     // One word per handle ever given: the address with the kind in its top byte and "alive" in
     // its lowest bit (the objects are word-aligned and live below 2^56), in an open-addressed
     // table that is never shrunk, so that stale handles stay known.

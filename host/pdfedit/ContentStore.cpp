@@ -39,34 +39,63 @@ ContentStore& contentStore(Document& doc) {
     return *slot.store;
 }
 
-Content& ContentStore::acquire(Page& page) {
-    PageContentState& state = pages_[page.dict().getObjGen()];
-    if (!state.content) {
-        const std::string where = "page " + std::to_string(doc_.pages().indexOf(page) + 1);
-        QPDFObjectHandle contents = page.dict().getKey("/Contents");
-        auto content = std::make_shared<Content>(doc_);
-        const size_t before = content->warnings.size();
-        ContentParseInput input;
-        input.where = where;
-        input.bytes = readContentStreams(contents, where, content->warnings);
-        const bool lost = content->warnings.size() > before;
-        if (lost && input.bytes.empty() && !contents.isNull()) {
+ContentStore::~ContentStore() {
+    // Trees may share elements (a list set from another tree): every tree goes before any slot
+    // an element of it could still write to.
+    for (auto& [key, state] : pages_)
+        state.content.reset();
+    for (auto& [key, state] : forms_)
+        state.content.reset();
+}
+
+void ContentStore::build(PageContentState& state, bool first) {
+    QPDFObjectHandle contents = state.dict.getKey("/Contents");
+    auto content = std::make_shared<Content>(doc_);
+    ContentParseInput input;
+    input.where = state.where;
+    input.bytes = readContentStreams(contents, state.where, content->warnings);
+    const bool lost = !content->warnings.empty();
+    if (lost && input.bytes.empty() && !contents.isNull()) {
+        if (first)
             report(doc_, content->warnings);
-            raise(BadPageContent);
-        }
-        QPDFObjectHandle resources =
-            QPDFPageObjectHelper(page.dict()).getAttribute("/Resources", false);
-        content->resources = resources.isDictionary() ? resources : QPDFObjectHandle::newNull();
-        HostFixedRect media{};
-        pageBox(page.dict(), "MediaBox", media);
-        input.area = boxOf(media);
-        parseContent(objects_, input, *content);
+        raise(BadPageContent);
+    }
+    QPDFObjectHandle resources = QPDFPageObjectHelper(state.dict).getAttribute("/Resources", false);
+    content->resources = resources.isDictionary() ? resources : QPDFObjectHandle::newNull();
+    HostFixedRect media{};
+    pageBox(state.dict, "MediaBox", media);
+    input.area = boxOf(media);
+    parseContent(objects_, input, *content);
+    if (first) {
         state.incomplete = lost;
         for (const std::string& w : content->warnings)
             if (w.find("parsing stopped") != std::string::npos)
                 state.incomplete = true;
         report(doc_, content->warnings);
-        state.content = std::move(content);
+    }
+    if (!state.handles) {
+        // The state lives in a map node, which never moves.
+        PageContentState* self = &state;
+        state.handles = std::make_unique<TreeHandles>([this, self] { built(*self); });
+    }
+    state.handles->attach(*content);
+    state.content = std::move(content);
+}
+
+PageContentState& ContentStore::built(PageContentState& state) {
+    if (!state.content)
+        build(state, false);
+    return state;
+}
+
+Content& ContentStore::acquire(Page& page) {
+    PageContentState& state = pages_[page.dict().getObjGen()];
+    if (!state.content) {
+        if (!state.handles) {
+            state.dict = page.dict();
+            state.where = "page " + std::to_string(doc_.pages().indexOf(page) + 1);
+        }
+        build(state, !state.handles);
     }
     ++state.acquisitions;
     return *state.content;
@@ -76,7 +105,13 @@ void ContentStore::release(Page& page) {
     auto found = pages_.find(page.dict().getObjGen());
     if (found == pages_.end() || found->second.acquisitions <= found->second.releases)
         raise(BadParameter);
-    ++found->second.releases;
+    PageContentState& state = found->second;
+    ++state.releases;
+    if (state.releases == state.acquisitions && state.commits == 0 && state.content &&
+        !state.handles->kept()) {
+        state.handles->drop();
+        state.content.reset();
+    }
 }
 
 const PageContentState* ContentStore::state(Page& page) const {
@@ -86,9 +121,10 @@ const PageContentState* ContentStore::state(Page& page) const {
 
 void ContentStore::commit(Page& page) {
     auto found = pages_.find(page.dict().getObjGen());
-    if (found == pages_.end() || !found->second.content)
+    if (found == pages_.end() || !found->second.handles)
         raise(BadParameter);
-    PageContentState& state = found->second;
+    PageContentState& state = built(found->second);
+    state.handles->keep();
     if (state.incomplete)
         raise(BadPageContent);
     std::map<QPDFObjGen, bool> visited;
@@ -131,6 +167,8 @@ Content& ContentStore::formContent(Element& form) {
         content->resources = dict.getKey("/Resources");
         parseContent(objects_, input, *content);
         report(doc_, content->warnings);
+        state.handles = std::make_unique<TreeHandles>();
+        state.handles->attach(*content);
         state.content = std::move(content);
         state.writtenAt = changes_;
     }

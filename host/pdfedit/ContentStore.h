@@ -1,6 +1,9 @@
-// The content model of one document: each page's element tree, built at its first acquisition
-// and kept (with its handles) until the document closes; the trees of form XObjects, one per
-// form object, parsed when first asked for; and the acquisition and commit counts tests read.
+// The content model of one document: each page's element tree, built at its first acquisition;
+// the trees of form XObjects, one per form object, parsed when first asked for; and the
+// acquisition and commit counts tests read. A page's tree that nobody holds (every acquisition
+// released), that was never changed or committed and that gave out nothing living in it but its
+// own handles is dropped, and built again from the page's content when acquired or when one of
+// its handles is used: its handles stay the same all along.
 #pragma once
 
 #include "pdfedit/ContentObjects.h"
@@ -17,7 +20,10 @@ class Document;
 class Page;
 
 struct PageContentState {
-    std::shared_ptr<Content> content;
+    std::unique_ptr<TreeHandles> handles; // before `content`, which is destroyed first
+    std::shared_ptr<Content> content;     // null when dropped
+    QPDFObjectHandle dict;                // the page's dictionary
+    std::string where;                    // "page 3", as warnings name it
     int acquisitions = 0;
     int releases = 0;
     int commits = 0;
@@ -29,6 +35,9 @@ struct PageContentState {
 class ContentStore {
 public:
     explicit ContentStore(Document& doc) : doc_(doc), objects_(doc) {}
+    ~ContentStore();
+    ContentStore(const ContentStore&) = delete;
+    ContentStore& operator=(const ContentStore&) = delete;
 
     Content& acquire(Page& page);
     // Raises "Bad parameter." without an open acquisition.
@@ -51,9 +60,14 @@ public:
 
 private:
     struct FormState {
+        std::unique_ptr<TreeHandles> handles;
         std::shared_ptr<Content> content;
         long writtenAt = 0;
     };
+    // Reads the page's tree from its content; `first` reports problems and notes whether
+    // something could not be read.
+    void build(PageContentState& state, bool first);
+    PageContentState& built(PageContentState& state);
     void commitForms(Content& content, std::map<QPDFObjGen, bool>& visited);
 
     Document& doc_;

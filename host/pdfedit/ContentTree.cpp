@@ -1,8 +1,16 @@
 #include "pdfedit/ContentTree.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace host {
+
+void* treeHandle(uint64_t* slot) {
+    // Every content and element is built inside a tree, which gives it its slot.
+    if (slot == nullptr)
+        throw std::logic_error("content model: an object outside any tree has no handle");
+    return slot;
+}
 
 Box pathBox(const Path& path, const Matrix& m) {
     Box box;

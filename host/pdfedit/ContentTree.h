@@ -7,6 +7,7 @@
 #include "pdfedit/ContentHandles.h"
 #include "pdfedit/ElementParts.h"
 #include "pdfedit/SharedGraphicState.h"
+#include "pdfedit/TreeHandles.h"
 
 #include <qpdf/QPDFObjectHandle.hh>
 
@@ -175,13 +176,16 @@ private:
     LazyHandleRegistration registration_;
 };
 
+// The handle of a content or element: its slot in the tree that holds it.
+void* treeHandle(uint64_t* slot);
+
 class Content {
 public:
     explicit Content(Document& doc) : doc_(doc) {}
-    HostContent handle() {
-        registration_.ensure(this, HandleKind::Content, doc_);
-        return reinterpret_cast<HostContent>(this);
-    }
+    ~Content() { slot::release(slot_, this); }
+    Content(const Content&) = delete;
+    Content& operator=(const Content&) = delete;
+    HostContent handle() { return static_cast<HostContent>(treeHandle(slot_)); }
     Document& document() { return doc_; }
 
     std::vector<std::shared_ptr<Element>> elements;
@@ -193,8 +197,9 @@ public:
     bool changed = false;
 
 private:
+    friend class TreeHandles;
     Document& doc_;
-    LazyHandleRegistration registration_;
+    uint64_t* slot_ = nullptr;
 };
 
 class Element {
@@ -204,22 +209,10 @@ public:
     ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
-    HostElement handle() {
-        if (!registered_) {
-            contentHandles().add(this, HandleKind::Element, doc_);
-            registered_ = true;
-        }
-        return reinterpret_cast<HostElement>(this);
-    }
+    HostElement handle() { return static_cast<HostElement>(treeHandle(slot_)); }
     Document& document() { return doc_; }
 
     ElementType type;
-
-private:
-    // Registered when its handle is first given out; kept beside `type`, where it costs no room.
-    bool registered_ = false;
-
-public:
     SharedGraphicState state;
     Box box;
     std::shared_ptr<Clip> clip; // null: no clip
@@ -267,8 +260,10 @@ protected:
     Element(Document& doc, ElementType type, ElementParts* parts);
 
 private:
+    friend class TreeHandles;
     ElementParts* parts_; // allocated with the element, see make()
     Document& doc_;
+    uint64_t* slot_ = nullptr;
 };
 
 } // namespace host

@@ -37,8 +37,7 @@ Element::Element(Document& doc, ElementType type, ElementParts* parts)
     : type(type), parts_(parts), doc_(doc) {}
 
 Element::~Element() {
-    if (registered_)
-        contentHandles().remove(this);
+    slot::release(slot_, this);
 }
 
 Matrix Element::placement() const {

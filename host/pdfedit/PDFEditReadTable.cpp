@@ -49,7 +49,7 @@ HostLayerMembership GetElementLayerMembership(HostElement element) {
 
 HostClip GetElementClip(HostElement element) {
     faults().enter("HostPDFEditReadGetElementClip");
-    Element& e = elementOf(element);
+    Element& e = elementToKeep(element);
     return e.clip ? e.clip->handle() : nullptr;
 }
 
@@ -83,6 +83,8 @@ HostAtom GetContainerTag(HostElement container) {
 HostCosObj GetContainerProperties(HostElement container, uint16_t* isInline) {
     faults().enter("HostPDFEditReadGetContainerProperties");
     Element& e = elementOf(container, ContainerElement);
+    if (e.propertiesName().empty())
+        keepTreeOf(container); // an inline dictionary is a direct object of the tree
     if (isInline != nullptr)
         *isInline = e.propertiesName().empty() ? 1 : 0;
     if (e.propertiesObject().isNull())
@@ -137,7 +139,7 @@ void GetTextRunState(HostElement text, uint16_t /*indexKind*/, int32_t run, Host
 void GetTextRunGraphicState(HostElement text, uint16_t /*indexKind*/, int32_t run,
                             HostGraphicState* out, uint32_t size) {
     faults().enter("HostPDFEditReadGetTextRunGraphicState");
-    TextRun& r = runOf(elementOf(text, TextElement), run);
+    TextRun& r = runOf(elementToKeep(text, TextElement), run);
     checkRecord(out, size, HostGraphicStateSize);
     toRecord(*r.state, *out);
 }
@@ -145,7 +147,7 @@ void GetTextRunGraphicState(HostElement text, uint16_t /*indexKind*/, int32_t ru
 // Kind 2 counts characters: the run holding that character.
 HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
     faults().enter("HostPDFEditReadGetTextFont");
-    Element& e = elementOf(text, TextElement);
+    Element& e = elementToKeep(text, TextElement);
     if (e.runs().empty())
         return nullptr;
     if (indexKind != 2) {
@@ -218,7 +220,7 @@ void GetFontAttributes(HostFont font, HostFontAttributes* out, uint32_t size) {
 
 void GetGraphicState(HostElement element, HostGraphicState* out, uint32_t size) {
     faults().enter("HostPDFEditReadGetGraphicState");
-    Element& e = elementOf(element);
+    Element& e = elementToKeep(element);
     checkRecord(out, size, HostGraphicStateSize);
     toRecord(*e.state, *out);
 }
@@ -260,13 +262,15 @@ void GetImageAttributes(HostElement image, HostImageAttributes* out, uint32_t si
 
 HostColorSpace GetImageColorSpace(HostElement image) {
     faults().enter("HostPDFEditReadGetImageColorSpace");
-    Element& e = elementOf(image, ImageElement);
+    Element& e = elementToKeep(image, ImageElement);
     return e.imageSpace() ? e.imageSpace()->handle() : nullptr;
 }
 
 int32_t GetImageFilters(HostElement image, HostImageFilterArray* out) {
     faults().enter("HostPDFEditReadGetImageFilters");
     Element& e = elementOf(image, ImageElement);
+    if (e.inlineImage() != nullptr)
+        keepTreeOf(image); // its parameters are direct objects of the tree
     std::vector<ImageFilter> filters = imageFilters(e);
     if (out != nullptr) {
         out->count = static_cast<uint32_t>(filters.size());

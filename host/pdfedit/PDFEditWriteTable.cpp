@@ -50,7 +50,7 @@ HostExtGState MakeExtGState(HostCosDocument cosDoc, HostCosObj dict) {
 
 void SetGraphicState(HostElement element, const HostGraphicState* state, uint32_t size) {
     faults().enter("HostPDFEditWriteSetGraphicState");
-    Element& e = elementOf(element);
+    Element& e = elementToKeep(element);
     checkRecord(state, size, HostGraphicStateSize);
     const GraphicState before = *e.state;
     fromRecord(e.state.edit(), *state);
@@ -62,7 +62,7 @@ void SetGraphicState(HostElement element, const HostGraphicState* state, uint32_
 void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicState* state,
                             uint32_t size) {
     faults().enter("HostPDFEditWriteSetTextRunGraphicState");
-    Element& e = elementOf(text, TextElement);
+    Element& e = elementToKeep(text, TextElement);
     TextRun& r = runOf(e, run);
     checkRecord(state, size, HostGraphicStateSize);
     fromRecord(r.state.edit(), *state);
@@ -71,8 +71,8 @@ void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicStat
 
 void SetFormContent(HostElement form, HostContent handle) {
     faults().enter("HostPDFEditWriteSetFormContent");
-    Element& e = elementOf(form, FormElement);
-    Content& content = contentOf(handle);
+    Element& e = elementToKeep(form, FormElement);
+    Content& content = contentToKeep(handle);
     ContentStore& store = contentStore(e.document());
     Content& tree = store.formContent(e);
     if (&tree != &content)
@@ -89,12 +89,12 @@ void setList(Element& e, Content& content) {
 
 void SetContainerContent(HostElement container, HostContent content) {
     faults().enter("HostPDFEditWriteSetContainerContent");
-    setList(elementOf(container, ContainerElement), contentOf(content));
+    setList(elementToKeep(container, ContainerElement), contentToKeep(content));
 }
 
 void SetGroupContent(HostElement group, HostContent content) {
     faults().enter("HostPDFEditWriteSetGroupContent");
-    setList(elementOf(group, GroupElement), contentOf(content));
+    setList(elementToKeep(group, GroupElement), contentToKeep(content));
 }
 
 HostColorSpace MakeColorSpace(HostCosObj value) {

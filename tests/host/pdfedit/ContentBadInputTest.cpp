@@ -1,7 +1,7 @@
 // Damaged content: the valid parts still become elements and every problem is a warning.
 #include "ContentTestSupport.h"
 
-#include "pdfedit/ContentStore.h"
+#include "pdfedit/ContentAccess.h"
 #include "pdmodel/Pages.h"
 
 #include <qpdf/QPDFObjectHandle.hh>
@@ -39,7 +39,7 @@ TEST_F(ContentBadInput, ValidPartsBecomeElementsAndProblemsAreWarned) {
         const auto& c = cases[i];
         HostContent content = acquire(doc, static_cast<int>(i));
         EXPECT_EQ(types(content), c.types) << c.content;
-        const host::Content& model = *reinterpret_cast<host::Content*>(content);
+        const host::Content& model = host::contentOf(content);
         bool found = false;
         for (const std::string& w : model.warnings)
             found = found || w.find(c.warning) != std::string::npos;

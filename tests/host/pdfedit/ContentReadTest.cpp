@@ -6,6 +6,8 @@
 #include "pdfedit/ContentStore.h"
 #include "pdmodel/Pages.h"
 
+#include <functional>
+
 namespace {
 
 class ContentRead : public ContentTest {};
@@ -36,6 +38,119 @@ TEST_F(ContentRead, EveryAcquisitionGivesTheSameContentAndElementsWhichOutliveTh
     EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetElementCount(first); }),
               host::ObjectNoLongerExists);
     EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetElementType(nullptr); }), host::BadParameter);
+}
+
+// A released tree nobody holds anything of is dropped; its handles bring it back as it was.
+TEST_F(ContentRead, AReleasedTreeIsDroppedAndItsHandlesBuildItAgain) {
+    host::Document& doc = openContent();
+    HostPage page = HostPDModelAcquirePage(doc.handle(), pageIndex("marked"));
+    auto stateOf = [&] { return host::contentStore(doc).state(host::pageOf(page)); };
+    HostContent content = HostPagePDEContentAcquire(page, 1);
+    struct Seen {
+        HostElement element;
+        int32_t type;
+        Rect box;
+    };
+    std::vector<Seen> seen;
+    std::vector<HostContent> inner;
+    auto walk = [&](auto& self, HostContent list) -> void {
+        for (int i = 0; i < HostPDFEditReadGetElementCount(list); ++i) {
+            HostElement e = at(list, i);
+            seen.push_back({e, HostPDFEditReadGetElementType(e), boxOf(e)});
+            if (seen.back().type == 12) {
+                inner.push_back(HostPDFEditReadGetContainerContent(e));
+                self(self, inner.back());
+            }
+        }
+    };
+    walk(walk, content);
+    ASSERT_GT(seen.size(), 8u); // nested elements included
+    HostPagePDEContentRelease(page, 1);
+    EXPECT_EQ(stateOf()->content, nullptr);
+
+    // The deepest handle first: the whole tree comes back for it.
+    const Seen& last = seen.back();
+    EXPECT_EQ(HostPDFEditReadGetElementType(last.element), last.type);
+    EXPECT_NE(stateOf()->content, nullptr);
+    for (const Seen& s : seen) {
+        EXPECT_EQ(HostPDFEditReadGetElementType(s.element), s.type);
+        const Rect box = boxOf(s.element);
+        EXPECT_RECT_NEAR(box, s.box.left, s.box.bottom, s.box.right, s.box.top, 0);
+    }
+    EXPECT_EQ(HostPDFEditReadGetContainerContent(seen[0].element), inner[0]);
+    EXPECT_EQ(HostPagePDEContentAcquire(page, 1), content);
+    std::vector<Seen> before = std::move(seen);
+    seen.clear();
+    inner.clear();
+    walk(walk, content);
+    ASSERT_EQ(seen.size(), before.size());
+    for (size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i].element, before[i].element) << i;
+    HostPagePDEContentRelease(page, 1);
+    EXPECT_EQ(stateOf()->content, nullptr);
+    EXPECT_EQ(stateOf()->acquisitions, 2);
+
+    // Content replaced through Cos while the tree was dropped is read anew: handles past its
+    // end are gone, and a longer content gets handles of its own.
+    auto replaceContent = [&](const std::string& bytes) {
+        host::pageOf(page).dict().replaceKey("/Contents", doc.qpdf().newStream(bytes));
+    };
+    replaceContent("0 0 1 1 re f");
+    EXPECT_EQ(HostPDFEditReadGetElementType(before[0].element), 2);
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetElementType(before.back().element); }),
+              host::ObjectNoLongerExists);
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetElementCount(inner[0]); }),
+              host::ObjectNoLongerExists);
+    EXPECT_EQ(HostPDFEditReadGetElementCount(content), 1);
+    // Built again outside any acquisition, the tree waits for the next release to be dropped.
+    HostPagePDEContentAcquire(page, 1);
+    HostPagePDEContentRelease(page, 1);
+    std::string many;
+    for (size_t i = 0; i < before.size() + 5; ++i)
+        many += "0 0 1 1 re f\n";
+    replaceContent(many);
+    HostContent again = HostPagePDEContentAcquire(page, 1);
+    EXPECT_EQ(again, content);
+    EXPECT_EQ(HostPDFEditReadGetElementCount(again), static_cast<int32_t>(before.size() + 5));
+    EXPECT_EQ(HostPDFEditReadGetElementType(at(again, static_cast<int>(before.size()) + 4)), 2);
+    HostPagePDEContentRelease(page, 1);
+    HostPDModelReleasePage(page);
+}
+
+// Whatever a caller may still hold that lives in the tree, or any change, keeps it.
+TEST_F(ContentRead, TreesThatGaveOutTheirObjectsOrChangedAreKept) {
+    host::Document& doc = openContent();
+    const struct {
+        const char* what;
+        const char* page;
+        int element;
+        std::function<void(HostElement)> use;
+        bool kept;
+    } cases[] = {
+        {"bounding box", "paths", 0, [](HostElement e) { boxOf(e); }, false},
+        {"graphic state", "paths", 0, [](HostElement e) { graphicStateOf(e); }, true},
+        {"changed state", "paths", 0,
+         [](HostElement e) {
+             HostGraphicState gs = graphicStateOf(e);
+             HostPDFEditWriteSetGraphicState(e, &gs, sizeof gs);
+         },
+         true},
+        {"clip", "paths", 18, [](HostElement e) { HostPDFEditReadGetElementClip(e); }, true},
+        {"named properties", "marked", 2,
+         [](HostElement e) { HostPDFEditReadGetContainerProperties(e, nullptr); }, false},
+        {"inline properties", "marked", 1,
+         [](HostElement e) { HostPDFEditReadGetContainerProperties(e, nullptr); }, true},
+        {"font", "text", 0, [](HostElement e) { HostPDFEditReadGetTextFont(e, 0, 0); }, true},
+    };
+    for (const auto& c : cases) {
+        HostPage page = HostPDModelAcquirePage(doc.handle(), pageIndex(c.page));
+        HostContent content = HostPagePDEContentAcquire(page, 1);
+        c.use(at(content, c.element));
+        HostPagePDEContentRelease(page, 1);
+        EXPECT_EQ(host::contentStore(doc).state(host::pageOf(page))->content != nullptr, c.kept)
+            << c.what;
+        HostPDModelReleasePage(page);
+    }
 }
 
 TEST_F(ContentRead, EachPageGivesItsElementsInOrderWithoutStateOperators) {
