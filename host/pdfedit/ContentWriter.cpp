@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace host {
 namespace {
@@ -62,6 +63,8 @@ private:
     void path(const Path& path);
     void extGState(const GraphicState& state);
     void select(ExtGStateObj& gs, const Matrix& at);
+    // Selects an ExtGState setting the state's overprint fields.
+    void overprint(const GraphicState& s);
     // The operators that take `from` (what is in effect) to `to`; `from` null: the state a
     // content starts with, where only what differs or was set explicitly is written.
     void state(const GraphicState& to, const GraphicState* from);
@@ -78,6 +81,7 @@ private:
     void inlineImage(const InlineImage& image);
 
     ResourceNames names_;
+    std::map<int, QPDFObjectHandle> overprintStates_; // by fields, so each is named once
     std::string out_;
     // The context written so far, and the Save steps written as q, innermost last; entries
     // below `floor_` belong to an enclosing container or group and stay open.
@@ -277,6 +281,21 @@ void Writer::extGState(const GraphicState& s) {
         select(*earlier, at);
     if (s.extGState)
         select(*s.extGState, s.extGStateMatrix);
+    if (s.overprintSet)
+        overprint(s);
+}
+
+void Writer::overprint(const GraphicState& s) {
+    QPDFObjectHandle& dict = overprintStates_[(s.fillOverprint ? 1 : 0) |
+                                              (s.strokeOverprint ? 2 : 0) | (s.overprintMode << 2)];
+    if (!dict.isInitialized()) {
+        dict = QPDFObjectHandle::newDictionary();
+        dict.replaceKey("/Type", QPDFObjectHandle::newName("/ExtGState"));
+        dict.replaceKey("/OP", QPDFObjectHandle::newBool(s.strokeOverprint));
+        dict.replaceKey("/op", QPDFObjectHandle::newBool(s.fillOverprint));
+        dict.replaceKey("/OPM", QPDFObjectHandle::newInteger(s.overprintMode));
+    }
+    put(nameToken(names_.nameFor("ExtGState", dict, "GS")) + " gs");
 }
 
 void Writer::select(ExtGStateObj& gs, const Matrix& at) {
@@ -322,8 +341,13 @@ void Writer::colour(const Colour& to, const Colour* from, bool stroke, bool set)
 
 void Writer::state(const GraphicState& to, const GraphicState* from) {
     const uint32_t f = from ? 0 : to.flags;
-    if (from && from->extGState != to.extGState && to.extGState)
+    const bool selected = from && from->extGState != to.extGState && to.extGState;
+    if (selected)
         put(nameToken(names_.nameFor("ExtGState", to.extGState->dict(), "GS")) + " gs");
+    // Inside a text object an overprint set for one run stays in effect for the next.
+    if (from && (to.overprintSet || from->overprintSet) &&
+        (!to.sameOverprint(*from) || (to.overprintSet && (selected || !from->overprintSet))))
+        overprint(to);
     colour(to.fill, from ? &from->fill : nullptr, false, f & FillColorSet);
     colour(to.stroke, from ? &from->stroke : nullptr, true, f & StrokeColorSet);
     const GraphicState initial;

@@ -64,7 +64,7 @@ bool GraphicState::sameAs(const GraphicState& o) const {
            intent == o.intent && extGState == o.extGState && extGStateMatrix == o.extGStateMatrix &&
            earlierExtGStates == o.earlierExtGStates && fillOverprint == o.fillOverprint &&
            strokeOverprint == o.strokeOverprint && overprintMode == o.overprintMode &&
-           flags == o.flags;
+           overprintSet == o.overprintSet && flags == o.flags;
 }
 
 void GraphicState::applyExtGState(const std::shared_ptr<ExtGStateObj>& gs, const Matrix& ctm) {
@@ -173,6 +173,8 @@ void fromRecord(GraphicState& state, const HostGraphicState& record) {
     next.fillOverprint = record.fillOverprint != 0;
     next.strokeOverprint = record.strokeOverprint != 0;
     next.overprintMode = record.overprintMode;
+    if (!next.sameOverprint(state))
+        next.overprintSet = true;
     next.flags = record.flags;
     state = std::move(next);
 }
@@ -219,6 +221,8 @@ void applyChange(GraphicState& target, const GraphicState& before, const Graphic
         target.strokeOverprint = after.strokeOverprint;
     if (before.overprintMode != after.overprintMode)
         target.overprintMode = after.overprintMode;
+    if (!before.sameOverprint(after))
+        target.overprintSet = true;
     target.flags |= after.flags & ~before.flags;
 }
 

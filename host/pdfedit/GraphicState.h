@@ -58,12 +58,19 @@ struct GraphicState {
     bool fillOverprint = false;
     bool strokeOverprint = false;
     int overprintMode = 0;
+    // A caller changed the overprint fields: content can set them only through an ExtGState,
+    // so they are written with one of their own after the element's ExtGStates.
+    bool overprintSet = false;
     uint32_t flags = 0;
 
     // Applies the parameters of an ExtGState dictionary that this state tracks.
     void applyExtGState(const std::shared_ptr<ExtGStateObj>& gs, const Matrix& ctm);
     // Every field equal: the two states draw the same and can be one record.
     bool sameAs(const GraphicState& other) const;
+    bool sameOverprint(const GraphicState& other) const {
+        return fillOverprint == other.fillOverprint && strokeOverprint == other.strokeOverprint &&
+               overprintMode == other.overprintMode;
+    }
 };
 
 // Fills the record; its size argument has been checked by the caller.

@@ -165,6 +165,54 @@ TEST_F(ContentWrite, AnExtGStateSetOnOneElementReachesOnlyThatElement) {
     EXPECT_EQ(qpdfCheckProblems(pathOf("saved.pdf")), "");
 }
 
+// Content sets overprint only through an ExtGState: fields changed in a record are written with
+// one made for them, after the element's own.
+TEST_F(ContentWrite, OverprintFieldsChangedWithoutAnExtGStateAreWritten) {
+    host::Document& doc = openContent();
+    const int paths = pageIndex("paths");
+    HostContent content = acquire(doc, paths);
+    const struct {
+        int element;
+        uint16_t fill, stroke;
+        int32_t mode;
+    } cases[] = {{1, 1, 1, 1}, {2, 1, 0, 0}, {12, 0, 1, 1}};
+    for (const auto& c : cases) {
+        HostGraphicState state = graphicStateOf(at(content, c.element));
+        state.fillOverprint = c.fill;
+        state.strokeOverprint = c.stroke;
+        state.overprintMode = c.mode;
+        HostPDFEditWriteSetGraphicState(at(content, c.element), &state, HostGraphicStateSize);
+    }
+    HostContent text = acquire(doc, pageIndex("text"));
+    HostGraphicState runState{};
+    HostPDFEditReadGetTextRunGraphicState(at(text, 0), 1, 1, &runState, HostGraphicStateSize);
+    runState.fillOverprint = 1;
+    HostPDFEditWriteSetTextRunGraphicState(at(text, 0), 1, &runState, HostGraphicStateSize);
+    commit(doc, paths);
+    commit(doc, pageIndex("text"));
+
+    host::Document& reopened = reopen(doc, "saved.pdf");
+    HostContent back = acquire(reopened, paths);
+    for (const auto& c : cases) {
+        const HostGraphicState s = graphicStateOf(at(back, c.element));
+        EXPECT_EQ(s.fillOverprint, c.fill) << c.element;
+        EXPECT_EQ(s.strokeOverprint, c.stroke) << c.element;
+        EXPECT_EQ(s.overprintMode, c.mode) << c.element;
+    }
+    EXPECT_EQ(graphicStateOf(at(back, 3)).fillOverprint, 0);
+    HostContent backText = acquire(reopened, pageIndex("text"));
+    std::vector<uint16_t> fills;
+    for (int run = 0; run < HostPDFEditReadGetTextRunCount(at(backText, 0)); ++run) {
+        HostGraphicState s{};
+        HostPDFEditReadGetTextRunGraphicState(at(backText, 0), 1, run, &s, HostGraphicStateSize);
+        fills.push_back(s.fillOverprint);
+    }
+    ASSERT_GE(fills.size(), 3u);
+    for (size_t run = 0; run < fills.size(); ++run)
+        EXPECT_EQ(fills[run], run == 1 ? 1 : 0) << run;
+    EXPECT_EQ(qpdfCheckProblems(pathOf("saved.pdf")), "");
+}
+
 TEST_F(ContentWrite, SettingAFormsContentRewritesTheOneSharedXObject) {
     host::Document& doc = openContent();
     const int forms = pageIndex("forms");
