@@ -223,6 +223,7 @@ private:
 
     std::shared_ptr<Element> make(ElementType type);
     void add(const std::shared_ptr<Element>& element);
+    void markPoint(bool withProperties);
     void paint(uint32_t paintOp, bool close);
     void addClipItem(std::shared_ptr<ClipItem> item);
     // Adds a step to the context chain, after a Save step for the level when it has none.
@@ -726,6 +727,28 @@ void Parser::beginMarked(bool withProperties) {
     }
 }
 
+void Parser::markPoint(bool withProperties) {
+    if (!operands_[0].isName()) {
+        warn("marked-point tag " + operands_[0].unparse() + " is not a name; ignored");
+        return;
+    }
+    MarkPoint point;
+    point.before = targets_.back()->elements.size();
+    point.tag = operands_[0].getName().substr(1);
+    if (withProperties) {
+        QPDFObjectHandle props = operands_[1];
+        if (props.isName()) {
+            point.propertiesName = props.getName().substr(1);
+        } else if (props.isDictionary()) {
+            point.inlineProperties = props.unparse();
+        } else {
+            warn("DP properties " + props.unparse() + " are not a dictionary; ignored");
+            return;
+        }
+    }
+    targets_.back()->markPoints.push_back(std::move(point));
+}
+
 void Parser::endMarked() {
     if (targets_.size() <= 1) {
         warn("EMC without a marked-content sequence; ignored");
@@ -1026,7 +1049,11 @@ void Parser::dispatch(Op op) {
         endMarked();
         break;
     case Op::MarkPoint:
+        markPoint(false);
+        break;
     case Op::MarkPointProps:
+        markPoint(true);
+        break;
     case Op::BeginCompat:
     case Op::EndCompat:
     case Op::GlyphWidth:

@@ -176,6 +176,15 @@ private:
     LazyHandleRegistration registration_;
 };
 
+// A marked point (MP, DP): it draws nothing and is no element, but is written back before the
+// element it came before.
+struct MarkPoint {
+    size_t before = 0; // the index of that element; past the last: at the end
+    std::string tag;
+    std::string propertiesName;   // DP with a named resource
+    std::string inlineProperties; // DP with an inline dictionary, as written
+};
+
 // The handle of a content or element: its slot in the tree that holds it.
 void* treeHandle(uint64_t* slot);
 
@@ -189,6 +198,7 @@ public:
     Document& document() { return doc_; }
 
     std::vector<std::shared_ptr<Element>> elements;
+    std::vector<MarkPoint> markPoints; // in content order
     // The resource dictionary names are looked up in (and written into).
     QPDFObjectHandle resources;
     // Problems met while parsing, as qpdf words its warnings.

@@ -31,8 +31,14 @@ public:
     explicit Writer(Content& content) : names_(content.resources) {}
 
     void list(Content& content) {
-        for (const auto& element : content.elements)
-            write(*element);
+        auto point = content.markPoints.begin();
+        for (size_t i = 0; i < content.elements.size(); ++i) {
+            for (; point != content.markPoints.end() && point->before <= i; ++point)
+                markPoint(*point);
+            write(*content.elements[i]);
+        }
+        for (; point != content.markPoints.end(); ++point)
+            markPoint(*point);
     }
     WrittenContent result() {
         closeTo(0);
@@ -59,6 +65,7 @@ private:
     // Inside the element's q: undoes the written context's matrix and sets the element's clip.
     void unplaced(Element& element);
     void container(Element& element);
+    void markPoint(const MarkPoint& point);
     void clip(const Clip* clip);
     void path(const Path& path);
     void extGState(const GraphicState& state);
@@ -240,6 +247,17 @@ void Writer::container(Element& element) {
     closeTo(floor_);
     floor_ = floor;
     put("EMC");
+}
+
+void Writer::markPoint(const MarkPoint& point) {
+    if (!point.propertiesName.empty()) {
+        names_.use("Properties", point.propertiesName, QPDFObjectHandle::newNull());
+        put(nameToken(point.tag) + " " + nameToken(point.propertiesName) + " DP");
+    } else if (!point.inlineProperties.empty()) {
+        put(nameToken(point.tag) + " " + point.inlineProperties + " DP");
+    } else {
+        put(nameToken(point.tag) + " MP");
+    }
 }
 
 void Writer::clip(const Clip* clip) {

@@ -213,6 +213,35 @@ TEST_F(ContentWrite, OverprintFieldsChangedWithoutAnExtGStateAreWritten) {
     EXPECT_EQ(qpdfCheckProblems(pathOf("saved.pdf")), "");
 }
 
+TEST_F(ContentWrite, MarkedPointsAreWrittenBackWhereTheyStood) {
+    host::Document& doc =
+        openContent({{"points",
+                      {"/A MP 0 0 1 1 re f /B <</X 1>> DP /Inner BMC /C /MC0 DP "
+                       "2 2 1 1 re f EMC BT /F1 9 Tf /D MP (t) Tj ET /End MP\n"}}});
+    acquire(doc, 0);
+    commit(doc, 0);
+    host::Document& reopened = reopen(doc, "saved.pdf");
+    HostPage page = HostPDModelAcquirePage(reopened.handle(), 0);
+    std::string bytes;
+    for (QPDFObjectHandle stream :
+         QPDFPageObjectHelper(host::pageOf(page).dict()).getPageContents()) {
+        std::shared_ptr<Buffer> data = stream.getStreamData();
+        bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    }
+    std::vector<size_t> at;
+    for (const char* expected : {"/A MP", " re", "/B << /X 1 >> DP", "/Inner BMC", "/C /MC0 DP",
+                                 " re", "EMC", "/D MP", "BT", "/End MP"}) {
+        const size_t found = bytes.find(expected, at.empty() ? 0 : at.back() + 1);
+        ASSERT_NE(found, std::string::npos) << expected << " in\n" << bytes;
+        at.push_back(found);
+    }
+    EXPECT_EQ(
+        HostCosTestDictKey(
+            HostCosGetDictValue(HostPDModelGetPageResources(page), atom("Properties")), "MC0"),
+        1);
+    EXPECT_EQ(types(acquire(reopened, 0)), (std::vector<int32_t>{2, 12, 1}));
+}
+
 TEST_F(ContentWrite, SettingAFormsContentRewritesTheOneSharedXObject) {
     host::Document& doc = openContent();
     const int forms = pageIndex("forms");
