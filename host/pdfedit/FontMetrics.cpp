@@ -59,7 +59,8 @@ void FontMetrics::readSimple(QPDFObjectHandle font) {
 }
 
 void FontMetrics::readComposite(QPDFObjectHandle font) {
-    twoByte_ = true;
+    composite_ = true;
+    codes_ = CharCodes::fromEncoding(font.getKey("/Encoding"));
     defaultWidth_ = 1000;
     QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
     if (!descendants.isArray() || descendants.getArrayNItems() < 1)
@@ -97,12 +98,14 @@ void FontMetrics::readComposite(QPDFObjectHandle font) {
     }
 }
 
-double FontMetrics::width(int code) const {
-    if (twoByte_) {
-        auto found = cidWidths_.find(code);
+double FontMetrics::width(uint32_t code, size_t length) const {
+    if (composite_) {
+        // A code whose CID is not known here (a predefined CMap's) takes the default width.
+        const std::optional<uint32_t> cid = codes_.cid(code, length);
+        auto found = cid ? cidWidths_.find(static_cast<int>(*cid)) : cidWidths_.end();
         return (found != cidWidths_.end() ? found->second : defaultWidth_) * scale_;
     }
-    const int index = code - firstChar_;
+    const int index = static_cast<int>(code) - firstChar_;
     if (index >= 0 && index < static_cast<int>(widths_.size()))
         return widths_[static_cast<size_t>(index)] * scale_;
     return defaultWidth_ * scale_;

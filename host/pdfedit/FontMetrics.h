@@ -3,6 +3,8 @@
 // descendant, or the standard 14 fonts' metrics for a simple font without "Widths".
 #pragma once
 
+#include "pdfedit/CharCodes.h"
+
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <map>
@@ -14,9 +16,12 @@ class FontMetrics {
 public:
     explicit FontMetrics(QPDFObjectHandle font);
 
-    // Type0 fonts read two bytes per character code; simple fonts one.
-    bool twoByteCodes() const { return twoByte_; }
-    double width(int code) const;
+    // How shown strings split into codes: one byte each for simple fonts, by the CMap of a
+    // Type0 font.
+    const CharCodes& codes() const { return codes_; }
+    bool composite() const { return composite_; }
+    // The width of a code of `length` bytes.
+    double width(uint32_t code, size_t length = 1) const;
     double ascent() const { return ascent_; }
     double descent() const { return descent_; }
 
@@ -25,7 +30,8 @@ private:
     void readComposite(QPDFObjectHandle font);
     void readDescriptor(QPDFObjectHandle descriptor);
 
-    bool twoByte_ = false;
+    bool composite_ = false;
+    CharCodes codes_;
     double scale_ = 0.001; // glyph space to text space
     int firstChar_ = 0;
     std::vector<double> widths_; // simple fonts, from firstChar_

@@ -159,10 +159,13 @@ HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
     int32_t remaining = index;
     for (TextRun& r : e.runs()) {
         int32_t characters = 0;
-        const int step = r.text().font && r.text().font->metrics().twoByteCodes() ? 2 : 1;
+        const FontMetrics* metrics = r.text().font ? &r.text().font->metrics() : nullptr;
         auto count = [&](QPDFObjectHandle s) {
-            if (s.isString())
-                characters += static_cast<int32_t>(s.getStringValue().size()) / step;
+            if (!s.isString())
+                return;
+            const std::string bytes = s.getStringValue();
+            for (size_t i = 0; i < bytes.size(); ++characters)
+                i += metrics ? metrics->codes().length(bytes, i) : 1;
         };
         QPDFObjectHandle shown = r.shownObject();
         if (shown.isArray()) {

@@ -20,16 +20,14 @@ struct Extent {
 void advanceOver(const std::string& bytes, const TextState& text, Extent& extent) {
     const double scale = text.horizontalScaling / 100.0;
     const FontMetrics* metrics = text.font ? &text.font->metrics() : nullptr;
-    const bool twoByte = metrics && metrics->twoByteCodes();
-    const size_t step = twoByte ? 2 : 1;
-    for (size_t i = 0; i + step <= bytes.size(); i += step) {
-        const int code = twoByte ? (static_cast<unsigned char>(bytes[i]) << 8) |
-                                       static_cast<unsigned char>(bytes[i + 1])
-                                 : static_cast<unsigned char>(bytes[i]);
-        const double width = metrics ? metrics->width(code) : 0;
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t length = metrics ? metrics->codes().length(bytes, i) : 1;
+        const uint32_t code = CharCodes::code(bytes, i, length);
+        const double width = metrics ? metrics->width(code, length) : 0;
         // Word spacing applies to the single-byte code 32 only.
-        const double word = !twoByte && code == 32 ? text.wordSpacing : 0;
+        const double word = length == 1 && code == 32 ? text.wordSpacing : 0;
         extent.move((width * text.fontSize + text.charSpacing + word) * scale);
+        i += length;
     }
 }
 
