@@ -4,6 +4,9 @@
 #include <afx.h>
 
 constexpr UINT IDS_TRAP_ERROR_CAPTION = 168; // "Halvorn Trap Error"
+constexpr UINT IDS_UNDO_PREFIX = 196;        // "Halvorn Undo"
+constexpr UINT IDS_REDO_PREFIX = 197;        // "Halvorn Redo"
+constexpr UINT IDS_UNDO_ADD_TRAP_ZONE = 198; // the titles of the nine zone edits: 198-206
 constexpr UINT IDS_PARAMSET_INITIAL = 214;   // "Initial"
 constexpr UINT IDS_PARAMSET_CUSTOM = 215;    // "Custom"
 constexpr UINT IDS_CHOOSE_PARAM_FOLDER = 220;

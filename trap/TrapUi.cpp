@@ -1,5 +1,7 @@
 #include "TrapUi.h"
 
+#include "TrapTools.h"
+
 #include "host/HostNotifications.h"
 
 void TrapInstallUi() {
@@ -10,7 +12,9 @@ void TrapInstallUi() {
 void TrapUninstallUi() {
     HostAcroViewUnregisterNotification(HostNotifyAppInitialized, 0, HostProcOf(TrapRegisterTools),
                                        nullptr);
+    DestroyTrapToolCallbacks();
 }
 
-// The tool records come with the zone tools; the registration point is in place for them.
-void TrapRegisterTools(void* /*firstArgument*/, void* /*clientData*/) {}
+void TrapRegisterTools(void* /*firstArgument*/, void* /*clientData*/) {
+    RegisterTrapTools();
+}

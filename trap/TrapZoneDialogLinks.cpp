@@ -1,0 +1,5 @@
+#include "TrapZoneDialogLinks.h"
+
+TrapSettingsDlgLink* g_pTrapSettingsLink = nullptr;
+SpottingZonesDlgLink* g_pSpottingZonesLink = nullptr;
+OpenTrapSettingsDlgProc g_pfnOpenTrapSettingsDlg = nullptr;

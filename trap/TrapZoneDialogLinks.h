@@ -1,0 +1,41 @@
+// What the zone tools, the undo steps and the zone drawing ask of the two modeless zone dialogs.
+// Each dialog enters itself here while its window exists (and the trap-settings dialog its
+// opener at load); a null link means the dialog is not open and the request is skipped.
+#pragma once
+
+#include "TrapParamSetMap.h"
+#include "TrapZoneStore.h"
+
+#include <cstdint>
+
+// Zone number the trap-settings dialog is given when no single zone is its target.
+constexpr uint16_t NoTargetZone = 0xFFFF;
+
+class TrapSettingsDlgLink {
+public:
+    virtual ~TrapSettingsDlgLink() = default;
+    // The zone (page, zone) of the store with its parameter set becomes the dialog's target.
+    virtual void SetTarget(uint16_t page, uint16_t zone, TrapZoneStore* zones,
+                           TrapParamSet* set) = 0;
+    virtual void RefreshFromTarget() = 0;
+    // The controls that edit one zone are usable only while exactly one zone is selected.
+    virtual void EnableZoneControls(bool enable) = 0;
+    virtual void UpdateZoneCountLabels() = 0;
+    // The target's enable check box follows the zone after the operator toggled its marker.
+    virtual void SyncEnabledFromZone() = 0;
+};
+
+class SpottingZonesDlgLink {
+public:
+    virtual ~SpottingZonesDlgLink() = default;
+    virtual void Bind(TrapZoneStore* zones, TrapParamSetMap* sets) = 0;
+    virtual void RefreshPageList() = 0;
+};
+
+// Creates and shows the trap-settings dialog modeless on the zone; answers whether it opened.
+typedef bool (*OpenTrapSettingsDlgProc)(uint16_t page, uint16_t zone, TrapZoneStore* zones,
+                                        TrapParamSet* set);
+
+extern TrapSettingsDlgLink* g_pTrapSettingsLink;
+extern SpottingZonesDlgLink* g_pSpottingZonesLink;
+extern OpenTrapSettingsDlgProc g_pfnOpenTrapSettingsDlg;

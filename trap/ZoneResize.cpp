@@ -1,0 +1,19 @@
+#include "TrapGeometry.h"
+#include "TrapZoneEdits.h"
+#include "ZoneHitTests.h"
+
+bool ResizeZoneByHandle(HostPageView view, int32_t x, int32_t y, int16_t handle, uint16_t page,
+                        uint16_t zone, TrapZone& z) {
+    if (!z.quad)
+        return false;
+    const HostFixedRect oldRect = QuadToRect(z.quad.get());
+    const HostDevRect start = ZoneDeviceRect(view, page, oldRect);
+    HostDevRect result{};
+    HostAcroViewPageViewDragRect(view, x, y, &start, &result, handle, nullptr);
+    const HostFixedRect newRect = DeviceRectOnPage(view, page, result);
+    if (RectsEqual(newRect, oldRect))
+        return false;
+    ResizeZoneWithUndo(view, page, zone, oldRect);
+    RectToQuad(z.quad.get(), newRect.left, newRect.top, newRect.right, newRect.bottom);
+    return true;
+}
