@@ -114,8 +114,11 @@ void DeleteSelectedZones(uint16_t visibleOnly) {
     }
     if (counted.empty())
         return;
-    for (const auto& [page, zone] : counted) {
+    // Every order place is taken before any zone leaves, so that each is a place in the order
+    // as it was and the zones go back where they stood.
+    for (const auto& [page, zone] : counted)
         record->entries.push_back(MakeUndoEntry(context, page, zone, true));
+    for (const auto& [page, zone] : counted) {
         zones.RemoveZone(page, zone);
         context.sets->Erase(page, zone);
         // The store drops a removed zone's key; a key left behind must not stay selected.

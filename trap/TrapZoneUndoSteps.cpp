@@ -5,7 +5,9 @@
 #include "TrapRefresh.h"
 #include "TrapZoneUndo.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,8 @@ void RemoveUndoZones(TrapZoneUndo& record, TrapDocContext& context, bool restore
             CopyTrapParamSet(*entry->setCopy, *set);
         }
         entry->orderIndex = static_cast<uint16_t>(zones.GetOrderIndex(entry->page, entry->zone));
+    }
+    for (auto& entry : record.entries) {
         zones.RemoveZone(entry->page, entry->zone);
         context.sets->Erase(entry->page, entry->zone);
     }
@@ -49,7 +53,14 @@ void ReinsertUndoZones(TrapZoneUndo& record, TrapDocContext& context) {
     TrapZoneStore& zones = *context.zones;
     if (KeepsSelection(record))
         zones.ClearSelection();
-    for (auto& entry : record.entries) {
+    // Front places first: each zone then finds the zones before it in place.
+    std::vector<TrapZoneUndoEntry*> byPlace;
+    for (auto& entry : record.entries)
+        byPlace.push_back(entry.get());
+    std::stable_sort(byPlace.begin(), byPlace.end(), [](const auto* a, const auto* b) {
+        return a->page != b->page ? a->page < b->page : a->orderIndex < b->orderIndex;
+    });
+    for (TrapZoneUndoEntry* entry : byPlace) {
         if (entry->zone != 0) {
             auto zone = std::make_unique<TrapZone>();
             if (entry->zoneCopy)
