@@ -1,6 +1,7 @@
 #include "TrapDocNotifications.h"
 
 #include "DocTrapData.h"
+#include "TrapRefresh.h"
 #include "TrapZoneDialogs.h"
 
 void OpenDocTrapData(HostDocView view) {
@@ -45,5 +46,8 @@ void OnTrapDocWillSave(void* document, void* /*clientData*/) {
 void OnTrapActiveDocChanged(void* view, void* /*clientData*/) {
     if (view == nullptr || !(g_bSpottingZonesShown || g_bTrapSettingsShown))
         return;
-    OpenDocTrapData(static_cast<HostDocView>(view));
+    const auto docView = static_cast<HostDocView>(view);
+    OpenDocTrapData(docView);
+    if (DocTrapData* data = FindDocTrapData(docView))
+        RefreshZoneDialogs(data->pZones.get(), data->pParamSets.get());
 }

@@ -2,6 +2,7 @@
 // dialogs entered in the links record every request.
 #include "ZoneToolsFixture.h"
 
+#include "TrapDocNotifications.h"
 #include "TrapZoneDialogs.h"
 
 namespace {
@@ -98,6 +99,20 @@ TEST_F(ZoneDialogLinks, ADoubleClickOpensTheTrapSettingsOnTheZoneUnlessAddIsHeld
         EXPECT_EQ(take(), c.expected);
         EXPECT_EQ(g_bTrapSettingsShown, c.shown);
     }
+}
+
+TEST_F(ZoneDialogLinks, AnotherActiveDocumentRetargetsTheShownDialogsToItsZones) {
+    g_pTrapSettingsLink = &settings_;
+    g_pSpottingZonesLink = &spotting_;
+    host::DocView& first = *view_;
+    openAnother(1); // a document without zones: nothing selected
+    take();
+    g_bTrapSettingsShown = 1;
+    host::docViews().activate(first);
+    EXPECT_EQ(take(), (Requests{"enable", "target 1-2", "refresh", "bind", "pages"}));
+    g_bTrapSettingsShown = 0;
+    host::docViews().activate(*view_);
+    EXPECT_TRUE(take().empty());
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // while both kinds of zones are hidden.
 #include "ZoneToolsFixture.h"
 
+#include "TrapNameTables.h"
 #include "TrapPreferences.h"
+#include "TrapRefresh.h"
 
 #include <cstdio>
 
@@ -156,6 +158,22 @@ TEST_F(ZoneDrawing, HiddenZonesAreNeitherDrawnNorHit) {
     EXPECT_EQ(cursorShown(), "1000");
     host::input().click(pv(), 183, 211);
     EXPECT_EQ(zones().IsZoneEnabled(1, 1), 1);
+}
+
+TEST_F(ZoneDrawing, ARefreshOfAllViewsRedrawsThemAndRebuildsGlobalZonesWhenAsked) {
+    view_ = &host::docViews().open(richPdf()); // page 1 has a TrimBox inside its MediaBox
+    zones().BuildGlobalZones();
+    zones().SetGlobalZonesAdded(1);
+    const HostFixedRect trim = rectOf(1, 0);
+    g_TrapPrefs.nGlobalZone2Box = PageBoxMedia;
+    pv().clearLog();
+    RefreshAllDocViews();
+    EXPECT_TRUE(RectsEqual(rectOf(1, 0), trim));
+    EXPECT_EQ(only(pv().drawingLog(), host::DrawingEntry::CosForm).size(), 2u);
+    const uint32_t flags = RefreshRebuildGlobalZones;
+    RefreshAllDocViews(&flags);
+    EXPECT_FALSE(RectsEqual(rectOf(1, 0), trim));
+    g_TrapPrefs.nGlobalZone2Box = PageBoxTrim;
 }
 
 } // namespace
