@@ -216,6 +216,26 @@ TEST_F(ZoneTools, TheCursorFollowsWhatLiesUnderIt) {
     EXPECT_EQ(cursorShown(), "1000");
 }
 
+TEST_F(ZoneTools, HandlesOfAZoneOnTheSecondVisiblePageLieOverThatPage) {
+    drawZone(kZoneA.left, kZoneA.top, kZoneA.right, kZoneA.bottom);
+    auto second = TrapZone::Make(0);
+    const HostFixedRect r = rectOf(1, 1);
+    RectToQuad(second->quad.get(), r.left, r.top, r.right, r.bottom);
+    zones().AddZone(2, 1, 0, std::move(second));
+    zones().SelectZone(2, 1, 0);
+    // Where page 2 shows the zone's top-left corner.
+    const int previous = HostAcroViewPageViewSetPageNum(pvh(), 1);
+    HostDevRect onSecond{};
+    HostAcroViewPageViewRectToDevice(pvh(), &r, &onSecond);
+    HostAcroViewPageViewSetPageNum(pvh(), previous);
+    ASSERT_GT(onSecond.top, 792);
+    useTool(g_RectZoneTool);
+    host::input().moveMouse(pv(), onSecond.left, onSecond.top);
+    EXPECT_EQ(cursorShown(), "1204");
+    host::input().moveMouse(pv(), kZoneA.left, kZoneA.top);
+    EXPECT_EQ(cursorShown(), "1000");
+}
+
 TEST_F(ZoneTools, TheDeleteKeyRemovesTheSelectedZonesThatAreShown) {
     struct Case {
         const char* what;
