@@ -123,8 +123,7 @@ TEST_F(JobTicketTest, SavedTicketHasItsObjectsDirectOrIndirectAndSharedOnce) {
     EXPECT_EQ(doc.getKey("/TR").getArrayNItems(), 0);
     QPDFObjectHandle inks = doc.getKey("/T").getKey("/D");
     const std::vector<std::string> order{"/Yellow", "/Gold", "/Cyan", "/Magenta", "/Black"};
-    for (const char* list : {"/TO"})
-        EXPECT_EQ(NameList(inks.getKey(list)), order);
+    EXPECT_EQ(NameList(inks.getKey("/TO")), order);
     for (const char* list : {"/CO", "/CP"})
         EXPECT_EQ(NameList(doc.getKey("/Co").getKey(list)), order);
     EXPECT_EQ(inks.getKey("/CSN").getName(), "/Custom");

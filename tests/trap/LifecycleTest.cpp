@@ -89,16 +89,20 @@ TEST_F(TrapLifecycle, DocumentsGetDataWhenOpenedAndLoseItWhenClosed) {
 }
 
 TEST_F(TrapLifecycle, SavingStoresATicketOnlyForADocumentWithData) {
-    host::DocView& view = host::docViews().open(richPdf());
-    const std::string saved = (root_->folder() / "saved.pdf").string();
-    host::docViews().save(view, saved);
+    // Into its own file (notification 32), then into another (56).
+    const std::string own = richPdf();
+    host::DocView& view = host::docViews().open(own);
+    host::docViews().save(view, own);
+    const std::string copy = (root_->folder() / "copy.pdf").string();
+    host::docViews().save(view, copy);
     host::DocView& other = host::docViews().open(textPdf(1, "other.pdf"));
     // Without data the handler writes nothing and adds no entry to the map.
     g_DocTrapData.erase(other.handle());
     const std::string again = (root_->folder() / "again.pdf").string();
     host::docViews().save(other, again);
     EXPECT_EQ(FindDocTrapData(other.handle()), nullptr);
-    for (const auto& [path, stored] : {std::pair{saved, true}, std::pair{again, false}}) {
+    const std::pair<std::string, bool> cases[] = {{own, true}, {copy, true}, {again, false}};
+    for (const auto& [path, stored] : cases) {
         QPDF pdf;
         pdf.processFile(path.c_str());
         EXPECT_EQ(pdf.getRoot().hasKey("/JT1"), stored) << path;
