@@ -7,6 +7,7 @@
 #include <qpdf/QUtil.hh>
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -243,6 +244,24 @@ TEST_F(JobTicketTest, EverySaveReplacesTheTicketWithOneBuiltFromTheCurrentState)
         if (object.isDictionary() && object.getKey("/Type").isNameAndEquals("/JobTicketsContents"))
             ++tickets;
     EXPECT_EQ(tickets, 1);
+}
+
+TEST_F(JobTicketTest, GapsInTheStateAreWrittenAsSoundValues) {
+    host::DocView& view = makeTrappedDocument();
+    DocTrapData& data = *FindDocTrapData(view.handle());
+    // A zone without a set, an ink density that is no number, and a set without a name.
+    data.pParamSets->Erase(kPage, 1);
+    data.pInkSet->GetInk(0)->fDensity = std::numeric_limits<float>::quiet_NaN();
+    data.pParamSets->Get(kPage, 3)->strName.Empty();
+    const std::string path = save(view);
+    host::docViews().close(view);
+
+    const DocTrapData& after = *FindDocTrapData(host::docViews().open(path).handle());
+    EXPECT_EQ(ParamSetTexts(*after.pParamSets->Get(kPage, 1)), ParamSetTexts(TrapParamSet()));
+    EXPECT_EQ(after.pInkSet->GetInk(0)->fDensity, 0.0f);
+    EXPECT_STREQ(after.pParamSets->Get(kPage, 3)->strName, TrapParamSet().strName);
+    EXPECT_EQ(after.pParamSets->Get(kPage, 3)->rules.nBlackColorLimit,
+              zoneSet(3)->rules.nBlackColorLimit);
 }
 
 } // namespace
