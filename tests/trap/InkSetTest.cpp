@@ -4,6 +4,8 @@
 
 #include "DocTrapData.h"
 #include "InkSet.h"
+#include "TrapPreferences.h"
+#include "TrapRefresh.h"
 
 #include "document/Document.h"
 #include "pdmodel/PageInks.h"
@@ -198,6 +200,13 @@ TEST_F(OpenedInkSet, TheNamedFileOverridesComputedSpotDensitiesAndTheFileStaysAs
     EXPECT_EQ(inks.FindInk(Atom("Cyan"))->fDensity, 0.61f);
     // The custom set is filled only for a document whose values are its own.
     EXPECT_EQ(FindDocTrapData(view.handle())->pCustomInkSet->GetCount(), 0);
+
+    // A new spot policy reaches the spot inks of every open document when the views refresh.
+    g_TrapPrefs.nSpotPolicy = 2;
+    const uint32_t flags = RefreshApplySpotPolicy;
+    RefreshAllDocViews(&flags);
+    EXPECT_EQ(gold.nSpotPolicy, 2);
+    EXPECT_EQ(inks.FindInk(Atom("Cyan"))->nSpotPolicy, 0);
 }
 
 } // namespace
