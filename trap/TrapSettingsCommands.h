@@ -1,0 +1,24 @@
+// The one trap settings dialog of the plug-in: the command that opens and closes it, and the
+// refresh that retargets it when the selection changes.
+#pragma once
+
+#include <cstdint>
+
+class CTrapSettingsDlg;
+class TrapParamSetMap;
+class TrapZoneStore;
+
+// The open dialog, or null. Its window is also entered as g_hTrapSettingsDlg and its shown
+// flag is g_bTrapSettingsShown (TrapZoneDialogs.h).
+extern CTrapSettingsDlg* g_pTrapSettingsDlg;
+
+// Closes the dialog when it is shown; otherwise opens it on the active document's selection:
+// exactly one selected zone is edited, anything else shows the dialog's own set, disabled.
+void ToggleTrapSettingsDlg();
+
+// With exactly one selected zone: enables the dialog and retargets it to that zone and its set;
+// otherwise disables it and refreshes its zone counts. Nothing when the dialog is closed.
+void RefreshTrapSettingsDlg(TrapZoneStore* store, TrapParamSetMap* map);
+
+// The dialog's window is going: the globals let go of it.
+void ForgetTrapSettingsDlg(const CTrapSettingsDlg* dialog);
