@@ -199,11 +199,11 @@ void CTrapSettingsDlg::ApplyEnabled(uint16_t enabled) {
 bool CTrapSettingsDlg::TargetStillHeld() const {
     if (m_nZone == kNoTargetZone)
         return true;
-    if (m_pZoneStore == nullptr || m_pZoneStore->GetZone(m_nPage, m_nZone) != m_pZone)
-        return false;
+    // The store is looked at only while an open document owns it.
     for (const auto& [view, data] : g_DocTrapData)
         if (data->pZones.get() == m_pZoneStore)
-            return data->pParamSets != nullptr && data->pParamSets->Get(m_nPage, m_nZone) == m_pSet;
+            return m_pZoneStore->GetZone(m_nPage, m_nZone) == m_pZone &&
+                   data->pParamSets != nullptr && data->pParamSets->Get(m_nPage, m_nZone) == m_pSet;
     return false;
 }
 

@@ -45,6 +45,10 @@ public:
     uint16_t GetTargetPage() const { return m_nPage; }
     uint16_t GetTargetZone() const { return m_nZone; }
     TrapParamSet* GetEditedSet() const { return m_pSet; }
+    TrapZoneStore* GetZoneStore() const { return m_pZoneStore; }
+    // Whether an open document still holds the target zone and its set: a zone deleted since
+    // the last retarget must not be written to.
+    bool TargetStillHeld() const;
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
@@ -70,9 +74,6 @@ private:
     void BindPages();
     // Gives the target zone's enable flag, to every page's global zone for zone 0.
     void ApplyEnabled(uint16_t enabled);
-    // Whether the store still holds the target zone and its set: a zone deleted since the last
-    // retarget must not be written to.
-    bool TargetStillHeld() const;
     // Closes the window and frees the object.
     void Close();
 

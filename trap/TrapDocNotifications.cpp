@@ -1,6 +1,7 @@
 #include "TrapDocNotifications.h"
 
 #include "DocTrapData.h"
+#include "TrapSettingsCommands.h"
 #include "TrapZoneDialogs.h"
 
 void OpenDocTrapData(HostDocView view) {
@@ -23,6 +24,7 @@ void OnTrapDocWillClose(void* view, void* /*clientData*/) {
     const auto docView = static_cast<HostDocView>(view);
     auto found = g_DocTrapData.find(docView);
     if (found != g_DocTrapData.end()) {
+        DetachTrapSettingsDlg(found->second->pZones.get());
         found->second->Destroy();
         g_DocTrapData.erase(found);
     }
@@ -46,4 +48,6 @@ void OnTrapActiveDocChanged(void* view, void* /*clientData*/) {
     if (view == nullptr || !(g_bSpottingZonesShown || g_bTrapSettingsShown))
         return;
     OpenDocTrapData(static_cast<HostDocView>(view));
+    if (DocTrapData* data = FindDocTrapData(static_cast<HostDocView>(view)))
+        RefreshTrapSettingsDlg(data->pZones.get(), data->pParamSets.get());
 }

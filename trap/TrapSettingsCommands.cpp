@@ -41,6 +41,12 @@ void RefreshTrapSettingsDlg(TrapZoneStore* store, TrapParamSetMap* map) {
     if (dialog == nullptr || store == nullptr || map == nullptr)
         return;
     if (store->GetSelectedCount() != 1) {
+        // Another document's zones, or a zone deleted meanwhile: the counts are shown, with
+        // no zone to edit; the pages must not stay bound to a set that is gone.
+        if (dialog->GetZoneStore() != store || !dialog->TargetStillHeld()) {
+            dialog->SetTarget(0, kNoTargetZone, store, nullptr);
+            dialog->RefreshFromTarget();
+        }
         dialog->EnableControls(false);
         dialog->UpdateZoneCountLabels();
         return;
@@ -50,6 +56,14 @@ void RefreshTrapSettingsDlg(TrapZoneStore* store, TrapParamSetMap* map) {
     uint16_t zone = 0;
     store->GetSelectedZone(0, page, zone);
     dialog->SetTarget(page, zone, store, map->Get(page, zone));
+    dialog->RefreshFromTarget();
+}
+
+void DetachTrapSettingsDlg(const TrapZoneStore* store) {
+    CTrapSettingsDlg* dialog = g_pTrapSettingsDlg;
+    if (dialog == nullptr || store == nullptr || dialog->GetZoneStore() != store)
+        return;
+    dialog->SetTarget(0, kNoTargetZone, nullptr, nullptr);
     dialog->RefreshFromTarget();
 }
 

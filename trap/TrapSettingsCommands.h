@@ -20,5 +20,9 @@ void ToggleTrapSettingsDlg();
 // otherwise disables it and refreshes its zone counts. Nothing when the dialog is closed.
 void RefreshTrapSettingsDlg(TrapZoneStore* store, TrapParamSetMap* map);
 
+// A document's zones are going: a dialog that edits one of them lets go of them and shows its
+// own set, disabled, until it is retargeted.
+void DetachTrapSettingsDlg(const TrapZoneStore* store);
+
 // The dialog's window is going: the globals let go of it.
 void ForgetTrapSettingsDlg(const CTrapSettingsDlg* dialog);

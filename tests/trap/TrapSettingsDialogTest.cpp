@@ -143,10 +143,52 @@ TEST_F(TrapSettingsTest, AZoneDeletedWhileShownIsNotWrittenOnClose) {
     zones().RemoveZone(2, 2);
     sets().Erase(2, 2);
     RefreshTrapSettingsDlg(&zones(), &sets());
+    EXPECT_EQ(title(), "Trap Settings");
+    EXPECT_EQ(text(IDC_SET_NAME), "<Initial>");
+    EXPECT_EQ(text(IDC_ZONE_COUNT), "5 Area Zones");
     click(IDCANCEL);
     EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
     EXPECT_EQ(zones().GetZone(2, 2), nullptr);
     EXPECT_EQ(sets().Get(2, 2), nullptr);
+}
+
+TEST_F(TrapSettingsTest, AnotherActiveDocumentRetargetsTheDialogAndAClosedOneLetsGoOfIt) {
+    openFor(2, 3);
+    host::DocView& other = host::docViews().open(textPdf(3, "text.pdf"));
+    DocTrapData& otherData = *FindDocTrapData(other.handle());
+    // No zone selected there: its counts, nothing to edit.
+    EXPECT_EQ(title(), "Trap Settings");
+    EXPECT_EQ(text(IDC_ZONE_COUNT), "0 Area Zones");
+    EXPECT_FALSE(enabled(IDC_STEP_LIMIT));
+
+    otherData.pZones->AddZone(3, 1, 0, TrapZone::Make(0));
+    otherData.pParamSets->Set(3, 1, NamedSet("Other 3-1"));
+    otherData.pZones->SelectZone(3, 1, 0);
+    host::docViews().activate(*view_);
+    host::docViews().activate(other);
+    EXPECT_EQ(title(), "Trap Settings (Zone 3-1)");
+    EXPECT_EQ(text(IDC_SET_NAME), "<Other 3-1>");
+    EXPECT_TRUE(enabled(IDC_STEP_LIMIT));
+
+    // The edited document closes; the front one has no single zone selected.
+    zones().ClearSelection();
+    host::docViews().close(other);
+    ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+    EXPECT_EQ(title(), "Trap Settings");
+    EXPECT_EQ(text(IDC_SET_NAME), "<Initial>");
+    EXPECT_EQ(text(IDC_ZONE_COUNT), "6 Area Zones");
+    click(IDCANCEL);
+    EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+}
+
+TEST_F(TrapSettingsTest, TheZonesEnableMarkerIsShownByTheSwitch) {
+    openFor(1, 2);
+    zones().SetZoneEnabled(1, 2, 0);
+    g_pTrapSettingsDlg->SyncEnabledFromZone();
+    EXPECT_FALSE(checked(IDC_ZONE_ENABLED));
+    zones().SetZoneEnabled(1, 2, 1);
+    g_pTrapSettingsDlg->SyncEnabledFromZone();
+    EXPECT_TRUE(checked(IDC_ZONE_ENABLED));
 }
 
 TEST_F(TrapSettingsTest, TheTabSheetRefusesASeventeenthPage) {
