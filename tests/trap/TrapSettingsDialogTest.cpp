@@ -127,6 +127,24 @@ TEST_F(TrapSettingsTest, OkKeepsTheEditsAndCloses) {
     EXPECT_EQ(win32::findDialog(dialog), nullptr);
 }
 
+TEST_F(TrapSettingsTest, AnOutOfRangeEntryStopsTheOkClick) {
+    openFor(1, 1);
+    showTab(IDC_STEP_LIMIT);
+    win32::perform(op::replaceText(dialog.control(IDC_STEP_LIMIT), "0"));
+    expectTrapError("Incorrect Default Step Limit value!\rMust be an integer between 1 and 100!");
+    click(IDOK);
+    ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+    EXPECT_EQ(setOf(1, 1).rules.nStepLimit, TrapParamSet().rules.nStepLimit);
+    EXPECT_EQ(GetFocus(), item(IDC_STEP_LIMIT));
+    EXPECT_EQ(g_bTrapSettingsShown, 1);
+}
+
+TEST_F(TrapSettingsTest, ALongSetNameIsCutToTheLabelsBuffer) {
+    setOf(1, 1).strName = std::string(300, 'x').c_str();
+    openFor(1, 1);
+    EXPECT_EQ(text(IDC_SET_NAME), "<" + std::string(258, 'x'));
+}
+
 TEST_F(TrapSettingsTest, EnterAndEscapeDoNotEndTheDialogOrAPage) {
     openFor(1, 1);
     for (int key : {VK_RETURN, VK_ESCAPE}) {
@@ -179,6 +197,15 @@ TEST_F(TrapSettingsTest, AnotherActiveDocumentRetargetsTheDialogAndAClosedOneLet
     EXPECT_EQ(text(IDC_ZONE_COUNT), "6 Area Zones");
     click(IDCANCEL);
     EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+}
+
+TEST_F(TrapSettingsTest, TheLastDocumentTakesTheDialogWithIt) {
+    openFor(1, 1);
+    host::docViews().close(*view_);
+    EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+    EXPECT_EQ(g_hTrapSettingsDlg, nullptr);
+    EXPECT_EQ(g_bTrapSettingsShown, 0);
+    EXPECT_EQ(win32::findDialog(dialog), nullptr);
 }
 
 TEST_F(TrapSettingsTest, TheZonesEnableMarkerIsShownByTheSwitch) {

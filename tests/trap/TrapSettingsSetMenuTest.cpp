@@ -96,6 +96,9 @@ TEST_F(TrapSettingsSetMenu, AListedFileIsLoadedWithoutMarkingTheDocument) {
     EXPECT_EQ(text(IDC_STEP_LIMIT), "40");
     EXPECT_FALSE(docModified());
     EXPECT_EQ(revertFlags(), 0u);
+    // A retarget takes the entry copies afresh: nothing to revert.
+    retarget(2, 3);
+    EXPECT_EQ(revertFlags(), static_cast<UINT>(MF_GRAYED | MF_DISABLED));
 }
 
 TEST_F(TrapSettingsSetMenu, SaveOpenAndRevertGoThroughTheHostsFileDialogs) {
