@@ -4,6 +4,7 @@
 #include "JobTicket.h"
 #include "TrapPreferences.h"
 #include "TrapRefresh.h"
+#include "TrapSettingsCommands.h"
 #include "TrapStrings.h"
 #include "TrapZoneDialogs.h"
 
@@ -43,6 +44,7 @@ void OnTrapDocWillClose(void* view, void* /*clientData*/) {
     const auto docView = static_cast<HostDocView>(view);
     auto found = g_DocTrapData.find(docView);
     if (found != g_DocTrapData.end()) {
+        DetachTrapSettingsDlg(found->second->pZones.get());
         found->second->Destroy();
         g_DocTrapData.erase(found);
     }

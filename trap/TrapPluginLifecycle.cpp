@@ -6,7 +6,9 @@
 #include "TrapDocNotifications.h"
 #include "TrapPageViewProcs.h"
 #include "TrapPlugin.h"
+#include "TrapSettingsCommands.h"
 #include "TrapUi.h"
+#include "TrapZoneDialogLinks.h"
 
 #include "host/HostNotifications.h"
 
@@ -61,6 +63,7 @@ HostBool TrapPluginInit(void) {
 
     ReadGlobalParams(g_TrapPrefs, g_ShowParamSet);
     WriteDefaultInkFile();
+    g_pfnOpenTrapSettingsDlg = OpenTrapSettingsDlg;
     TrapInstallUi();
     return 1;
 }

@@ -43,6 +43,7 @@ void RefreshTrapSettingsDlg(TrapZoneStore* zones, TrapParamSetMap* sets) {
     if (dialog == nullptr || zones == nullptr)
         return;
     if (zones->GetSelectedCount() != 1) {
+        dialog->ReleaseTarget(zones);
         dialog->EnableZoneControls(false);
         dialog->UpdateZoneCountLabels();
         return;

@@ -35,8 +35,11 @@ constexpr BuiltInString kBuiltInStrings[] = {
 
 CString LoadTrapString(UINT id) {
     char text[1024];
-    if (LoadStringA(gPluginInstance, id, text, sizeof text) > 0)
-        return CString(text);
+    // The module the host loaded, then the module this code is in (the same one unless the
+    // plug-in is linked into another program).
+    for (HINSTANCE module : {gPluginInstance, AfxGetResourceHandle()})
+        if (LoadStringA(module, id, text, sizeof text) > 0)
+            return CString(text);
     for (const BuiltInString& s : kBuiltInStrings)
         if (s.id == id)
             return CString(s.text);

@@ -75,12 +75,26 @@ int itemIndex(HWND control, const std::string& text, const std::string& what) {
     return static_cast<int>(index);
 }
 
+// A click that opens a combo's list: on its drop button, which an editable combo's edit does not
+// cover; a list box is clicked at its centre.
+void postOpeningClick(HWND control) {
+    Window* window = findWindow(control);
+    if (!window || window->className != "ComboBox") {
+        postClick(control, WM_LBUTTONDOWN, WM_LBUTTONUP);
+        return;
+    }
+    RECT rect;
+    GetClientRect(control, &rect);
+    postMouseAt(control, {rect.right - comboDropButtonWidth / 2, rect.bottom / 2}, WM_LBUTTONDOWN,
+                WM_LBUTTONUP, 0, false);
+}
+
 void chooseIndex(HWND control, int index, const std::string& what) {
     Window* window = findWindow(control);
     UINT count = window && window->className == "ListBox" ? LB_GETCOUNT : CB_GETCOUNT;
     if (index < 0 || index >= SendMessageA(control, count, 0, 0))
         throw OperatorError("cannot " + what + ": it has no item " + std::to_string(index));
-    postClick(control, WM_LBUTTONDOWN, WM_LBUTTONUP);
+    postOpeningClick(control);
     post(control, operatorChooseItem, static_cast<WPARAM>(index), 0);
 }
 
@@ -151,7 +165,7 @@ std::unique_ptr<OperatorAction> choose(Target control, std::string text) {
 std::unique_ptr<OperatorAction> dismiss(Target combo) {
     return std::make_unique<TargetedAction>(std::move(combo), "open and dismiss the list of",
                                             [](HWND target, const std::string&) {
-                                                postClick(target, WM_LBUTTONDOWN, WM_LBUTTONUP);
+                                                postOpeningClick(target);
                                                 post(target, operatorDismissList, 0, 0);
                                             });
 }

@@ -165,18 +165,28 @@ TEST_F(DialogTest, CheckBoxesToggleAndRadioButtonsTakeTheirGroupBeforeTheClickIs
 }
 
 TEST_F(DialogTest, ChoosingAComboItemNotifiesInOrderEvenWhenItIsChosenAgain) {
-    operatorQueue().push(op::choose(settings.control(unitCombo), "mm"));
-    operatorQueue().push(op::choose(settings.control(unitCombo), 1));
-    operatorQueue().push(op::dismiss(settings.control(unitCombo)));
-    operatorQueue().push(op::pressKey(settings, VK_ESCAPE));
-    EXPECT_EQ(runSettings(), IDCANCEL);
-    auto name = [](int code) { return std::to_string(code); };
-    EXPECT_EQ(
-        commandsOf(unitCombo),
-        (std::vector<std::string>{name(CBN_SETFOCUS), name(CBN_DROPDOWN), name(CBN_SELCHANGE),
-                                  name(CBN_SELENDOK), name(CBN_CLOSEUP), name(CBN_DROPDOWN),
-                                  name(CBN_SELCHANGE), name(CBN_SELENDOK), name(CBN_CLOSEUP),
-                                  name(CBN_DROPDOWN), name(CBN_SELENDCANCEL), name(CBN_CLOSEUP)}));
+    struct Case {
+        int combo;
+        const char* item;
+    };
+    // A drop-down list, and an editable combo whose edit covers all of its field but the
+    // drop button.
+    for (const Case c : {Case{unitCombo, "mm"}, Case{placementCombo, "Center"}}) {
+        SCOPED_TRACE(c.item);
+        recorder.seen.clear();
+        operatorQueue().push(op::choose(settings.control(c.combo), c.item));
+        operatorQueue().push(op::choose(settings.control(c.combo), 1));
+        operatorQueue().push(op::dismiss(settings.control(c.combo)));
+        operatorQueue().push(op::pressKey(settings, VK_ESCAPE));
+        EXPECT_EQ(runSettings(), IDCANCEL);
+        auto name = [](int code) { return std::to_string(code); };
+        EXPECT_EQ(
+            commandsOf(c.combo),
+            (std::vector<std::string>{
+                name(CBN_SETFOCUS), name(CBN_DROPDOWN), name(CBN_SELCHANGE), name(CBN_SELENDOK),
+                name(CBN_CLOSEUP), name(CBN_DROPDOWN), name(CBN_SELCHANGE), name(CBN_SELENDOK),
+                name(CBN_CLOSEUP), name(CBN_DROPDOWN), name(CBN_SELENDCANCEL), name(CBN_CLOSEUP)}));
+    }
 }
 
 TEST_F(DialogTest, TypingIntoAnEditableComboClearsItsSelectionButCodeTextKeepsIt) {
