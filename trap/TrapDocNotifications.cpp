@@ -1,6 +1,7 @@
 #include "TrapDocNotifications.h"
 
 #include "DocTrapData.h"
+#include "TrapLayerVisibility.h"
 #include "TrapZoneDialogs.h"
 
 void OpenDocTrapData(HostDocView view) {
@@ -17,6 +18,7 @@ void OpenDocTrapData(HostDocView view) {
 
 void OnTrapDocDidOpen(void* view, void* /*clientData*/) {
     OpenDocTrapData(static_cast<HostDocView>(view));
+    ApplyTrapLayerVisibility(static_cast<HostDocView>(view));
 }
 
 void OnTrapDocWillClose(void* view, void* /*clientData*/) {
