@@ -31,9 +31,10 @@ void AppendTrapHighlightPrefix(ContentBuffer* out, const char* format,
                                const TrapVisibleArea& area) {
     const double r = HighlightChannel(0), g = HighlightChannel(8), b = HighlightChannel(16);
     char prefix[256];
-    const int n = std::snprintf(prefix, sizeof prefix, format, r, g, b, r, g, b,
-                                -HostAcroSupportFixedToFloat(area.page.left),
-                                -HostAcroSupportFixedToFloat(area.page.bottom));
+    // Subtracted from zero, so that a corner at 0 moves by "0.000000", not "-0.000000".
+    const double dx = 0.0 - HostAcroSupportFixedToFloat(area.page.left);
+    const double dy = 0.0 - HostAcroSupportFixedToFloat(area.page.bottom);
+    const int n = std::snprintf(prefix, sizeof prefix, format, r, g, b, r, g, b, dx, dy);
     if (n > 0 && static_cast<size_t>(n) < sizeof prefix)
         out->Append(prefix, static_cast<uint32_t>(n));
 }

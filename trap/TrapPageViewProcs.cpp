@@ -2,7 +2,11 @@
 // until then the procedures leave every event to the host.
 #include "TrapPageViewProcs.h"
 
-void TrapDrawPageView(HostPageView /*view*/, const HostDevRect* /*update*/, void* /*clientData*/) {}
+#include "TrapHighlights.h"
+
+void TrapDrawPageView(HostPageView view, const HostDevRect* /*update*/, void* /*clientData*/) {
+    DrawTrapHighlights(view);
+}
 
 HostBool TrapAdjustCursor(HostPageView /*view*/, int32_t /*x*/, int32_t /*y*/,
                           void* /*clientData*/) {
