@@ -1,8 +1,9 @@
 #include "TrapDocNotifications.h"
 
 #include "DocTrapData.h"
-#include "TrapLayerVisibility.h"
 #include "TrapZoneDialogs.h"
+
+#include "TrapLayerVisibility.h"
 
 void OpenDocTrapData(HostDocView view) {
     if (view == nullptr || FindDocTrapData(view) != nullptr)
