@@ -32,9 +32,11 @@ std::string AtChunkEnd(const std::string& head, size_t before) {
 
 class TrapLayerFilter : public TrapHostTest {
 protected:
-    std::string filterPage(const std::vector<std::string>& streams) {
+    HostCosDocument openCosDocument() {
         host::DocView& view = host::docViews().open(textPdf(1, "filter.pdf"));
-        const HostCosDocument cosDoc = HostPDModelGetCosDocument(view.document().handle());
+        return HostPDModelGetCosDocument(view.document().handle());
+    }
+    static std::string filterPage(HostCosDocument cosDoc, const std::vector<std::string>& streams) {
         ContentBuffer out;
         EXPECT_EQ(out.Init(16), 0);
         char chunk[TrapChunkSize] = {};
@@ -93,9 +95,10 @@ TEST_F(TrapLayerFilter, PageContentKeepsTheLayerWithoutItsMarkedParts) {
         {"a stream end ends the line", {Start + "0 0 m", "10 10 l S"}, "0 0 m\n10 10 l S\n"},
         {"empty stream", {"", Start, "", "5 w\n"}, "5 w\n"},
     };
+    const HostCosDocument cosDoc = openCosDocument();
     for (const FilterCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(filterPage(c.streams), c.expected);
+        EXPECT_EQ(filterPage(cosDoc, c.streams), c.expected);
     }
 }
 
@@ -127,8 +130,7 @@ TEST_F(TrapLayerFilter, FormContentDropsItsFirstByteAndItsMarkedParts) {
 }
 
 TEST_F(TrapLayerFilter, StreamLengthCountsDecodedBytes) {
-    host::DocView& view = host::docViews().open(textPdf(1, "length.pdf"));
-    const HostCosDocument cosDoc = HostPDModelGetCosDocument(view.document().handle());
+    const HostCosDocument cosDoc = openCosDocument();
     for (size_t size : {size_t{0}, size_t{1}, size_t{4096}, size_t{9000}}) {
         SCOPED_TRACE(size);
         EXPECT_EQ(GetCosStreamLength(traptest::MakeTextStream(cosDoc, std::string(size, 'a'))),
