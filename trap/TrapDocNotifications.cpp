@@ -8,6 +8,8 @@
 #include "TrapStrings.h"
 #include "TrapZoneDialogs.h"
 
+#include "TrapLayerVisibility.h"
+
 void OpenDocTrapData(HostDocView view) {
     if (view == nullptr || FindDocTrapData(view) != nullptr)
         return;
@@ -38,6 +40,7 @@ void OpenDocTrapData(HostDocView view) {
 
 void OnTrapDocDidOpen(void* view, void* /*clientData*/) {
     OpenDocTrapData(static_cast<HostDocView>(view));
+    ApplyTrapLayerVisibility(static_cast<HostDocView>(view));
 }
 
 void OnTrapDocWillClose(void* view, void* /*clientData*/) {
