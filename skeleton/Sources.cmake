@@ -10,6 +10,10 @@ set(SKELETON_UI_SOURCES
     ${SKELETON_DIR}/FindOrCreateToolbar.cpp
     ${SKELETON_DIR}/MenuSeparator.cpp
 )
+# The string-table reader with built-in texts, over MFC's CString.
+set(SKELETON_STRING_SOURCES
+    ${SKELETON_DIR}/PluginStrings.cpp
+)
 set(SKELETON_INI_SOURCES
     ${SKELETON_DIR}/CIni.cpp
     ${SKELETON_DIR}/CIniSections.cpp
