@@ -1,5 +1,7 @@
 #include "CObjectGroupList.h"
 
+#include "ObjectColorants.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -64,6 +66,28 @@ void CObjectGroupList::AddObject(const std::string& name, const ObjectPath& path
         if (ObjectPathsEqual(held, path))
             return;
     entry->vecObjectPaths.push_back(path);
+}
+
+void CObjectGroupList::RemoveObject(const std::string& name, const ObjectPath& path) {
+    ObjectGroupEntry* entry = FindEntry(name);
+    if (entry == nullptr)
+        return;
+    auto held = std::find_if(entry->vecObjectPaths.begin(), entry->vecObjectPaths.end(),
+                             [&](const ObjectPath& p) { return ObjectPathsEqual(p, path); });
+    if (held == entry->vecObjectPaths.end())
+        return;
+    ColorantList colorants;
+    CollectElementColorants(hAVDoc, *held, colorants);
+    entry->vecObjectPaths.erase(held);
+    for (const std::string& colorant : colorants) {
+        const bool used = std::any_of(
+            entry->vecObjectPaths.begin(), entry->vecObjectPaths.end(),
+            [&](const ObjectPath& p) { return ObjectUsesColorant(hAVDoc, colorant, p); });
+        if (used)
+            continue;
+        std::erase_if(entry->vecSeparations,
+                      [&](const SeparationScreen& row) { return row.strColorName == colorant; });
+    }
 }
 
 void CObjectGroupList::SetEntry(const std::string& oldName, const ObjectGroupEntry& entry) {

@@ -28,6 +28,9 @@ public:
     void AddEntry(const ObjectGroupEntry& entry);
     // Appends the path to the named entry unless it holds it already.
     void AddObject(const std::string& name, const ObjectPath& path);
+    // Removes the path from the named entry and drops the rows of spot colorants that no
+    // remaining object of the entry uses; process, HiFi and "Default" rows stay.
+    void RemoveObject(const std::string& name, const ObjectPath& path);
     // The entry named oldName takes every field of the given one, its name included.
     void SetEntry(const std::string& oldName, const ObjectGroupEntry& entry);
     // The entry of the same name takes the given curves, flags, paths and rows.

@@ -27,3 +27,13 @@ void FreeScreenDocData(ScreenDocData* data) {
     std::vector<std::string>().swap(data->vecHiFiColors);
     std::vector<int32_t>().swap(data->vecScreenedPages);
 }
+
+HostBool IsObjectSelected(HostDocView view, const ObjectPath& path) {
+    const ScreenDocData* data = FindScreenDocData(view);
+    if (data == nullptr || !data->pSelection)
+        return 0;
+    for (const SelectedObject* pick : *data->pSelection)
+        if (ObjectPathsEqual(pick->path, path))
+            return 1;
+    return 0;
+}

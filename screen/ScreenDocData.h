@@ -25,3 +25,6 @@ ScreenDocData* FindScreenDocData(HostDocView view);
 void CreateScreenDocData(HostDocView view);
 // Frees what the data owns: the object list, the picks and their records, the name lists.
 void FreeScreenDocData(ScreenDocData* data);
+
+// The view's picks hold an element with an equal path.
+HostBool IsObjectSelected(HostDocView view, const ObjectPath& path);

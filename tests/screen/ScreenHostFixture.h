@@ -8,6 +8,7 @@
 #include "ContentFixtures.h"
 #include "Fixtures.h"
 #include "PluginStartup.h"
+#include "ScreenFixtures.h"
 #include "loader/PluginLoader.h"
 #include "view/DocViews.h"
 
@@ -36,6 +37,12 @@ protected:
     std::string textPdf(int pages, const char* name = "text.pdf") {
         const std::string path = (root_->folder() / name).string();
         fixtures::writeTextPages(path, pages);
+        return path;
+    }
+    // The page of elements painting with spot colorants (ScreenFixtures.h).
+    std::string colorantPdf(const char* name = "colorants.pdf") {
+        const std::string path = (root_->folder() / name).string();
+        fixtures::writeColorantPage(path);
         return path;
     }
     std::string contentPdf(const std::vector<fixtures::ContentPage>& pages,
