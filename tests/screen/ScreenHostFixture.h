@@ -9,6 +9,8 @@
 #include "Fixtures.h"
 #include "PluginStartup.h"
 #include "ScreenFixtures.h"
+#include "ScreenServerTables.h"
+#include "ServerIniText.h"
 #include "loader/PluginLoader.h"
 #include "view/DocViews.h"
 
@@ -29,11 +31,18 @@ protected:
         loader_.start();
     }
     void TearDown() override {
+        ClearScreenTables();
         loader_.shutdown();
         host::docViews().closeAll();
         root_.reset();
     }
 
+    // The dot types and curves of the fake server's "screen.ini".
+    void loadServerTables() {
+        ClearScreenTables();
+        root_->writeFile(kServerIni, ServerIniText(1));
+        LoadScreenTablesFrom(kServerIni);
+    }
     std::string textPdf(int pages, const char* name = "text.pdf") {
         const std::string path = (root_->folder() / name).string();
         fixtures::writeTextPages(path, pages);
