@@ -8,6 +8,9 @@
 #include "ScreenCatalogue.h"
 #include "ScreenDocData.h"
 
+#include "pdfedit/ContentStore.h"
+#include "pdmodel/Pages.h"
+
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
@@ -218,6 +221,21 @@ TEST_F(HalftoneWriterTest, HiFiRowsNamedInChineseAreStoredUnderTheirEnglishKeys)
               (std::vector<Keys>{{"HalftoneType", "Cyan", "Orange", "Gold", "Default"}}));
     EXPECT_EQ(halftoneKeys(view_->handle(), {0, 8}),
               (std::vector<Keys>{{"HalftoneType", "Cyan", "Orange", "Default"}}));
+}
+
+TEST_F(HalftoneWriterTest, EveryWalkReleasesWhatItAcquiredAndEachPathCommitsItsPage) {
+    const std::vector<ObjectPath> paths = {{0, 0}, {0, 7, 0, 0}, {0, 8}};
+    ApplyScreensToObjects(view_->handle(), paths, EntryOf("Group1", {"Cyan", "Gold"}));
+    ResetScreensOfObjects(view_->handle(), paths);
+    const HostPage handle =
+        HostPDModelAcquirePage(HostAcroViewDocViewGetDocument(view_->handle()), 0);
+    host::Page& page = host::pageOf(handle);
+    HostPDModelReleasePage(handle);
+    EXPECT_EQ(page.openAcquisitions(), 0);
+    const host::PageContentState* state = host::contentStore(view_->document()).state(page);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->acquisitions, state->releases);
+    EXPECT_EQ(state->commits, static_cast<int>(2 * paths.size()));
 }
 
 } // namespace

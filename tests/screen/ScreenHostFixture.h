@@ -8,6 +8,7 @@
 #include "ContentFixtures.h"
 #include "Fixtures.h"
 #include "PluginStartup.h"
+#include "ScreenDocData.h"
 #include "ScreenFixtures.h"
 #include "ScreenServerTables.h"
 #include "ServerIniText.h"
@@ -32,8 +33,15 @@ protected:
     }
     void TearDown() override {
         ClearScreenTables();
-        loader_.shutdown();
+        // Documents close while the plug-in follows them, so that their data is freed.
         host::docViews().closeAll();
+        loader_.shutdown();
+        // What a test left behind after unloading must not meet the next test's documents.
+        for (auto& [view, data] : g_ScreenDocDataMap) {
+            FreeScreenDocData(data);
+            delete data;
+        }
+        g_ScreenDocDataMap.clear();
         root_.reset();
     }
 

@@ -143,6 +143,10 @@ TEST_F(ScreenServerTest, ReconnectTellsTheOperatorAndReloadsOnlyWhenTheServerIsR
         {1, "It has connected to the Stelvar server!", 2, true},
         {-1, "Cannot connect to Stelvar server, please make sure the server is running!", 1, false},
     };
+    // The preferences dialog owns the box; a plain window stands in for it.
+    CWnd dialog;
+    dialog.CreateEx(0, "Static", "Preference", WS_POPUP | WS_VISIBLE, RECT{0, 0, 10, 10}, nullptr,
+                    0);
     for (const Case& c : cases) {
         ClearScreenTables();
         g_DotTypeTable.push_back({"Stale", 7});
@@ -150,12 +154,14 @@ TEST_F(ScreenServerTest, ReconnectTellsTheOperatorAndReloadsOnlyWhenTheServerIsR
         installServer(c.status, 1000);
         win32::clearMessageBoxLog();
         answer(IDOK, c.message, "Note");
-        ReconnectScreenServer(nullptr);
+        ReconnectScreenServer(&dialog);
         EXPECT_EQ(g_DotTypeTable.size(), c.dotTypes) << c.status;
         EXPECT_EQ(g_bServerConnected, c.connected) << c.status;
-        EXPECT_EQ(win32::messageBoxLog().at(0).buttons,
-                  (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}}));
+        const win32::MessageBoxRecord& box = win32::messageBoxLog().at(0);
+        EXPECT_EQ(box.owner, dialog.GetSafeHwnd());
+        EXPECT_EQ(box.buttons, (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}}));
     }
+    dialog.DestroyWindow();
 }
 
 TEST_F(ScreenServerTest, CurveLookupsTakeTheFirstRecordOfTheExactName) {
