@@ -1,13 +1,8 @@
 #include "TrapStrings.h"
 
-#include "PluginStartup.h"
+#include "PluginStrings.h"
 
 namespace {
-
-struct BuiltInString {
-    UINT id;
-    const char* text;
-};
 
 // The texts the plug-in cannot work without: names of the built-in and operator-edited sets,
 // the error caption, the titles of the host's file dialogs and of the zone edits' undo entries.
@@ -34,14 +29,5 @@ constexpr BuiltInString kBuiltInStrings[] = {
 } // namespace
 
 CString LoadTrapString(UINT id) {
-    char text[1024];
-    // The module the host loaded, then the module this code is in (the same one unless the
-    // plug-in is linked into another program).
-    for (HINSTANCE module : {gPluginInstance, AfxGetResourceHandle()})
-        if (LoadStringA(module, id, text, sizeof text) > 0)
-            return CString(text);
-    for (const BuiltInString& s : kBuiltInStrings)
-        if (s.id == id)
-            return CString(s.text);
-    return CString();
+    return LoadPluginString(id, kBuiltInStrings);
 }
