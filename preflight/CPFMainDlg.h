@@ -1,12 +1,14 @@
-// The results dialog of one document: it owns the document's results model, reads the stored
-// results into it, and searches, outlines and redraws the objects of the selected result. The
-// window around these members is added with the dialog itself.
+// The results dialog of one document (modeless, one per document with results): it owns the
+// document's results model, reads the stored results into it, and searches, outlines and redraws
+// the objects of the selected result.
 #pragma once
 
 #include "CPFInfoRecorder.h"
 #include "PreflightHit.h"
 
 #include "host/Host.h"
+
+#include <afxwin.h>
 
 #include <deque>
 #include <vector>
@@ -16,12 +18,12 @@ constexpr int PreflightRuleFlagCount = 128;
 
 enum PreflightHighlightMode { HighlightOne = 0, HighlightPage = 1, HighlightNone = 2 };
 
-class CPFMainDlg {
+class CPFMainDlg : public CDialog {
 public:
     CPFMainDlg();
     CPFMainDlg(const CPFMainDlg&) = delete;
     CPFMainDlg& operator=(const CPFMainDlg&) = delete;
-    virtual ~CPFMainDlg();
+    ~CPFMainDlg() override;
 
     // Stored results (reader).
     bool LoadResults(HostDocView docView);
