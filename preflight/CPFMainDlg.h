@@ -44,6 +44,19 @@ public:
     void ClearHits();
     void ReleaseCurrentPage();
 
+    // Information pane: the captions of an element kind (PreflightElementType) or of the
+    // selected check, and the values of one element or of the document.
+    void PrepareInfoPane(int category, int check);
+    void ShowElementCaptions(int kind);
+    void ShowElementInfo(HostElement element);
+    void ShowDocumentInfo(int category, int check);
+    void SetInfoRow(int row, const char* caption, const char* value);
+    void SetInfoValue(int row, const char* value);
+    // Rows below count are shown, the others hidden.
+    void ShowInfoRows(int count);
+    void ShowInfoRow(int row, bool show, bool valueOnly = false);
+    void ClearInfoValues();
+
     // Outlines.
     void DrawHit(int severity, const PreflightHit& hit, bool add);
     void DrawHighlights(HostPageView pageView);
@@ -69,6 +82,11 @@ public:
     HostColorValue warningColor;
     HostColorValue notificationColor;
     int bDrawProcRegistered = 0;
+
+    // Information pane.
+    int nInfoLayout = -1;    // the kind whose captions are shown, -1 none
+    int bInfoByCategory = 0; // the captions follow the selected check
+    int bBrowserShown = 0;
 
     // Selection and modes.
     const PreflightTreeLeaf* pSelectedLeaf = nullptr;
@@ -97,6 +115,12 @@ private:
     bool ObjectDeviceBox(HostPageView pageView, const PreflightHit& hit, HostDevRect& box);
     void OutlineHit(HostPageView pageView, int severity, const PreflightHit& hit, bool scroll);
     HostPageView PageView() const;
+    void ShowTextInfo(HostElement element);
+    void ShowPathInfo(HostElement element);
+    void ShowImageInfo(HostElement element);
+    void ShowShadingInfo(HostElement element);
+    // Shows the kind's captions unless the selected check already shows them.
+    void EnsureCaptions(int kind);
 };
 
 // The page-view drawing procedure: a registration's client data is its dialog, which outlines
