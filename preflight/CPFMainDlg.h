@@ -33,8 +33,19 @@ public:
 
     // Selection: the result whose objects the search looks for. The leaf must belong to the
     // model. SearchFirstHit starts at the page the view shows, then wraps to the first page.
+    // OnTreeSelection runs both for the tree's selected leaf and brings the controls up to date.
     void SelectLeaf(const PreflightTreeLeaf* leaf);
     bool SearchFirstHit();
+    void OnTreeSelection();
+    void ResetSelection();
+    void EnableObjectNavigation(bool on);
+
+    // Navigation: the object number over the document (the page number in "Page" mode).
+    int FirstObjectIndexOfPage(int page) const;
+    bool LocateObjectIndex(int number, int& page, int& position) const;
+    void OnObjectNavigation(int control);
+    void OnIndexEditChange();
+    void OnHighlightModeChange();
 
     // Hit search (content walk).
     bool CollectPageHits(int page);
@@ -63,6 +74,18 @@ public:
     void InvalidateDrawnHits();
     void RegisterDrawProc();
     void UnregisterDrawProc();
+
+    // Dialog.
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    CTreeCtrl m_resultTree;
+    CComboBox m_highlightCombo;
+    int nResultsRadio = 0; // 0: "Results" selected
+    int bInitialized = 0;
 
     // Reader state.
     HostDocView avDoc = nullptr;
@@ -121,6 +144,24 @@ private:
     void ShowShadingInfo(HostElement element);
     // Shows the kind's captions unless the selected check already shows them.
     void EnsureCaptions(int kind);
+    // The object index edit and the counter "/ N" (nCurrentObject follows the index).
+    void SetObjectIndex(int number);
+    void SetObjectCounter(int maximum);
+    // The number in the index edit; 0 when it is empty or no number.
+    int TypedObjectIndex() const;
+    // The selected result's total, 0 without a selection.
+    int SelectedTotal() const;
+    // The largest index the edit accepts in the current mode.
+    int IndexMaximum() const;
+    void EnableNavigationButtons(bool first, bool previous, bool next, bool last, bool go);
+    // Outlines a hit already found, going to its page first.
+    void OutlineFoundHit(int index);
+    void NavigateOneMode(int control);
+    void NavigatePageMode(int control);
+    // The pages from `from` in steps of `step` until one has hits, collected; false when none.
+    bool CollectHitsFrom(int from, int step);
+    // Starts outlining afresh: the old outlines go, the page is given back, drawing goes on.
+    void RestartOutlines();
 };
 
 // The page-view drawing procedure: a registration's client data is its dialog, which outlines
