@@ -24,6 +24,7 @@ CPFMainDlg::~CPFMainDlg() {
         DestroyWindow();
     ReleaseCurrentPage();
     UnregisterDrawProc();
+    delete pImageList;
     delete pRecorder;
 }
 

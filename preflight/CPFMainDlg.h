@@ -75,7 +75,13 @@ public:
     void RegisterDrawProc();
     void UnregisterDrawProc();
 
-    // Dialog.
+    // Dialog: the result tree by result (severity) or by rule, the layout of the controls.
+    void BuildResultTree(bool byResult);
+    void OnGroupingRadio(bool byResult);
+    void LayoutControls();
+    void ShowBlendingColorSpace();
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnClose() override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL PreTranslateMessage(MSG* msg) override;
@@ -84,8 +90,11 @@ public:
 
     CTreeCtrl m_resultTree;
     CComboBox m_highlightCombo;
+    CImageList* pImageList = nullptr;
     int nResultsRadio = 0; // 0: "Results" selected
     int bInitialized = 0;
+    int bTreeByRule = 0;
+    int nBlendingLabelTop = 75;
 
     // Reader state.
     HostDocView avDoc = nullptr;
@@ -162,6 +171,10 @@ private:
     bool CollectHitsFrom(int from, int step);
     // Starts outlining afresh: the old outlines go, the page is given back, drawing goes on.
     void RestartOutlines();
+    void Place(int id, int x, int y, int width, int height);
+    void SetInitialSize();
+    // The captions, counts and pictures of the dialog in the language of the settings.
+    void ShowDialogTexts();
 };
 
 // The page-view drawing procedure: a registration's client data is its dialog, which outlines

@@ -3,20 +3,75 @@
 #include "CPFMainDlg.h"
 
 #include "PreflightResourceIds.h"
+#include "PreflightSettings.h"
 #include "PreflightTextTable.h"
 
 BOOL CPFMainDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    ShowDialogTexts();
+    if (!bInitialized)
+        SetInitialSize();
+    LayoutControls();
     for (PreflightCaption mode : {CaptionOne, CaptionPage, CaptionNone})
         m_highlightCombo.AddString(PreflightCaptionText(mode));
     m_highlightCombo.SetCurSel(HighlightOne);
     m_resultTree.SetBkColor(RGB(255, 255, 255));
-    SetObjectIndex(0);
-    SetObjectCounter(0);
+    if (!pImageList) {
+        // Image 0 is the group image; 1/2, 3/4 and 5/6 the normal and selected images of
+        // errors, warnings and notifications.
+        pImageList = new CImageList;
+        pImageList->Create(IDB_TREE_IMAGES, 12, 1, RGB(255, 255, 255));
+        m_resultTree.SetImageList(pImageList, TVSIL_NORMAL);
+    }
+    BuildResultTree(true);
     EnableObjectNavigation(false);
     ShowInfoRows(0);
     bInitialized = 1;
     return TRUE;
+}
+
+void CPFMainDlg::ShowDialogTexts() {
+    struct Caption {
+        int id;
+        PreflightCaption caption;
+    };
+    static const Caption captions[] = {
+        {IDC_ERROR_LABEL, CaptionErrors},
+        {IDC_WARNING_LABEL, CaptionWarnings},
+        {IDC_NOTIFICATION_LABEL, CaptionNotifications},
+        {IDC_RADIO_RESULTS, CaptionResults},
+        {IDC_RADIO_RULES, CaptionRules},
+        {IDC_BROWSER_CHECK, CaptionIndividualBrowser},
+        {IDC_OBJECTS_GROUP, CaptionObjects},
+        {IDC_HIGHLIGHT_LABEL, CaptionHighlight},
+        {IDC_INFORMATION_GROUP, CaptionInformation},
+    };
+    for (const Caption& c : captions)
+        ::SetDlgItemTextA(m_hWnd, c.id, PreflightCaptionText(c.caption));
+    ::SetDlgItemTextA(m_hWnd, IDC_PROFILE_NAME, szTemplate);
+    ::SetDlgItemInt(m_hWnd, IDC_ERROR_COUNT, static_cast<UINT>(nErrorRules), TRUE);
+    ::SetDlgItemInt(m_hWnd, IDC_WARNING_COUNT, static_cast<UINT>(nWarningRules), TRUE);
+    ::SetDlgItemInt(m_hWnd, IDC_NOTIFICATION_COUNT, static_cast<UINT>(nNotificationRules), TRUE);
+
+    struct Picture {
+        int id;
+        int bitmap;
+    };
+    const Picture pictures[] = {
+        {IDC_LOGO, PreflightInChinese() ? IDB_LOGO_CHINESE : IDB_LOGO_ENGLISH},
+        {IDC_ERROR_ICON, IDB_SEVERITY_ERROR},
+        {IDC_WARNING_ICON, IDB_SEVERITY_WARNING},
+        {IDC_NOTIFICATION_ICON, IDB_SEVERITY_NOTIFICATION},
+    };
+    for (const Picture& p : pictures)
+        ::SendDlgItemMessageA(m_hWnd, p.id, STM_SETIMAGE, IMAGE_BITMAP,
+                              reinterpret_cast<LPARAM>(::LoadBitmapA(AfxGetResourceHandle(),
+                                                                     MAKEINTRESOURCEA(p.bitmap))));
+}
+
+void CPFMainDlg::OnClose() {
+    ShowWindow(SW_HIDE);
+    CDialog::OnClose();
 }
 
 void CPFMainDlg::DoDataExchange(CDataExchange* exchange) {
@@ -55,6 +110,12 @@ BOOL CPFMainDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (code != EN_CHANGE)
             break;
         OnIndexEditChange();
+        return TRUE;
+    case IDC_RADIO_RESULTS:
+    case IDC_RADIO_RULES:
+        if (code != BN_CLICKED)
+            break;
+        OnGroupingRadio(id == IDC_RADIO_RESULTS);
         return TRUE;
     case IDC_HIGHLIGHT_COMBO:
         if (code != CBN_SELCHANGE)

@@ -115,6 +115,7 @@ void CPFMainDlg::DrawHit(int severity, const PreflightHit& hit, bool add) {
             }
             if (nHighlightMode != HighlightPage)
                 ShowElementInfo(hit.element);
+            ShowBlendingColorSpace();
         },
         [](int32_t) { HostAcroViewAlertNote("Failed to draw element highlight!"); });
 }

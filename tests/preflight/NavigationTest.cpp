@@ -20,20 +20,6 @@ namespace op = win32::op;
 
 constexpr HostFixed One = 0x10000;
 
-// The dialog's tree as the results model fills it.
-class TreeInserter : public PreflightTreeInserter {
-public:
-    explicit TreeInserter(CTreeCtrl& tree) : tree_(tree) {}
-    PreflightTreeItem InsertItem(const char* text, int image, int selectedImage,
-                                 PreflightTreeItem parent) override {
-        return tree_.InsertItem(text, image, selectedImage,
-                                parent ? static_cast<HTREEITEM>(parent) : TVI_ROOT);
-    }
-
-private:
-    CTreeCtrl& tree_;
-};
-
 class Navigation : public PreflightHostTest {
 protected:
     void SetUp() override {
@@ -55,14 +41,13 @@ protected:
         view_ = &view;
         CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
         EXPECT_NE(dialog, nullptr);
-        int index = 1;
-        TreeInserter tree(dialog->m_resultTree);
-        dialog->pRecorder->InsertResultsBySeverity(SeverityError, tree, nullptr, 1, 2, index);
         return *dialog;
     }
     static Target control(int id) { return Target::dialog(IDD_PFMAIN_DIALOG).control(id); }
+    // The nth leaf of the "Errors" group, which comes first in the tree by result.
     static void choose(int nth) {
-        win32::perform(op::doubleClickTreeItem(control(IDC_RESULT_TREE), {nth}));
+        win32::perform(op::expandTreeItem(control(IDC_RESULT_TREE), {0}));
+        win32::perform(op::doubleClickTreeItem(control(IDC_RESULT_TREE), {0, nth}));
     }
     static void click(int id) { win32::perform(op::click(control(id))); }
     static std::string text(CPFMainDlg& d, int id) {
