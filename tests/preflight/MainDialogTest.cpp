@@ -173,7 +173,11 @@ TEST_F(MainDialog, ItKeepsItsLeastSize) {
         int expectedWidth, expectedHeight;
     };
     for (Case c : {Case{400, 300, 577, 577}, Case{700, 650, 700, 650}, Case{700, 500, 577, 577}}) {
-        SetWindowPos(d.GetSafeHwnd(), nullptr, 0, 0, c.width, c.height, SWP_NOMOVE | SWP_NOZORDER);
+        RECT frame;
+        d.GetWindowRect(&frame);
+        win32::perform(
+            op::resize(Target::dialog(IDD_PFMAIN_DIALOG),
+                       {frame.left, frame.top, frame.left + c.width, frame.top + c.height}));
         EXPECT_EQ(windowSize(d).cx, c.expectedWidth) << c.width << "x" << c.height;
         EXPECT_EQ(windowSize(d).cy, c.expectedHeight) << c.width << "x" << c.height;
     }
