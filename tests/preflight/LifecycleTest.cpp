@@ -226,19 +226,30 @@ TEST_F(PreflightLifecycle, ADocumentWithResultsGetsItsDialogUntilItCloses) {
 TEST_F(PreflightLifecycle, ResultsThatCannotBeReadAreReportedAndGetNoDialog) {
     struct Case {
         int language;
-        const char* message;
+        const char* failing; // the host operation whose first call raises
+        const char* message; // the last alert; the host's text of the error comes first
+        size_t alerts;
     };
-    for (Case c : {Case{1, "Failed to get preflight result information!"},
-                   Case{0, "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC!"}}) {
+    const Case cases[] = {
+        // The search for results markers fails: only the host's text is shown.
+        {1, "HostPDFEditReadGetContainerTag", nullptr, 1},
+        // The results reader's first dictionary look-up fails.
+        {1, "HostCosGetDictValue", "Failed to get preflight result information!", 2},
+        {0, "HostCosGetDictValue",
+         "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC!", 2},
+    };
+    for (const Case& c : cases) {
         useLanguage(c.language);
         host::alerts().reset();
-        // The results reader's first dictionary look-up raises.
-        host::faults().raiseAt("HostCosGetDictValue", 1, 7);
+        host::faults().raiseAt(c.failing, 1, 7);
         host::DocView& view = open(fixtures::preflightSample(), "broken.pdf");
-        EXPECT_EQ(resultsDialog(), nullptr);
-        EXPECT_EQ(g_pDlgManager->FindDlg(view.handle()), nullptr);
-        ASSERT_EQ(host::alerts().log().size(), 2u) << c.language;
-        EXPECT_EQ(host::alerts().log()[1].text, c.message);
+        EXPECT_EQ(resultsDialog(), nullptr) << c.failing;
+        EXPECT_EQ(g_pDlgManager->FindDlg(view.handle()), nullptr) << c.failing;
+        ASSERT_EQ(host::alerts().log().size(), c.alerts) << c.failing;
+        if (c.message) {
+            EXPECT_EQ(host::alerts().log().back().text, c.message);
+        }
+        EXPECT_EQ(openPageAcquisitions(view), 0) << c.failing;
         host::docViews().close(view);
     }
 }
