@@ -166,6 +166,8 @@ private:
     // Outlines a hit already found, going to its page first.
     void OutlineFoundHit(int index);
     void NavigateOneMode(int control);
+    // Outlines the object of that number over the document; false when there is none.
+    bool GoToObject(int number);
     void NavigatePageMode(int control);
     // The pages from `from` in steps of `step` until one has hits, collected; false when none.
     bool CollectHitsFrom(int from, int step);

@@ -181,21 +181,28 @@ void CPFMainDlg::NavigateOneMode(int control) {
         const int number = TypedObjectIndex();
         if (number == nCurrentObject)
             return;
-        int page = 0;
-        int position = 0;
-        if (!LocateObjectIndex(number, page, position)) {
+        if (!GoToObject(number)) {
             HostAcroViewAlertNote("Failed to search specified object information!");
+            // The object outlined before stays outlined.
+            if (drawnHits.empty())
+                GoToObject(nCurrentObject);
             return;
         }
-        RestartOutlines();
-        // A page whose content holds fewer objects than its stored count has no such object.
-        if (!CollectPageHits(page) || position >= static_cast<int>(hits.size())) {
-            HostAcroViewAlertNote("Failed to search specified object information!");
-            return;
-        }
-        OutlineFoundHit(position);
         nCurrentObject = number;
         break;
     }
     }
+}
+
+bool CPFMainDlg::GoToObject(int number) {
+    int page = 0;
+    int position = 0;
+    if (!LocateObjectIndex(number, page, position))
+        return false;
+    RestartOutlines();
+    // A page whose content holds fewer objects than its stored count has no such object.
+    if (!CollectPageHits(page) || position >= static_cast<int>(hits.size()))
+        return false;
+    OutlineFoundHit(position);
+    return true;
 }

@@ -139,6 +139,48 @@ TEST_F(Navigation, AnIndexAboveTheMaximumIsRefusedDigitByDigit) {
     }
 }
 
+TEST_F(Navigation, NumbersWithoutAnObjectAreReportedAndTheOutlineStays) {
+    // The stored count promises three objects; the content marks two.
+    host::DocView& view = open({{{"<< /Errors << /4 << /1 [0.5 3] >> >> >>", false,
+                                  "/HVPF << /4 [1] >> BDC 100 100 20 20 re f EMC\n"
+                                  "/HVPF << /4 [1] >> BDC 300 300 20 20 re f EMC\n"}},
+                                {}},
+                               "short.pdf");
+    CPFMainDlg& d = *g_pDlgManager->FindDlg(view.handle());
+    choose(0);
+    struct Step {
+        const char* label;
+        const char* typed; // typed and gone to, or null for ">>"
+        bool reported;
+        int left;
+        int index;
+    };
+    const Step steps[] = {
+        {"no object 0", "0", true, 100, 1},
+        {"no third object in the content", "3", true, 100, 1},
+        {"next", nullptr, false, 300, 2},
+        {"no next object in the content", nullptr, false, 300, 2},
+    };
+    for (const Step& s : steps) {
+        host::alerts().reset();
+        if (s.typed) {
+            win32::perform(op::replaceText(control(IDC_OBJECT_INDEX), s.typed));
+            click(IDC_GOTO_BUTTON);
+        } else {
+            click(IDC_NEXT_BUTTON);
+        }
+        EXPECT_EQ(host::alerts().log().size(), s.reported ? 1u : 0u) << s.label;
+        if (s.reported) {
+            EXPECT_EQ(host::alerts().log().back().text,
+                      "Failed to search specified object information!")
+                << s.label;
+        }
+        EXPECT_EQ(outlined(d), std::vector<int>{s.left}) << s.label;
+        EXPECT_EQ(d.nCurrentObject, s.index) << s.label;
+        EXPECT_EQ(text(d, IDC_OBJECT_INDEX), std::to_string(s.index)) << s.label;
+    }
+}
+
 TEST_F(Navigation, AResultWithoutObjectsShowsItsDocumentFactAndNoNavigation) {
     CPFMainDlg& d = openDocument();
     choose(0);
