@@ -231,9 +231,15 @@ TEST_F(Navigation, PageModeStepsByPageAndOutlinesEveryObjectOfIt) {
     win32::perform(op::choose(control(IDC_HIGHLIGHT_COMBO), "None"));
     EXPECT_EQ(host::pageViewProcedures().drawing.size(), 0u);
     click(IDC_FIRST_BUTTON);
-    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "1");
+    click(IDC_NEXT_BUTTON);
+    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "2");
     EXPECT_EQ(shownPage(), 0);
     EXPECT_EQ(host::pageViewProcedures().drawing.size(), 0u);
+    // Leaving "None" outlines the object reached meanwhile, now and at every repaint.
+    win32::perform(op::choose(control(IDC_HIGHLIGHT_COMBO), "One"));
+    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "2");
+    EXPECT_EQ(outlined(d), std::vector<int>{300});
+    EXPECT_EQ(host::pageViewProcedures().drawing.size(), 1u);
 }
 
 } // namespace
