@@ -17,6 +17,7 @@
 #include "view/Toolbars.h"
 #include "view/Tools.h"
 
+#include <win32/ModuleStateSlot.h>
 #include <win32/Operator.h>
 #include <win32/RegistryLog.h>
 
@@ -184,7 +185,13 @@ TEST_F(PreflightLifecycle, PositioningIsMarkedWhileItsToolIsActive) {
 }
 
 TEST_F(PreflightLifecycle, ADocumentWithResultsGetsItsDialogUntilItCloses) {
+    const win32::ModuleStateGuardCounts before = win32::moduleStateGuardCounts();
     host::DocView& results = open(fixtures::preflightSample());
+    // The dialog was made inside the plug-in's own module state, given back afterwards.
+    const win32::ModuleStateGuardCounts opened = win32::moduleStateGuardCounts();
+    EXPECT_GT(opened.entered, before.entered);
+    EXPECT_EQ(opened.entered - before.entered, opened.left - before.left);
+    EXPECT_EQ(win32::currentModuleState(), nullptr);
     HWND dialog = resultsDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(IsWindowVisible(dialog));
@@ -219,6 +226,9 @@ TEST_F(PreflightLifecycle, ADocumentWithResultsGetsItsDialogUntilItCloses) {
     dlg->RegisterDrawProc();
     host::docViews().close(results);
     EXPECT_FALSE(IsWindow(dialog));
+    const win32::ModuleStateGuardCounts closed = win32::moduleStateGuardCounts();
+    EXPECT_GT(closed.entered, opened.entered);
+    EXPECT_EQ(closed.entered - before.entered, closed.left - before.left);
     EXPECT_EQ(g_pDlgManager->Count(), 0u);
     EXPECT_EQ(host::pageViewProcedures().drawing.size(), 0u);
 }
