@@ -148,6 +148,15 @@ std::unique_ptr<OperatorAction> closeBox(Target dialog) {
         [](HWND window, const std::string&) { post(window, WM_SYSCOMMAND, SC_CLOSE, 0); });
 }
 
+std::unique_ptr<OperatorAction> resize(Target window, RECT rect) {
+    window.controlId = 0;
+    return std::make_unique<TargetedAction>(
+        std::move(window), "resize the frame of", [rect](HWND target, const std::string&) {
+            SetWindowPos(target, nullptr, rect.left, rect.top, rect.right - rect.left,
+                         rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        });
+}
+
 std::unique_ptr<OperatorAction> choose(Target control, int index) {
     return std::make_unique<TargetedAction>(
         std::move(control), "choose item " + std::to_string(index) + " of",

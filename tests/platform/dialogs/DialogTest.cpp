@@ -241,6 +241,28 @@ TEST_F(DialogTest, SetWindowTextOnAnEditNotifiesEvenWithTheSameText) {
     DestroyWindow(dialog);
 }
 
+TEST_F(DialogTest, DraggingTheFrameMovesAndSizesTheDialogWithItsSizeMessage) {
+    HWND dialog = CreateDialogParamA(testModule(), MAKEINTRESOURCEA(settingsDialog), nullptr,
+                                     DialogRecorder::proc, 0);
+    ShowWindow(dialog, SW_SHOW);
+    for (RECT wanted : {RECT{10, 20, 310, 220}, RECT{0, 0, 150, 90}}) {
+        recorder.seen.clear();
+        win32::perform(op::resize(settings, wanted));
+        RECT window, client;
+        GetWindowRect(dialog, &window);
+        GetClientRect(dialog, &client);
+        EXPECT_EQ(window.left, wanted.left);
+        EXPECT_EQ(window.top, wanted.top);
+        EXPECT_EQ(window.right, wanted.right);
+        EXPECT_EQ(window.bottom, wanted.bottom);
+        const std::string size =
+            "size " + std::to_string(client.right) + "x" + std::to_string(client.bottom);
+        EXPECT_NE(std::find(recorder.seen.begin(), recorder.seen.end(), size), recorder.seen.end())
+            << size;
+    }
+    DestroyWindow(dialog);
+}
+
 TEST_F(DialogTest, TabMovesThroughTabStopsAndSelectsAnEditsText) {
     HWND dialog = CreateDialogParamA(testModule(), MAKEINTRESOURCEA(settingsDialog), nullptr,
                                      DialogRecorder::proc, 0);
