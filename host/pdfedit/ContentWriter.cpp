@@ -81,6 +81,8 @@ private:
         Draw,         // as the runs set
         ClipAbsolute, // every run clips; placed by its text matrix alone
         ClipReplay,   // runs of render modes 4 to 7 clip, the others only move
+        ClipOnly,     // runs of render modes 4 to 7 clip, placed by their text matrix; the
+                      // others are left out
     };
     void runs(const std::vector<TextRun>& runs, const GraphicState* base, RunMode mode,
               bool fromBT);
@@ -131,11 +133,19 @@ void Writer::step(const ContextStep& s) {
         path(static_cast<const ClipPathStep&>(s).path);
         put(s.evenOdd ? "W* n" : "W n");
         break;
-    case ContextStep::ClipText:
+    case ContextStep::ClipText: {
+        // Runs that only move would have to be shown invisibly (mode 3) to move the same way,
+        // and invisible text is an element when the content is read again: with such runs the
+        // clipping ones are placed by their matrices instead.
+        const auto& runs = static_cast<const ClipTextStep&>(s).runs;
+        const bool allClip = std::all_of(runs.begin(), runs.end(), [](const TextRun& run) {
+            return run.text().renderMode >= 4;
+        });
         put("BT");
-        runs(static_cast<const ClipTextStep&>(s).runs, nullptr, RunMode::ClipReplay, s.fromBT);
+        this->runs(runs, nullptr, allClip ? RunMode::ClipReplay : RunMode::ClipOnly, s.fromBT);
         put("ET");
         break;
+    }
     }
 }
 
@@ -425,6 +435,8 @@ void Writer::runs(const std::vector<TextRun>& list, const GraphicState* base, Ru
     const TextRun* previous = nullptr;
     int previousMode = -1;
     for (const TextRun& run : list) {
+        if (mode == RunMode::ClipOnly && run.text().renderMode < 4)
+            continue;
         if (base != nullptr) {
             state(*run.state, previous ? &*previous->state : base);
         }
@@ -445,14 +457,13 @@ void Writer::runs(const std::vector<TextRun>& list, const GraphicState* base, Ru
             put(num(t.horizontalScaling) + " Tz");
         if (!p || p->rise != t.rise)
             put(num(t.rise) + " Ts");
-        const int renderMode = mode == RunMode::Draw           ? t.renderMode
-                               : mode == RunMode::ClipAbsolute ? 7
-                               : t.renderMode >= 4             ? 7
-                                                               : 3;
+        const int renderMode = mode == RunMode::Draw                              ? t.renderMode
+                               : mode != RunMode::ClipReplay || t.renderMode >= 4 ? 7
+                                                                                  : 3;
         if (renderMode != previousMode)
             put(std::to_string(renderMode) + " Tr");
         previousMode = renderMode;
-        position(run, mode == RunMode::ClipAbsolute);
+        position(run, mode == RunMode::ClipAbsolute || mode == RunMode::ClipOnly);
         put(run.shown + (run.showsArray() ? " TJ" : " Tj"));
         previous = &run;
     }

@@ -68,6 +68,18 @@ TEST_F(ContentWrite, AnUnchangedCommitKeepsHandlesAndOnlyTheResourcesInUse) {
               1);
 }
 
+// Read again, regenerated content gives the elements it was made from.
+TEST_F(ContentWrite, CommittedPagesReadBackAsTheSameElements) {
+    host::Document& doc = openContent();
+    std::vector<std::vector<int32_t>> before;
+    for (int i = 0; i < HostPDModelGetPageCount(doc.handle()); ++i)
+        before.push_back(types(acquire(doc, i)));
+    host::Document& reopened = host::documents().open(commitAllAndSave(doc, "saved.pdf"));
+    for (int i = 0; i < HostPDModelGetPageCount(reopened.handle()); ++i)
+        EXPECT_EQ(types(acquire(reopened, i)), before[static_cast<size_t>(i)])
+            << fixtures::contentPages()[static_cast<size_t>(i)].name;
+}
+
 TEST_F(ContentWrite, PagesAcquiredButNotCommittedKeepTheirStreamsByteForByte) {
     host::Document& doc = openContent();
     const std::string original = pathOf("content.pdf");
