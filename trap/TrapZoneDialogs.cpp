@@ -32,6 +32,14 @@ void ShowZoneDialogs() {
 }
 
 void DestroyZoneDialogs() {
-    Destroy(g_bSpottingZonesShown, g_hSpottingZonesDlg);
+    CloseSpottingZonesDlg();
+    CloseTrapSettingsDlg();
+}
+
+void CloseTrapSettingsDlg() {
     Destroy(g_bTrapSettingsShown, g_hTrapSettingsDlg);
+}
+
+void CloseSpottingZonesDlg() {
+    Destroy(g_bSpottingZonesShown, g_hSpottingZonesDlg);
 }

@@ -18,3 +18,6 @@ void HideZoneDialogs();
 void ShowZoneDialogs();
 // Clears both shown flags and destroys both windows (spotting zones first).
 void DestroyZoneDialogs();
+// Clears the dialog's shown flag and destroys its window.
+void CloseTrapSettingsDlg();
+void CloseSpottingZonesDlg();
