@@ -36,6 +36,7 @@ protected:
         ZoneToolsTest::TearDown();
     }
 
+public:
     static host::MenuItem* item(const std::string& name) { return host::menus().findItem(name); }
     static host::ToolBar* toolBar(const char* name) { return host::toolbars().findByName(name); }
     static host::ToolButton* button(const char* toolBarName, const char* atomName) {
@@ -44,6 +45,18 @@ protected:
                    ? nullptr
                    : host::toolbars().buttonByName(bar, HostCoreAtomFromString(atomName));
     }
+
+protected:
+    // Exactly these rectangular zones of page 1 selected.
+    void selectOnly(const std::vector<uint16_t>& zoneNumbers) {
+        zones().ClearSelection();
+        for (uint16_t zone : zoneNumbers)
+            zones().SelectZone(1, zone, 1);
+    }
+    static std::string way(const std::string& what, bool viaButton) {
+        return what + (viaButton ? " button" : " item");
+    }
+
     static host::Menu* pluginsMenu() { return host::menus().find("HLVN:Halvorn Plug-Ins"); }
 
     // One line per item, nested items indented: name, title, shortcut, whether it has an icon.
