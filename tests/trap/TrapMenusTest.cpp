@@ -4,12 +4,15 @@
 
 #include "TrapAtoms.h"
 
+#include "core/Callbacks.h"
 #include "core/Configuration.h"
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
 #include "core/TextObjects.h"
 #include "view/Alerts.h"
 #include "view/Tools.h"
+
+#include <map>
 
 namespace {
 
@@ -108,6 +111,47 @@ TEST_F(TrapMenus, UnloadTakesBackEveryItemAndButtonButNotTheSharedMenuOrTheTools
     EXPECT_EQ(host::tools().byType(g_TrapAtoms.pointerTool), &g_PointerTool);
     EXPECT_EQ(host::tools().byType(g_TrapAtoms.rectZoneTool), &g_RectZoneTool);
     EXPECT_TRUE(host::alerts().log().empty());
+}
+
+TEST_F(TrapMenus, EachProcedureHasOneCallbackAndUnloadDestroysThemAndTheMenuBitmaps) {
+    std::map<HostCallback, HostCallback> callbackOf; // procedure -> its callback
+    std::vector<HBITMAP> icons;
+    auto note = [&](const host::Procedure& p) {
+        if (!p)
+            return;
+        ASSERT_TRUE(host::callbacks().isCallback(p.proc));
+        auto [at, added] = callbackOf.try_emplace(host::callbacks().target(p.proc), p.proc);
+        EXPECT_EQ(at->second, p.proc) << "two callbacks for one procedure";
+    };
+    for (const char* name :
+         {"HLVN:Pointer", "HLVN:Bring Forward", "HLVN:Zones", "HLVN:All", "HLVN:Trap Settings",
+          "HLVN:Trap Preferences", "HLVN:About Halvorn Trap Spotting"}) {
+        const host::MenuItem* i = item(name);
+        ASSERT_NE(i, nullptr) << name;
+        for (const host::Procedure* p : {&i->execute, &i->computeEnabled, &i->computeMarked})
+            note(*p);
+        icons.push_back(i->icon);
+    }
+    for (const char* bar : {kViewPanel, kSpotting})
+        for (const host::ToolButton* b : toolBar(bar)->entries)
+            for (const host::Procedure* p : {&b->execute, &b->computeEnabled, &b->computeMarked})
+                note(*p);
+    // Zones, All and the tools share the test that a document may be edited.
+    EXPECT_EQ(item("HLVN:Zones")->computeEnabled.proc, item("HLVN:All")->computeEnabled.proc);
+    EXPECT_EQ(item("HLVN:Zones")->computeEnabled.proc,
+              button(kSpotting, "HLVN:PointerTool")->computeEnabled.proc);
+    ASSERT_NE(icons.front(), nullptr);
+    BITMAP info{};
+    EXPECT_NE(GetObjectA(icons.front(), sizeof info, &info), 0);
+
+    loader_.shutdown();
+    for (const auto& [proc, callback] : callbackOf)
+        EXPECT_TRUE(host::callbacks().isDestroyed(callback));
+    for (HBITMAP icon : icons) {
+        if (icon != nullptr) {
+            EXPECT_EQ(GetObjectA(icon, sizeof info, &info), 0);
+        }
+    }
 }
 
 class TrapMenusWithoutEditing : public TrapUiTest {
