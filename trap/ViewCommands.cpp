@@ -7,7 +7,7 @@
 
 namespace {
 
-void ApplyTrapLayerVisibilityToAllDocs() {
+void FollowTrapsSwitchInAllDocs() {
     CallLinked(g_pfnApplyTrapLayerVisibilityToAllDocs, "ApplyTrapLayerVisibilityToAllDocs");
 }
 
@@ -21,7 +21,7 @@ void SetAllLayers(int16_t value) {
     show.bShowZones = show.bShowGlobalZones = show.bShowZoneFill = value;
     show.bShowTraps = show.bShowTrapsHighlights = value;
     RefreshAllDocViews();
-    ApplyTrapLayerVisibilityToAllDocs();
+    FollowTrapsSwitchInAllDocs();
 }
 
 } // namespace
@@ -46,7 +46,7 @@ void ToggleShowTrapHighlights(void* /*clientData*/) {
 // follow by themselves.
 void ToggleShowTraps(void* /*clientData*/) {
     g_ShowParamSet.bShowTraps = g_ShowParamSet.bShowTraps ? 0 : 1;
-    ApplyTrapLayerVisibilityToAllDocs();
+    FollowTrapsSwitchInAllDocs();
 }
 
 void ShowAllLayers(void* /*clientData*/) {
