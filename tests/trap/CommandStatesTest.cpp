@@ -20,12 +20,14 @@ TEST_F(CommandStates, DocumentCommandsNeedAnActiveDocumentThatMayBeEdited) {
     struct Case {
         const char* state;
         bool offered;
+        bool pointerMarked; // the document's tool flag, as long as there is a document
     };
     const Case cases[] = {
-        {"an editable document", true},
-        {"a read-only document", false},
-        {"no document", false},
+        {"an editable document", true, true},
+        {"a read-only document", false, true},
+        {"no document", false, false},
     };
+    ASSERT_TRUE(Execute(kPointer));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         if (std::string(c.state) == "a read-only document")
@@ -35,6 +37,9 @@ TEST_F(CommandStates, DocumentCommandsNeedAnActiveDocumentThatMayBeEdited) {
         for (const TrapControl* control : kDocumentCommands)
             for (bool viaButton : WaysOf(*control))
                 EXPECT_EQ(Enabled(*control, viaButton), c.offered) << way(control->item, viaButton);
+        EXPECT_EQ(Marked(kPointer), c.pointerMarked);
+        EXPECT_EQ(Marked(kPointer, true), c.pointerMarked);
+        EXPECT_FALSE(Marked(kRectZone));
         // Preferences and About work in every state and are never marked.
         for (const TrapControl* control : {&kPreferences, &kAbout}) {
             EXPECT_TRUE(Enabled(*control)) << control->item;

@@ -3,6 +3,7 @@
 #include "TrapUiFixture.h"
 
 #include "TrapAtoms.h"
+#include "TrapPreferences.h"
 
 #include "core/Callbacks.h"
 #include "core/Configuration.h"
@@ -166,6 +167,12 @@ TEST_F(TrapMenusWithoutEditing, MenusAreBuiltAndNoToolbar) {
     EXPECT_EQ(toolBar(kSpotting), nullptr);
     ASSERT_NE(item("HLVN:Halvorn"), nullptr);
     EXPECT_EQ(layoutOf(item("HLVN:Halvorn")->submenu), kTrapMenuLayout);
+    // The commands work from the menu alone.
+    const int16_t zones = g_ShowParamSet.bShowZones;
+    EXPECT_TRUE(host::menus().choose(item("HLVN:Zones")));
+    EXPECT_NE(g_ShowParamSet.bShowZones, zones);
+    EXPECT_TRUE(host::menus().choose(item("HLVN:Pointer")));
+    EXPECT_EQ(host::tools().active(), &g_PointerTool);
 }
 
 class TrapMenusWithoutMenubar : public TrapUiTest {
