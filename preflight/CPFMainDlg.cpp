@@ -1,5 +1,6 @@
 #include "CPFMainDlg.h"
 
+#include "PreflightResourceIds.h"
 #include "PreflightSettings.h"
 
 namespace {
@@ -13,14 +14,17 @@ HostColorValue Rgb(HostFixed r, HostFixed g, HostFixed b) {
 } // namespace
 
 CPFMainDlg::CPFMainDlg()
-    : nLineWidth(g_PreflightSettings.nHILTLW),
+    : CDialog(IDD_PFMAIN_DIALOG), nLineWidth(g_PreflightSettings.nHILTLW),
       nLineType(g_PreflightSettings.nHILTLT), dashPattern{6 * One, 6 * One, 6 * One, 6 * One},
       errorColor(Rgb(One, 0, 0)), warningColor(Rgb(One, 0, One)),
       notificationColor(Rgb(0, 0, One)) {}
 
 CPFMainDlg::~CPFMainDlg() {
+    if (m_hWnd)
+        DestroyWindow();
     ReleaseCurrentPage();
     UnregisterDrawProc();
+    delete pImageList;
     delete pRecorder;
 }
 

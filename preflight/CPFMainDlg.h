@@ -1,12 +1,14 @@
-// The results dialog of one document: it owns the document's results model, reads the stored
-// results into it, and searches, outlines and redraws the objects of the selected result. The
-// window around these members is added with the dialog itself.
+// The results dialog of one document (modeless, one per document with results): it owns the
+// document's results model, reads the stored results into it, and searches, outlines and redraws
+// the objects of the selected result.
 #pragma once
 
 #include "CPFInfoRecorder.h"
 #include "PreflightHit.h"
 
 #include "host/Host.h"
+
+#include <afxwin.h>
 
 #include <deque>
 #include <vector>
@@ -16,12 +18,12 @@ constexpr int PreflightRuleFlagCount = 128;
 
 enum PreflightHighlightMode { HighlightOne = 0, HighlightPage = 1, HighlightNone = 2 };
 
-class CPFMainDlg {
+class CPFMainDlg : public CDialog {
 public:
     CPFMainDlg();
     CPFMainDlg(const CPFMainDlg&) = delete;
     CPFMainDlg& operator=(const CPFMainDlg&) = delete;
-    virtual ~CPFMainDlg();
+    ~CPFMainDlg() override;
 
     // Stored results (reader).
     bool LoadResults(HostDocView docView);
@@ -31,8 +33,19 @@ public:
 
     // Selection: the result whose objects the search looks for. The leaf must belong to the
     // model. SearchFirstHit starts at the page the view shows, then wraps to the first page.
+    // OnTreeSelection runs both for the tree's selected leaf and brings the controls up to date.
     void SelectLeaf(const PreflightTreeLeaf* leaf);
     bool SearchFirstHit();
+    void OnTreeSelection();
+    void ResetSelection();
+    void EnableObjectNavigation(bool on);
+
+    // Navigation: the object number over the document (the page number in "Page" mode).
+    int FirstObjectIndexOfPage(int page) const;
+    bool LocateObjectIndex(int number, int& page, int& position) const;
+    void OnObjectNavigation(int control);
+    void OnIndexEditChange();
+    void OnHighlightModeChange();
 
     // Hit search (content walk).
     bool CollectPageHits(int page);
@@ -42,12 +55,46 @@ public:
     void ClearHits();
     void ReleaseCurrentPage();
 
+    // Information pane: the captions of an element kind (PreflightElementType) or of the
+    // selected check, and the values of one element or of the document.
+    void PrepareInfoPane(int category, int check);
+    void ShowElementCaptions(int kind);
+    void ShowElementInfo(HostElement element);
+    void ShowDocumentInfo(int category, int check);
+    void SetInfoRow(int row, const char* caption, const char* value);
+    void SetInfoValue(int row, const char* value);
+    // Rows below count are shown, the others hidden.
+    void ShowInfoRows(int count);
+    void ShowInfoRow(int row, bool show, bool valueOnly = false);
+    void ClearInfoValues();
+
     // Outlines.
     void DrawHit(int severity, const PreflightHit& hit, bool add);
     void DrawHighlights(HostPageView pageView);
     void InvalidateDrawnHits();
     void RegisterDrawProc();
     void UnregisterDrawProc();
+
+    // Dialog: the result tree by result (severity) or by rule, the layout of the controls.
+    void BuildResultTree(bool byResult);
+    void OnGroupingRadio(bool byResult);
+    void LayoutControls();
+    void ShowBlendingColorSpace();
+    void OnSize(UINT type, int cx, int cy) override;
+    void OnClose() override;
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL PreTranslateMessage(MSG* msg) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+    CTreeCtrl m_resultTree;
+    CComboBox m_highlightCombo;
+    CImageList* pImageList = nullptr;
+    int nResultsRadio = 0; // 0: "Results" selected
+    int bInitialized = 0;
+    int bTreeByRule = 0;
+    int nBlendingLabelTop = 75;
 
     // Reader state.
     HostDocView avDoc = nullptr;
@@ -67,6 +114,11 @@ public:
     HostColorValue warningColor;
     HostColorValue notificationColor;
     int bDrawProcRegistered = 0;
+
+    // Information pane.
+    int nInfoLayout = -1;    // the kind whose captions are shown, -1 none
+    int bInfoByCategory = 0; // the captions follow the selected check
+    int bBrowserShown = 0;
 
     // Selection and modes.
     const PreflightTreeLeaf* pSelectedLeaf = nullptr;
@@ -95,6 +147,36 @@ private:
     bool ObjectDeviceBox(HostPageView pageView, const PreflightHit& hit, HostDevRect& box);
     void OutlineHit(HostPageView pageView, int severity, const PreflightHit& hit, bool scroll);
     HostPageView PageView() const;
+    void ShowTextInfo(HostElement element);
+    void ShowPathInfo(HostElement element);
+    void ShowImageInfo(HostElement element);
+    void ShowShadingInfo(HostElement element);
+    // Shows the kind's captions unless the selected check already shows them.
+    void EnsureCaptions(int kind);
+    // The object index edit and the counter "/ N" (nCurrentObject follows the index).
+    void SetObjectIndex(int number);
+    void SetObjectCounter(int maximum);
+    // The number in the index edit; 0 when it is empty or no number.
+    int TypedObjectIndex() const;
+    // The selected result's total, 0 without a selection.
+    int SelectedTotal() const;
+    // The largest index the edit accepts in the current mode.
+    int IndexMaximum() const;
+    void EnableNavigationButtons(bool first, bool previous, bool next, bool last, bool go);
+    // Outlines a hit already found, going to its page first.
+    void OutlineFoundHit(int index);
+    void NavigateOneMode(int control);
+    // Outlines the object of that number over the document; false when there is none.
+    bool GoToObject(int number);
+    void NavigatePageMode(int control);
+    // The pages from `from` in steps of `step` until one has hits, collected; false when none.
+    bool CollectHitsFrom(int from, int step);
+    // Starts outlining afresh: the old outlines go, the page is given back, drawing goes on.
+    void RestartOutlines();
+    void Place(int id, int x, int y, int width, int height);
+    void SetInitialSize();
+    // The captions, counts and pictures of the dialog in the language of the settings.
+    void ShowDialogTexts();
 };
 
 // The page-view drawing procedure: a registration's client data is its dialog, which outlines

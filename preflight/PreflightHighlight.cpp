@@ -113,6 +113,9 @@ void CPFMainDlg::DrawHit(int severity, const PreflightHit& hit, bool add) {
                 hits.push_back(hit);
                 ++nCurrentHit;
             }
+            if (nHighlightMode != HighlightPage)
+                ShowElementInfo(hit.element);
+            ShowBlendingColorSpace();
         },
         [](int32_t) { HostAcroViewAlertNote("Failed to draw element highlight!"); });
 }

@@ -1,8 +1,14 @@
 #include "PreflightPlugin.h"
 
+#include "CAVDocQMVDlgManager.h"
 #include "CPFMainDlg.h"
 #include "PluginStartup.h"
+#include "PreflightDocNotifications.h"
+#include "PreflightMenus.h"
+#include "PreflightRegistrySettings.h"
 #include "PreflightTextTable.h"
+
+#include <new>
 
 const PluginEntryPoints gPluginEntryPoints = {PreflightExtensionName, PreflightPluginRegister,
                                               PreflightPluginInit, PreflightPluginUnload};
@@ -18,12 +24,25 @@ HostBool PreflightPluginRegister(void) {
 }
 
 HostBool PreflightPluginInit(void) {
+    ReadPreflightSettings();
+    g_pDlgManager = new (std::nothrow) CAVDocQMVDlgManager;
+    if (!g_pDlgManager)
+        return 0;
     ResetPreflightDrawCallback();
     PreflightDrawCallback();
     InitPreflightTexts();
+    InstallPreflightMenus();
+    InstallPreflightToolbar();
+    HostAcroViewRegisterNotification(HostNotifyDocOpened, gExtensionId,
+                                     HostProcOf(OnPreflightDocDidOpen), nullptr);
+    HostAcroViewRegisterNotification(HostNotifyDocClosing, gExtensionId,
+                                     HostProcOf(OnPreflightDocWillClose), nullptr);
     return 1;
 }
 
 HostBool PreflightPluginUnload(void) {
+    WritePreflightSettings();
+    delete g_pDlgManager;
+    g_pDlgManager = nullptr;
     return 1;
 }

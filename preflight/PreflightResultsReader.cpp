@@ -2,9 +2,9 @@
 #include "CPFMainDlg.h"
 
 #include "GuardedHostCall.h"
-#include "PluginStartup.h"
 #include "PreflightAtoms.h"
 #include "PreflightChecks.h"
+#include "PreflightPageHold.h"
 #include "PreflightPageResults.h"
 #include "PreflightTextCopy.h"
 #include "PreflightTextTable.h"
@@ -38,12 +38,6 @@ bool IsNull(HostCosObj obj) {
     return HostCosGetTypeCode(obj) == HostCosNull;
 }
 
-void ShowHostError(int32_t code) {
-    char text[256];
-    HostAcroSupportGetErrorText(code, text, sizeof text);
-    HostAcroViewAlertNote(text);
-}
-
 } // namespace
 
 bool CPFMainDlg::LoadResults(HostDocView docView) {
@@ -53,16 +47,8 @@ bool CPFMainDlg::LoadResults(HostDocView docView) {
     pRecorder = new CPFInfoRecorder;
     nErrorRules = nWarningRules = nNotificationRules = 0;
 
-    HostPage page = nullptr;
-    bool contentHeld = false;
-    auto releasePage = [&] {
-        if (contentHeld)
-            HostPagePDEContentRelease(page, gExtensionId);
-        contentHeld = false;
-        if (page)
-            HostPDModelReleasePage(page);
-        page = nullptr;
-    };
+    PreflightPageHold hold;
+    auto releasePage = [&] { hold.Release(); };
     return GuardedHostCall(
         [&] {
             HostDocument doc = HostAcroViewDocViewGetDocument(docView);
@@ -73,9 +59,7 @@ bool CPFMainDlg::LoadResults(HostDocView docView) {
             pRecorder->SetPageCount(nPageCount);
             pRecorder->ResetPageSeparations();
             for (int index = 0; index < nPageCount; ++index) {
-                page = HostPDModelAcquirePage(doc, index);
-                HostContent content = HostPagePDEContentAcquire(page, gExtensionId);
-                contentHeld = true;
+                HostContent content = hold.Acquire(doc, index);
                 HostCosObj results{0, 0};
                 if (FindPageResults(content, &results) &&
                     HostCosGetTypeCode(results) == HostCosDict)
@@ -87,7 +71,7 @@ bool CPFMainDlg::LoadResults(HostDocView docView) {
         [&](int32_t code) {
             // What the failed step still held is given back before the error is shown.
             GuardedHostCall(releasePage, [](int32_t) {});
-            ShowHostError(code);
+            ShowPreflightHostError(code);
         });
 }
 

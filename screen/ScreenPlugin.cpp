@@ -1,15 +1,33 @@
 #include "ScreenPlugin.h"
 
+#include "NotificationList.h"
 #include "PluginStartup.h"
+#include "ScreenAtoms.h"
+#include "ScreenDocNotifications.h"
+
+#include "host/HostNotifications.h"
 
 const PluginEntryPoints gPluginEntryPoints = {ScreenInternNames, ScreenPluginRegister,
                                               ScreenPluginInit, ScreenPluginUnload};
 
-HostAtom ScreenInternNames(void) {
-    return HostCoreAtomFromString("HLVN:HalvornKelvostPI");
-}
+namespace {
+
+// In registration order; the callbacks are kept for the unregistration and never destroyed.
+NotificationRegistration g_ScreenNotifications[] = {
+    {HostNotifyDocClosing, OnScreenDocWillClose, nullptr},
+    {HostNotifyDocEvent6, ClearPdeSelection, nullptr},
+    {HostNotifyDocEvent7, ClearPdeSelection, nullptr},
+    {HostNotifyDocOpened, OnScreenDocDidOpen, nullptr},
+    {HostNotifyDocWillSaveA, MarkHalftonePages, nullptr},
+    {HostNotifyDocWillSaveB, MarkHalftonePages, nullptr},
+    {HostNotifyEvent14, OnScreenRedrawNotification, nullptr},
+    {HostNotifyActiveDocChanged, OnScreenIgnoredNotification, nullptr},
+};
+
+} // namespace
 
 HostBool ScreenPluginRegister(void) {
+    RegisterNotificationList(g_ScreenNotifications);
     return 1;
 }
 
@@ -18,5 +36,6 @@ HostBool ScreenPluginInit(void) {
 }
 
 HostBool ScreenPluginUnload(void) {
+    UnregisterNotificationList(g_ScreenNotifications);
     return 1;
 }

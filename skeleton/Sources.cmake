@@ -9,6 +9,11 @@ set(SKELETON_PROTOCOL_SOURCES
 set(SKELETON_UI_SOURCES
     ${SKELETON_DIR}/FindOrCreateToolbar.cpp
     ${SKELETON_DIR}/MenuSeparator.cpp
+    ${SKELETON_DIR}/NotificationList.cpp
+)
+# The string-table reader with built-in texts, over MFC's CString.
+set(SKELETON_STRING_SOURCES
+    ${SKELETON_DIR}/PluginStrings.cpp
 )
 set(SKELETON_INI_SOURCES
     ${SKELETON_DIR}/CIni.cpp

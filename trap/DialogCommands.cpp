@@ -1,10 +1,10 @@
-// The commands that open Tarnwick's dialogs. The two modeless zone dialogs are toggled: the
-// command closes a shown one and opens a closed one.
+// The commands that open Tarnwick's dialogs (Trap Settings has its own, ToggleTrapSettingsDlg).
+// The modeless spotting-zones dialog is toggled: the command closes it when it is shown and
+// opens it otherwise.
 #include "DocTrapData.h"
 #include "TrapCommandLinks.h"
 #include "TrapCommands.h"
 #include "TrapDocContext.h"
-#include "TrapZoneDialogLinks.h"
 #include "TrapZoneDialogs.h"
 
 void OpenInkSettingsDlg(void* /*clientData*/) {
@@ -14,28 +14,6 @@ void OpenInkSettingsDlg(void* /*clientData*/) {
         return;
     CallLinked(g_pfnOpenInkSettingsDlg, "OpenInkSettingsDlg", HostAcroViewDocViewGetDocument(view),
                data->pInkSet.get(), data->pCustomInkSet.get());
-}
-
-// With exactly one selected zone the dialog edits that zone and its set; otherwise no zone is
-// its target and it edits a set of its own. The dialog counts as shown only once it is open.
-void ToggleTrapSettingsDlg(void* /*clientData*/) {
-    if (g_bTrapSettingsShown) {
-        CloseTrapSettingsDlg();
-        return;
-    }
-    TrapDocContext context;
-    if (!GetTrapDocContext(nullptr, context))
-        return;
-    uint16_t page = 0;
-    uint16_t zone = NoTargetZone;
-    TrapParamSet* set = nullptr;
-    if (context.zones->GetSelectedCount() == 1) {
-        context.zones->GetSelectedZone(0, page, zone);
-        set = context.sets->Get(page, zone);
-    }
-    if (CallLinked(g_pfnOpenTrapSettingsDlg, "ToggleTrapSettingsDlg", page, zone, context.zones,
-                   set))
-        g_bTrapSettingsShown = 1;
 }
 
 void ToggleSpottingZonesDlg(void* /*clientData*/) {

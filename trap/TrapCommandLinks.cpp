@@ -4,7 +4,6 @@ OpenInkSettingsDlgProc g_pfnOpenInkSettingsDlg = nullptr;
 OpenSpottingZonesDlgProc g_pfnOpenSpottingZonesDlg = nullptr;
 OpenTrapPreferencesDlgProc g_pfnOpenTrapPreferencesDlg = nullptr;
 OpenAboutDlgProc g_pfnOpenAboutDlg = nullptr;
-ApplyTrapLayerVisibilityProc g_pfnApplyTrapLayerVisibilityToAllDocs = nullptr;
 
 UnlinkedCommands g_UnlinkedCommands;
 

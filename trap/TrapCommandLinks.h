@@ -1,5 +1,5 @@
-// What the menu and toolbar commands ask of the parts of the plug-in that are built apart from
-// them: the ink settings, spotting zones, preferences and about dialogs, and the trapping layer.
+// What the menu and toolbar commands ask of the dialogs that are built apart from them: ink
+// settings, spotting zones, preferences and about.
 // Each part enters its procedure here when it is built in. A command whose entry is null does
 // nothing the operator can see; it notes its name in g_UnlinkedCommands instead.
 #pragma once
@@ -18,14 +18,11 @@ typedef bool (*OpenSpottingZonesDlgProc)(TrapZoneStore* zones, TrapParamSetMap* 
 // Runs the preferences dialog modal; the document is null when none is open.
 typedef void (*OpenTrapPreferencesDlgProc)(HostDocument document);
 typedef void (*OpenAboutDlgProc)();
-// Turns the trapping layer of every open document on or off as bShowTraps says.
-typedef void (*ApplyTrapLayerVisibilityProc)();
 
 extern OpenInkSettingsDlgProc g_pfnOpenInkSettingsDlg;
 extern OpenSpottingZonesDlgProc g_pfnOpenSpottingZonesDlg;
 extern OpenTrapPreferencesDlgProc g_pfnOpenTrapPreferencesDlg;
 extern OpenAboutDlgProc g_pfnOpenAboutDlg;
-extern ApplyTrapLayerVisibilityProc g_pfnApplyTrapLayerVisibilityToAllDocs;
 
 // The commands that found no procedure to run, counted and the last one named.
 struct UnlinkedCommands {

@@ -2,6 +2,7 @@
 
 #include "PluginStartup.h"
 #include "TrapCommands.h"
+#include "TrapSettingsCommands.h"
 #include "TrapTools.h"
 
 #include <map>

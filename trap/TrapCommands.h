@@ -29,9 +29,8 @@ HostBool IsShowZoneFillOn(void* clientData);
 HostBool IsShowTrapsOn(void* clientData);
 HostBool IsShowTrapHighlightsOn(void* clientData);
 
-// Dialogs.
+// Dialogs (the Trap Settings command is ToggleTrapSettingsDlg).
 void OpenInkSettingsDlg(void* clientData);
-void ToggleTrapSettingsDlg(void* clientData);
 void ToggleSpottingZonesDlg(void* clientData);
 void OpenTrapPreferencesDlg(void* clientData);
 void OpenAboutDlg(void* clientData);

@@ -4,6 +4,7 @@
 #include "TrapPageViewProcs.h"
 
 #include "TrapDocContext.h"
+#include "TrapHighlights.h"
 #include "TrapRefresh.h"
 #include "TrapZoneEdits.h"
 #include "ZoneDrawing.h"
@@ -25,6 +26,7 @@ void TrapDrawPageView(HostPageView view, const HostDevRect* /*update*/, void* /*
         HostAcroViewDocViewGetDocument(HostAcroViewPageViewGetDocView(view));
     const uint16_t modified = IsDocModified(document);
     DispatchZonesInView(view, nullptr, ZoneModeDraw);
+    DrawTrapHighlights(view);
     RestoreDocModified(document, modified);
 }
 

@@ -2,25 +2,22 @@
 #include "DefaultInkFile.h"
 #include "GlobalParamsFile.h"
 #include "HideDialogsAroundHostEntry.h"
+#include "NotificationList.h"
 #include "PluginStartup.h"
 #include "TrapDocNotifications.h"
 #include "TrapPageViewProcs.h"
 #include "TrapPlugin.h"
+#include "TrapSettingsCommands.h"
 #include "TrapUi.h"
+#include "TrapZoneDialogLinks.h"
 
 #include "host/HostNotifications.h"
 
 namespace {
 
-struct DocNotification {
-    uint32_t number;
-    HostNotificationProc handler;
-    HostCallback callback;
-};
-
 // In registration order; each registration has a callback of its own, kept until the process
 // ends so the unregistration can name it.
-DocNotification g_DocNotifications[] = {
+NotificationRegistration g_DocNotifications[] = {
     {HostNotifyDocClosing, OnTrapDocWillClose, nullptr},
     {HostNotifyDocOpened, OnTrapDocDidOpen, nullptr},
     {HostNotifyDocWillSaveA, OnTrapDocWillSave, nullptr},
@@ -41,10 +38,7 @@ void DestroyCallback(HostCallback& callback) {
 } // namespace
 
 HostBool TrapPluginRegister(void) {
-    for (DocNotification& n : g_DocNotifications) {
-        n.callback = HostCoreCreateCallback(gExtensionId, HostProcOf(n.handler));
-        HostAcroViewRegisterNotification(n.number, gExtensionId, n.callback, nullptr);
-    }
+    RegisterNotificationList(g_DocNotifications);
     ReplaceHostDocEntry47();
     return 1;
 }
@@ -61,6 +55,7 @@ HostBool TrapPluginInit(void) {
 
     ReadGlobalParams(g_TrapPrefs, g_ShowParamSet);
     WriteDefaultInkFile();
+    g_pfnOpenTrapSettingsDlg = OpenTrapSettingsDlg;
     TrapInstallUi();
     return 1;
 }
@@ -78,8 +73,7 @@ HostBool TrapPluginUnload(void) {
     TrapUninstallUi();
     // The notification callbacks are not destroyed: documents still open keep their data, and
     // the host may hold the handles until it ends.
-    for (const DocNotification& n : g_DocNotifications)
-        HostAcroViewUnregisterNotification(n.number, gExtensionId, n.callback, nullptr);
+    UnregisterNotificationList(g_DocNotifications);
 
     WriteGlobalParams(g_TrapPrefs, g_ShowParamSet);
     return 1;

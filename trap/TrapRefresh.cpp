@@ -1,6 +1,7 @@
 #include "TrapRefresh.h"
 
 #include "DocTrapData.h"
+#include "TrapPreferences.h"
 #include "TrapZoneDialogLinks.h"
 
 namespace {
@@ -31,6 +32,8 @@ HostBool RefreshDocView(HostDocView view, void* flags) {
     if ((bits & RefreshRebuildGlobalZones) && data != nullptr && data->pZones &&
         data->pZones->GetGlobalZonesAdded())
         data->pZones->BuildGlobalZones();
+    if ((bits & RefreshApplySpotPolicy) && data != nullptr && data->pInkSet)
+        data->pInkSet->ApplySpotPolicy(g_TrapPrefs.nSpotPolicy);
     InvalidatePageView(HostAcroViewDocViewGetPageView(view));
     return 1;
 }
@@ -40,6 +43,7 @@ void RefreshTrapSettingsDlg(TrapZoneStore* zones, TrapParamSetMap* sets) {
     if (dialog == nullptr || zones == nullptr)
         return;
     if (zones->GetSelectedCount() != 1) {
+        dialog->ReleaseTarget(zones);
         dialog->EnableZoneControls(false);
         dialog->UpdateZoneCountLabels();
         return;

@@ -21,6 +21,8 @@ public:
     // The controls that edit one zone are usable only while exactly one zone is selected.
     virtual void EnableZoneControls(bool enable) = 0;
     virtual void UpdateZoneCountLabels() = 0;
+    // No single zone of the store is selected: the dialog lets go of a target that is gone.
+    virtual void ReleaseTarget(TrapZoneStore* /*zones*/) {}
     // The target's enable check box follows the zone after the operator toggled its marker.
     virtual void SyncEnabledFromZone() = 0;
 };

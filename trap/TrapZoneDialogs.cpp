@@ -33,10 +33,6 @@ void ShowZoneDialogs() {
 
 void DestroyZoneDialogs() {
     CloseSpottingZonesDlg();
-    CloseTrapSettingsDlg();
-}
-
-void CloseTrapSettingsDlg() {
     Destroy(g_bTrapSettingsShown, g_hTrapSettingsDlg);
 }
 

@@ -1,15 +1,11 @@
 // The View switches: which layers the page views show. The flags live in g_ShowParamSet and are
 // written to the preferences file when the plug-in unloads.
-#include "TrapCommandLinks.h"
 #include "TrapCommands.h"
+#include "TrapLayerVisibility.h"
 #include "TrapPreferences.h"
 #include "TrapRefresh.h"
 
 namespace {
-
-void FollowTrapsSwitchInAllDocs() {
-    CallLinked(g_pfnApplyTrapLayerVisibilityToAllDocs, "ApplyTrapLayerVisibilityToAllDocs");
-}
 
 void Toggle(int16_t& flag) {
     flag = flag ? 0 : 1;
@@ -21,7 +17,7 @@ void SetAllLayers(int16_t value) {
     show.bShowZones = show.bShowGlobalZones = show.bShowZoneFill = value;
     show.bShowTraps = show.bShowTrapsHighlights = value;
     RefreshAllDocViews();
-    FollowTrapsSwitchInAllDocs();
+    ApplyTrapLayerVisibilityToAllDocs();
 }
 
 } // namespace
@@ -46,7 +42,7 @@ void ToggleShowTrapHighlights(void* /*clientData*/) {
 // follow by themselves.
 void ToggleShowTraps(void* /*clientData*/) {
     g_ShowParamSet.bShowTraps = g_ShowParamSet.bShowTraps ? 0 : 1;
-    FollowTrapsSwitchInAllDocs();
+    ApplyTrapLayerVisibilityToAllDocs();
 }
 
 void ShowAllLayers(void* /*clientData*/) {

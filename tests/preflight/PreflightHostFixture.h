@@ -27,6 +27,7 @@ protected:
         win32::resetStandIn();
         root_ = std::make_unique<Win32TempRoot>();
         g_PreflightSettings = PreflightSettings{};
+        beforeStart();
         const host::PluginRecord& r =
             loader_.loadLinked("Osmundel", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
         ASSERT_TRUE(r.loaded) << r.refusal;
@@ -36,6 +37,9 @@ protected:
         loader_.shutdown();
         root_.reset();
     }
+
+    // What a test prepares before the plug-in loads (the registry, the host's menus).
+    virtual void beforeStart() {}
 
     // The text table in a language: 0 Chinese, any other value English.
     void useLanguage(int language) {

@@ -1,8 +1,14 @@
-// The commands that open dialogs, and the layer commands, through the links the dialogs and the
-// trapping layer fill; and which commands the host offers in which state of the document.
+// The commands that open dialogs, the Trap Settings dialog itself and the others through the
+// links they fill, and the layer switches on documents that carry a trapping layer.
 #include "TrapUiControls.h"
 
+#include "CTrapSettingsDlg.h"
+#include "TrapLayerFixtures.h"
 #include "TrapPreferences.h"
+#include "TrapSettingsCommands.h"
+
+#include "document/Document.h"
+#include "pdmodel/Layers.h"
 
 namespace {
 
@@ -12,12 +18,8 @@ struct LinkCalls {
     HostDocument document = nullptr;
     InkSet* current = nullptr;
     InkSet* custom = nullptr;
-    uint16_t page = 0;
-    uint16_t zone = 0;
     TrapZoneStore* zones = nullptr;
     TrapParamSetMap* sets = nullptr;
-    TrapParamSet* set = nullptr;
-    int16_t showTraps = -1;
     bool answer = true;
 };
 LinkCalls g_calls;
@@ -45,17 +47,6 @@ protected:
             g_calls.document = document;
         };
         g_pfnOpenAboutDlg = [] { ++g_calls.count; };
-        g_pfnOpenTrapSettingsDlg = [](uint16_t page, uint16_t zone, TrapZoneStore* zones,
-                                      TrapParamSet* set) {
-            ++g_calls.count;
-            g_calls.page = page;
-            g_calls.zone = zone;
-            g_calls.zones = zones;
-            g_calls.set = set;
-            if (g_calls.answer)
-                g_hTrapSettingsDlg = StandInWindow();
-            return g_calls.answer;
-        };
         g_pfnOpenSpottingZonesDlg = [](TrapZoneStore* zones, TrapParamSetMap* sets) {
             ++g_calls.count;
             g_calls.zones = zones;
@@ -63,10 +54,6 @@ protected:
             if (g_calls.answer)
                 g_hSpottingZonesDlg = StandInWindow();
             return g_calls.answer;
-        };
-        g_pfnApplyTrapLayerVisibilityToAllDocs = [] {
-            ++g_calls.count;
-            g_calls.showTraps = g_ShowParamSet.bShowTraps;
         };
     }
 };
@@ -78,11 +65,9 @@ TEST_F(DialogCommands, WithoutTheirDialogsCommandsShowNothingAndNoteTheirName) {
     };
     const Case cases[] = {
         {kInkSettings, "OpenInkSettingsDlg"},
-        {kTrapSettings, "ToggleTrapSettingsDlg"},
         {kSpottingZones, "ToggleSpottingZonesDlg"},
         {kPreferences, "OpenTrapPreferencesDlg"},
         {kAbout, "OpenAboutDlg"},
-        {kTraps, "ApplyTrapLayerVisibilityToAllDocs"},
     };
     for (const Case& c : cases)
         for (bool viaButton : WaysOf(c.control)) {
@@ -91,12 +76,8 @@ TEST_F(DialogCommands, WithoutTheirDialogsCommandsShowNothingAndNoteTheirName) {
             EXPECT_TRUE(Execute(c.control, viaButton));
             EXPECT_EQ(g_UnlinkedCommands.count, before + 1);
             EXPECT_STREQ(g_UnlinkedCommands.last, c.noted);
-            // No dialog is shown (Traps is marked by its switch, which flipped regardless).
-            if (&c.control != &kTraps) {
-                EXPECT_FALSE(Marked(c.control, viaButton));
-            }
+            EXPECT_FALSE(Marked(c.control, viaButton));
         }
-    EXPECT_EQ(g_hTrapSettingsDlg, nullptr);
     EXPECT_EQ(g_hSpottingZonesDlg, nullptr);
 }
 
@@ -128,7 +109,6 @@ TEST_F(DialogCommands, ModalDialogsGetTheActiveDocumentAndItsInkSets) {
 }
 
 TEST_F(DialogCommands, TrapSettingsOpensOnTheOneSelectedZoneOrOnNoZoneAndClosesAgain) {
-    linkAll();
     drawZone(100, 100, 200, 200);
     drawZone(300, 100, 400, 200);
     struct Case {
@@ -140,22 +120,23 @@ TEST_F(DialogCommands, TrapSettingsOpensOnTheOneSelectedZoneOrOnNoZoneAndClosesA
         for (bool viaButton : {false, true}) {
             SCOPED_TRACE(way(c.what, viaButton));
             selectOnly(c.selected);
-            g_calls = LinkCalls{};
             ASSERT_TRUE(Execute(kTrapSettings, viaButton));
-            EXPECT_EQ(g_calls.count, 1);
-            EXPECT_EQ(g_calls.zones, &zones());
+            const CTrapSettingsDlg* dialog = g_pTrapSettingsDlg;
+            ASSERT_NE(dialog, nullptr);
             const bool one = c.selected.size() == 1;
-            EXPECT_EQ(g_calls.page, one ? 1 : 0);
-            EXPECT_EQ(g_calls.zone, one ? c.selected[0] : NoTargetZone);
-            EXPECT_EQ(g_calls.set, one ? sets().Get(1, c.selected[0]) : nullptr);
-            EXPECT_TRUE(Marked(kTrapSettings, viaButton));
+            EXPECT_EQ(dialog->GetZoneStore(), &zones());
+            EXPECT_EQ(dialog->GetTargetPage(), one ? 1 : 0);
+            EXPECT_EQ(dialog->GetTargetZone(), one ? c.selected[0] : NoTargetZone);
+            if (one) {
+                EXPECT_EQ(dialog->GetEditedSet(), sets().Get(1, c.selected[0]));
+            }
+            EXPECT_TRUE(Marked(kTrapSettings, !viaButton));
 
             const HWND window = g_hTrapSettingsDlg;
             ASSERT_TRUE(Execute(kTrapSettings, viaButton));
-            EXPECT_EQ(g_calls.count, 1);
+            EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
             EXPECT_FALSE(IsWindow(window));
-            EXPECT_EQ(g_hTrapSettingsDlg, nullptr);
-            EXPECT_FALSE(Marked(kTrapSettings, viaButton));
+            EXPECT_FALSE(Marked(kTrapSettings, !viaButton));
         }
 }
 
@@ -176,22 +157,25 @@ TEST_F(DialogCommands, SpottingZonesOpensOnTheDocumentsZonesAndClosesAgain) {
     }
 }
 
-TEST_F(DialogCommands, AZoneDialogThatFailsToOpenIsNotShown) {
+TEST_F(DialogCommands, ASpottingZonesDialogThatFailsToOpenIsNotShown) {
     linkAll();
     g_calls.answer = false;
-    for (const TrapControl* control : {&kTrapSettings, &kSpottingZones}) {
-        SCOPED_TRACE(control->item);
-        ASSERT_TRUE(Execute(*control));
-        EXPECT_FALSE(Marked(*control));
-        // The next choice tries to open it again.
-        const int before = g_calls.count;
-        Execute(*control);
-        EXPECT_EQ(g_calls.count, before + 1);
-    }
+    ASSERT_TRUE(Execute(kSpottingZones));
+    EXPECT_FALSE(Marked(kSpottingZones));
+    // The next choice tries to open it again.
+    Execute(kSpottingZones);
+    EXPECT_EQ(g_calls.count, 2);
 }
 
-TEST_F(DialogCommands, LayerCommandsSetTheSwitchesBeforeTheLayerFollows) {
-    linkAll();
+TEST_F(DialogCommands, LayerSwitchesShowAndHideTheTrappingLayerOfTheOpenDocuments) {
+    fixtures::TrapLayerDocument sample = fixtures::trapLayerSample();
+    const std::string path = (root_->folder() / "layer.pdf").string();
+    fixtures::writeTrapLayerDocument(path, sample);
+    host::Document& layered = host::docViews().open(path).document();
+    auto layerOn = [&] {
+        host::Layer* layer = layered.layers().findByName("Halvorn Trapping Layer");
+        return layer != nullptr && layered.layers().context().isOn(layer->group());
+    };
     struct Case {
         const TrapControl& control;
         int16_t value; // every switch afterwards; -1: only Traps flipped
@@ -201,10 +185,8 @@ TEST_F(DialogCommands, LayerCommandsSetTheSwitchesBeforeTheLayerFollows) {
         for (bool viaButton : {false, true}) {
             SCOPED_TRACE(way(c.control.item, viaButton));
             const ShowParamSet before = g_ShowParamSet;
-            g_calls = LinkCalls{};
             ASSERT_TRUE(Execute(c.control, viaButton));
-            EXPECT_EQ(g_calls.count, 1);
-            EXPECT_EQ(g_calls.showTraps, g_ShowParamSet.bShowTraps);
+            EXPECT_EQ(layerOn(), g_ShowParamSet.bShowTraps != 0);
             if (c.value < 0) {
                 EXPECT_EQ(g_ShowParamSet.bShowTraps, before.bShowTraps ? 0 : 1);
                 EXPECT_EQ(g_ShowParamSet.bShowZones, before.bShowZones);
@@ -216,10 +198,10 @@ TEST_F(DialogCommands, LayerCommandsSetTheSwitchesBeforeTheLayerFollows) {
                   &ShowParamSet::bShowTrapsHighlights})
                 EXPECT_EQ(g_ShowParamSet.*flag, c.value);
         }
-    // The highlights are drawn by the page views, not switched in the documents.
-    g_calls = LinkCalls{};
+    // The highlights are drawn by the page views; the layer stays as it was.
+    const bool shown = layerOn();
     Execute(kTrapHighlights);
-    EXPECT_EQ(g_calls.count, 0);
+    EXPECT_EQ(layerOn(), shown);
 }
 
 } // namespace

@@ -88,19 +88,24 @@ TEST_F(TrapLifecycle, DocumentsGetDataWhenOpenedAndLoseItWhenClosed) {
     EXPECT_EQ(FindDocTrapData(rich.handle()), richData);
 }
 
-TEST_F(TrapLifecycle, SavingWithoutATicketWriterLeavesTheCatalogAlone) {
-    host::DocView& view = host::docViews().open(richPdf());
-    const std::string saved = (root_->folder() / "saved.pdf").string();
-    host::docViews().save(view, saved);
+TEST_F(TrapLifecycle, SavingStoresATicketOnlyForADocumentWithData) {
+    // Into its own file (notification 32), then into another (56).
+    const std::string own = richPdf();
+    host::DocView& view = host::docViews().open(own);
+    host::docViews().save(view, own);
+    const std::string copy = (root_->folder() / "copy.pdf").string();
+    host::docViews().save(view, copy);
+    host::DocView& other = host::docViews().open(textPdf(1, "other.pdf"));
     // Without data the handler writes nothing and adds no entry to the map.
-    g_DocTrapData.clear();
+    g_DocTrapData.erase(other.handle());
     const std::string again = (root_->folder() / "again.pdf").string();
-    host::docViews().save(view, again);
-    EXPECT_TRUE(g_DocTrapData.empty());
-    for (const std::string& path : {saved, again}) {
+    host::docViews().save(other, again);
+    EXPECT_EQ(FindDocTrapData(other.handle()), nullptr);
+    const std::pair<std::string, bool> cases[] = {{own, true}, {copy, true}, {again, false}};
+    for (const auto& [path, stored] : cases) {
         QPDF pdf;
         pdf.processFile(path.c_str());
-        EXPECT_FALSE(pdf.getRoot().hasKey("/JT1")) << path;
+        EXPECT_EQ(pdf.getRoot().hasKey("/JT1"), stored) << path;
     }
 }
 

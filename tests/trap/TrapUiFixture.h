@@ -31,7 +31,6 @@ protected:
         g_pfnOpenSpottingZonesDlg = nullptr;
         g_pfnOpenTrapPreferencesDlg = nullptr;
         g_pfnOpenAboutDlg = nullptr;
-        g_pfnApplyTrapLayerVisibilityToAllDocs = nullptr;
         DestroyZoneDialogs();
         ZoneToolsTest::TearDown();
     }

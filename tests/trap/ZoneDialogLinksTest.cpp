@@ -2,7 +2,9 @@
 // dialogs entered in the links record every request.
 #include "ZoneToolsFixture.h"
 
+#include "CTrapSettingsDlg.h"
 #include "TrapDocNotifications.h"
+#include "TrapSettingsCommands.h"
 #include "TrapZoneDialogs.h"
 
 namespace {
@@ -113,6 +115,32 @@ TEST_F(ZoneDialogLinks, AnotherActiveDocumentRetargetsTheShownDialogsToItsZones)
     g_bTrapSettingsShown = 0;
     host::docViews().activate(*view_);
     EXPECT_TRUE(take().empty());
+}
+
+} // namespace
+
+namespace {
+
+// The real trap-settings dialog behind the link: a double click opens it on the zone, and the
+// selection moves it from zone to zone.
+TEST_F(ZoneToolsTest, TheTrapSettingsDialogFollowsTheZonesThePointerToolPicks) {
+    drawZone(100, 100, 200, 250);
+    drawZone(300, 300, 400, 400);
+    useTool(g_PointerTool);
+    host::input().click(pv(), 150, 150, 0, 1);
+    host::input().click(pv(), 150, 150, 0, 2);
+    ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+    EXPECT_EQ(g_pTrapSettingsLink, g_pTrapSettingsDlg);
+    EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), 1);
+    host::input().click(pv(), 350, 350, 0);
+    EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), 2);
+    EXPECT_EQ(g_pTrapSettingsDlg->GetEditedSet(), sets().Get(1, 2));
+    // Nothing selected: the zone stays shown, its controls disabled.
+    host::input().click(pv(), 500, 600, 0);
+    EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), 2);
+    ToggleTrapSettingsDlg();
+    EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+    EXPECT_EQ(g_pTrapSettingsLink, nullptr);
 }
 
 } // namespace

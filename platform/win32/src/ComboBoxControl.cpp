@@ -123,9 +123,9 @@ LRESULT comboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
             RECT client;
             GetClientRect(combo, &client);
             data(combo).edit = CreateWindowExA(
-                0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0, client.right - 18,
-                client.bottom, combo, reinterpret_cast<HMENU>(static_cast<LONG_PTR>(editId)),
-                nullptr, nullptr);
+                0, "Edit", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, 0, 0,
+                client.right - comboDropButtonWidth, client.bottom, combo,
+                reinterpret_cast<HMENU>(static_cast<LONG_PTR>(editId)), nullptr, nullptr);
         }
         return 0;
     }

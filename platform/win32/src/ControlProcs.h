@@ -7,6 +7,9 @@
 
 namespace win32 {
 
+// The drop button at the right end of a combo's field; an editable combo's edit leaves it free.
+constexpr int comboDropButtonWidth = 18;
+
 LRESULT buttonProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT staticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT editProc(HWND, UINT, WPARAM, LPARAM);

@@ -75,12 +75,26 @@ int itemIndex(HWND control, const std::string& text, const std::string& what) {
     return static_cast<int>(index);
 }
 
+// A click that opens a combo's list: on its drop button, which an editable combo's edit does not
+// cover; a list box is clicked at its centre.
+void postOpeningClick(HWND control) {
+    Window* window = findWindow(control);
+    if (!window || window->className != "ComboBox") {
+        postClick(control, WM_LBUTTONDOWN, WM_LBUTTONUP);
+        return;
+    }
+    RECT rect;
+    GetClientRect(control, &rect);
+    postMouseAt(control, {rect.right - comboDropButtonWidth / 2, rect.bottom / 2}, WM_LBUTTONDOWN,
+                WM_LBUTTONUP, 0, false);
+}
+
 void chooseIndex(HWND control, int index, const std::string& what) {
     Window* window = findWindow(control);
     UINT count = window && window->className == "ListBox" ? LB_GETCOUNT : CB_GETCOUNT;
     if (index < 0 || index >= SendMessageA(control, count, 0, 0))
         throw OperatorError("cannot " + what + ": it has no item " + std::to_string(index));
-    postClick(control, WM_LBUTTONDOWN, WM_LBUTTONUP);
+    postOpeningClick(control);
     post(control, operatorChooseItem, static_cast<WPARAM>(index), 0);
 }
 
@@ -134,6 +148,15 @@ std::unique_ptr<OperatorAction> closeBox(Target dialog) {
         [](HWND window, const std::string&) { post(window, WM_SYSCOMMAND, SC_CLOSE, 0); });
 }
 
+std::unique_ptr<OperatorAction> resize(Target window, RECT rect) {
+    window.controlId = 0;
+    return std::make_unique<TargetedAction>(
+        std::move(window), "resize the frame of", [rect](HWND target, const std::string&) {
+            SetWindowPos(target, nullptr, rect.left, rect.top, rect.right - rect.left,
+                         rect.bottom - rect.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        });
+}
+
 std::unique_ptr<OperatorAction> choose(Target control, int index) {
     return std::make_unique<TargetedAction>(
         std::move(control), "choose item " + std::to_string(index) + " of",
@@ -151,7 +174,7 @@ std::unique_ptr<OperatorAction> choose(Target control, std::string text) {
 std::unique_ptr<OperatorAction> dismiss(Target combo) {
     return std::make_unique<TargetedAction>(std::move(combo), "open and dismiss the list of",
                                             [](HWND target, const std::string&) {
-                                                postClick(target, WM_LBUTTONDOWN, WM_LBUTTONUP);
+                                                postOpeningClick(target);
                                                 post(target, operatorDismissList, 0, 0);
                                             });
 }

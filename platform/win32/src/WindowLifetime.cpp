@@ -189,6 +189,16 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
     }
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(window->text.size());
+    case WM_SETICON: {
+        // The window keeps the icon of each size; the answer is the one it replaces.
+        if (wParam > ICON_BIG)
+            return 0;
+        HICON previous = window->icons[wParam];
+        window->icons[wParam] = reinterpret_cast<HICON>(lParam);
+        return reinterpret_cast<LRESULT>(previous);
+    }
+    case WM_GETICON:
+        return wParam <= ICON_BIG ? reinterpret_cast<LRESULT>(window->icons[wParam]) : 0;
     case WM_CLOSE:
         DestroyWindow(handle);
         return 0;

@@ -33,11 +33,12 @@ struct Window {
     LONG_PTR userData = 0;        // GWLP_USERDATA
     std::vector<char> extraBytes; // the class's cbWndExtra
     RECT rect{};                  // relative to the parent's client area, or the screen
+    HICON icons[2] = {};          // WM_SETICON: ICON_SMALL, ICON_BIG
     bool destroying = false;
     bool invalid = false; // needs WM_PAINT
     bool erase = false;   // WM_ERASEBKGND asked by the invalidation
     std::unique_ptr<ControlData> control;
-    BOOL (*preTranslate)
+    BOOL(*preTranslate)
     (void* context, MSG* msg) = nullptr; // the window's PreTranslateMessage, if any
     void* preTranslateContext = nullptr;
 };

@@ -165,18 +165,28 @@ TEST_F(DialogTest, CheckBoxesToggleAndRadioButtonsTakeTheirGroupBeforeTheClickIs
 }
 
 TEST_F(DialogTest, ChoosingAComboItemNotifiesInOrderEvenWhenItIsChosenAgain) {
-    operatorQueue().push(op::choose(settings.control(unitCombo), "mm"));
-    operatorQueue().push(op::choose(settings.control(unitCombo), 1));
-    operatorQueue().push(op::dismiss(settings.control(unitCombo)));
-    operatorQueue().push(op::pressKey(settings, VK_ESCAPE));
-    EXPECT_EQ(runSettings(), IDCANCEL);
-    auto name = [](int code) { return std::to_string(code); };
-    EXPECT_EQ(
-        commandsOf(unitCombo),
-        (std::vector<std::string>{name(CBN_SETFOCUS), name(CBN_DROPDOWN), name(CBN_SELCHANGE),
-                                  name(CBN_SELENDOK), name(CBN_CLOSEUP), name(CBN_DROPDOWN),
-                                  name(CBN_SELCHANGE), name(CBN_SELENDOK), name(CBN_CLOSEUP),
-                                  name(CBN_DROPDOWN), name(CBN_SELENDCANCEL), name(CBN_CLOSEUP)}));
+    struct Case {
+        int combo;
+        const char* item;
+    };
+    // A drop-down list, and an editable combo whose edit covers all of its field but the
+    // drop button.
+    for (const Case c : {Case{unitCombo, "mm"}, Case{placementCombo, "Center"}}) {
+        SCOPED_TRACE(c.item);
+        recorder.seen.clear();
+        operatorQueue().push(op::choose(settings.control(c.combo), c.item));
+        operatorQueue().push(op::choose(settings.control(c.combo), 1));
+        operatorQueue().push(op::dismiss(settings.control(c.combo)));
+        operatorQueue().push(op::pressKey(settings, VK_ESCAPE));
+        EXPECT_EQ(runSettings(), IDCANCEL);
+        auto name = [](int code) { return std::to_string(code); };
+        EXPECT_EQ(
+            commandsOf(c.combo),
+            (std::vector<std::string>{
+                name(CBN_SETFOCUS), name(CBN_DROPDOWN), name(CBN_SELCHANGE), name(CBN_SELENDOK),
+                name(CBN_CLOSEUP), name(CBN_DROPDOWN), name(CBN_SELCHANGE), name(CBN_SELENDOK),
+                name(CBN_CLOSEUP), name(CBN_DROPDOWN), name(CBN_SELENDCANCEL), name(CBN_CLOSEUP)}));
+    }
 }
 
 TEST_F(DialogTest, TypingIntoAnEditableComboClearsItsSelectionButCodeTextKeepsIt) {
@@ -228,6 +238,28 @@ TEST_F(DialogTest, SetWindowTextOnAnEditNotifiesEvenWithTheSameText) {
     SetDlgItemTextA(dialog, densityEdit, "50");
     EXPECT_EQ(commandsOf(densityEdit),
               (std::vector<std::string>{std::to_string(EN_UPDATE), std::to_string(EN_CHANGE)}));
+    DestroyWindow(dialog);
+}
+
+TEST_F(DialogTest, DraggingTheFrameMovesAndSizesTheDialogWithItsSizeMessage) {
+    HWND dialog = CreateDialogParamA(testModule(), MAKEINTRESOURCEA(settingsDialog), nullptr,
+                                     DialogRecorder::proc, 0);
+    ShowWindow(dialog, SW_SHOW);
+    for (RECT wanted : {RECT{10, 20, 310, 220}, RECT{0, 0, 150, 90}}) {
+        recorder.seen.clear();
+        win32::perform(op::resize(settings, wanted));
+        RECT window, client;
+        GetWindowRect(dialog, &window);
+        GetClientRect(dialog, &client);
+        EXPECT_EQ(window.left, wanted.left);
+        EXPECT_EQ(window.top, wanted.top);
+        EXPECT_EQ(window.right, wanted.right);
+        EXPECT_EQ(window.bottom, wanted.bottom);
+        const std::string size =
+            "size " + std::to_string(client.right) + "x" + std::to_string(client.bottom);
+        EXPECT_NE(std::find(recorder.seen.begin(), recorder.seen.end(), size), recorder.seen.end())
+            << size;
+    }
     DestroyWindow(dialog);
 }
 

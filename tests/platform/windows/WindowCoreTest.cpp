@@ -29,6 +29,26 @@ TEST_F(WindowCoreTest, TextIsCutToTheBufferAndAlwaysTerminated) {
     EXPECT_EQ(GetWindowTextLengthA(window), 16);
 }
 
+TEST_F(WindowCoreTest, EachIconSizeIsKeptAndTheReplacedOneAnswered) {
+    HWND window = createRecorder("icons");
+    HICON first = reinterpret_cast<HICON>(0x51);
+    HICON second = reinterpret_cast<HICON>(0x52);
+    struct Case {
+        WPARAM size;
+        HICON icon;
+        HICON answer; // the icon replaced
+    };
+    for (Case c : {Case{ICON_SMALL, first, nullptr}, Case{ICON_BIG, second, nullptr},
+                   Case{ICON_SMALL, second, first}, Case{ICON_BIG, nullptr, second}}) {
+        EXPECT_EQ(SendMessageA(window, WM_SETICON, c.size, reinterpret_cast<LPARAM>(c.icon)),
+                  reinterpret_cast<LRESULT>(c.answer))
+            << c.size;
+        EXPECT_EQ(SendMessageA(window, WM_GETICON, c.size, 0), reinterpret_cast<LRESULT>(c.icon))
+            << c.size;
+    }
+    EXPECT_EQ(SendMessageA(window, WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(second));
+}
+
 TEST_F(WindowCoreTest, DialogItemsAreFoundByIdAndRenamed) {
     HWND dialog = createRecorder("dialog");
     HWND button = createRecorder("OK", dialog, 1);

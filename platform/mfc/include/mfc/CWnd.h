@@ -83,6 +83,15 @@ public:
     BOOL ShowWindow(int command) { return ::ShowWindow(m_hWnd, command); }
     BOOL IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
     void SetWindowText(LPCTSTR text) { ::SetWindowTextA(m_hWnd, text); }
+    // The window's big (TRUE) or small (FALSE) icon; answers the icon it replaces.
+    HICON SetIcon(HICON icon, BOOL bigIcon) {
+        return reinterpret_cast<HICON>(::SendMessageA(
+            m_hWnd, WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
+    }
+    HICON GetIcon(BOOL bigIcon) const {
+        return reinterpret_cast<HICON>(
+            ::SendMessageA(m_hWnd, WM_GETICON, bigIcon ? ICON_BIG : ICON_SMALL, 0));
+    }
     void GetWindowText(CString& text) const;
     int GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
     void GetClientRect(LPRECT rect) const { ::GetClientRect(m_hWnd, rect); }

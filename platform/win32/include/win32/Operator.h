@@ -96,6 +96,9 @@ WIN32_CXX_API std::unique_ptr<OperatorAction> setTrackbar(Target trackbar, int p
 // and WM_MOUSEMOVE posted to the window under it.
 WIN32_CXX_API std::unique_ptr<OperatorAction> hover(Target control);
 WIN32_CXX_API std::unique_ptr<OperatorAction> hoverCell(Target list, int row, int column);
+// The window's frame dragged to a new rectangle (screen coordinates for a top-level window):
+// the window is moved and sized as SetWindowPos does, with its WM_SIZE.
+WIN32_CXX_API std::unique_ptr<OperatorAction> resize(Target window, RECT rect);
 // Runs the loop until nothing is queued and nothing needs painting.
 WIN32_CXX_API std::unique_ptr<OperatorAction> waitUntilIdle();
 

@@ -1,0 +1,18 @@
+#include "CAVDocQMVDlgManager.h"
+
+CAVDocQMVDlgManager* g_pDlgManager = nullptr;
+
+CAVDocQMVDlgManager::~CAVDocQMVDlgManager() = default;
+
+void CAVDocQMVDlgManager::AddDlg(HostDocView docView, CPFMainDlg* dialog) {
+    dialogs_.emplace(docView, dialog);
+}
+
+CPFMainDlg* CAVDocQMVDlgManager::FindDlg(HostDocView docView) const {
+    auto found = dialogs_.find(docView);
+    return found == dialogs_.end() ? nullptr : found->second;
+}
+
+void CAVDocQMVDlgManager::RemoveDlg(HostDocView docView) {
+    dialogs_.erase(docView);
+}

@@ -1,0 +1,7 @@
+#include "CTarvospectApp.h"
+
+CTarvospectApp theApp;
+
+CTarvospectApp::CTarvospectApp() = default;
+
+CTarvospectApp::~CTarvospectApp() = default;

@@ -1,0 +1,208 @@
+// Stepping through the objects of the selected result: first, previous, next, last and a typed
+// object number, object by object or, in "Page" mode, page by page.
+#include "CPFMainDlg.h"
+
+#include "GuardedHostCall.h"
+#include "PreflightResourceIds.h"
+
+namespace {
+
+const char* NavigationError(int control) {
+    switch (control) {
+    case IDC_PREVIOUS_BUTTON:
+        return "Failed to find the previous!";
+    case IDC_NEXT_BUTTON:
+        return "Failed to find the next!";
+    case IDC_LAST_BUTTON:
+        return "Failed to find the last!";
+    default:
+        return "Failed to skip elements!";
+    }
+}
+
+} // namespace
+
+int CPFMainDlg::FirstObjectIndexOfPage(int page) const {
+    int first = 1;
+    if (!pSelectedResult)
+        return first;
+    for (const auto& [counted, count] : pSelectedResult->pageCounts)
+        if (counted < page)
+            first += count;
+    return first;
+}
+
+bool CPFMainDlg::LocateObjectIndex(int number, int& page, int& position) const {
+    if (!pSelectedResult || number < 1)
+        return false;
+    auto countOf = [&](int p) {
+        auto found = pSelectedResult->pageCounts.find(p);
+        return found == pSelectedResult->pageCounts.end() ? 0 : found->second;
+    };
+    page = nCurrentPage;
+    int first = FirstObjectIndexOfPage(page);
+    if (number < first) {
+        while (first > number) {
+            if (--page < 0)
+                return false;
+            first -= countOf(page);
+        }
+    } else {
+        while (number > first + countOf(page) - 1 && page < nPageCount - 1) {
+            first += countOf(page);
+            ++page;
+        }
+    }
+    if (page >= nPageCount || number > first + countOf(page) - 1)
+        return false;
+    position = number - first;
+    return true;
+}
+
+int CPFMainDlg::TypedObjectIndex() const {
+    return static_cast<int>(::GetDlgItemInt(m_hWnd, IDC_OBJECT_INDEX, nullptr, TRUE));
+}
+
+void CPFMainDlg::RestartOutlines() {
+    UnregisterDrawProc();
+    InvalidateDrawnHits();
+    ReleaseCurrentPage();
+    RegisterDrawProc();
+}
+
+bool CPFMainDlg::CollectHitsFrom(int from, int step) {
+    for (int page = from; page >= 0 && page < nPageCount; page += step)
+        if (CollectPageHits(page))
+            return true;
+    return false;
+}
+
+void CPFMainDlg::OutlineFoundHit(int index) {
+    if (index < 0 || index >= static_cast<int>(hits.size()))
+        return;
+    nCurrentHit = index;
+    HostPageView view = PageView();
+    if (HostAcroViewPageViewGetPageNum(view) != nCurrentPage)
+        HostAcroViewPageViewGoToPage(view, nCurrentPage);
+    DrawHit(pSelectedResult ? pSelectedResult->nSeverity : 0, hits[index], false);
+}
+
+void CPFMainDlg::OnObjectNavigation(int control) {
+    if (!pSelectedLeaf || SelectedTotal() <= 0)
+        return;
+    if (control == IDC_FIRST_BUTTON) {
+        // Searching from the first page reports its own failures.
+        if (nHighlightMode == HighlightPage)
+            NavigatePageMode(control);
+        else
+            NavigateOneMode(control);
+    } else {
+        GuardedHostCall(
+            [&] {
+                if (nHighlightMode == HighlightPage)
+                    NavigatePageMode(control);
+                else
+                    NavigateOneMode(control);
+            },
+            [control](int32_t) { HostAcroViewAlertNote(NavigationError(control)); });
+    }
+    SetObjectIndex(nCurrentObject);
+}
+
+void CPFMainDlg::NavigatePageMode(int control) {
+    int target = nCurrentPage;
+    switch (control) {
+    case IDC_FIRST_BUTTON:
+        target = 0;
+        break;
+    case IDC_PREVIOUS_BUTTON:
+        target = nCurrentPage - 1;
+        break;
+    case IDC_NEXT_BUTTON:
+        target = nCurrentPage + 1;
+        break;
+    case IDC_LAST_BUTTON:
+        target = nPageCount - 1;
+        break;
+    default: {
+        const int number = TypedObjectIndex();
+        if (number == nCurrentObject)
+            return;
+        target = number - 1;
+        break;
+    }
+    }
+    if (target == nCurrentPage || target < 0 || target >= nPageCount)
+        return;
+    FindFirstHitOnPage(target);
+    nCurrentObject = target + 1;
+}
+
+void CPFMainDlg::NavigateOneMode(int control) {
+    switch (control) {
+    case IDC_FIRST_BUTTON:
+        RestartOutlines();
+        for (int page = 0; page < nPageCount; ++page)
+            if (FindFirstHitOnPage(page))
+                break;
+        nCurrentObject = 1;
+        break;
+    case IDC_PREVIOUS_BUTTON:
+        if (nCurrentHit <= 0) {
+            InvalidateDrawnHits();
+            if (!CollectHitsFrom(nCurrentPage - 1, -1))
+                return;
+            OutlineFoundHit(static_cast<int>(hits.size()) - 1);
+        } else {
+            OutlineFoundHit(nCurrentHit - 1);
+        }
+        --nCurrentObject;
+        break;
+    case IDC_NEXT_BUTTON:
+        if (nCurrentHit + 1 < static_cast<int>(hits.size())) {
+            OutlineFoundHit(nCurrentHit + 1);
+        } else if (!FindNextHit()) {
+            bool found = false;
+            for (int page = nCurrentPage + 1; page < nPageCount && !found; ++page)
+                found = FindFirstHitOnPage(page);
+            if (!found)
+                return; // the stored counts promised more objects than the content holds
+        }
+        ++nCurrentObject;
+        break;
+    case IDC_LAST_BUTTON:
+        RestartOutlines();
+        if (!CollectHitsFrom(nPageCount - 1, -1))
+            return;
+        OutlineFoundHit(static_cast<int>(hits.size()) - 1);
+        nCurrentObject = SelectedTotal();
+        break;
+    default: {
+        const int number = TypedObjectIndex();
+        if (number == nCurrentObject)
+            return;
+        if (!GoToObject(number)) {
+            HostAcroViewAlertNote("Failed to search specified object information!");
+            // The object outlined before stays outlined.
+            if (drawnHits.empty())
+                GoToObject(nCurrentObject);
+            return;
+        }
+        nCurrentObject = number;
+        break;
+    }
+    }
+}
+
+bool CPFMainDlg::GoToObject(int number) {
+    int page = 0;
+    int position = 0;
+    if (!LocateObjectIndex(number, page, position))
+        return false;
+    RestartOutlines();
+    // A page whose content holds fewer objects than its stored count has no such object.
+    if (!CollectPageHits(page) || position >= static_cast<int>(hits.size()))
+        return false;
+    OutlineFoundHit(position);
+    return true;
+}

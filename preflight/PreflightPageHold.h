@@ -1,0 +1,16 @@
+// A page and its content acquired for one look at the content, and given back in the order the
+// host expects: the content first, then the page. Release is safe to call at any point.
+#pragma once
+
+#include "host/Host.h"
+
+struct PreflightPageHold {
+    HostPage page = nullptr;
+    bool contentHeld = false;
+
+    HostContent Acquire(HostDocument doc, int index);
+    void Release();
+};
+
+// The host's text for an error code, in the host's alert.
+void ShowPreflightHostError(int32_t code);

@@ -1,0 +1,135 @@
+// Choosing a result in the result tree and keeping the index edit, the counter and the
+// navigation buttons of the results dialog up to date.
+#include "CPFMainDlg.h"
+
+#include "GuardedHostCall.h"
+#include "PreflightResourceIds.h"
+#include "PreflightSettings.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int NavigationControls[] = {IDC_FIRST_BUTTON, IDC_PREVIOUS_BUTTON, IDC_NEXT_BUTTON,
+                                      IDC_LAST_BUTTON, IDC_GOTO_BUTTON};
+
+} // namespace
+
+int CPFMainDlg::SelectedTotal() const {
+    return pSelectedLeaf && pSelectedResult ? pSelectedResult->nTotal : 0;
+}
+
+int CPFMainDlg::IndexMaximum() const {
+    return nHighlightMode == HighlightPage ? nPageCount : SelectedTotal();
+}
+
+void CPFMainDlg::SetObjectIndex(int number) {
+    nCurrentObject = number;
+    if (m_hWnd)
+        ::SetDlgItemInt(m_hWnd, IDC_OBJECT_INDEX, static_cast<UINT>(number), TRUE);
+}
+
+void CPFMainDlg::SetObjectCounter(int maximum) {
+    char text[32];
+    std::snprintf(text, sizeof text, "/ %d", maximum);
+    if (m_hWnd)
+        ::SetDlgItemTextA(m_hWnd, IDC_OBJECT_COUNTER, text);
+}
+
+void CPFMainDlg::EnableNavigationButtons(bool first, bool previous, bool next, bool last, bool go) {
+    if (!m_hWnd)
+        return;
+    const bool states[] = {first, previous, next, last, go};
+    for (int i = 0; i < 5; ++i)
+        ::EnableWindow(::GetDlgItem(m_hWnd, NavigationControls[i]), states[i]);
+}
+
+void CPFMainDlg::EnableObjectNavigation(bool on) {
+    if (on) {
+        RegisterDrawProc();
+        ClearInfoValues();
+    } else {
+        UnregisterDrawProc();
+        SetObjectIndex(0);
+        SetObjectCounter(0);
+        ClearInfoValues();
+        ShowInfoRows(1);
+    }
+    EnableNavigationButtons(on, on, on, on, on);
+    if (m_hWnd) {
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OBJECT_COUNTER), on);
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OBJECT_INDEX), on);
+    }
+}
+
+void CPFMainDlg::OnTreeSelection() {
+    if (!pRecorder || !m_resultTree.GetSafeHwnd())
+        return;
+    const PreflightTreeLeaf* leaf =
+        pRecorder->FindTreeLeaf(static_cast<PreflightTreeItem>(m_resultTree.GetSelectedItem()));
+    if (!leaf)
+        return; // a group item
+    m_highlightCombo.EnableWindow(TRUE);
+    SelectLeaf(leaf);
+    const int total = SelectedTotal();
+    if (total > 0) {
+        EnableObjectNavigation(true);
+        PrepareInfoPane(leaf->nCategory, leaf->nCheck);
+        SearchFirstHit();
+        const bool pageMode = nHighlightMode == HighlightPage;
+        SetObjectCounter(pageMode ? nPageCount : total);
+        SetObjectIndex(pageMode ? nCurrentPage + 1 : FirstObjectIndexOfPage(nCurrentPage));
+    } else {
+        GuardedHostCall([&] { nCurrentPage = HostAcroViewPageViewGetPageNum(PageView()); },
+                        [](int32_t) {});
+        EnableObjectNavigation(false);
+        ShowDocumentInfo(leaf->nCategory, leaf->nCheck);
+    }
+}
+
+void CPFMainDlg::ResetSelection() {
+    UnregisterDrawProc();
+    InvalidateDrawnHits();
+    ClearHits();
+    pSelectedLeaf = nullptr;
+    pSelectedResult = nullptr;
+    if (!m_hWnd)
+        return;
+    m_highlightCombo.EnableWindow(FALSE);
+    SetObjectIndex(0);
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OBJECT_INDEX), FALSE);
+    SetObjectCounter(0);
+    ShowInfoRows(0);
+    EnableNavigationButtons(false, false, false, false, false);
+}
+
+void CPFMainDlg::OnIndexEditChange() {
+    if (!m_hWnd)
+        return;
+    const int value = TypedObjectIndex();
+    const int maximum = IndexMaximum();
+    if (value != nCurrentObject && value > maximum) {
+        char message[128];
+        std::snprintf(message, sizeof message,
+                      PreflightChoose("Valid value range of current index is: 1 - %d",
+                                      // "当前索引有效范围: 1 - %d"
+                                      "\265\261\307\260\313\367\322\375\323\320\320\247\267\266"
+                                      "\316\247: 1 - %d"),
+                      maximum);
+        HostAcroViewAlertNote(message);
+        // The digit just typed goes; the edit's own change notice then enables the buttons.
+        char text[32] = {};
+        ::GetDlgItemTextA(m_hWnd, IDC_OBJECT_INDEX, text, sizeof text);
+        std::string kept = text;
+        if (!kept.empty()) {
+            kept.pop_back();
+            ::SetDlgItemTextA(m_hWnd, IDC_OBJECT_INDEX, kept.c_str());
+            return;
+        }
+    }
+    if (bSelectionActive && SelectedTotal() > 0)
+        EnableNavigationButtons(value > 1, value > 1, value < maximum, value<maximum, maximum> 1);
+    else
+        EnableNavigationButtons(false, false, false, false, false);
+}

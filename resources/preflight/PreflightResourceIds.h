@@ -1,0 +1,60 @@
+// Osmundel's resource ids: dialog templates, bitmaps, the dialog icon and the controls of the
+// results dialog.
+#pragma once
+
+// Dialog templates.
+#define IDD_PFMAIN_DIALOG 104
+#define IDD_BROWSER_DIALOG 107
+#define IDD_ABOUT_DIALOG 122
+#define IDD_SETTING_DIALOG 128
+
+// Bitmaps.
+#define IDB_LOGO_CHINESE 106
+#define IDB_SEVERITY_ERROR 118
+#define IDB_SEVERITY_WARNING 119
+#define IDB_SEVERITY_NOTIFICATION 120
+#define IDB_POSITIONING 121
+#define IDB_ABOUT_CHINESE 123
+#define IDB_SETTINGS 127
+#define IDB_TREE_IMAGES 131
+#define IDB_LOGO_ENGLISH 134
+#define IDB_ABOUT_ENGLISH 135
+
+// Icons.
+#define IDI_PFMAIN_SMALL 112
+
+// Controls of the results dialog.
+#define IDC_HEADER_CAPTION 1000
+#define IDC_ERROR_ICON 1001
+#define IDC_ERROR_LABEL 1002
+#define IDC_WARNING_ICON 1003
+#define IDC_WARNING_LABEL 1004
+#define IDC_NOTIFICATION_ICON 1005
+#define IDC_NOTIFICATION_LABEL 1006
+#define IDC_RADIO_RESULTS 1007
+#define IDC_RADIO_RULES 1008
+#define IDC_RESULT_TREE 1009
+#define IDC_BROWSER_CHECK 1010
+#define IDC_OBJECTS_GROUP 1011
+#define IDC_HIGHLIGHT_COMBO 1012
+#define IDC_HIGHLIGHT_LABEL 1013
+#define IDC_COUNTER_LABEL 1014
+#define IDC_FIRST_BUTTON 1015
+#define IDC_PREVIOUS_BUTTON 1016
+#define IDC_NEXT_BUTTON 1017
+#define IDC_LAST_BUTTON 1018
+#define IDC_OBJECT_INDEX 1019
+#define IDC_OBJECT_COUNTER 1020
+#define IDC_INFORMATION_GROUP 1021
+#define IDC_PROFILE_NAME 1045
+#define IDC_LOGO 1046
+#define IDC_ERROR_COUNT 1047
+#define IDC_WARNING_COUNT 1048
+#define IDC_NOTIFICATION_COUNT 1049
+#define IDC_INFO_CAPTION0 1053 // captions 1053 to 1057
+#define IDC_INFO_VALUE0 1058   // values 1058 to 1062
+#define IDC_GOTO_BUTTON 1063
+#define IDC_BLENDING_LABEL 1086
+
+// Rows of the results dialog's information group.
+#define PF_INFO_ROWS 5

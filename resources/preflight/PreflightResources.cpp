@@ -1,0 +1,174 @@
+// Osmundel's resources, registered under its module at load: the results dialog's template, its
+// icon, and the bitmaps of the toolbar, the header and the result tree. The pictures are simple
+// drawn stand-ins of the product artwork with the sizes the dialogs rely on.
+#include "PreflightResourceIds.h"
+
+#include <windows.h>
+
+#include "win32/Modules.h"
+#include "win32/ResourceTables.h"
+#include "win32/WinTreeView.h"
+
+namespace {
+
+using win32::BitmapResource;
+using win32::DialogControl;
+using win32::DialogTemplate;
+
+constexpr COLORREF White = RGB(255, 255, 255);
+
+// A white square of the size with a filled disc of the colour in its middle.
+BitmapResource Disc(int size, COLORREF colour) {
+    return BitmapResource::drawn(size, size, [=](int x, int y) {
+        const int dx = 2 * x + 1 - size;
+        const int dy = 2 * y + 1 - size;
+        return dx * dx + dy * dy <= (size - 2) * (size - 2) ? colour : White;
+    });
+}
+
+// A framed picture of the size: a border of the colour around a white field.
+BitmapResource Framed(int width, int height, COLORREF colour) {
+    return BitmapResource::drawn(width, height, [=](int x, int y) {
+        return x < 2 || y < 2 || x >= width - 2 || y >= height - 2 ? colour : White;
+    });
+}
+
+// The tree's strip of seven 12-pixel images: the group folder, then the normal and selected
+// images of errors, warnings and notifications.
+BitmapResource TreeImages() {
+    static const COLORREF colours[7] = {RGB(200, 160, 40), RGB(255, 0, 0),   RGB(160, 0, 0),
+                                        RGB(255, 0, 255),  RGB(140, 0, 140), RGB(0, 0, 255),
+                                        RGB(0, 0, 140)};
+    return BitmapResource::drawn(7 * 12, 12, [](int x, int y) {
+        const int dx = 2 * (x % 12) - 11;
+        const int dy = 2 * y - 11;
+        return dx * dx + dy * dy <= 100 ? colours[x / 12] : White;
+    });
+}
+
+DialogControl Text(int id, const char* text, short x, short y, short cx) {
+    return {id, "Static", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, text, x, y, cx, 9, {}};
+}
+
+DialogControl Picture(int id, short x, short y, short cx, short cy) {
+    return {id, "Static", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, "", x, y, cx, cy, {}};
+}
+
+DialogControl Push(int id, const char* text, short x, short y) {
+    return {id, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, text, x, y, 15,
+            15, {}};
+}
+
+DialogControl Group(int id, const char* text, short x, short y, short cx, short cy) {
+    return {id, "Button", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, text, x, y, cx, cy, {}};
+}
+
+// The results dialog; the code places its controls in pixels from the client size, so the
+// positions here only give each control a start.
+DialogTemplate ResultsDialog() {
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
+    t.caption = "Stelvar Preflight Positioning";
+    t.cx = 385;
+    t.cy = 355;
+    t.controls = {
+        Text(IDC_HEADER_CAPTION, "Configuration:", 7, 9, 60),
+        Text(IDC_PROFILE_NAME, "", 70, 9, 150),
+        Picture(IDC_LOGO, 258, 9, 120, 25),
+        Picture(IDC_ERROR_ICON, 7, 27, 11, 10),
+        Text(IDC_ERROR_LABEL, "Errors: ", 21, 27, 40),
+        Text(IDC_ERROR_COUNT, "0", 62, 27, 20),
+        Picture(IDC_WARNING_ICON, 90, 27, 11, 10),
+        Text(IDC_WARNING_LABEL, "Warnings: ", 104, 27, 40),
+        Text(IDC_WARNING_COUNT, "0", 145, 27, 20),
+        Picture(IDC_NOTIFICATION_ICON, 173, 27, 11, 10),
+        Text(IDC_NOTIFICATION_LABEL, "Notifications: ", 187, 27, 60),
+        Text(IDC_NOTIFICATION_COUNT, "0", 248, 27, 20),
+        {IDC_RADIO_RESULTS,
+         "Button",
+         child | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON,
+         0,
+         "Results",
+         7,
+         46,
+         50,
+         10,
+         {}},
+        {IDC_RADIO_RULES, "Button", child | BS_AUTORADIOBUTTON, 0, "Rules", 90, 46, 50, 10, {}},
+        {IDC_BLENDING_LABEL, "Static", child | SS_LEFT, 0, "", 200, 46, 180, 9, {}},
+        {IDC_RESULT_TREE,
+         WC_TREEVIEWA,
+         child | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+             TVS_SHOWSELALWAYS,
+         0,
+         "",
+         7,
+         64,
+         370,
+         190,
+         {}},
+        {IDC_BROWSER_CHECK,
+         "Button",
+         child | WS_TABSTOP | BS_AUTOCHECKBOX,
+         0,
+         "Individual Browser",
+         7,
+         258,
+         100,
+         10,
+         {}},
+        Group(IDC_OBJECTS_GROUP, "Objects", 7, 272, 203, 74),
+        Text(IDC_HIGHLIGHT_LABEL, "Highlight:", 13, 285, 40),
+        {IDC_HIGHLIGHT_COMBO,
+         "ComboBox",
+         child | WS_TABSTOP | CBS_DROPDOWNLIST,
+         0,
+         "",
+         55,
+         283,
+         40,
+         60,
+         {}},
+        Text(IDC_COUNTER_LABEL, "Objects:", 13, 309, 40),
+        Push(IDC_FIRST_BUTTON, "|<", 55, 306),
+        Push(IDC_PREVIOUS_BUTTON, "<<", 73, 306),
+        {IDC_OBJECT_INDEX,
+         "Edit",
+         child | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
+         0,
+         "0",
+         91,
+         306,
+         33,
+         15,
+         {}},
+        Text(IDC_OBJECT_COUNTER, "/ 0", 127, 309, 28),
+        Push(IDC_GOTO_BUTTON, "< >", 152, 306),
+        Push(IDC_NEXT_BUTTON, ">>", 170, 306),
+        Push(IDC_LAST_BUTTON, ">|", 188, 306),
+        Group(IDC_INFORMATION_GROUP, "Information", 213, 272, 165, 74),
+    };
+    for (short row = 0; row < PF_INFO_ROWS; ++row) {
+        t.controls.push_back(Text(IDC_INFO_CAPTION0 + row, "", 219, 285 + 11 * row, 50));
+        t.controls.push_back(Text(IDC_INFO_VALUE0 + row, "", 270, 285 + 11 * row, 100));
+    }
+    return t;
+}
+
+const bool registered = [] {
+    win32::resourcesOf(win32::moduleOfAddress(&registered))
+        .dialog(IDD_PFMAIN_DIALOG, ResultsDialog())
+        .icon(IDI_PFMAIN_SMALL, win32::CursorResource{16, 16, 0, 0})
+        .bitmap(IDB_LOGO_CHINESE, Framed(180, 41, RGB(0, 90, 170)))
+        .bitmap(IDB_LOGO_ENGLISH, Framed(180, 41, RGB(0, 120, 60)))
+        .bitmap(IDB_SEVERITY_ERROR, Disc(16, RGB(255, 0, 0)))
+        .bitmap(IDB_SEVERITY_WARNING, Disc(16, RGB(255, 0, 255)))
+        .bitmap(IDB_SEVERITY_NOTIFICATION, Disc(16, RGB(0, 0, 255)))
+        .bitmap(IDB_POSITIONING, Disc(16, RGB(0, 150, 0)))
+        .bitmap(IDB_SETTINGS, Framed(16, 16, RGB(80, 80, 80)))
+        .bitmap(IDB_TREE_IMAGES, TreeImages());
+    return true;
+}();
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "CKelvostPIApp.h"
+
+CKelvostPIApp g_ScreenApp;
+
+CKelvostPIApp::CKelvostPIApp() = default;
+
+CKelvostPIApp::~CKelvostPIApp() = default;

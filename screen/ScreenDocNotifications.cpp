@@ -1,0 +1,98 @@
+#include "ScreenDocNotifications.h"
+
+#include "PluginStartup.h"
+#include "ScreenAtoms.h"
+#include "ScreenDocData.h"
+#include "ScreenPageObjects.h"
+#include "ScreenRedraw.h"
+
+#include <algorithm>
+
+CWnd* g_pModelessSettingsDlg = nullptr;
+bool g_bModelessSettingsOpen = false;
+
+namespace {
+
+constexpr const char* kHalftonePageMarker = "KV_HasHalfTone";
+
+// Each page that holds an element of an object or group, once, in order of first appearance.
+std::vector<int32_t> ScreenedPagesOf(const CObjectGroupList& list) {
+    std::vector<int32_t> pages;
+    for (const ObjectGroupEntry& entry : list.GetEntries())
+        for (const ObjectPath& path : entry.vecObjectPaths)
+            if (!path.empty() && std::find(pages.begin(), pages.end(), path[0]) == pages.end())
+                pages.push_back(path[0]);
+    return pages;
+}
+
+void DestroyModelessSettingsWindow() {
+    g_bModelessSettingsOpen = false;
+    if (g_pModelessSettingsDlg != nullptr) {
+        g_pModelessSettingsDlg->DestroyWindow();
+        delete g_pModelessSettingsDlg;
+        g_pModelessSettingsDlg = nullptr;
+    }
+}
+
+} // namespace
+
+void OnScreenDocDidOpen(void* view, void* /*clientData*/) {
+    CreateScreenDocData(static_cast<HostDocView>(view));
+}
+
+void OnScreenDocWillClose(void* view, void* /*clientData*/) {
+    const auto docView = static_cast<HostDocView>(view);
+    if (ScreenDocData* data = FindScreenDocData(docView)) {
+        FreeScreenDocData(data);
+        delete data;
+    }
+    g_ScreenDocDataMap.erase(docView);
+    // The settings window shows one document's objects: it goes when a document closes while
+    // another stays open.
+    if (g_ScreenDocDataMap.size() == 1)
+        DestroyModelessSettingsWindow();
+    HostAcroViewDocClearUndos(docView);
+}
+
+void ClearPdeSelection(void* view, void* /*clientData*/) {
+    HostSelectionServerRec* server = HostAcroViewGetSelectionServer(HostCoreAtomFromString("PDE"));
+    if (server == nullptr || server->removeItem == nullptr)
+        return;
+    HostProcAs<HostSelectionServerItemProc>(server->removeItem)(static_cast<HostDocView>(view), 0,
+                                                                nullptr, 1);
+}
+
+void MarkHalftonePages(void* document, void* /*clientData*/) {
+    const auto doc = static_cast<HostDocument>(document);
+    const HostDocView view = HostAcroViewDocViewFromDocument(doc);
+    ScreenDocData* data = view != nullptr ? FindScreenDocData(view) : nullptr;
+    if (data == nullptr || !data->bScanned)
+        return;
+    const std::vector<int32_t> pages = ScreenedPagesOf(*data->pObjectList);
+
+    const HostCosDocument cosDoc = HostPDModelGetCosDocument(doc);
+    const HostCosObj root = HostCosGetRootDict(cosDoc);
+    const HostCosObj pageTree = HostCosGetDictValue(root, HostCoreAtomFromString("Pages"));
+    if (HostCosGetTypeCode(pageTree) != HostCosDict ||
+        HostCosGetTypeCode(HostCosGetDictValue(pageTree, HostCoreAtomFromString("Kids"))) !=
+            HostCosArray)
+        return;
+
+    const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
+    for (int32_t index : data->vecScreenedPages) {
+        const HostCosObj page = FindPageObject(view, index);
+        if (HostCosGetTypeCode(page) == HostCosDict)
+            HostCosRemoveDictKey(page, marker);
+    }
+    for (int32_t index : pages) {
+        const HostCosObj page = FindPageObject(view, index);
+        if (HostCosGetTypeCode(page) == HostCosDict)
+            HostCosPutDictValue(page, marker, HostCosMakeBoolean(cosDoc, 0, 1));
+    }
+}
+
+void OnScreenRedrawNotification(void* /*unused*/, void* clientData) {
+    RedrawAllDocuments(clientData);
+}
+
+void OnScreenIgnoredNotification(void* /*view*/, void* /*clientData*/) {}

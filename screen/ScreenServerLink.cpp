@@ -1,0 +1,130 @@
+#include "ScreenServerLink.h"
+
+#include "CIni.h"
+#include "EnglishMessageBox.h"
+#include "ScreenServerTables.h"
+#include "ScreenStrings.h"
+
+#include <cstring>
+
+bool g_bServerConnected = false;
+
+namespace {
+
+constexpr const char* kPelmoraKey = "Software\\Halvorn\\Pelmora\\";
+constexpr DWORD kDirectorySize = 80;
+constexpr const char* kRegistryWarning = "\xBE\xAF\xB8\xE6"; // 警告
+constexpr const char* kOpenKeyFailed =
+    "\xB4\xF2\xBF\xAA\xD7\xA2\xB2\xE1\xB1\xED\xCA\xA7\xB0\xDC!"; // 打开注册表失败!
+constexpr const char* kQueryFailed =
+    "\xB2\xE9\xD1\xAF\xD7\xA2\xB2\xE1\xB1\xED\xCA\xA7\xB0\xDC!"; // 查询注册表失败!
+
+int ReadStatusAt(const std::string& iniPath) {
+    return CIni(iniPath.c_str()).ReadInt("Connection", "Status", -1);
+}
+
+void DeleteIfPresent(const std::string& path) {
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        DeleteFileA(path.c_str());
+}
+
+// Starts the server program at high priority; its handles are not needed, and a failed start
+// is left to the polling to discover.
+void StartScreenServer(const std::string& root) {
+    STARTUPINFOA startup{};
+    startup.cb = 68;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOWNORMAL;
+    PROCESS_INFORMATION process{};
+    const std::string program = ServerProgramFile(root);
+    const std::string folder = ServerWorkingFolder(root);
+    if (CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, HIGH_PRIORITY_CLASS,
+                       nullptr, folder.c_str(), &startup, &process)) {
+        CloseHandle(process.hProcess);
+        CloseHandle(process.hThread);
+    }
+}
+
+} // namespace
+
+std::string GetServerRootFolder() {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kPelmoraKey, 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        ShowEnglishMessageBox(nullptr, kOpenKeyFailed, kRegistryWarning, MB_OK);
+        return "";
+    }
+    char directory[kDirectorySize] = "";
+    DWORD size = kDirectorySize;
+    DWORD type = 0;
+    const LSTATUS queried = RegQueryValueExA(key, "Directory", nullptr, &type,
+                                             reinterpret_cast<LPBYTE>(directory), &size);
+    RegCloseKey(key);
+    if (queried != ERROR_SUCCESS) {
+        ShowEnglishMessageBox(nullptr, kQueryFailed, kRegistryWarning, MB_OK);
+        return "";
+    }
+    std::string root(directory, strnlen(directory, kDirectorySize));
+    // The value names the "bin" folder (or ends in a backslash): the root is its parent.
+    const size_t cut = root.find_last_of('\\');
+    if (cut != std::string::npos && cut > 0)
+        root.erase(cut);
+    return root;
+}
+
+std::string ServerProgramFile(const std::string& root) {
+    return root + "\\bin\\Brisquelle.exe";
+}
+
+std::string ServerWorkingFolder(const std::string& root) {
+    return root + "\\bin";
+}
+
+std::string ServerStatusFile(const std::string& root) {
+    return root + "\\bin\\screen.ini";
+}
+
+int ReadServerStatus() {
+    return ReadStatusAt(ServerStatusFile(GetServerRootFolder()));
+}
+
+int ConnectScreenServer() {
+    ClearScreenTables();
+    const std::string root = GetServerRootFolder();
+    DeleteIfPresent(root + "\\temp\\screen.ini");
+    StartScreenServer(root);
+    const std::string status = ServerStatusFile(root);
+    for (int poll = 0; poll < kServerPolls; ++poll) {
+        Sleep(kServerPollMs);
+        if (ReadStatusAt(status) == -1)
+            return -1;
+        if (ReadStatusAt(status) == 1)
+            break;
+    }
+    // Also after the last poll without a ready status: the tables take what the file holds.
+    LoadScreenTablesFrom(status);
+    return 0;
+}
+
+void ReconnectScreenServer(CWnd* dialog) {
+    const std::string root = GetServerRootFolder();
+    const std::string status = ServerStatusFile(root);
+    // The file polled is deleted first, so that only the new server's answer counts.
+    DeleteIfPresent(status);
+    StartScreenServer(root);
+    CString message;
+    for (int poll = 0; poll < kServerPolls; ++poll) {
+        Sleep(kServerPollMs);
+        if (ReadStatusAt(status) == -1) {
+            message = LoadScreenString(IDS_SERVER_CONNECT_FAILED);
+            g_bServerConnected = false;
+            break;
+        }
+        if (ReadStatusAt(status) == 1) {
+            message = LoadScreenString(IDS_SERVER_CONNECTED);
+            ClearScreenTables();
+            LoadScreenTablesFrom(status);
+            break;
+        }
+    }
+    ShowEnglishMessageBox(dialog, message, LoadScreenString(IDS_NOTE_CAPTION), MB_OK);
+}

@@ -1,0 +1,30 @@
+// The link to the screening server: its folder from the registry, starting its program,
+// polling the status it writes into "screen.ini" and loading the tables from that file.
+#pragma once
+
+#include <afxwin.h>
+
+#include <string>
+
+// Set once a connection succeeded in this host run; cleared when a reconnection fails.
+extern bool g_bServerConnected;
+
+constexpr int kServerPolls = 20;
+constexpr DWORD kServerPollMs = 1500;
+
+// The installation's root folder, or "" after a registry failure (reported in a box).
+std::string GetServerRootFolder();
+// Paths under the root folder.
+std::string ServerProgramFile(const std::string& root);
+std::string ServerWorkingFolder(const std::string& root);
+std::string ServerStatusFile(const std::string& root); // "\bin\screen.ini"
+
+// "Status" of "Connection" in the server's "screen.ini"; -1 when missing.
+int ReadServerStatus();
+
+// Empties the tables, starts the server and waits for its status; loads the tables unless
+// the server reported a failure. Answers -1 on failure, 0 otherwise.
+int ConnectScreenServer();
+// Starts the server again and reloads the tables when it reports ready; tells the operator
+// the result in a box owned by the dialog.
+void ReconnectScreenServer(CWnd* dialog);

@@ -1,0 +1,287 @@
+// Osmundel's life cycle in the host: settings from the registry and back, the menus and toolbar
+// buttons in the language of the settings, and the results dialog that follows each document
+// with results from its opening to its closing.
+#include "PreflightHostFixture.h"
+
+#include "CAVDocQMVDlgManager.h"
+#include "CTarvospectApp.h"
+#include "PreflightAtoms.h"
+#include "PreflightCommands.h"
+#include "PreflightResourceIds.h"
+
+#include "core/Atoms.h"
+#include "core/FaultInjection.h"
+#include "view/Alerts.h"
+#include "view/Menus.h"
+#include "view/PageViewProcedures.h"
+#include "view/Toolbars.h"
+#include "view/Tools.h"
+
+#include <win32/ModuleStateSlot.h>
+#include <win32/Operator.h>
+#include <win32/RegistryLog.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* Key = "SOFTWARE\\Halvorn\\Tarvospect";
+const char* const ValueNames[] = {"Language", "HILTLW", "HILTLT"};
+
+void writeValue(const char* name, DWORD value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, Key, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                              KEY_WRITE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
+    RegCloseKey(key);
+}
+
+// The value under the key, or nothing when the key or the value is missing.
+std::optional<DWORD> readValue(const char* name) {
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, Key, 0, KEY_READ, &key) != ERROR_SUCCESS)
+        return std::nullopt;
+    DWORD value = 0, size = sizeof value, type = 0;
+    const LSTATUS status =
+        RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
+    RegCloseKey(key);
+    return status == ERROR_SUCCESS ? std::optional<DWORD>(value) : std::nullopt;
+}
+
+std::vector<std::string> itemNames(const host::Menu* menu) {
+    std::vector<std::string> names;
+    for (const host::MenuItem* item : menu->items)
+        names.push_back(item->name);
+    return names;
+}
+
+// The names of the main toolbar's entries, in order.
+std::vector<std::string> toolbarNames() {
+    std::vector<std::string> names;
+    for (const host::ToolButton* button : host::toolbars().main()->entries)
+        names.push_back(HostCoreAtomToString(button->name));
+    return names;
+}
+
+host::ToolButton* button(const char* name) {
+    return host::toolbars().buttonByName(host::toolbars().main(), HostCoreAtomFromString(name));
+}
+
+HWND resultsDialog() {
+    return win32::findDialog(win32::Target::dialog(IDD_PFMAIN_DIALOG));
+}
+
+// Registry values present before the first start (-1: missing), and what the plug-in makes of
+// them: the current settings after init and the values written at unload.
+struct SettingsCase {
+    bool keyPresent;
+    long long stored[3];
+    int language, width, type;
+    DWORD written[3];
+};
+
+const SettingsCase SettingsCases[] = {
+    {false, {-1, -1, -1}, 1, 2, 0, {1, 2, 0}}, // first start: English and the defaults
+    {true, {0, -1, -1}, 1, 2, 0, {1, 2, 0}},   // no "HILTLT": English
+    {true, {-1, -1, 1}, 0, 2, 1, {0, 2, 1}},   // no "Language": Chinese
+    {true, {0, 3, 1}, 0, 3, 1, {0, 3, 1}},
+    {true, {7, 4, 0}, 7, 4, 0, {1, 4, 0}}, // any language but 0 is English, written as 1
+};
+
+class PreflightSettingsAtStart : public PreflightHostTest,
+                                 public ::testing::WithParamInterface<SettingsCase> {
+protected:
+    void beforeStart() override {
+        const SettingsCase& c = GetParam();
+        if (!c.keyPresent)
+            return;
+        HKEY key = nullptr;
+        RegCreateKeyExA(HKEY_CURRENT_USER, Key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
+                        nullptr, &key, nullptr);
+        RegCloseKey(key);
+        for (int i = 0; i < 3; ++i)
+            if (c.stored[i] >= 0)
+                writeValue(ValueNames[i], static_cast<DWORD>(c.stored[i]));
+    }
+};
+
+TEST_P(PreflightSettingsAtStart, AreReadAtInitAndWrittenBackAtUnload) {
+    const SettingsCase& c = GetParam();
+    EXPECT_EQ(g_PreflightSettings.nLanguage, c.language);
+    EXPECT_EQ(g_PreflightSettings.nHILTLW, c.width);
+    EXPECT_EQ(g_PreflightSettings.nHILTLT, c.type);
+    EXPECT_EQ(g_PendingPreflightSettings.nLanguage, c.language);
+    // The texts and menus follow the language.
+    const bool chinese = c.language == 0;
+    EXPECT_STREQ(host::menus().find("HLVN:Halvorn Plug-Ins")->title.c_str(),
+                 chinese ? "\xE5\xAB\xCE\xD6\xB2\xE5\xBC\xFE" : "Halvorn Plug-Ins");
+    EXPECT_STREQ(PreflightCaptionText(CaptionMainTitle),
+                 chinese ? "\xC0\xBD\xD6\xDB\xD4\xA4\xB7\xC9\xBD\xE1\xB9\xFB\xB6\xA8\xCE\xBB"
+                         : "Stelvar Preflight Positioning");
+    EXPECT_EQ(button("ADBE:Tarvospect")->helpText, chinese ? "\xB6\xA8\xCE\xBB" : "Positioning");
+
+    loader_.shutdown();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(readValue(ValueNames[i]), std::optional<DWORD>(c.written[i])) << ValueNames[i];
+}
+
+INSTANTIATE_TEST_SUITE_P(Registry, PreflightSettingsAtStart, ::testing::ValuesIn(SettingsCases));
+
+class PreflightLifecycle : public PreflightHostTest {
+protected:
+    host::DocView& openWithoutResults(const char* name = "plain.pdf") {
+        return open({{{"", false, "0 0 1 1 re f\n"}}, {}}, name);
+    }
+};
+
+TEST_F(PreflightLifecycle, InitBuildsTheMenusAndTheToolbarButtons) {
+    EXPECT_EQ(AfxGetApp(), &theApp);
+    host::Menus& menus = host::menus();
+    host::Menu* top = menus.find("HLVN:Halvorn Plug-Ins");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(menus.indexOnBar(top), 8);
+    ASSERT_EQ(itemNames(top), std::vector<std::string>{"ADBE:Tarvospect"});
+    EXPECT_EQ(top->items[0]->title, "Stelvar Preflight");
+    host::Menu* submenu = top->items[0]->submenu;
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(submenu->title, "&Tarvospect");
+    EXPECT_EQ(itemNames(submenu),
+              (std::vector<std::string>{"ADBE:Tarvospecting", "ADBE:QMVSettings"}));
+    EXPECT_EQ(submenu->items[0]->title, "Positioning...");
+    EXPECT_EQ(submenu->items[1]->title, "Settings...");
+    host::MenuItem* about = menus.findItem("ADBE:AboutTarvospect");
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->parent, menus.find("AboutExtensions"));
+    EXPECT_EQ(about->title, "About Halvorn Stelvar Preflight Positioning...");
+    EXPECT_TRUE(menus.isEnabled(submenu->items[1]));
+
+    EXPECT_EQ(toolbarNames(), (std::vector<std::string>{
+                                  "Hand", "Select", "Zoom", "ADBE:PFSeparator", "ADBE:Tarvospect",
+                                  "ADBE:QMVSetting", "ADBE:PFSeparator", "endToolsGroup"}));
+    EXPECT_NE(button("ADBE:Tarvospect")->bitmap, nullptr);
+    EXPECT_NE(button("ADBE:QMVSetting")->bitmap, nullptr);
+    EXPECT_TRUE(button("ADBE:PFSeparator")->separator);
+    EXPECT_EQ(button("ADBE:QMVSetting")->helpText, "Settings");
+    EXPECT_TRUE(host::toolbars().isEnabled(button("ADBE:QMVSetting")));
+    // Nothing is open: positioning has nothing to show.
+    EXPECT_FALSE(menus.isEnabled(submenu->items[0]));
+    EXPECT_FALSE(host::toolbars().isEnabled(button("ADBE:Tarvospect")));
+}
+
+TEST_F(PreflightLifecycle, PositioningIsMarkedWhileItsToolIsActive) {
+    static HostToolRec tool{};
+    tool.size = HostToolRecSize;
+    tool.getType = HostProcOf(
+        +[](HostToolRec*) -> HostAtom { return HostCoreAtomFromString("ADBE:Tarvospect"); });
+    host::ToolButton* positioning = button("ADBE:Tarvospect");
+    EXPECT_FALSE(host::toolbars().isMarked(positioning));
+    host::tools().setActive(&tool, 1);
+    EXPECT_TRUE(host::toolbars().isMarked(positioning));
+    host::tools().setActive(host::tools().fallback(), 1);
+    EXPECT_FALSE(host::toolbars().isMarked(positioning));
+}
+
+TEST_F(PreflightLifecycle, ADocumentWithResultsGetsItsDialogUntilItCloses) {
+    const win32::ModuleStateGuardCounts before = win32::moduleStateGuardCounts();
+    host::DocView& results = open(fixtures::preflightSample());
+    // The dialog was made inside the plug-in's own module state, given back afterwards.
+    const win32::ModuleStateGuardCounts opened = win32::moduleStateGuardCounts();
+    EXPECT_GT(opened.entered, before.entered);
+    EXPECT_EQ(opened.entered - before.entered, opened.left - before.left);
+    EXPECT_EQ(win32::currentModuleState(), nullptr);
+    HWND dialog = resultsDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(IsWindowVisible(dialog));
+    char caption[64];
+    GetWindowTextA(dialog, caption, sizeof caption);
+    EXPECT_STREQ(caption, "Stelvar Preflight Positioning");
+    EXPECT_NE(SendMessageA(dialog, WM_GETICON, ICON_SMALL, 0), 0);
+    CPFMainDlg* dlg = g_pDlgManager->FindDlg(results.handle());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->GetSafeHwnd(), dialog);
+    EXPECT_EQ(dlg->nPageCount, 4);
+    host::MenuItem* positioning = host::menus().findItem("ADBE:Tarvospecting");
+    EXPECT_TRUE(host::menus().isEnabled(positioning));
+
+    // The close box only hides the dialog; the positioning button shows it again.
+    win32::perform(win32::op::closeBox(win32::Target::dialog(IDD_PFMAIN_DIALOG)));
+    EXPECT_FALSE(IsWindowVisible(dialog));
+    EXPECT_TRUE(host::toolbars().click(button("ADBE:Tarvospect")));
+    EXPECT_TRUE(IsWindowVisible(dialog));
+
+    // A document without results gets nothing, and positioning waits for one in front.
+    host::DocView& plain = openWithoutResults();
+    EXPECT_EQ(g_pDlgManager->Count(), 1u);
+    EXPECT_FALSE(host::menus().isEnabled(positioning));
+    EXPECT_FALSE(host::toolbars().isEnabled(button("ADBE:Tarvospect")));
+    DoPositioningCommand(nullptr);
+    ASSERT_EQ(host::alerts().log().size(), 1u);
+    EXPECT_EQ(host::alerts().log()[0].text, "Failed to read preflight result information!");
+    host::docViews().close(plain);
+
+    // Closing the document takes the dialog with its outlines away.
+    dlg->RegisterDrawProc();
+    host::docViews().close(results);
+    EXPECT_FALSE(IsWindow(dialog));
+    const win32::ModuleStateGuardCounts closed = win32::moduleStateGuardCounts();
+    EXPECT_GT(closed.entered, opened.entered);
+    EXPECT_EQ(closed.entered - before.entered, closed.left - before.left);
+    EXPECT_EQ(g_pDlgManager->Count(), 0u);
+    EXPECT_EQ(host::pageViewProcedures().drawing.size(), 0u);
+}
+
+TEST_F(PreflightLifecycle, ResultsThatCannotBeReadAreReportedAndGetNoDialog) {
+    struct Case {
+        int language;
+        const char* failing; // the host operation whose first call raises
+        const char* message; // the last alert; the host's text of the error comes first
+        size_t alerts;
+    };
+    const Case cases[] = {
+        // The search for results markers fails: only the host's text is shown.
+        {1, "HostPDFEditReadGetContainerTag", nullptr, 1},
+        // The results reader's first dictionary look-up fails.
+        {1, "HostCosGetDictValue", "Failed to get preflight result information!", 2},
+        {0, "HostCosGetDictValue",
+         "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC!", 2},
+    };
+    for (const Case& c : cases) {
+        useLanguage(c.language);
+        host::alerts().reset();
+        host::faults().raiseAt(c.failing, 1, 7);
+        host::DocView& view = open(fixtures::preflightSample(), "broken.pdf");
+        EXPECT_EQ(resultsDialog(), nullptr) << c.failing;
+        EXPECT_EQ(g_pDlgManager->FindDlg(view.handle()), nullptr) << c.failing;
+        ASSERT_EQ(host::alerts().log().size(), c.alerts) << c.failing;
+        if (c.message) {
+            EXPECT_EQ(host::alerts().log().back().text, c.message);
+        }
+        EXPECT_EQ(openPageAcquisitions(view), 0) << c.failing;
+        host::docViews().close(view);
+    }
+}
+
+class PreflightSharedMenus : public PreflightHostTest {
+protected:
+    // Another plug-in made the top menu first, and the host has no "AboutExtensions" menu.
+    void beforeStart() override {
+        host::Menus& menus = host::menus();
+        host::Menu* top = menus.newMenu("Other Title", "HLVN:Halvorn Plug-Ins", 0);
+        menus.addToBar(top, 8);
+        menus.removeItem(menus.findItem("AboutExtensions"));
+    }
+};
+
+TEST_F(PreflightSharedMenus, TheTopMenuIsReusedAndTheAboutItemLeftOut) {
+    host::Menu* top = host::menus().find("HLVN:Halvorn Plug-Ins");
+    EXPECT_EQ(top->title, "Other Title");
+    EXPECT_EQ(itemNames(top), std::vector<std::string>{"ADBE:Tarvospect"});
+    EXPECT_EQ(host::menus().findItem("ADBE:AboutTarvospect"), nullptr);
+    EXPECT_NE(host::menus().findItem("ADBE:QMVSettings"), nullptr);
+    EXPECT_EQ(button("ADBE:QMVSetting")->helpText, "Settings");
+}
+
+} // namespace

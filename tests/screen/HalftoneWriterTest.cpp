@@ -1,0 +1,241 @@
+// Screens written into the graphic states of page elements, committed, saved, and read back
+// from the saved file by the host and by qpdf; then removed again.
+#include "CosReading.h"
+#include "ScreenHostFixture.h"
+
+#include "HalftoneWriter.h"
+#include "ObjectLocators.h"
+#include "ScreenCatalogue.h"
+#include "ScreenDocData.h"
+
+#include "pdfedit/ContentStore.h"
+#include "pdmodel/Pages.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <optional>
+
+namespace {
+
+using Keys = std::set<std::string>;
+using Handle = QPDFObjectHandle;
+
+const Keys kCmyk = {"HalftoneType", "Cyan", "Magenta", "Yellow", "Black", "Default"};
+
+Keys With(Keys keys, std::initializer_list<const char*> more) {
+    keys.insert(more.begin(), more.end());
+    return keys;
+}
+
+ObjectGroupEntry EntryOf(const char* name, std::vector<const char*> colorants) {
+    ObjectGroupEntry entry;
+    entry.strName = name;
+    entry.strCalibrationCurve = "calibration**A";
+    for (const char* colorant : colorants)
+        entry.vecSeparations.push_back(
+            {colorant, "OstakFM (Second-Order)", "15.0", "Fine", "1024", "--", "21.0", "14.0"});
+    entry.vecSeparations.push_back({"Default", "Round", "45.0", "175", "1024", "--", "--", "--"});
+    return entry;
+}
+
+class HalftoneWriterTest : public ScreenHostTest {
+protected:
+    void SetUp() override {
+        ScreenHostTest::SetUp();
+        loadServerTables();
+        view_ = &host::docViews().open(colorantPdf());
+    }
+
+    // The halftone of each graphic state of the element (one per run of a text); none where
+    // a state has no ExtGState or its ExtGState no "HT".
+    std::vector<std::optional<HostCosObj>> halftonesOf(HostDocView view, const ObjectPath& path) {
+        int32_t level = 1;
+        const HostElement element = LocatePageElement(view, path, &level, nullptr);
+        EXPECT_NE(element, nullptr) << ::testing::PrintToString(path);
+        std::vector<HostGraphicState> states;
+        if (HostPDFEditReadGetElementType(element) == ScreenText) {
+            for (int32_t run = 0; run < HostPDFEditReadGetTextRunCount(element); ++run) {
+                states.emplace_back();
+                HostPDFEditReadGetTextRunGraphicState(element, 1, run, &states.back(),
+                                                      HostGraphicStateSize);
+            }
+        } else {
+            states.emplace_back();
+            HostPDFEditReadGetGraphicState(element, &states.back(), HostGraphicStateSize);
+        }
+        std::vector<std::optional<HostCosObj>> halftones;
+        for (const HostGraphicState& state : states) {
+            std::optional<HostCosObj> ht;
+            if (state.extGState != nullptr) {
+                const HostCosObj value =
+                    CosValue(HostPDFEditReadGetExtGStateCosObj(state.extGState), "HT");
+                if (HostCosGetTypeCode(value) == HostCosDict)
+                    ht = value;
+            }
+            halftones.push_back(ht);
+        }
+        return halftones;
+    }
+    // The halftone keys of every state of the element; {"none"} for a state without one.
+    std::vector<Keys> halftoneKeys(HostDocView view, const ObjectPath& path) {
+        std::vector<Keys> keys;
+        for (const auto& ht : halftonesOf(view, path))
+            keys.push_back(ht ? CosKeys(*ht) : Keys{"none"});
+        return keys;
+    }
+    std::string save(const char* name) {
+        const std::string path = (root_->folder() / name).string();
+        host::docViews().save(*view_, path);
+        return path;
+    }
+
+    host::DocView* view_ = nullptr;
+};
+
+struct PathCase {
+    ObjectPath path;
+    std::vector<Keys> keys; // per graphic state
+};
+
+TEST_F(HalftoneWriterTest, EachElementGetsTheRowsOfTheColorantsItUsesAndTheSavedFileKeepsThem) {
+    const ObjectGroupEntry entry =
+        EntryOf("Group1", {"Cyan", "Magenta", "Yellow", "Black", "Gold", "Silver"});
+    const PathCase cases[] = {
+        {{0, 0}, {With(kCmyk, {"Gold"})}},
+        {{0, 4}, std::vector<Keys>(3, With(kCmyk, {"Gold", "Silver"}))},
+        {{0, 7, 0, 0}, {With(kCmyk, {"Gold"})}},
+        {{0, 8}, {kCmyk}},
+    };
+    std::vector<ObjectPath> paths;
+    for (const PathCase& c : cases)
+        paths.push_back(c.path);
+    ApplyScreensToObjects(view_->handle(), paths, entry);
+    int32_t textLevel = 1;
+    const HostElement text = LocatePageElement(view_->handle(), {0, 4}, &textLevel, nullptr);
+    for (int32_t run = 0; run < HostPDFEditReadGetTextRunCount(text); ++run) {
+        HostGraphicState state{};
+        HostPDFEditReadGetTextRunGraphicState(text, 1, run, &state, HostGraphicStateSize);
+        EXPECT_EQ(state.flags, 0x800u) << run;
+    }
+
+    const std::string saved = save("screened.pdf");
+    host::DocView& reopened = host::docViews().open(saved);
+    for (const PathCase& c : cases)
+        EXPECT_EQ(halftoneKeys(reopened.handle(), c.path), c.keys)
+            << ::testing::PrintToString(c.path);
+
+    // The element's other ExtGState keys stay.
+    int32_t level = 1;
+    HostGraphicState state{};
+    HostPDFEditReadGetGraphicState(LocatePageElement(reopened.handle(), {0, 8}, &level, nullptr),
+                                   &state, HostGraphicStateSize);
+    const HostCosObj extGState = HostPDFEditReadGetExtGStateCosObj(state.extGState);
+    EXPECT_FLOAT_EQ(HostCosReadReal(CosValue(extGState, "ca")), 0.5f);
+    EXPECT_FLOAT_EQ(HostCosReadReal(CosValue(extGState, "CA")), 0.5f);
+
+    // One halftone read whole: the row of Gold and the default screen.
+    const HostCosObj ht = *halftonesOf(reopened.handle(), {0, 0}).at(0);
+    EXPECT_EQ(HostCosReadInteger(CosValue(ht, "HalftoneType")), 5);
+    const HostCosObj goldInfo = CosValue(CosValue(ht, "Gold"), "KV_Info");
+    EXPECT_EQ(CosName(CosValue(goldInfo, "KV_ScreenTypeName")), "OstakFM (Second-Order)");
+    EXPECT_EQ(HostCosReadInteger(CosValue(goldInfo, "KV_FMAMType")), 3);
+    EXPECT_FLOAT_EQ(HostCosReadReal(CosValue(goldInfo, "KV_HighD")), 21.0f);
+    const HostCosObj defaultInfo = CosValue(CosValue(ht, "Default"), "KV_Info");
+    EXPECT_EQ(CosName(CosValue(defaultInfo, "KV_GoupName")), "Group1");
+    EXPECT_EQ(HostCosReadInteger(CosValue(defaultInfo, "KV_Freq")), 175);
+    EXPECT_EQ(CosKeys(CosValue(defaultInfo, "KV_LinearCurves")),
+              (Keys{"KV_CurveName", "KV_bDirect", "Cyan", "Black"}));
+}
+
+// Every "HT" of the ExtGState resources of a dictionary of resources.
+void CollectHalftones(Handle resources, std::vector<Handle>& out) {
+    Handle states = resources.isDictionary() ? resources.getKey("/ExtGState") : Handle();
+    if (!states.isDictionary())
+        return;
+    for (auto [name, state] : states.ditems())
+        if (state.isDictionary() && state.getKey("/HT").isDictionary())
+            out.push_back(state.getKey("/HT"));
+}
+
+TEST_F(HalftoneWriterTest, TheSavedHalftoneTreesAreIndirectWhereTheFormatSaysSo) {
+    ApplyScreensToObjects(view_->handle(), {{0, 0}, {0, 7, 0, 0}},
+                          EntryOf("Object1", {"Cyan", "Gold"}));
+    QPDF pdf;
+    pdf.processFile(save("trees.pdf").c_str());
+    Handle page = QPDFPageDocumentHelper(pdf).getAllPages().at(0).getObjectHandle();
+    Handle resources = page.getKey("/Resources");
+    std::vector<Handle> pageHalftones, formHalftones;
+    CollectHalftones(resources, pageHalftones);
+    CollectHalftones(resources.getKey("/XObject").getKey("/Fm1").getDict().getKey("/Resources"),
+                     formHalftones);
+    ASSERT_EQ(pageHalftones.size(), 1u);
+    ASSERT_EQ(formHalftones.size(), 1u); // the form was written again with its element's state
+    for (Handle ht : {pageHalftones[0], formHalftones[0]}) {
+        EXPECT_TRUE(ht.isIndirect());
+        EXPECT_EQ(ht.getKey("/HalftoneType").getIntValue(), 5);
+        for (const char* key : {"/Cyan", "/Gold", "/Default"}) {
+            Handle colorant = ht.getKey(key);
+            ASSERT_TRUE(colorant.isDictionary()) << key;
+            EXPECT_TRUE(colorant.isIndirect()) << key;
+            EXPECT_TRUE(colorant.getKey("/KV_Info").isIndirect()) << key;
+            EXPECT_EQ(colorant.getKey("/SpotFunction").getName(), "/SimpleDot");
+        }
+        Handle info = ht.getKey("/Gold").getKey("/KV_Info");
+        EXPECT_EQ(info.getKey("/KV_ScreenTypeName").getName(), "/OstakFM (Second-Order)");
+        EXPECT_EQ(info.getKey("/KV_ScreenType").getIntValue(), 29);
+        EXPECT_EQ(info.getKey("/KV_Angle").getNumericValue(), 15.0);
+        Handle curves = ht.getKey("/Default").getKey("/KV_Info").getKey("/KV_LinearCurves");
+        EXPECT_TRUE(curves.isIndirect());
+        EXPECT_FALSE(curves.getKey("/Cyan").isIndirect());
+        EXPECT_EQ(curves.getKey("/Cyan").getArrayNItems(), 4);
+    }
+}
+
+TEST_F(HalftoneWriterTest, ApplyingAgainReplacesTheHalftoneAndResettingRemovesItOnly) {
+    const std::vector<ObjectPath> paths = {{0, 0}, {0, 4}, {0, 7, 0, 0}, {0, 8}};
+    ApplyScreensToObjects(view_->handle(), paths, EntryOf("Group1", {"Cyan", "Gold"}));
+    ApplyScreensToObjects(view_->handle(), {{0, 0}}, EntryOf("Group2", {}));
+    EXPECT_EQ(halftoneKeys(view_->handle(), {0, 0}),
+              (std::vector<Keys>{{"HalftoneType", "Default"}}));
+
+    ResetScreensOfObjects(view_->handle(), paths);
+    host::DocView& reopened = host::docViews().open(save("reset.pdf"));
+    for (const ObjectPath& path : paths)
+        for (const Keys& keys : halftoneKeys(reopened.handle(), path))
+            EXPECT_EQ(keys, Keys{"none"}) << ::testing::PrintToString(path);
+    int32_t level = 1;
+    HostGraphicState state{};
+    HostPDFEditReadGetGraphicState(LocatePageElement(reopened.handle(), {0, 8}, &level, nullptr),
+                                   &state, HostGraphicStateSize);
+    EXPECT_EQ(CosKeys(HostPDFEditReadGetExtGStateCosObj(state.extGState)), (Keys{"ca", "CA"}));
+}
+
+TEST_F(HalftoneWriterTest, HiFiRowsNamedInChineseAreStoredUnderTheirEnglishKeys) {
+    ScreenDocData* data = FindScreenDocData(view_->handle());
+    data->nColorMode = ColorModeHiFi;
+    data->vecHiFiColors = {kChineseCyan, "Orange"};
+    ApplyScreensToObjects(view_->handle(), {{0, 0}, {0, 8}},
+                          EntryOf("Object1", {kChineseCyan, "Orange", "Gold", "Magenta"}));
+    EXPECT_EQ(halftoneKeys(view_->handle(), {0, 0}),
+              (std::vector<Keys>{{"HalftoneType", "Cyan", "Orange", "Gold", "Default"}}));
+    EXPECT_EQ(halftoneKeys(view_->handle(), {0, 8}),
+              (std::vector<Keys>{{"HalftoneType", "Cyan", "Orange", "Default"}}));
+}
+
+TEST_F(HalftoneWriterTest, EveryWalkReleasesWhatItAcquiredAndEachPathCommitsItsPage) {
+    const std::vector<ObjectPath> paths = {{0, 0}, {0, 7, 0, 0}, {0, 8}};
+    ApplyScreensToObjects(view_->handle(), paths, EntryOf("Group1", {"Cyan", "Gold"}));
+    ResetScreensOfObjects(view_->handle(), paths);
+    const HostPage handle =
+        HostPDModelAcquirePage(HostAcroViewDocViewGetDocument(view_->handle()), 0);
+    host::Page& page = host::pageOf(handle);
+    HostPDModelReleasePage(handle);
+    EXPECT_EQ(page.openAcquisitions(), 0);
+    const host::PageContentState* state = host::contentStore(view_->document()).state(page);
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->acquisitions, state->releases);
+    EXPECT_EQ(state->commits, static_cast<int>(2 * paths.size()));
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+// Finding, starting and polling the screening server, and the tables read from its file.
+#include "ScreenServerFixture.h"
+
+#include "ScreenServerLink.h"
+
+#include <win32/MessageBoxLog.h>
+
+namespace {
+
+constexpr const char* kWarning = "\xBE\xAF\xB8\xE6"; // 警告
+
+TEST_F(ScreenServerTest, TheRootFolderIsTheDirectoryValueCutAtItsLastBackslash) {
+    struct Case {
+        const char* directory;
+        const char* root;
+    };
+    for (const Case& c :
+         {Case{"D:\\Pelmora\\bin", "D:\\Pelmora"}, Case{"D:\\Pelmora\\", "D:\\Pelmora"},
+          Case{"Pelmora", "Pelmora"}, Case{"\\bin", "\\bin"}}) {
+        setDirectory(c.directory);
+        EXPECT_EQ(GetServerRootFolder(), c.root) << c.directory;
+    }
+    EXPECT_TRUE(win32::messageBoxLog().empty());
+}
+
+TEST_F(ScreenServerTest, ARegistryFailureIsReportedAndGivesAnEmptyRoot) {
+    struct Case {
+        std::string directory; // "" leaves the key out
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", "\xB4\xF2\xBF\xAA\xD7\xA2\xB2\xE1\xB1\xED\xCA\xA7\xB0\xDC!"}, // 打开注册表失败!
+        {std::string(90, 'x'),
+         "\xB2\xE9\xD1\xAF\xD7\xA2\xB2\xE1\xB1\xED\xCA\xA7\xB0\xDC!"}, // 查询注册表失败!
+    };
+    for (const Case& c : cases) {
+        if (!c.directory.empty())
+            setDirectory(c.directory);
+        win32::clearMessageBoxLog();
+        answer(IDOK, c.message, kWarning);
+        EXPECT_EQ(GetServerRootFolder(), "");
+        ASSERT_EQ(win32::messageBoxLog().size(), 1u);
+        EXPECT_EQ(win32::messageBoxLog()[0].buttons,
+                  (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}}));
+    }
+}
+
+TEST_F(ScreenServerTest, ConnectStartsTheServerAndLoadsItsTablesOnceItIsReady) {
+    installServer(1, 2000);
+    root_->writeFile("C:\\Pelmora\\temp\\screen.ini", ServerIniText(1));
+    g_DotTypeTable.push_back({"Stale", 7});
+    EXPECT_EQ(ConnectScreenServer(), 0);
+    EXPECT_EQ(win32::clock::now(), 2 * kServerPollMs); // ready at the second poll
+    EXPECT_FALSE(root_->exists("C:\\Pelmora\\temp\\screen.ini"));
+
+    const win32::ProcessLaunch& launch = win32::processLog().at(0);
+    EXPECT_EQ(launch.application, kServerProgram);
+    EXPECT_FALSE(launch.commandLine.has_value());
+    EXPECT_EQ(launch.currentDirectory, "C:\\Pelmora\\bin");
+    EXPECT_EQ(launch.creationFlags, static_cast<DWORD>(HIGH_PRIORITY_CLASS));
+    EXPECT_EQ(launch.startupFlags, static_cast<DWORD>(STARTF_USESHOWWINDOW));
+    EXPECT_EQ(launch.showWindow, SW_SHOWNORMAL);
+
+    ASSERT_EQ(g_DotTypeTable.size(), 2u);
+    EXPECT_EQ(g_DotTypeTable[1].strScreeningFamily, "OstakFM (Second-Order)");
+    EXPECT_EQ(g_DotTypeTable[1].nID, 29);
+    ASSERT_EQ(g_CalibrationCurves.size(), 2u);
+    const CurveRecord& a = g_CalibrationCurves[0];
+    EXPECT_EQ(a.strName, "calibration**A");
+    EXPECT_EQ(a.strColorMode, "CMYK");
+    EXPECT_EQ(a.nSeparationCount, 2);
+    EXPECT_EQ(a.vecSeparationCurves, (CurvePairs{{"Cyan", "0 0.5 1 100"}, {"Black", "0 100"}}));
+    EXPECT_EQ(g_CalibrationCurves[1].strName, "calibration**B");
+    ASSERT_EQ(g_ToneCurves.size(), 1u);
+    EXPECT_EQ(g_ToneCurves[0].strName, "tone**Soft");
+    EXPECT_EQ(g_ToneCurves[0].bDirect, 0); // only calibration curves read DirectInput
+    ASSERT_EQ(g_PressCurves.size(), 1u);
+    EXPECT_EQ(g_PressCurves[0].vecSeparationCurves, (CurvePairs{{"Black", "5"}}));
+}
+
+TEST_F(ScreenServerTest, ConnectAnswersByTheStatusThePollsSee) {
+    struct Case {
+        int status;
+        int delayMs; // negative: the server never writes its file
+        int result;
+        uint64_t elapsed;
+        size_t dotTypes;
+    };
+    const Case cases[] = {
+        {-1, 100, -1, kServerPollMs, 0},
+        {1, -1, -1, kServerPollMs, 0},                // no file at the first poll counts as failure
+        {0, 100, 0, kServerPolls * kServerPollMs, 2}, // never ready: loaded all the same
+        {1, 5000, 0, 4 * kServerPollMs, 2},
+    };
+    for (const Case& c : cases) {
+        win32::clock::useVirtual();
+        DeleteFileA(kServerIni);
+        g_DotTypeTable.push_back({"Stale", 7});
+        installServer(c.status, c.delayMs);
+        EXPECT_EQ(ConnectScreenServer(), c.result) << c.status << " " << c.delayMs;
+        EXPECT_EQ(win32::clock::now(), c.elapsed) << c.status << " " << c.delayMs;
+        EXPECT_EQ(g_DotTypeTable.size(), c.dotTypes) << c.status << " " << c.delayMs;
+    }
+}
+
+TEST_F(ScreenServerTest, AStatusFileLeftFromAnEarlierRunAnswersConnectAtOnceButNotReconnect) {
+    installServer(1, -1);
+    root_->writeFile(kServerIni, ServerIniText(1));
+    EXPECT_EQ(ConnectScreenServer(), 0);
+    EXPECT_EQ(win32::clock::now(), kServerPollMs);
+    ASSERT_EQ(g_DotTypeTable.size(), 2u);
+
+    // Reconnect deletes the file first: a server that writes nothing is not reached.
+    g_bServerConnected = true;
+    answer(IDOK, "Cannot connect to Stelvar server, please make sure the server is running!");
+    ReconnectScreenServer(nullptr);
+    EXPECT_FALSE(root_->exists(kServerIni));
+    EXPECT_EQ(win32::clock::now(), 2 * kServerPollMs);
+    EXPECT_EQ(g_DotTypeTable.size(), 2u);
+    EXPECT_FALSE(g_bServerConnected);
+}
+
+TEST_F(ScreenServerTest, AReconnectionThatNeverBecomesReadyShowsAnEmptyTextAndKeepsTheTables) {
+    installServer(0, 100);
+    g_DotTypeTable.push_back({"Kept", 7});
+    g_bServerConnected = true;
+    answer(IDOK, "", "Note");
+    ReconnectScreenServer(nullptr);
+    EXPECT_EQ(win32::clock::now(), kServerPolls * kServerPollMs);
+    ASSERT_EQ(g_DotTypeTable.size(), 1u);
+    EXPECT_EQ(g_DotTypeTable[0].strScreeningFamily, "Kept");
+    EXPECT_TRUE(g_bServerConnected);
+}
+
+TEST_F(ScreenServerTest, ReconnectTellsTheOperatorAndReloadsOnlyWhenTheServerIsReady) {
+    struct Case {
+        int status;
+        const char* message;
+        size_t dotTypes;
+        bool connected;
+    };
+    const Case cases[] = {
+        {1, "It has connected to the Stelvar server!", 2, true},
+        {-1, "Cannot connect to Stelvar server, please make sure the server is running!", 1, false},
+    };
+    // The preferences dialog owns the box; a plain window stands in for it.
+    CWnd dialog;
+    dialog.CreateEx(0, "Static", "Preference", WS_POPUP | WS_VISIBLE, RECT{0, 0, 10, 10}, nullptr,
+                    0);
+    for (const Case& c : cases) {
+        ClearScreenTables();
+        g_DotTypeTable.push_back({"Stale", 7});
+        g_bServerConnected = true;
+        installServer(c.status, 1000);
+        win32::clearMessageBoxLog();
+        answer(IDOK, c.message, "Note");
+        ReconnectScreenServer(&dialog);
+        EXPECT_EQ(g_DotTypeTable.size(), c.dotTypes) << c.status;
+        EXPECT_EQ(g_bServerConnected, c.connected) << c.status;
+        const win32::MessageBoxRecord& box = win32::messageBoxLog().at(0);
+        EXPECT_EQ(box.owner, dialog.GetSafeHwnd());
+        EXPECT_EQ(box.buttons, (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}}));
+    }
+    dialog.DestroyWindow();
+}
+
+TEST_F(ScreenServerTest, CurveLookupsTakeTheFirstRecordOfTheExactName) {
+    root_->writeFile(kServerIni, ServerIniText(1));
+    LoadScreenTablesFrom(kServerIni);
+    struct Case {
+        int kind;
+        const char* name;
+        CurvePairs pairs;
+    };
+    const Case cases[] = {
+        {CurveKindCalibration, "calibration**B", {{"Gray", "1 2"}}},
+        {CurveKindTone, "tone**Soft", {{"Cyan", "3 4"}}},
+        {CurveKindPress, "press**Offset", {{"Black", "5"}}},
+        {CurveKindPress, "press**offset", {}},
+        {CurveKindTone, "calibration**B", {}},
+        {3, "press**Offset", {}},
+    };
+    for (const Case& c : cases) {
+        CurvePairs pairs;
+        GetCurvePoints(c.kind, c.name, pairs);
+        EXPECT_EQ(pairs, c.pairs) << c.kind << " " << c.name;
+    }
+    // "False" is not exactly "false"; a missing DirectInput reads as "false".
+    EXPECT_TRUE(IsCalibrationDirect("calibration**A"));
+    EXPECT_FALSE(IsCalibrationDirect("calibration**B"));
+    EXPECT_FALSE(IsCalibrationDirect("tone**Soft"));
+}
+
+} // namespace

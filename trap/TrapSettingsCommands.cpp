@@ -1,0 +1,63 @@
+#include "TrapSettingsCommands.h"
+
+#include "CTrapSettingsDlg.h"
+#include "DocTrapData.h"
+#include "TrapSettingsIds.h"
+#include "TrapZoneDialogLinks.h"
+#include "TrapZoneDialogs.h"
+
+CTrapSettingsDlg* g_pTrapSettingsDlg = nullptr;
+
+void ToggleTrapSettingsDlg(void* /*clientData*/) {
+    if (g_bTrapSettingsShown) {
+        g_bTrapSettingsShown = 0;
+        // The window's end frees the object and clears the globals.
+        if (g_pTrapSettingsDlg != nullptr)
+            g_pTrapSettingsDlg->DestroyWindow();
+        return;
+    }
+    DocTrapData* data = FindActiveDocTrapData();
+    if (data == nullptr)
+        return;
+    uint16_t page = 0;
+    uint16_t zone = NoTargetZone;
+    TrapParamSet* set = nullptr;
+    if (data->pZones->GetSelectedCount() == 1) {
+        data->pZones->GetSelectedZone(0, page, zone);
+        set = data->pParamSets->Get(page, zone);
+    }
+    OpenTrapSettingsDlg(page, zone, data->pZones.get(), set);
+}
+
+bool OpenTrapSettingsDlg(uint16_t page, uint16_t zone, TrapZoneStore* store, TrapParamSet* set) {
+    if (g_pTrapSettingsDlg != nullptr)
+        return false;
+    auto* dialog = new CTrapSettingsDlg(nullptr, page, zone, store, set);
+    if (!dialog->Create(IDD_TRAP_SETTINGS, CWnd::GetDesktopWindow())) {
+        delete dialog;
+        return false;
+    }
+    dialog->ShowWindow(SW_SHOW);
+    g_pTrapSettingsDlg = dialog;
+    g_pTrapSettingsLink = dialog;
+    g_hTrapSettingsDlg = dialog->GetSafeHwnd();
+    g_bTrapSettingsShown = 1;
+    return true;
+}
+
+void DetachTrapSettingsDlg(const TrapZoneStore* store) {
+    CTrapSettingsDlg* dialog = g_pTrapSettingsDlg;
+    if (dialog == nullptr || store == nullptr || dialog->GetZoneStore() != store)
+        return;
+    dialog->SetTarget(0, NoTargetZone, nullptr, nullptr);
+    dialog->RefreshFromTarget();
+}
+
+void ForgetTrapSettingsDlg(const CTrapSettingsDlg* dialog) {
+    if (g_pTrapSettingsDlg != dialog)
+        return;
+    g_pTrapSettingsDlg = nullptr;
+    if (g_pTrapSettingsLink == dialog)
+        g_pTrapSettingsLink = nullptr;
+    g_hTrapSettingsDlg = nullptr;
+}
