@@ -33,6 +33,6 @@ HostBool RectZoneToolCursor(HostToolRec* /*tool*/, HostPageView view, int32_t x,
     if (handle > 0)
         SetZoneHandleCursor(handle);
     else
-        SetStandardCursor(CursorRectZoneTool);
+        SetRectZoneToolCursor();
     return 1;
 }

@@ -8,7 +8,7 @@
 
 CTrapSettingsDlg* g_pTrapSettingsDlg = nullptr;
 
-void ToggleTrapSettingsDlg() {
+void ToggleTrapSettingsDlg(void* /*clientData*/) {
     if (g_bTrapSettingsShown) {
         g_bTrapSettingsShown = 0;
         // The window's end frees the object and clears the globals.

@@ -14,8 +14,9 @@ class TrapZoneStore;
 extern CTrapSettingsDlg* g_pTrapSettingsDlg;
 
 // Closes the dialog when it is shown; otherwise opens it on the active document's selection:
-// exactly one selected zone is edited, anything else shows the dialog's own set, disabled.
-void ToggleTrapSettingsDlg();
+// exactly one selected zone is edited, anything else shows the dialog's own set, disabled. The
+// execute procedure of the Trap Settings command (the client data is not used).
+void ToggleTrapSettingsDlg(void* clientData = nullptr);
 
 // Creates and shows the dialog modeless on the zone (its own set, disabled, for NoTargetZone or
 // a null set); answers whether it opened (not when it is open already). The zone tools' double

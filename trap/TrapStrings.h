@@ -16,3 +16,8 @@ constexpr UINT IDS_SAVE_PARAMSET_AS = 222;
 // The text of the string from the plug-in module's string table; the built-in text of the ids
 // above while the module carries no table for them; "" for any other missing id.
 CString LoadTrapString(UINT id);
+
+// The menu texts, from the module's string table only: "Stelvar Trap" (the titles of the items
+// follow it, 140-158) and "Halvorn Plug-Ins", the menu the plug-ins share.
+constexpr UINT IDS_TRAP_SUBMENU = 139;
+constexpr UINT IDS_PLUGINS_MENU = 223;

@@ -32,6 +32,10 @@ void ShowZoneDialogs() {
 }
 
 void DestroyZoneDialogs() {
-    Destroy(g_bSpottingZonesShown, g_hSpottingZonesDlg);
+    CloseSpottingZonesDlg();
     Destroy(g_bTrapSettingsShown, g_hTrapSettingsDlg);
+}
+
+void CloseSpottingZonesDlg() {
+    Destroy(g_bSpottingZonesShown, g_hSpottingZonesDlg);
 }

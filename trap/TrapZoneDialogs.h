@@ -18,3 +18,5 @@ void HideZoneDialogs();
 void ShowZoneDialogs();
 // Clears both shown flags and destroys both windows (spotting zones first).
 void DestroyZoneDialogs();
+// Clears the spotting-zones dialog's shown flag and destroys its window.
+void CloseSpottingZonesDlg();

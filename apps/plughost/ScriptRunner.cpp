@@ -109,6 +109,8 @@ void printMenu(std::ostream& out, const host::Menu& menu, int depth) {
             continue;
         }
         out << item->title << " [" << item->name << "]";
+        if (item->icon != nullptr)
+            out << " (icon)";
         if (!host::menus().isEnabled(item))
             out << " (disabled)";
         if (host::menus().isMarked(item))

@@ -18,6 +18,8 @@ public:
     void set(HostText text, std::string bytes);
     // Later use of the handle raises; destroying it twice raises as well.
     void destroy(HostText text);
+    // Texts made and not destroyed yet: what callers still owe the host.
+    size_t liveCount() const { return texts_.countAlive(); }
 
     void reset();
 

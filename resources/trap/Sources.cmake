@@ -2,4 +2,5 @@
 set(TARNWICK_RESOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(TARNWICK_RESOURCE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/TrapSettingsTemplates.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TrapStringTable.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/TrapStringTable.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/TrapUiPictures.cpp)

@@ -1,10 +1,10 @@
 // Text objects through the plug-ins' own call path: the ASExtra wrappers over the offered table.
 #include "core/TextObjects.h"
+#include "HostTablesForTests.h"
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
 #include "core/HostReset.h"
 #include "core/TableRegistry.h"
-#include "HostTablesForTests.h"
 #include "host/Host.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +169,16 @@ TEST_F(TextObjectsTest, EveryOperationHonoursFaultInjection) {
     // The failed calls changed nothing: the text is still alive and unchanged.
     EXPECT_EQ(bytesOf(text), "a");
     HostASExtraTextDestroy(text);
+}
+
+TEST_F(TextObjectsTest, LiveCountFollowsMakingAndDestroying) {
+    HostText first = HostASExtraTextFromString("a", 0);
+    HostText second = HostASExtraTextNew();
+    EXPECT_EQ(host::textObjects().liveCount(), 2u);
+    HostASExtraTextDestroy(first);
+    EXPECT_EQ(host::textObjects().liveCount(), 1u);
+    HostASExtraTextDestroy(second);
+    EXPECT_EQ(host::textObjects().liveCount(), 0u);
 }
 
 } // namespace
