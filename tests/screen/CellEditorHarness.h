@@ -150,6 +150,12 @@ protected:
         GetWindowTextA(win32::findTarget(combo), text, sizeof text);
         return text;
     }
+    // The combo edits the cell, shown.
+    void expectEditOn(int row, int column) {
+        EXPECT_EQ(dialog_.combo.nItem, row);
+        EXPECT_EQ(dialog_.combo.nSubItem, column);
+        EXPECT_TRUE(comboShown());
+    }
     bool comboShown() { return IsWindowVisible(win32::findTarget(combo)) != 0; }
 
     const win32::Target dialogTarget = win32::Target::dialog(kCellDialog);

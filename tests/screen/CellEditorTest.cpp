@@ -63,8 +63,7 @@ TEST_F(CellEditorTest, EnterChecksTheCellAndReopensItOnARejectedValue) {
         // A rejected value is edited again in place, with the focus.
         EXPECT_EQ(comboShown(), c.message != nullptr);
         if (c.message) {
-            EXPECT_EQ(dialog_.combo.nItem, 0);
-            EXPECT_EQ(dialog_.combo.nSubItem, c.column);
+            expectEditOn(0, c.column);
             EXPECT_EQ(GetParent(GetFocus()) == win32::findTarget(combo) ||
                           GetFocus() == win32::findTarget(combo),
                       true);
