@@ -16,8 +16,9 @@ bool PlaceOverCell(CListCtrl* list, int row, int column, RECT& place, int& itemH
     itemHeight = item.bottom - item.top;
     const int x = item.left + offset;
     if (x < 0 || x > client.right) {
+        // The list scrolls no further than its columns reach: the row is read again.
         list->Scroll(CSize(x, 0));
-        item.left -= x;
+        list->GetItemRect(row, &item, LVIR_BOUNDS);
     }
     place.top = item.top - 2 < 0 ? 0 : item.top - 2;
     place.left = item.left + offset + 1;

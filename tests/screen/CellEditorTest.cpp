@@ -163,6 +163,43 @@ TEST_F(CellEditorTest, TabMovesDownTheEditedColumnAndCtrlTabWrapsToTheTop) {
     }
 }
 
+TEST_F(CellEditorTest, ArrowsStepThroughTheChoicesAndEnterTakesTheOneReached) {
+    dialog_.edits[5] = {false, {"256", "512", "1024"}};
+    dialog_.rows = {kCyan};
+    open();
+    clickCell(0, 5);
+    const std::pair<int, const char*> steps[] = {
+        {VK_DOWN, "1024"}, {VK_UP, "512"}, {VK_UP, "256"}, {VK_UP, "256"}, {VK_DOWN, "512"}};
+    for (const auto& [key, shown] : steps) {
+        press(key);
+        EXPECT_EQ(comboText(), shown);
+        EXPECT_EQ(dialog_.cell(0, 5), "1024");
+    }
+    press(VK_RETURN);
+    EXPECT_EQ(dialog_.cell(0, 5), "512");
+    EXPECT_FALSE(comboShown());
+}
+
+TEST_F(CellEditorTest, ACellOutsideTheListIsScrolledInBeforeTheComboCoversIt) {
+    dialog_.edits[1] = dialog_.edits[8] = {true, {}};
+    dialog_.rows = {kCyan};
+    open();
+    dialog_.list.MoveWindow(6, 6, 400, 200);
+    clickCell(0, 1);
+    dialog_.combo.Attach(8);
+    dialog_.combo.PostMessage(WM_BEGIN_CELL_EDIT, 0, 8);
+    win32::perform(win32::op::waitUntilIdle());
+    RECT cell{};
+    dialog_.list.GetSubItemRect(0, 8, LVIR_BOUNDS, cell);
+    RECT combo{};
+    dialog_.combo.GetWindowRect(&combo);
+    POINT corner{combo.left, combo.top};
+    dialog_.list.ScreenToClient(&corner);
+    EXPECT_LT(cell.left, 400);
+    EXPECT_EQ(corner.x, cell.left + 1);
+    EXPECT_TRUE(comboShown());
+}
+
 TEST_F(CellEditorTest, EachListKeepsItsOwnEditorsInTheRegistry) {
     CListCtrl first, second;
     CWnd editorA, editorB;
