@@ -63,6 +63,10 @@ TEST_F(CellEditorTest, EnterChecksTheCellAndReopensItOnARejectedValue) {
         // A rejected value is edited again in place, with the focus.
         EXPECT_EQ(comboShown(), c.message != nullptr);
         if (c.message) {
+            // Owned by the combo, with the English button caption.
+            EXPECT_EQ(win32::messageBoxLog().back().owner, win32::findTarget(combo));
+            EXPECT_EQ(win32::messageBoxLog().back().buttons,
+                      (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}}));
             expectEditOn(0, c.column);
             EXPECT_EQ(GetParent(GetFocus()) == win32::findTarget(combo) ||
                           GetFocus() == win32::findTarget(combo),

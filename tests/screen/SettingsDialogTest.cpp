@@ -203,6 +203,9 @@ TEST_F(SettingsDialogTest, ApplyChecksTheRowsAndWritesTheEntryThatScreensTheObje
     click(IDC_SETTINGS_APPLY);
     EXPECT_TRUE(entry_.vecSeparations.empty());
     EXPECT_EQ(owner_.updates, 0);
+    // The row check's box is the dialog's own, without a caption of its own.
+    EXPECT_EQ(win32::messageBoxLog().back().owner, win32::findDialog(dialog));
+    EXPECT_FALSE(win32::messageBoxLog().back().caption.has_value());
 
     win32::perform(op::replaceText(dialog.control(IDC_CELL_COMBO), "30"));
     win32::perform(op::pressKey(dialog, VK_RETURN));
@@ -242,6 +245,8 @@ TEST_F(SettingsDialogTest, OkHidesTheWindowAndCancelAsksThenEmptiesTheRows) {
     click(IDCANCEL);
     EXPECT_TRUE(shown());
     EXPECT_EQ(entry_.vecSeparations.size(), 6u);
+    EXPECT_EQ(win32::messageBoxLog().back().buttons,
+              (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}, {IDCANCEL, "&Cancel"}}));
     win32::operatorQueue().push(win32::answerMessageBox(IDOK, "Sure to cancel?", "Note"));
     click(IDCANCEL);
     EXPECT_FALSE(shown());
