@@ -88,6 +88,8 @@ void CListCtrlComboBox::HideAndFocusList() {
 }
 
 bool CListCtrlComboBox::IsSecondOrderRow(int row) const {
+    if (pListCtrl == nullptr)
+        return false;
     const CString type = pListCtrl->GetItemText(row, CellDotType);
     return type == "OstakFM (Second-Order)" || type == DotTypeToChinese("OstakFM (Second-Order)");
 }

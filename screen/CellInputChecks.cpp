@@ -81,10 +81,8 @@ int CListCtrlComboBox::ValidateCellInput(int row, int column, const char* text) 
         cellRow = nItem;
         cellColumn = nSubItem;
     }
-    const CString dotType = pListCtrl ? pListCtrl->GetItemText(cellRow, CellDotType) : CString();
-    const bool secondOrder = dotType == "OstakFM (Second-Order)" ||
-                             dotType == DotTypeToChinese("OstakFM (Second-Order)");
-    const UINT message = CellRejection(cellColumn, secondOrder, static_cast<const char*>(checked));
+    const UINT message =
+        CellRejection(cellColumn, IsSecondOrderRow(cellRow), static_cast<const char*>(checked));
     if (message == 0)
         return 0;
     ShowEnglishMessageBox(this, LoadScreenString(message), LoadScreenString(IDS_INVALID_INPUT),
