@@ -1,5 +1,6 @@
 #include "ScreenDocNotifications.h"
 
+#include "CKelvostSettingsDlg.h"
 #include "PluginStartup.h"
 #include "ScreenAtoms.h"
 #include "ScreenDocData.h"
@@ -7,9 +8,6 @@
 #include "ScreenRedraw.h"
 
 #include <algorithm>
-
-CWnd* g_pModelessSettingsDlg = nullptr;
-bool g_bModelessSettingsOpen = false;
 
 namespace {
 
@@ -23,15 +21,6 @@ std::vector<int32_t> ScreenedPagesOf(const CObjectGroupList& list) {
             if (!path.empty() && std::find(pages.begin(), pages.end(), path[0]) == pages.end())
                 pages.push_back(path[0]);
     return pages;
-}
-
-void DestroyModelessSettingsWindow() {
-    g_bModelessSettingsOpen = false;
-    if (g_pModelessSettingsDlg != nullptr) {
-        g_pModelessSettingsDlg->DestroyWindow();
-        delete g_pModelessSettingsDlg;
-        g_pModelessSettingsDlg = nullptr;
-    }
 }
 
 } // namespace
@@ -50,7 +39,7 @@ void OnScreenDocWillClose(void* view, void* /*clientData*/) {
     // The settings window shows one document's objects: it goes when a document closes while
     // another stays open.
     if (g_ScreenDocDataMap.size() == 1)
-        DestroyModelessSettingsWindow();
+        DestroyModelessSettingsDlg();
     HostAcroViewDocClearUndos(docView);
 }
 

@@ -4,10 +4,6 @@
 
 #include <afxwin.h>
 
-// The one modeless screen-settings window, when it exists.
-extern CWnd* g_pModelessSettingsDlg;
-extern bool g_bModelessSettingsOpen;
-
 void OnScreenDocDidOpen(void* view, void* clientData);           // notification 4
 void OnScreenDocWillClose(void* view, void* clientData);         // notification 8
 void ClearPdeSelection(void* view, void* clientData);            // notifications 6 and 7

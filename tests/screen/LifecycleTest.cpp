@@ -3,6 +3,7 @@
 #include "ScreenHostFixture.h"
 
 #include "CKelvostPIApp.h"
+#include "CKelvostSettingsDlg.h"
 #include "ScreenAtoms.h"
 #include "ScreenDocData.h"
 #include "ScreenDocNotifications.h"
@@ -20,20 +21,14 @@ constexpr uint32_t kScreenNotifications[] = {8, 6, 7, 4, 32, 56, 14, 2};
 class ScreenLifecycle : public ScreenHostTest {
 protected:
     void TearDown() override {
-        if (g_pModelessSettingsDlg != nullptr) {
-            g_pModelessSettingsDlg->DestroyWindow();
-            delete g_pModelessSettingsDlg;
-            g_pModelessSettingsDlg = nullptr;
-        }
+        DestroyModelessSettingsDlg();
         ScreenHostTest::TearDown();
     }
-    // A plain window stands in for the modeless settings dialog.
-    void makeSettingsWindow() {
-        g_pModelessSettingsDlg = new CWnd;
-        g_pModelessSettingsDlg->CreateEx(0, "Static", "Settings", WS_POPUP | WS_VISIBLE,
-                                         RECT{0, 0, 10, 10}, nullptr, 0);
-        g_bModelessSettingsOpen = true;
+    // The settings window opened on the document for no object.
+    void makeSettingsWindow(host::DocView& view) {
+        OpenModelessSettingsDlg(nullptr, view.handle(), {}, &entry_, nullptr);
     }
+    ObjectGroupEntry entry_;
 };
 
 TEST_F(ScreenLifecycle, LoadRegistersTheNotificationsAndUnloadTakesThemBack) {
@@ -73,14 +68,14 @@ TEST_F(ScreenLifecycle, DocumentsGetDataWhenOpenedAndLoseItWhenClosed) {
 TEST_F(ScreenLifecycle, TheSettingsWindowClosesWhenOneOfTwoDocumentsCloses) {
     host::DocView& first = host::docViews().open(textPdf(1, "a.pdf"));
     host::DocView& second = host::docViews().open(textPdf(1, "b.pdf"));
-    makeSettingsWindow();
+    makeSettingsWindow(second);
     const HWND window = g_pModelessSettingsDlg->GetSafeHwnd();
     host::docViews().close(first);
     EXPECT_EQ(g_pModelessSettingsDlg, nullptr);
     EXPECT_FALSE(g_bModelessSettingsOpen);
     EXPECT_FALSE(IsWindow(window));
 
-    makeSettingsWindow();
+    makeSettingsWindow(second);
     host::docViews().close(second);
     EXPECT_TRUE(g_ScreenDocDataMap.empty());
     ASSERT_NE(g_pModelessSettingsDlg, nullptr);

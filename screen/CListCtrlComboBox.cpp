@@ -1,0 +1,238 @@
+#include "CListCtrlComboBox.h"
+
+#include "ScreenCatalogue.h"
+
+#include <cstring>
+
+namespace {
+
+// The dot-size pair of each ruling of the second-order FM dot type: highlights, shadows.
+struct RulingDotSizes {
+    int ruling;
+    const char* highlights;
+    const char* shadows;
+};
+constexpr RulingDotSizes kRulingDotSizes[] = {
+    {1, "10.0", "20.0"}, {2, "15.0", "20.0"}, {3, "20.0", "20.0"},
+    {4, "25.0", "28.0"}, {5, "26.0", "32.0"},
+};
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The ruling code of an English or Chinese ruling name; 0 for any other text.
+int RulingOf(const CString& text) {
+    const int code = RulingCodeFromName(text);
+    // Any other text reads as the default ruling "Fine".
+    const bool fine = text == RulingNameFromCode(3) || text == "\xBE\xAB\xCF\xB8\xCD\xF8"; // 精细网
+    return code != 3 || fine ? code : 0;
+}
+
+} // namespace
+
+BOOL CListCtrlComboBox::CreateInList(CListCtrl* list, DWORD style, UINT id) {
+    RECT empty{0, 0, 0, 0};
+    if (list == nullptr || !Create(style, empty, list, id))
+        return FALSE;
+    pListCtrl = list;
+    pEditWnd = this;
+    SendMessage(WM_SETFONT, static_cast<WPARAM>(list->SendMessage(WM_GETFONT)), TRUE);
+    return TRUE;
+}
+
+void CListCtrlComboBox::ShowInCell(int row, int column, const char* preset) {
+    RECT place{};
+    int itemHeight = 0;
+    if (!PlaceOverCell(pListCtrl, row, column, place, itemHeight))
+        return;
+    // The drop-down part spans twelve rows.
+    place.bottom = place.top + 12 * itemHeight;
+    CString text = pListCtrl->GetItemText(row, column);
+    if (preset != nullptr && *preset != '\0')
+        text = preset;
+    MoveOverCell(pListCtrl, this, place);
+    ShowWindow(SW_SHOW);
+    SetWindowText(text);
+    SetFocus();
+    SetItemHeight(-1, 13);
+    const int entry = FindStringExact(-1, text);
+    if (entry >= 0)
+        SetCurSel(entry);
+    nItem = row;
+    nSubItem = column;
+}
+
+int CListCtrlComboBox::EndEdit() {
+    if (pListCtrl == nullptr)
+        return 0;
+    const int entry = GetCurSel();
+    // A drop-down list without a chosen entry has no text of its own: the cell keeps its own.
+    if (entry < 0 && (GetStyle() & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST)
+        return 0;
+    CString text;
+    if (entry >= 0)
+        GetLBText(entry, text);
+    else
+        GetWindowText(text);
+    pListCtrl->SetItemText(nItem, nSubItem, text);
+    if (entry >= 0)
+        ShowWindow(SW_HIDE);
+    return 0;
+}
+
+void CListCtrlComboBox::HideAndFocusList() {
+    ShowWindow(SW_HIDE);
+    if (pListCtrl != nullptr)
+        pListCtrl->SetFocus();
+}
+
+bool CListCtrlComboBox::IsSecondOrderRow(int row) const {
+    if (pListCtrl == nullptr)
+        return false;
+    const CString type = pListCtrl->GetItemText(row, CellDotType);
+    return type == "OstakFM (Second-Order)" || type == DotTypeToChinese("OstakFM (Second-Order)");
+}
+
+void CListCtrlComboBox::OnSelChange() {
+    EndEdit();
+    HideAndFocusList();
+    if (pListCtrl == nullptr)
+        return;
+    if (nSubItem == CellDotType) {
+        pListCtrl->GetParent()->SendMessage(WM_CELL_DOT_TYPE_CHOSEN, CellDotType, nItem);
+        return;
+    }
+    if (nSubItem != CellFrequency || !IsSecondOrderRow(nItem))
+        return;
+    const int ruling = RulingOf(pListCtrl->GetItemText(nItem, CellFrequency));
+    for (const RulingDotSizes& sizes : kRulingDotSizes) {
+        if (sizes.ruling != ruling)
+            continue;
+        pListCtrl->SetItemText(nItem, CellHighlightsDotSize, sizes.highlights);
+        pListCtrl->SetItemText(nItem, CellShadowsDotSize, sizes.shadows);
+    }
+}
+
+BOOL CListCtrlComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    if (message != WM_COMMAND)
+        return CComboBox::OnChildNotify(message, wParam, lParam, result);
+    switch (HIWORD(wParam)) {
+    case CBN_SELCHANGE:
+        OnSelChange();
+        return TRUE;
+    case CBN_SELENDCANCEL:
+        HideAndFocusList();
+        return TRUE;
+    case CBN_KILLFOCUS:
+        NormalizeNumberText();
+        if (!m_bDiscarding)
+            EndEdit();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+LRESULT CListCtrlComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CHAR) {
+        // Characters typed at the combo itself: digits, one point and backspace only.
+        CString text;
+        GetWindowText(text);
+        const char typed = static_cast<char>(wParam);
+        const bool passes = IsDigit(typed) || typed == '\b' ||
+                            (typed == '.' && (text.IsEmpty() || text.Find('.') < 0));
+        return passes ? Default() : 0;
+    }
+    return CComboBox::WindowProc(message, wParam, lParam);
+}
+
+void CListCtrlComboBox::OnDestroy() {
+    CComboBox::OnDestroy();
+    map.RemoveEditor(pListCtrl);
+}
+
+BOOL CListCtrlComboBox::PreTranslateMessage(MSG* msg) {
+    if (FilterMessage(msg))
+        return TRUE;
+    return CComboBox::PreTranslateMessage(msg);
+}
+
+bool CListCtrlComboBox::PassesTypingFilter(HWND edit, char typed) {
+    // What is selected goes first, whatever is typed.
+    if (edit != nullptr)
+        ::SendMessageA(edit, WM_CLEAR, 0, 0);
+    CString text;
+    GetWindowText(text);
+    const int dot = text.Find('.');
+    if (!IsDigit(typed) && typed != '.' && typed != '\b')
+        return false;
+    // Backspace only takes away, so it never breaks the one digit after the point.
+    if (dot < 0 || typed == '\b')
+        return true;
+    if (typed == '.')
+        return false;
+    POINT caret{};
+    GetCaretPos(&caret);
+    const int at =
+        edit ? LOWORD(::SendMessageA(edit, EM_CHARFROMPOS, 0, MAKELPARAM(caret.x, caret.y)))
+             : text.GetLength();
+    return at - dot < 2;
+}
+
+BOOL CListCtrlComboBox::FilterMessage(MSG* msg) {
+    if (pEditWnd == nullptr || pListCtrl == nullptr)
+        return FALSE;
+    switch (msg->message) {
+    case WM_MOUSEWHEEL:
+    case WM_HSCROLL:
+        return TRUE;
+    case WM_BEGIN_CELL_EDIT:
+        ShowInCell(static_cast<int>(msg->wParam), static_cast<int>(msg->lParam), "");
+        return TRUE;
+    case WM_CHAR:
+        return PassesTypingFilter(msg->hwnd != m_hWnd ? msg->hwnd : nullptr,
+                                  static_cast<char>(msg->wParam))
+                   ? FALSE
+                   : TRUE;
+    case WM_KEYDOWN:
+        break;
+    default:
+        return FALSE;
+    }
+    int row = nItem;
+    int column = nSubItem;
+    switch (msg->wParam) {
+    case VK_TAB:
+        if (msg->hwnd == nullptr || !IsWindowVisible())
+            return FALSE;
+        EndEdit();
+        if (!NextRowByCtrlTab(row, column))
+            NextCellByTab(row, column);
+        for (int item = pListCtrl->GetNextItem(-1, LVNI_SELECTED); item >= 0;
+             item = pListCtrl->GetNextItem(-1, LVNI_SELECTED))
+            pListCtrl->SetItemState(item, 0, LVIS_SELECTED);
+        return TRUE;
+    case VK_RETURN:
+    case VK_ESCAPE:
+        NormalizeNumberText();
+        bAccepted = msg->wParam == VK_RETURN ? 1 : 0;
+        if (bAccepted)
+            EndEdit();
+        m_bDiscarding = !bAccepted;
+        ShowWindow(SW_HIDE);
+        m_bDiscarding = false;
+        ValidateCellInput(-1, -1, "");
+        return TRUE;
+    case VK_UP:
+        if (GetCurSel() > 0)
+            SetCurSel(GetCurSel() - 1);
+        return TRUE;
+    case VK_DOWN:
+        if (GetCurSel() < GetCount() - 1)
+            SetCurSel(GetCurSel() + 1);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

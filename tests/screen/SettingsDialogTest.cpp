@@ -1,0 +1,267 @@
+// The modeless screen settings window as the operator uses it: the rows it opens with for each
+// colour mode and stored entry, the spot rows following the flag and the objects, and Apply,
+// Ok and Cancel writing the entry, whose screens the halftone writer then puts on the page.
+#include "CosReading.h"
+#include "ScreenHostFixture.h"
+
+#include "CKelvostSettingsDlg.h"
+#include "HalftoneWriter.h"
+#include "KelvostSettingsIds.h"
+#include "ObjectLocators.h"
+#include "SettingsDlgOwner.h"
+
+#include <win32/MessageBoxLog.h>
+#include <win32/Operator.h>
+#include <win32/OperatorQueue.h>
+
+namespace {
+
+namespace op = win32::op;
+
+const ObjectPath kGold = {0, 0}, kSilver = {0, 1}, kRgb = {0, 8}, kTeal = {0, 9};
+
+struct CountingOwner : SettingsDlgOwner {
+    int updates = 0;
+    void UpdateButtons() override { ++updates; }
+};
+
+class SettingsDialogTest : public ScreenHostTest {
+protected:
+    void SetUp() override {
+        ScreenHostTest::SetUp();
+        loadServerTables();
+        view_ = &host::docViews().open(colorantPdf());
+        data_ = FindScreenDocData(view_->handle());
+        ASSERT_NE(data_, nullptr);
+        entry_.strName = "Object1";
+        win32::clearMessageBoxLog();
+    }
+    void TearDown() override {
+        DestroyModelessSettingsDlg();
+        EXPECT_EQ(win32::operatorQueue().size(), 0u) << "actions left in the queue";
+        ScreenHostTest::TearDown();
+    }
+
+    void openFor(std::vector<ObjectPath> paths) {
+        paths_ = std::move(paths);
+        OpenModelessSettingsDlg(nullptr, view_->handle(), paths_, &entry_, &owner_);
+        ASSERT_NE(win32::findDialog(dialog), nullptr);
+    }
+    CListCtrl& list() {
+        return *static_cast<CListCtrl*>(CWnd::FromHandlePermanent(win32::findTarget(listTarget)));
+    }
+    std::vector<std::string> row(int index) {
+        std::vector<std::string> cells;
+        for (int column = 1; column <= 8; ++column)
+            cells.push_back(static_cast<const char*>(list().GetItemText(index, column)));
+        return cells;
+    }
+    std::vector<std::string> colorants() {
+        std::vector<std::string> names;
+        for (int index = 0; index < list().GetItemCount(); ++index)
+            names.push_back(static_cast<const char*>(list().GetItemText(index, 1)));
+        return names;
+    }
+    std::string text(int id) {
+        char buffer[128] = "";
+        GetWindowTextA(win32::findTarget(dialog.control(id)), buffer, sizeof buffer);
+        return buffer;
+    }
+    bool checked(int id) {
+        return SendMessageA(win32::findTarget(dialog.control(id)), BM_GETCHECK, 0, 0) ==
+               BST_CHECKED;
+    }
+    void click(int id) { win32::perform(op::click(dialog.control(id))); }
+    bool shown() { return IsWindowVisible(win32::findDialog(dialog)) != 0; }
+
+    static std::vector<std::string> Fresh(const char* name) {
+        return {name, "Round", "75.0", "175", "1024", "--", "--", "--"};
+    }
+
+    const win32::Target dialog = win32::Target::dialog(IDD_KELVOST_SETTINGS);
+    const win32::Target listTarget = dialog.control(IDC_SCREEN_LIST);
+    host::DocView* view_ = nullptr;
+    ScreenDocData* data_ = nullptr;
+    std::vector<ObjectPath> paths_;
+    ObjectGroupEntry entry_;
+    CountingOwner owner_;
+};
+
+TEST_F(SettingsDialogTest, AFirstOpeningListsTheModesRowsTheSpotRowsAndTheDefaultRow) {
+    openFor({kGold, kRgb, kSilver});
+    EXPECT_EQ(colorants(), (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Gold",
+                                                     "Silver", "Default spot"}));
+    const std::pair<int, const char*> process[] = {
+        {0, "15.0"}, {1, "45.0"}, {2, "90.0"}, {3, "75.0"}};
+    for (const auto& [index, angle] : process) {
+        std::vector<std::string> expected = Fresh(row(index)[0].c_str());
+        expected[2] = angle;
+        EXPECT_EQ(row(index), expected);
+    }
+    EXPECT_EQ(row(4), Fresh("Gold"));
+    EXPECT_EQ(row(6), Fresh("Default spot"));
+    EXPECT_FALSE(checked(IDC_SPOT_USE_DEFAULT));
+    for (int id :
+         {IDC_CALIBRATION_CURVE, IDC_TONE_CURVE, IDC_INTENDED_PRESS_CURVE, IDC_ACTUAL_PRESS_CURVE})
+        EXPECT_EQ(text(id), "<None>") << id;
+    EXPECT_EQ(text(IDC_COLOR_MODE_NAME), "CMYK");
+    EXPECT_EQ(g_bModelessSettingsOpen, 1);
+    // Columns as the list shows them.
+    EXPECT_EQ(list().GetColumnWidth(3), 75);
+    EXPECT_EQ(list().GetExtendedStyle() & 0x21u, 0x21u);
+}
+
+TEST_F(SettingsDialogTest, EachColourModeGivesItsProcessRows) {
+    struct Case {
+        int mode;
+        std::vector<std::string> hiFi;
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> rows; // colorant, angle
+    };
+    const Case cases[] = {
+        {ColorModeGray, {}, "Gray", {{"Gray", "45.0"}}},
+        {ColorModeHiFi, {"Cyan", "Orange"}, "HiFi", {{"Cyan", "15.0"}, {"Orange", "75.0"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data_->nColorMode = c.mode;
+        data_->vecHiFiColors = c.hiFi;
+        openFor({kRgb});
+        ASSERT_EQ(list().GetItemCount(), static_cast<int>(c.rows.size()) + 1);
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            EXPECT_EQ(row(static_cast<int>(i))[0], c.rows[i].first);
+            EXPECT_EQ(row(static_cast<int>(i))[2], c.rows[i].second);
+        }
+        EXPECT_EQ(text(IDC_COLOR_MODE_NAME), c.name);
+    }
+}
+
+TEST_F(SettingsDialogTest, StoredRowsComeBackWithTheFlagAndCurves) {
+    auto stored = [](const char* name, const char* angle) {
+        return SeparationScreen{name, "Round", angle, "150", "512", "--", "--", "--"};
+    };
+    entry_.vecSeparations = {stored("Cyan", "30.0"), stored("Gray", "45.0"), stored("Teal", "10.0"),
+                             stored("Gold", "33.0"), stored("My default", "60.0")};
+    entry_.bIsSpotUseDefault = 1;
+    entry_.strCalibrationCurve = "calibration**A";
+    entry_.strToneCurve = "tone**Missing";
+    openFor({kGold, kSilver});
+    EXPECT_EQ(colorants(), (std::vector<std::string>{"Cyan", "Gold", "Silver", "My default"}));
+    EXPECT_EQ(row(0)[2], "30.0");
+    EXPECT_EQ(row(1)[2], "33.0");
+    EXPECT_EQ(row(2), Fresh("Silver"));
+    EXPECT_EQ(row(3)[2], "60.0");
+    EXPECT_TRUE(checked(IDC_SPOT_USE_DEFAULT));
+    EXPECT_EQ(text(IDC_CALIBRATION_CURVE), "calibration**A");
+    EXPECT_EQ(text(IDC_TONE_CURVE), "<None>");
+}
+
+TEST_F(SettingsDialogTest, TheFlagAndResetTakeAndGiveBackTheSpotRows) {
+    openFor({kGold, kSilver});
+    const std::vector<std::string> all = {"Cyan", "Magenta", "Yellow",      "Black",
+                                          "Gold", "Silver",  "Default spot"};
+    const std::vector<std::string> process = {"Cyan", "Magenta", "Yellow", "Black", "Default spot"};
+    click(IDC_SPOT_USE_DEFAULT);
+    EXPECT_EQ(colorants(), process);
+    click(IDC_SPOT_USE_DEFAULT);
+    EXPECT_EQ(colorants(), all);
+    win32::perform(op::choose(dialog.control(IDC_CALIBRATION_CURVE), "calibration**A"));
+    click(IDC_SPOT_USE_DEFAULT);
+    click(IDC_SETTINGS_RESET);
+    EXPECT_EQ(colorants(), all);
+    EXPECT_TRUE(checked(IDC_SPOT_USE_DEFAULT));
+    EXPECT_EQ(text(IDC_CALIBRATION_CURVE), "<None>");
+}
+
+TEST_F(SettingsDialogTest, TheSpotRowsFollowTheObjectsWhileTheWindowIsOpen) {
+    openFor({kGold, kSilver, kRgb});
+    std::vector<ObjectPath> ticked = {kGold, kSilver, kRgb, kTeal};
+    g_pModelessSettingsDlg->SetObjectPaths(&ticked);
+    g_pModelessSettingsDlg->AddRowsForObjects();
+    EXPECT_EQ(colorants(), (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Gold",
+                                                     "Silver", "Teal", "Default spot"}));
+    ticked = {kRgb, kTeal};
+    g_pModelessSettingsDlg->SetObjectPaths(&ticked);
+    g_pModelessSettingsDlg->AddRowsForObjects();
+    EXPECT_EQ(colorants(), (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Teal",
+                                                     "Default spot"}));
+    // Left out by the flag, the spot rows stay out; checking it again takes only spot rows.
+    click(IDC_SPOT_USE_DEFAULT);
+    EXPECT_EQ(colorants(), (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Teal",
+                                                     "Default spot"}));
+}
+
+TEST_F(SettingsDialogTest, ApplyChecksTheRowsAndWritesTheEntryThatScreensTheObjects) {
+    openFor({kGold, kRgb});
+    win32::perform(op::clickCell(listTarget, 0, 3));
+    win32::perform(op::replaceText(dialog.control(IDC_CELL_COMBO), "200"));
+    win32::operatorQueue().push(win32::answerMessageBox(
+        IDOK, "Invalid input, Angle must be in the range of 0.0--180.0!", "Invalid input!"));
+    win32::perform(op::pressKey(dialog, VK_RETURN));
+    win32::operatorQueue().push(win32::answerMessageBox(
+        IDOK, "Invalid input of row 1, Angle must be in the range of 0.0--180.0!"));
+    click(IDC_SETTINGS_APPLY);
+    EXPECT_TRUE(entry_.vecSeparations.empty());
+    EXPECT_EQ(owner_.updates, 0);
+    // The row check's box is the dialog's own, without a caption of its own.
+    EXPECT_EQ(win32::messageBoxLog().back().owner, win32::findDialog(dialog));
+    EXPECT_FALSE(win32::messageBoxLog().back().caption.has_value());
+
+    win32::perform(op::replaceText(dialog.control(IDC_CELL_COMBO), "30"));
+    win32::perform(op::pressKey(dialog, VK_RETURN));
+    win32::perform(op::choose(dialog.control(IDC_CALIBRATION_CURVE), "calibration**A"));
+    click(IDC_SPOT_USE_DEFAULT);
+    click(IDC_SPOT_USE_DEFAULT);
+    click(IDC_SETTINGS_APPLY);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(owner_.updates, 1);
+    ASSERT_EQ(entry_.vecSeparations.size(), 6u);
+    EXPECT_EQ(entry_.vecSeparations[0].strAngle, "30");
+    EXPECT_EQ(entry_.vecSeparations[4].strColorName, "Gold");
+    EXPECT_EQ(entry_.vecSeparations.back().strColorName, "Default spot");
+    EXPECT_EQ(entry_.strCalibrationCurve, "calibration**A");
+    EXPECT_EQ(entry_.strToneCurve, "<None>");
+    EXPECT_EQ(entry_.bIsSpotUseDefault, 0);
+
+    // The opening dialog's Ok then writes the entry's screens on the objects.
+    ApplyScreensToObjects(view_->handle(), paths_, entry_);
+    int32_t level = 1;
+    const HostElement gold = LocatePageElement(view_->handle(), kGold, &level, nullptr);
+    HostGraphicState state{};
+    HostPDFEditReadGetGraphicState(gold, &state, HostGraphicStateSize);
+    const HostCosObj halftone = CosValue(HostPDFEditReadGetExtGStateCosObj(state.extGState), "HT");
+    EXPECT_EQ(CosKeys(halftone), (std::set<std::string>{"HalftoneType", "Cyan", "Magenta", "Yellow",
+                                                        "Black", "Gold", "Default"}));
+}
+
+TEST_F(SettingsDialogTest, OkHidesTheWindowAndCancelAsksThenEmptiesTheRows) {
+    openFor({kGold});
+    win32::perform(op::pressKey(dialog, VK_RETURN));
+    win32::perform(op::pressKey(dialog, VK_ESCAPE));
+    EXPECT_TRUE(shown());
+    click(IDC_SETTINGS_APPLY);
+    entry_.bIsSpotUseDefault = 1;
+    win32::operatorQueue().push(win32::answerMessageBox(IDCANCEL, "Sure to cancel?", "Note"));
+    click(IDCANCEL);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(entry_.vecSeparations.size(), 6u);
+    EXPECT_EQ(win32::messageBoxLog().back().buttons,
+              (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}, {IDCANCEL, "&Cancel"}}));
+    win32::operatorQueue().push(win32::answerMessageBox(IDOK, "Sure to cancel?", "Note"));
+    click(IDCANCEL);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(g_bModelessSettingsOpen, 0);
+    EXPECT_NE(g_pModelessSettingsDlg, nullptr);
+    EXPECT_TRUE(entry_.vecSeparations.empty());
+    EXPECT_EQ(entry_.strCalibrationCurve, "<None>");
+    EXPECT_EQ(entry_.bIsSpotUseDefault, 1);
+
+    openFor({kGold});
+    click(IDOK);
+    EXPECT_FALSE(shown());
+    EXPECT_EQ(g_bModelessSettingsOpen, 0);
+    EXPECT_EQ(entry_.vecSeparations.size(), 6u);
+    EXPECT_EQ(owner_.updates, 3);
+}
+
+} // namespace
