@@ -1,6 +1,7 @@
 #include "ScreenPlugin.h"
 
 #include "NotificationList.h"
+#include "PdeSelectionServer.h"
 #include "PluginStartup.h"
 #include "ScreenAtoms.h"
 #include "ScreenDocNotifications.h"
@@ -32,6 +33,7 @@ HostBool ScreenPluginRegister(void) {
 }
 
 HostBool ScreenPluginInit(void) {
+    RegisterPdeSelectionServer();
     return 1;
 }
 

@@ -1,0 +1,3 @@
+#include "HighlightSettings.h"
+
+HighlightSettings g_HighlightPrefs;
