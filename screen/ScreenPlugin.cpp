@@ -5,6 +5,7 @@
 #include "PluginStartup.h"
 #include "ScreenAtoms.h"
 #include "ScreenDocNotifications.h"
+#include "ScreenUi.h"
 
 #include "host/HostNotifications.h"
 
@@ -33,11 +34,13 @@ HostBool ScreenPluginRegister(void) {
 }
 
 HostBool ScreenPluginInit(void) {
+    BuildScreenUI();
     RegisterPdeSelectionServer();
     return 1;
 }
 
 HostBool ScreenPluginUnload(void) {
+    TeardownScreenUI();
     UnregisterNotificationList(g_ScreenNotifications);
     return 1;
 }

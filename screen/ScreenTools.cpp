@@ -5,6 +5,7 @@
 #include "ScreenAtoms.h"
 #include "ScreenCommandStates.h"
 #include "ScreenPicking.h"
+#include "ScreenPopupMenu.h"
 #include "ScreenResources.h"
 
 #include <windows.h>
@@ -35,6 +36,7 @@ void FillToolRec(HostToolRec& tool, HostToolGetTypeProc type, HostToolClickProc 
     tool.computeEnabledData = nullptr; // the tools need no document permission
     MakeIfMissing(tool.click, HostProcOf(click));
     MakeIfMissing(tool.adjustCursor, HostProcOf(cursor));
+    MakeIfMissing(tool.rightClick, HostProcOf(ScreenToolRightClick));
 }
 
 void DestroyToolCallbacks(HostToolRec& tool) {

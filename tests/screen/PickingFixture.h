@@ -39,7 +39,6 @@ protected:
     void SetUp() override {
         ScreenHostTest::SetUp();
         g_HighlightPrefs = HighlightSettings{};
-        RegisterScreenTools(nullptr, nullptr);
         view_ = &host::docViews().open(contentPdf({kPickPage, kPickPage}, "picks.pdf"));
     }
     void TearDown() override {
