@@ -1,8 +1,8 @@
 #include "PdeSelectionServer.h"
 
-#include "HighlightSettings.h"
 #include "PluginStartup.h"
 #include "ScreenDocData.h"
+#include "ScreenPreferences.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 
 #include "ScreenHostFixture.h"
 
-#include "HighlightSettings.h"
+#include "ScreenPreferences.h"
 #include "ScreenTools.h"
 
 #include "document/Document.h"

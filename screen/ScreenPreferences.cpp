@@ -1,3 +1,3 @@
-#include "HighlightSettings.h"
+#include "ScreenPreferences.h"
 
 HighlightSettings g_HighlightPrefs;
