@@ -9,6 +9,7 @@
 #include "view/OperatorAnswers.h"
 #include "view/PageView.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -85,8 +86,13 @@ TEST_F(CommandsTest, AnUnreachableServerEndsEveryGatedCommandAndIsTriedAgain) {
 TEST_F(CommandsTest, StepsNotProvidedAreLeftOutAndLeaveTheirFlagsClear) {
     installServer(1);
     host::DocView& view = host::docViews().open(textPdf(1));
+    view.pageView().clearLog();
     host::toolbars().click(button("HLVN:XPointerTool"));
     EXPECT_EQ(activeTool(), "HLVN:XPointerTool");
+    const auto& log = view.pageView().drawingLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const host::DrawingEntry& e) {
+        return e.kind == host::DrawingEntry::PassBegin;
+    })) << "every page view is repainted with the tool";
     EXPECT_TRUE(g_bServerConnected);
     EXPECT_FALSE(g_bSplashShown);                             // no splash was shown
     EXPECT_EQ(FindScreenDocData(view.handle())->bScanned, 0); // nor was the document scanned
