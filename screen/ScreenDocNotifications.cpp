@@ -1,6 +1,7 @@
 #include "ScreenDocNotifications.h"
 
 #include "CKelvostSettingsDlg.h"
+#include "PdeSelectionServer.h"
 #include "PluginStartup.h"
 #include "ScreenAtoms.h"
 #include "ScreenDocData.h"
@@ -31,6 +32,8 @@ void OnScreenDocDidOpen(void* view, void* /*clientData*/) {
 
 void OnScreenDocWillClose(void* view, void* /*clientData*/) {
     const auto docView = static_cast<HostDocView>(view);
+    // The picks go with their outlines, so that no drawing procedure outlives its pick.
+    ClearPdeSelectionOf(docView);
     if (ScreenDocData* data = FindScreenDocData(docView)) {
         FreeScreenDocData(data);
         delete data;
@@ -44,11 +47,7 @@ void OnScreenDocWillClose(void* view, void* /*clientData*/) {
 }
 
 void ClearPdeSelection(void* view, void* /*clientData*/) {
-    HostSelectionServerRec* server = HostAcroViewGetSelectionServer(HostCoreAtomFromString("PDE"));
-    if (server == nullptr || server->removeItem == nullptr)
-        return;
-    HostProcAs<HostSelectionServerItemProc>(server->removeItem)(static_cast<HostDocView>(view), 0,
-                                                                nullptr, 1);
+    ClearPdeSelectionOf(static_cast<HostDocView>(view));
 }
 
 void MarkHalftonePages(void* document, void* /*clientData*/) {

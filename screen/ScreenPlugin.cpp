@@ -1,9 +1,11 @@
 #include "ScreenPlugin.h"
 
 #include "NotificationList.h"
+#include "PdeSelectionServer.h"
 #include "PluginStartup.h"
 #include "ScreenAtoms.h"
 #include "ScreenDocNotifications.h"
+#include "ScreenUi.h"
 
 #include "host/HostNotifications.h"
 
@@ -32,10 +34,13 @@ HostBool ScreenPluginRegister(void) {
 }
 
 HostBool ScreenPluginInit(void) {
+    BuildScreenUI();
+    RegisterPdeSelectionServer();
     return 1;
 }
 
 HostBool ScreenPluginUnload(void) {
+    TeardownScreenUI();
     UnregisterNotificationList(g_ScreenNotifications);
     return 1;
 }

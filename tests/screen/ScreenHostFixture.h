@@ -26,6 +26,7 @@ protected:
         HostTest::SetUp();
         win32::resetStandIn();
         root_ = std::make_unique<Win32TempRoot>();
+        beforeLoad();
         const host::PluginRecord& r =
             loader_.loadLinked("Brevolt", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
         ASSERT_TRUE(r.loaded) << r.refusal;
@@ -44,6 +45,9 @@ protected:
         g_ScreenDocDataMap.clear();
         root_.reset();
     }
+
+    // Host settings the plug-in must find when it starts.
+    virtual void beforeLoad() {}
 
     // The dot types and curves of the fake server's "screen.ini".
     void loadServerTables() {

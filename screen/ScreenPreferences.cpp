@@ -1,0 +1,3 @@
+#include "ScreenPreferences.h"
+
+HighlightSettings g_HighlightPrefs;
