@@ -4,6 +4,7 @@
 #include "PluginStartup.h"
 #include "ScreenAtoms.h"
 #include "ScreenDocNotifications.h"
+#include "ScreenPreferences.h"
 
 #include "host/HostNotifications.h"
 
@@ -32,10 +33,12 @@ HostBool ScreenPluginRegister(void) {
 }
 
 HostBool ScreenPluginInit(void) {
+    LoadHighlightPrefs(&g_HighlightPrefs);
     return 1;
 }
 
 HostBool ScreenPluginUnload(void) {
     UnregisterNotificationList(g_ScreenNotifications);
+    SaveHighlightPrefs(&g_HighlightPrefs);
     return 1;
 }
