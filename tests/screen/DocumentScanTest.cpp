@@ -8,6 +8,9 @@
 #include "ScreenDocData.h"
 #include "ScreenPageObjects.h"
 
+#include "pdfedit/ContentStore.h"
+#include "pdmodel/Pages.h"
+
 namespace {
 
 SeparationScreen Row(const char* colorant, const char* type, const char* angle, const char* freq,
@@ -96,22 +99,23 @@ TEST_F(DocumentScanTest, ScreensWrittenAndSavedAreRebuiltFromTheMarkedPagesOfThe
 TEST_F(DocumentScanTest, AnotherElementOfTheNameAddsItsSpotRowsBeforeTheDefaultUnlessAllUseIt) {
     for (int spotUsesDefault : {0, 1}) {
         const HostDocView view = host::docViews().open(colorantPdf()).handle();
-        // [0,8] paints in RGB only, [0,0] in the spot colorant Gold; [0,8] is met first.
+        // [0,8] paints in RGB only, [0,7,0,0] (in a form in a container) in the spot colorant
+        // Gold; [0,8] is met first and gives the entry its flags and curves.
         ObjectGroupEntry first =
             Entry("Blue", {{0, 8}},
                   {Row("Cyan", "Round", "15.0", "175"), Row("Default", "Round", "45.0", "175")});
         first.bIsSpotUseDefault = spotUsesDefault;
         ObjectGroupEntry second =
-            Entry("Other", {{0, 0}},
+            Entry("Blue", {{0, 7, 0, 0}},
                   {Row("Cyan", "Round", "75.0", "150"), Row("Gold", "Round", "90.0", "120"),
                    Row("Default", "Round", "15.0", "100")});
-        second.strName = "Blue";
+        second.strToneCurve = "tone**Soft";
         ApplyScreensToObjects(view, first.vecObjectPaths, first);
         ApplyScreensToObjects(view, second.vecObjectPaths, second);
         mark(view, 0, HostCosMakeBoolean(storeOf(view), 0, 1));
 
         ObjectGroupEntry expected = AsReadBack(first);
-        expected.vecObjectPaths = {{0, 8}, {0, 0}};
+        expected.vecObjectPaths = {{0, 8}, {0, 7, 0, 0}};
         if (!spotUsesDefault)
             expected.vecSeparations.insert(expected.vecSeparations.end() - 1,
                                            second.vecSeparations[1]);

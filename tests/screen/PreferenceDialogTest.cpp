@@ -2,6 +2,7 @@
 // colour mode change it asks about, and the HiFi colorants dialog it opens.
 #include "DialogInspection.h"
 #include "ScreenHostFixture.h"
+#include "ScreenServerFixture.h"
 
 #include "CHiFiSettingDlg.h"
 #include "CKelvostPreferenceDlg.h"
@@ -125,6 +126,25 @@ TEST_F(PreferenceDialogTest, AColourModeChangeThrowsTheScreensAwayOnlyWhenTheOpe
         EXPECT_EQ(g_HighlightPrefs.nLineStyle, c.agree ? 1 : before.nLineStyle);
         host::alerts().reset();
     }
+}
+
+TEST_F(PreferenceDialogTest, TheUpdateButtonReloadsTheServerTablesAndReportsInABoxOfTheDialog) {
+    win32::clock::useVirtual();
+    InstallFakeServer(root_.get(), 1, 3000);
+    ClearScreenTables();
+    HWND shown = nullptr;
+    QueueInspection(IDD_KELVOST_PREFERENCE, [&](HWND dialog) { shown = dialog; });
+    Queue(op::click(kPreferences.control(IDC_SERVER_UPDATE)));
+    Queue(win32::answerMessageBox(IDOK, "It has connected to the Stelvar server!", "Note"));
+    Queue(op::click(kPreferences.control(IDCANCEL)));
+    EXPECT_EQ(run(), IDCANCEL);
+    win32::clearProgramFakes();
+    win32::clock::useReal();
+
+    EXPECT_EQ(g_DotTypeTable.size(), 2u);
+    ASSERT_EQ(win32::messageBoxLog().size(), 1u);
+    EXPECT_EQ(win32::messageBoxLog()[0].owner, shown);
+    EXPECT_TRUE(host::alerts().log().empty());
 }
 
 TEST_F(PreferenceDialogTest, TheHiFiDialogOffersEachProcessColourOnceAndRefusesEmptyOrListedNames) {

@@ -18,6 +18,34 @@
 #include <memory>
 #include <string>
 
+// The registry value naming the server's folder.
+inline void SetServerDirectory(const std::string& value) {
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Halvorn\\Pelmora", 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(key, "Directory", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                   static_cast<DWORD>(value.size() + 1));
+    RegCloseKey(key);
+}
+
+// The server writes its file at once with status 0 (still starting) and with the given status
+// after the delay; a negative delay: the program starts and writes nothing.
+inline void InstallFakeServer(Win32TempRoot* root, int status, int delayMs) {
+    SetServerDirectory("C:\\Pelmora\\bin");
+    CreateDirectoryA("C:\\Pelmora", nullptr);
+    CreateDirectoryA("C:\\Pelmora\\bin", nullptr);
+    CreateDirectoryA("C:\\Pelmora\\temp", nullptr);
+    win32::registerProgramFake(kServerProgram, [=](const win32::ProcessLaunch&) -> DWORD {
+        if (delayMs >= 0) {
+            root->writeFile(kServerIni, ServerIniText(0));
+            win32::clock::schedule(delayMs,
+                                   [=] { root->writeFile(kServerIni, ServerIniText(status)); });
+        }
+        return 0;
+    });
+}
+
 class ScreenServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -34,33 +62,9 @@ protected:
         win32::resetStandIn();
     }
 
-    void setDirectory(const std::string& value) {
-        HKEY key = nullptr;
-        ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\Halvorn\\Pelmora", 0, nullptr, 0,
-                                  KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
-        RegSetValueExA(key, "Directory", 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                       static_cast<DWORD>(value.size() + 1));
-        RegCloseKey(key);
-    }
+    void setDirectory(const std::string& value) { SetServerDirectory(value); }
 
-    // The server writes its file at once with status 0 (still starting) and with the given
-    // status after the delay; a negative delay: the program starts and writes nothing.
-    void installServer(int status, int delayMs) {
-        setDirectory("C:\\Pelmora\\bin");
-        CreateDirectoryA("C:\\Pelmora", nullptr);
-        CreateDirectoryA("C:\\Pelmora\\bin", nullptr);
-        CreateDirectoryA("C:\\Pelmora\\temp", nullptr);
-        Win32TempRoot* root = root_.get();
-        win32::registerProgramFake(kServerProgram, [=](const win32::ProcessLaunch&) -> DWORD {
-            if (delayMs >= 0) {
-                root->writeFile(kServerIni, ServerIniText(0));
-                win32::clock::schedule(delayMs,
-                                       [=] { root->writeFile(kServerIni, ServerIniText(status)); });
-            }
-            return 0;
-        });
-    }
+    void installServer(int status, int delayMs) { InstallFakeServer(root_.get(), status, delayMs); }
 
     void answer(int id, const char* text = nullptr, const char* caption = nullptr) {
         win32::operatorQueue().push(
