@@ -1,5 +1,6 @@
 #include "DocumentScan.h"
 
+#include "GuardedHostCall.h"
 #include "HalftoneReader.h"
 #include "ObjectLocators.h"
 #include "PluginStartup.h"
@@ -70,9 +71,14 @@ bool IsMarkedPage(HostCosObj page) {
 
 void ScanPage(HostDocView view, HostDocument doc, int32_t index) {
     const HostPage page = HostPDModelAcquirePage(doc, index);
-    const HostContent content = HostPagePDEContentAcquire(page, gExtensionId);
-    ScanElements(view, content, ObjectPath{index}, true);
-    HostPagePDEContentRelease(page, gExtensionId);
+    HostContent content = nullptr;
+    // A page whose content cannot be read is left out; the other pages are still scanned.
+    GuardedHostCall([&] { content = HostPagePDEContentAcquire(page, gExtensionId); },
+                    [](int32_t) {});
+    if (content != nullptr) {
+        ScanElements(view, content, ObjectPath{index}, true);
+        HostPagePDEContentRelease(page, gExtensionId);
+    }
     HostPDModelReleasePage(page);
 }
 

@@ -8,6 +8,10 @@
 #include "ScreenDocData.h"
 #include "ScreenPageObjects.h"
 
+#include "core/FaultInjection.h"
+#include "pdmodel/Pages.h"
+#include "view/Alerts.h"
+
 #include <functional>
 #include <optional>
 
@@ -143,6 +147,36 @@ TEST_F(DamagedHalftoneTest, TheReaderKeepsWhatIsReadableAndSkipsElementsWithoutT
         EXPECT_EQ(read, expected) << damage.title;
         host::docViews().close(host::docViews().get(view));
     }
+}
+
+TEST_F(DamagedHalftoneTest, APageWhoseContentCannotBeReadIsLeftOutAndTheOthersAreScanned) {
+    const std::string path = (root_->folder() / "two.pdf").string();
+    fixtures::writeTextPages(path, 2);
+    const HostDocView view = host::docViews().open(path).handle();
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view);
+    ObjectGroupEntry entry = Written();
+    entry.vecSeparations.erase(entry.vecSeparations.begin() + 1); // no Gold on these pages
+    for (int page : {0, 1}) {
+        entry.strName = "Page" + std::to_string(page);
+        ApplyScreensToObjects(view, {{page, 1}}, entry);
+        const HostPage handle = HostPDModelAcquirePage(doc, page);
+        HostCosPutDictValue(HostPDModelGetPageDict(handle),
+                            HostCoreAtomFromString(kHalftonePageMarker),
+                            HostCosMakeBoolean(HostPDModelGetCosDocument(doc), 0, 1));
+        HostPDModelReleasePage(handle);
+    }
+    host::alerts().reset();
+    host::faults().raiseAt("HostPagePDEContentAcquire", 1, 8);
+
+    ScanDocumentScreens(view);
+    std::vector<std::string> names;
+    for (const ObjectGroupEntry& read : FindScreenDocData(view)->pObjectList->GetEntries())
+        names.push_back(read.strName);
+    EXPECT_EQ(names, std::vector<std::string>{"Page1"});
+    EXPECT_TRUE(host::alerts().log().empty());
+    const HostPage first = HostPDModelAcquirePage(doc, 0);
+    EXPECT_EQ(host::pageOf(first).openAcquisitions(), 1);
+    HostPDModelReleasePage(first);
 }
 
 } // namespace
