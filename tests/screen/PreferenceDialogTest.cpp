@@ -13,6 +13,7 @@
 
 #include "view/Alerts.h"
 #include "view/OperatorAnswers.h"
+#include "view/PageView.h"
 
 #include <win32/ColourDialogLog.h>
 #include <win32/MessageBoxLog.h>
@@ -53,6 +54,18 @@ protected:
         ScreenHostTest::TearDown();
     }
     ScreenDocData& data() { return *FindScreenDocData(view_); }
+    // Drawing passes of each open page view since the last call.
+    std::vector<long> drawingPasses() {
+        std::vector<long> passes;
+        for (host::DocView* view : host::docViews().views()) {
+            const auto& log = view->pageView().drawingLog();
+            passes.push_back(std::count_if(log.begin(), log.end(), [](const host::DrawingEntry& e) {
+                return e.kind == host::DrawingEntry::PassBegin;
+            }));
+            view->pageView().clearLog();
+        }
+        return passes;
+    }
     INT_PTR run() {
         CKelvostPreferenceDlg dialog(nullptr, view_);
         return dialog.DoModal();
@@ -63,6 +76,8 @@ protected:
 };
 
 TEST_F(PreferenceDialogTest, TheSwatchColourLineShapeAndWidthAreStoredOnOkWithoutAQuestion) {
+    host::docViews().open(textPdf(1));
+    drawingPasses();
     QueueInspection(IDD_KELVOST_PREFERENCE, [](HWND dialog) {
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_HIFI_SETTING)));
         EXPECT_EQ(ItemText(dialog, IDC_COLOR_MODE), "CMYK");
@@ -98,6 +113,8 @@ TEST_F(PreferenceDialogTest, TheSwatchColourLineShapeAndWidthAreStoredOnOkWithou
     EXPECT_EQ(win32::colourDialogLog()[0].flags & ~CC_RGBINIT, 0u);
     EXPECT_TRUE(host::alerts().log().empty());
     EXPECT_EQ(data().pObjectList->GetEntries().size(), 1u);
+    // Every open document shows the new outline at once.
+    EXPECT_EQ(drawingPasses(), (std::vector<long>{1, 1}));
 }
 
 TEST_F(PreferenceDialogTest, AColourModeChangeThrowsTheScreensAwayOnlyWhenTheOperatorAgrees) {
@@ -107,6 +124,7 @@ TEST_F(PreferenceDialogTest, AColourModeChangeThrowsTheScreensAwayOnlyWhenTheOpe
     };
     for (const Case c : {Case{false, IDCANCEL}, Case{true, IDOK}}) {
         const HighlightSettings before = g_HighlightPrefs;
+        drawingPasses();
         Queue(op::choose(kPreferences.control(IDC_COLOR_MODE), "Gray"));
         Queue(op::choose(kPreferences.control(IDC_LINE_STYLE), "dash"));
         Queue(op::click(kPreferences.control(IDOK)));
@@ -124,6 +142,7 @@ TEST_F(PreferenceDialogTest, AColourModeChangeThrowsTheScreensAwayOnlyWhenTheOpe
         for (const ObjectPath& path : entry_.vecObjectPaths)
             EXPECT_EQ(HasScreenInfo(view_, path) != 0, !c.agree);
         EXPECT_EQ(g_HighlightPrefs.nLineStyle, c.agree ? 1 : before.nLineStyle);
+        EXPECT_EQ(drawingPasses(), std::vector<long>{c.agree ? 1 : 0});
         host::alerts().reset();
     }
 }
