@@ -147,6 +147,19 @@ TEST_F(PreferenceDialogTest, AColourModeChangeThrowsTheScreensAwayOnlyWhenTheOpe
     }
 }
 
+TEST_F(PreferenceDialogTest, ADocumentInHiFiModeKeepsItsModeAndScreensWhenTheListShowsNone) {
+    data().nColorMode = ColorModeHiFi;
+    data().vecHiFiColors = {"Orange", "Green"};
+    QueueInspection(IDD_KELVOST_PREFERENCE,
+                    [](HWND dialog) { EXPECT_EQ(ItemText(dialog, IDC_COLOR_MODE), ""); });
+    Queue(op::click(kPreferences.control(IDOK)));
+    EXPECT_EQ(run(), IDOK);
+    EXPECT_TRUE(host::alerts().log().empty());
+    EXPECT_EQ(data().nColorMode, ColorModeHiFi);
+    EXPECT_EQ(data().vecHiFiColors, (std::vector<std::string>{"Orange", "Green"}));
+    EXPECT_EQ(data().pObjectList->GetEntries().size(), 1u);
+}
+
 TEST_F(PreferenceDialogTest, TheUpdateButtonReloadsTheServerTablesAndReportsInABoxOfTheDialog) {
     win32::clock::useVirtual();
     InstallFakeServer(root_.get(), 1, 3000);
