@@ -8,24 +8,6 @@
 #include "ScreenPageObjects.h"
 #include "ScreenRedraw.h"
 
-#include <algorithm>
-
-namespace {
-
-constexpr const char* kHalftonePageMarker = "KV_HasHalfTone";
-
-// Each page that holds an element of an object or group, once, in order of first appearance.
-std::vector<int32_t> ScreenedPagesOf(const CObjectGroupList& list) {
-    std::vector<int32_t> pages;
-    for (const ObjectGroupEntry& entry : list.GetEntries())
-        for (const ObjectPath& path : entry.vecObjectPaths)
-            if (!path.empty() && std::find(pages.begin(), pages.end(), path[0]) == pages.end())
-                pages.push_back(path[0]);
-    return pages;
-}
-
-} // namespace
-
 void OnScreenDocDidOpen(void* view, void* /*clientData*/) {
     CreateScreenDocData(static_cast<HostDocView>(view));
 }
@@ -59,11 +41,7 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
     const std::vector<int32_t> pages = ScreenedPagesOf(*data->pObjectList);
 
     const HostCosDocument cosDoc = HostPDModelGetCosDocument(doc);
-    const HostCosObj root = HostCosGetRootDict(cosDoc);
-    const HostCosObj pageTree = HostCosGetDictValue(root, HostCoreAtomFromString("Pages"));
-    if (HostCosGetTypeCode(pageTree) != HostCosDict ||
-        HostCosGetTypeCode(HostCosGetDictValue(pageTree, HostCoreAtomFromString("Kids"))) !=
-            HostCosArray)
+    if (!PageTreeIsReadable(doc))
         return;
 
     const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);

@@ -1,5 +1,6 @@
 #include "ScreenPageObjects.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -57,4 +58,21 @@ HostCosObj FindPageObject(HostDocView view, int32_t index) {
 
 HostCosObj FindPageInKids(HostDocView view, HostCosObj node, int32_t* counter, int32_t index) {
     return SearchKids(view, node, counter, index, 1);
+}
+
+bool PageTreeIsReadable(HostDocument doc) {
+    const HostCosObj root = HostCosGetRootDict(HostPDModelGetCosDocument(doc));
+    const HostCosObj pages = HostCosGetDictValue(root, HostCoreAtomFromString("Pages"));
+    return HostCosGetTypeCode(pages) == HostCosDict &&
+           HostCosGetTypeCode(HostCosGetDictValue(pages, HostCoreAtomFromString("Kids"))) ==
+               HostCosArray;
+}
+
+std::vector<int32_t> ScreenedPagesOf(const CObjectGroupList& list) {
+    std::vector<int32_t> pages;
+    for (const ObjectGroupEntry& entry : list.GetEntries())
+        for (const ObjectPath& path : entry.vecObjectPaths)
+            if (!path.empty() && std::find(pages.begin(), pages.end(), path[0]) == pages.end())
+                pages.push_back(path[0]);
+    return pages;
 }

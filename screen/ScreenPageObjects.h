@@ -1,9 +1,18 @@
 // Page dictionaries found by their 0-based index over the page tree, depth first.
 #pragma once
 
-#include "host/Host.h"
+#include "CObjectGroupList.h"
+
+#include <vector>
+
+// The page marker: a direct true in the dictionary of each page that holds screened objects.
+constexpr const char* kHalftonePageMarker = "KV_HasHalfTone";
 
 // The page dictionary of that page; a direct false object when there is none.
 HostCosObj FindPageObject(HostDocView view, int32_t index);
 // The same search inside one intermediate node, sharing the running page counter.
 HostCosObj FindPageInKids(HostDocView view, HostCosObj node, int32_t* counter, int32_t index);
+// The catalog's "Pages" is a dictionary whose "Kids" is an array.
+bool PageTreeIsReadable(HostDocument doc);
+// Each page that holds an element of an object or group, once, in order of first appearance.
+std::vector<int32_t> ScreenedPagesOf(const CObjectGroupList& list);

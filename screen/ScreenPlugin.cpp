@@ -1,10 +1,15 @@
 #include "ScreenPlugin.h"
 
+#include "CAboutKelvostDlg.h"
+#include "CKelvostPreferenceDlg.h"
+#include "DocumentScan.h"
 #include "NotificationList.h"
 #include "PdeSelectionServer.h"
 #include "PluginStartup.h"
 #include "ScreenAtoms.h"
+#include "ScreenCommandSeams.h"
 #include "ScreenDocNotifications.h"
+#include "ScreenPreferences.h"
 #include "ScreenUi.h"
 
 #include "host/HostNotifications.h"
@@ -34,13 +39,18 @@ HostBool ScreenPluginRegister(void) {
 }
 
 HostBool ScreenPluginInit(void) {
+    g_pfnScanDocumentScreens = ScanDocumentScreens;
+    g_pfnShowAboutKelvostDlg = ShowAboutKelvostDlg;
+    g_pfnShowKelvostPreferenceDlg = ShowKelvostPreferenceDlg;
     BuildScreenUI();
     RegisterPdeSelectionServer();
+    LoadHighlightPrefs(&g_HighlightPrefs);
     return 1;
 }
 
 HostBool ScreenPluginUnload(void) {
     TeardownScreenUI();
     UnregisterNotificationList(g_ScreenNotifications);
+    SaveHighlightPrefs(&g_HighlightPrefs);
     return 1;
 }

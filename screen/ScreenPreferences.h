@@ -1,10 +1,10 @@
-// The look of the outline that marks picked objects: colour, line style and width, for the
-// whole run of the host.
+// The look of the outline that marks picked objects, kept in the plug-in's own INI file: read at
+// init, written at unload.
 #pragma once
 
 #include <windows.h>
 
-#include <cstdint>
+#include <string>
 
 struct HighlightSettings {
     COLORREF crOutLineColor = RGB(0, 255, 0);
@@ -13,3 +13,9 @@ struct HighlightSettings {
 };
 
 extern HighlightSettings g_HighlightPrefs;
+
+// "C:\Kelvost\", made first when it is missing.
+std::string GetScreenSettingsFolder();
+// Reads the five values (each cut to its low 8 bits); missing ones keep their defaults.
+bool LoadHighlightPrefs(HighlightSettings* prefs);
+bool SaveHighlightPrefs(const HighlightSettings* prefs);

@@ -1,6 +1,6 @@
 // Brevolt's command resources, registered under its module at load: the two tool cursors, the
-// toolbar, menu and popup bitmaps (simple drawn stand-ins of the product artwork, 16 x 16), and
-// the texts of the menus, buttons and popup items.
+// toolbar, menu and popup bitmaps (simple drawn stand-ins of the product artwork, 16 x 16). The
+// texts of the menus, buttons and popup items are in the string table.
 #include "ScreenCommandIds.h"
 
 #include <windows.h>
@@ -31,21 +31,7 @@ const bool registered = [] {
         .bitmap(IDB_SCREEN_PREFERENCE, Icon(RGB(0, 140, 60)))
         .bitmap(IDB_OBJECT_SETTINGS, Icon(RGB(200, 120, 0)))
         .bitmap(IDB_ADD_TO_GROUP, Icon(RGB(160, 0, 160)))
-        .bitmap(IDB_OBJECT_PROPERTIES, Icon(RGB(0, 140, 140)))
-        .strings({
-            {IDS_SELECT_OBJECT, "Select Object"},
-            {IDS_SELECT_RECT, "Select Rectangle Area"},
-            {IDS_TOP_MENU, "Halvorn PlugIns"},
-            {IDS_SCREEN_SUBMENU, "Dovrane"},
-            {IDS_OBJECT_SETTINGS, "New Object or Group Setting"},
-            {IDS_SCREEN_MANAGER, "Screen Manager"},
-            {IDS_SCREEN_PREFERENCE, "Preference"},
-            {IDS_ABOUT_SCREEN, "About Screen"},
-            {IDS_VIEW_TOOLBAR, "View Screen Toolbar"},
-            {IDS_HIDE_TOOLBAR, "Hide Screen Toolbar"},
-            {IDS_ADD_TO_GROUP, "Add to Group"},
-            {IDS_OBJECT_PROPERTIES, "Properties"},
-        });
+        .bitmap(IDB_OBJECT_PROPERTIES, Icon(RGB(0, 140, 140)));
     return true;
 }();
 

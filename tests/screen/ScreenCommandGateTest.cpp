@@ -3,6 +3,10 @@
 // command reaches.
 #include "CommandsFixture.h"
 
+#include "CAboutKelvostDlg.h"
+#include "CKelvostPreferenceDlg.h"
+#include "DocumentScan.h"
+
 #include "ScreenTools.h"
 
 #include "view/Input.h"
@@ -84,6 +88,13 @@ TEST_F(CommandsTest, AnUnreachableServerEndsEveryGatedCommandAndIsTriedAgain) {
 }
 
 TEST_F(CommandsTest, StepsNotProvidedAreLeftOutAndLeaveTheirFlagsClear) {
+    // Init provides the scan, the about box and the preferences; take them away again.
+    EXPECT_EQ(g_pfnScanDocumentScreens, &ScanDocumentScreens);
+    EXPECT_EQ(g_pfnShowAboutKelvostDlg, &ShowAboutKelvostDlg);
+    EXPECT_EQ(g_pfnShowKelvostPreferenceDlg, &ShowKelvostPreferenceDlg);
+    g_pfnScanDocumentScreens = nullptr;
+    g_pfnShowAboutKelvostDlg = nullptr;
+    g_pfnShowKelvostPreferenceDlg = nullptr;
     installServer(1);
     host::DocView& view = host::docViews().open(textPdf(1));
     view.pageView().clearLog();

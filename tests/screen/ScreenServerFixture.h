@@ -1,6 +1,5 @@
-// A fake screening-server installation: the registry value naming its folder, a stand-in for
-// its program that writes "screen.ini" on the virtual clock, and the tables emptied around
-// each test.
+// Tests of the screening-server link: a fake server installation (FakeScreenServer.h) and the
+// tables emptied around each test.
 #pragma once
 
 #include "FakeScreenServer.h"
@@ -37,8 +36,6 @@ protected:
 
     void setDirectory(const std::string& value) { SetServerDirectory(value); }
 
-    // The server writes its file at once with status 0 (still starting) and with the given
-    // status after the delay; a negative delay: the program starts and writes nothing.
     void installServer(int status, int delayMs) { InstallFakeServer(root_.get(), status, delayMs); }
 
     void answer(int id, const char* text = nullptr, const char* caption = nullptr) {

@@ -1,0 +1,145 @@
+#include "DocumentScan.h"
+
+#include "GuardedHostCall.h"
+#include "HalftoneReader.h"
+#include "ObjectLocators.h"
+#include "PluginStartup.h"
+#include "ScreenDocData.h"
+#include "ScreenDocNotifications.h"
+#include "ScreenPageObjects.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int32_t kElementType14 = 14;
+
+bool HasColorName(const std::vector<SeparationScreen>& rows, const std::string& name) {
+    return std::any_of(rows.begin(), rows.end(),
+                       [&](const SeparationScreen& row) { return row.strColorName == name; });
+}
+
+// The rows of the read entry for colorants the existing entry has no row for go just before
+// its last row, unless every separation of the entry uses the default screen.
+void MergeNewRows(ObjectGroupEntry& existing, const ObjectGroupEntry& read) {
+    if (existing.bIsSpotUseDefault || existing.vecSeparations.empty())
+        return;
+    std::vector<SeparationScreen> added;
+    for (const SeparationScreen& row : read.vecSeparations)
+        if (!HasColorName(existing.vecSeparations, row.strColorName))
+            added.push_back(row);
+    const SeparationScreen last = existing.vecSeparations.back();
+    existing.vecSeparations.pop_back();
+    existing.vecSeparations.insert(existing.vecSeparations.end(), added.begin(), added.end());
+    existing.vecSeparations.push_back(last);
+}
+
+// Leaves: elements that carry a graphic state of their own.
+bool IsFiledLeaf(int32_t type) {
+    return type == ScreenText || type == ScreenPath || type == ScreenImage ||
+           type == ScreenShading || type == kElementType14;
+}
+
+// Walks the elements of a content from the last to the first; top-level text is filed only
+// when it has runs.
+void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner, bool page) {
+    for (int32_t i = HostPDFEditReadGetElementCount(content) - 1; i >= 0; --i) {
+        ObjectPath path = owner;
+        path.push_back(i);
+        const HostElement element = HostPDFEditReadGetElement(content, i);
+        const int32_t type = HostPDFEditReadGetElementType(element);
+        if (type == ScreenForm || type == ScreenContainer || type == ScreenGroup) {
+            if (const HostContent inner = InnerContentOf(element))
+                ScanContentScreens(view, inner, path);
+        } else if (IsFiledLeaf(type)) {
+            if (page && type == ScreenText && HostPDFEditReadGetTextRunCount(element) <= 0)
+                continue;
+            FileScreenedElement(view, path);
+        }
+    }
+}
+
+bool IsMarkedPage(HostCosObj page) {
+    if (HostCosGetTypeCode(page) != HostCosDict)
+        return false;
+    const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
+    if (!HostCosTestDictKeyAtom(page, marker))
+        return false;
+    const HostCosObj value = HostCosGetDictValue(page, marker);
+    return HostCosGetTypeCode(value) == HostCosBoolean && HostCosReadBoolean(value);
+}
+
+void ScanPage(HostDocView view, HostDocument doc, int32_t index) {
+    const HostPage page = HostPDModelAcquirePage(doc, index);
+    HostContent content = nullptr;
+    // A page whose content cannot be read is left out; the other pages are still scanned.
+    GuardedHostCall([&] { content = HostPagePDEContentAcquire(page, gExtensionId); },
+                    [](int32_t) {});
+    if (content != nullptr) {
+        ScanElements(view, content, ObjectPath{index}, true);
+        HostPagePDEContentRelease(page, gExtensionId);
+    }
+    HostPDModelReleasePage(page);
+}
+
+// Drops the picks: through the selection server when one is registered, so that their
+// outlines go too; records it did not take are freed here.
+void ClearPicks(HostDocView view, ScreenDocData& data) {
+    ClearPdeSelection(view, nullptr);
+    for (SelectedObject* pick : *data.pSelection)
+        delete pick;
+    data.pSelection->clear();
+}
+
+} // namespace
+
+void FileScreenedElement(HostDocView view, const ObjectPath& path) {
+    ScreenDocData* data = FindScreenDocData(view);
+    if (data == nullptr || !HasScreenInfo(view, path))
+        return;
+    ObjectGroupEntry read;
+    ReadScreenInfo(view, path, &read);
+    if (read.vecSeparations.empty())
+        return;
+    CObjectGroupList& list = *data->pObjectList;
+    // A halftone that lost its name still keeps its screens, under a name of its own.
+    if (read.strName.empty()) {
+        if (read.bIsGroup)
+            list.MakeGroupName(read.strName, 1);
+        else
+            list.MakeObjectName(read.strName, 1);
+    }
+    ObjectGroupEntry* existing = list.FindEntry(read.strName);
+    if (existing == nullptr) {
+        read.vecObjectPaths = {path};
+        list.AddEntry(read);
+        return;
+    }
+    existing->vecObjectPaths.push_back(path);
+    MergeNewRows(*existing, read);
+}
+
+void ScanContentScreens(HostDocView view, HostContent content, const ObjectPath& owner) {
+    ScanElements(view, content, owner, false);
+}
+
+void ScanDocumentScreens(HostDocView view) {
+    ScreenDocData* data = FindScreenDocData(view);
+    if (data == nullptr)
+        return;
+    ClearPicks(view, *data);
+    data->vecHiFiColors.clear();
+
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view);
+    if (!PageTreeIsReadable(doc))
+        return;
+    // Unmarked pages are never acquired.
+    for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index)
+        if (IsMarkedPage(FindPageObject(view, index)))
+            ScanPage(view, doc, index);
+
+    std::vector<int32_t>& screened = data->vecScreenedPages;
+    for (int32_t page : ScreenedPagesOf(*data->pObjectList))
+        if (std::find(screened.begin(), screened.end(), page) == screened.end())
+            screened.push_back(page);
+}

@@ -1,0 +1,173 @@
+#include "HalftoneReader.h"
+
+#include "HalftoneDictionaries.h"
+#include "ObjectColorants.h"
+#include "ObjectLocators.h"
+#include "ScreenCatalogue.h"
+
+#include <cstdio>
+
+namespace {
+
+HostCosObj NullObject() {
+    return HostCosMakeNull();
+}
+
+bool IsDict(HostCosObj obj) {
+    return HostCosGetTypeCode(obj) == HostCosDict;
+}
+
+// The value under the key of a dictionary; the null object when the container is no
+// dictionary, so that damaged trees are read without a host error.
+HostCosObj DictValue(HostCosObj dict, const char* key) {
+    if (!IsDict(dict))
+        return NullObject();
+    return HostCosGetDictValue(dict, HostCoreAtomFromString(key));
+}
+
+// The ExtGState dictionary of the element, of its first run for text; null object when none.
+HostCosObj ExtGStateDictOf(HostDocView view, const ObjectPath& path) {
+    int32_t level = 1;
+    const HostElement element = LocatePageElement(view, path, &level, nullptr);
+    if (element == nullptr)
+        return NullObject();
+    HostGraphicState state{};
+    if (HostPDFEditReadGetElementType(element) == ScreenText) {
+        if (HostPDFEditReadGetTextRunCount(element) < 1)
+            return NullObject();
+        HostPDFEditReadGetTextRunGraphicState(element, 1, 0, &state, HostGraphicStateSize);
+    } else {
+        HostPDFEditReadGetGraphicState(element, &state, HostGraphicStateSize);
+    }
+    if (state.extGState == nullptr)
+        return NullObject();
+    return HostPDFEditReadGetExtGStateCosObj(state.extGState);
+}
+
+HostCosObj HalftoneOf(HostDocView view, const ObjectPath& path) {
+    const HostCosObj extGState = ExtGStateDictOf(view, path);
+    if (!IsDict(extGState) || !HostCosTestDictKeyAtom(extGState, HostCoreAtomFromString("HT")))
+        return NullObject();
+    return DictValue(extGState, "HT");
+}
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// Values of another kind than the key's count as absent: the field keeps "--".
+bool ReadReal(HostCosObj info, const char* key, std::string& field) {
+    const HostCosObj value = DictValue(info, key);
+    const int32_t type = HostCosGetTypeCode(value);
+    if (type != HostCosReal && type != HostCosInteger)
+        return false;
+    field = Format("%.1f", HostCosReadReal(value));
+    return true;
+}
+
+bool ReadInteger(HostCosObj info, const char* key, int32_t& out) {
+    const HostCosObj value = DictValue(info, key);
+    switch (HostCosGetTypeCode(value)) {
+    case HostCosInteger:
+        out = HostCosReadInteger(value);
+        return true;
+    case HostCosReal:
+        out = static_cast<int32_t>(HostCosReadReal(value));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool ReadName(HostCosObj info, const char* key, std::string& out) {
+    const HostCosObj value = DictValue(info, key);
+    if (HostCosGetTypeCode(value) != HostCosName)
+        return false;
+    out = HostCoreAtomToString(HostCosReadNameAtom(value));
+    return true;
+}
+
+int ReadFlag(HostCosObj info, const char* key) {
+    const HostCosObj value = DictValue(info, key);
+    return HostCosGetTypeCode(value) == HostCosBoolean && HostCosReadBoolean(value) ? 1 : 0;
+}
+
+// The screen keys of an information dictionary into a row whose fields read "--".
+void ReadScreenKeys(HostCosObj info, SeparationScreen& row) {
+    std::string name;
+    if (ReadName(info, "KV_ScreenTypeName", name))
+        row.strScreenTypeName = DotTypeFromChinese(name.c_str());
+    ReadReal(info, "KV_Angle", row.strAngle);
+    int32_t number = 0;
+    if (ReadInteger(info, "KV_Freq", number))
+        row.strFreq = std::to_string(number);
+    // A ruling is read after the frequency, so it wins when both are there.
+    if (ReadInteger(info, "KV_FMAMType", number))
+        row.strFreq = RulingNameFromCode(number);
+    if (ReadInteger(info, "KV_Level", number))
+        row.strLevel = std::to_string(number);
+    ReadReal(info, "KV_Cell", row.strCell);
+    ReadReal(info, "KV_HighD", row.strHighD);
+    ReadReal(info, "KV_LowD", row.strLowD);
+}
+
+SeparationScreen UnsetRow(const std::string& colorName) {
+    return {colorName, kNotSet, kNotSet, kNotSet, kNotSet, kNotSet, kNotSet, kNotSet};
+}
+
+// The name a curve dictionary gives; a curve written as None, or one that is missing or
+// damaged, reads as no curve.
+std::string ReadCurveName(HostCosObj info, const char* key) {
+    std::string name;
+    if (!ReadName(DictValue(info, key), "KV_CurveName", name) || name == "None")
+        return kNoCurveName;
+    return name;
+}
+
+void ReadDefaultInfo(HostCosObj info, ObjectGroupEntry& entry) {
+    // A halftone without its name leaves the name empty: the scan names the entry itself.
+    ReadName(info, "KV_GoupName", entry.strName);
+    entry.bIsGroup = ReadFlag(info, "KV_IsGroup");
+    entry.bIsSpotUseDefault = ReadFlag(info, "KV_IsSpotUseDefault");
+    entry.strCalibrationCurve = ReadCurveName(info, "KV_LinearCurves");
+    entry.strToneCurve = ReadCurveName(info, "KV_ToneCurves");
+    entry.strIntendedPressCurve = ReadCurveName(info, "KV_IntentedCurves");
+    entry.strActualPressCurve = ReadCurveName(info, "KV_DotgainCurves");
+    SeparationScreen row = UnsetRow(kReadDefaultRowName);
+    ReadScreenKeys(info, row);
+    entry.vecSeparations.push_back(row);
+}
+
+} // namespace
+
+int32_t HasScreenInfo(HostDocView view, const ObjectPath& path) {
+    const HostCosObj halftone = HalftoneOf(view, path);
+    return IsDict(DictValue(DictValue(halftone, kDefaultColorName), "KV_Info")) ? 1 : 0;
+}
+
+void ReadScreenInfo(HostDocView view, const ObjectPath& path, ObjectGroupEntry* entry) {
+    const HostCosObj halftone = HalftoneOf(view, path);
+    if (!IsDict(halftone))
+        return;
+    ColorantList colorants;
+    CollectSeparationNames(view, path, colorants);
+    for (const std::string& colorant : colorants) {
+        // The writer stores Chinese process names under their English keys.
+        const std::string key = HalftoneColorantKey(colorant);
+        if (!HostCosTestDictKeyAtom(halftone, HostCoreAtomFromString(key.c_str())))
+            continue;
+        const HostCosObj info = DictValue(DictValue(halftone, key.c_str()), "KV_Info");
+        if (!IsDict(info)) {
+            entry->vecSeparations.clear();
+            return;
+        }
+        SeparationScreen row = UnsetRow(colorant);
+        ReadScreenKeys(info, row);
+        entry->vecSeparations.push_back(row);
+    }
+    if (entry->vecSeparations.empty())
+        return;
+    ReadDefaultInfo(DictValue(DictValue(halftone, kDefaultColorName), "KV_Info"), *entry);
+}

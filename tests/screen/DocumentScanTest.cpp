@@ -1,0 +1,165 @@
+// Screens written by the plug-in, saved and read back by scanning the reopened document; the
+// rows a second element of the same name adds; pages without the marker left alone.
+#include "ScreenHostFixture.h"
+#include "ScreenReadingSupport.h"
+
+#include "DocumentScan.h"
+#include "HalftoneWriter.h"
+#include "ScreenDocData.h"
+#include "ScreenPageObjects.h"
+
+#include "pdfedit/ContentStore.h"
+#include "pdmodel/Pages.h"
+
+namespace {
+
+SeparationScreen Row(const char* colorant, const char* type, const char* angle, const char* freq,
+                     const char* level = "1024") {
+    return {colorant, type, angle, freq, level, "--", "--", "--"};
+}
+
+ObjectGroupEntry Entry(const char* name, std::vector<ObjectPath> paths,
+                       std::vector<SeparationScreen> rows) {
+    ObjectGroupEntry entry;
+    entry.strName = name;
+    entry.vecObjectPaths = std::move(paths);
+    entry.vecSeparations = std::move(rows);
+    entry.strCalibrationCurve = entry.strToneCurve = kNoCurveName;
+    entry.strIntendedPressCurve = entry.strActualPressCurve = kNoCurveName;
+    return entry;
+}
+
+class DocumentScanTest : public ScreenHostTest {
+protected:
+    void SetUp() override {
+        ScreenHostTest::SetUp();
+        loadServerTables();
+    }
+    ScreenDocData& dataOf(HostDocView view) {
+        ScreenDocData* data = FindScreenDocData(view);
+        EXPECT_NE(data, nullptr);
+        return *data;
+    }
+    // Writes the entries' screens and keeps them in the document's list, as the dialogs do.
+    void write(HostDocView view, const std::vector<ObjectGroupEntry>& entries) {
+        for (const ObjectGroupEntry& entry : entries) {
+            dataOf(view).pObjectList->AddEntry(entry);
+            ApplyScreensToObjects(view, entry.vecObjectPaths, entry);
+        }
+    }
+    void mark(HostDocView view, int page, HostCosObj value) {
+        const HostPage handle = HostPDModelAcquirePage(HostAcroViewDocViewGetDocument(view), page);
+        HostCosPutDictValue(HostPDModelGetPageDict(handle),
+                            HostCoreAtomFromString(kHalftonePageMarker), value);
+        HostPDModelReleasePage(handle);
+    }
+    HostCosDocument storeOf(HostDocView view) {
+        return HostPDModelGetCosDocument(HostAcroViewDocViewGetDocument(view));
+    }
+    std::vector<std::string> scannedEntries(HostDocView view) {
+        ScanDocumentScreens(view);
+        std::vector<std::string> described;
+        for (const ObjectGroupEntry& entry : dataOf(view).pObjectList->GetEntries())
+            described.push_back(Describe(entry));
+        return described;
+    }
+};
+
+TEST_F(DocumentScanTest, ScreensWrittenAndSavedAreRebuiltFromTheMarkedPagesOfTheReopenedFile) {
+    ObjectGroupEntry group =
+        Entry("Group1", {{0, 0}, {0, 1}},
+              {Row("Cyan", "Round", "15.0", "175"), Row("Magenta", "Round", "45.0", "175"),
+               Row("Yellow", "Round", "90.0", "175"), Row("Black", "Round", "75.0", "175"),
+               Row("Default", "Round", "45.0", "175")});
+    group.bIsGroup = 1;
+    group.strCalibrationCurve = "calibration**A";
+    group.strIntendedPressCurve = "press**Offset";
+    ObjectGroupEntry object =
+        Entry("Object1", {{2, 1}},
+              {{"Cyan", "OstakFM (Second-Order)", "7.5", "More Fine", "--", "--", "21.0", "13.9"},
+               Row("Magenta", DotTypeToChinese("Round"), "22.5", "150", "256"),
+               Row("Yellow", "--", "--", "--", "--"),
+               Row("Black", "Round", "82.5", "200"),
+               {"Default", "Round", "--", "133", "512", "4.2", "--", "--"}});
+    object.bIsSpotUseDefault = 1;
+    object.strToneCurve = "tone**Soft";
+
+    const HostDocView source = host::docViews().open(textPdf(3)).handle();
+    write(source, {group, object});
+    dataOf(source).bScanned = 1;
+    const std::string saved = (root_->folder() / "screened.pdf").string();
+    host::docViews().save(host::docViews().get(source), saved);
+
+    const HostDocView reopened = host::docViews().open(saved).handle();
+    EXPECT_EQ(scannedEntries(reopened), (std::vector<std::string>{Describe(AsReadBack(group)),
+                                                                  Describe(AsReadBack(object))}));
+    EXPECT_EQ(dataOf(reopened).vecScreenedPages, (std::vector<int32_t>{0, 2}));
+}
+
+TEST_F(DocumentScanTest, AnotherElementOfTheNameAddsItsSpotRowsBeforeTheDefaultUnlessAllUseIt) {
+    for (int spotUsesDefault : {0, 1}) {
+        const HostDocView view = host::docViews().open(colorantPdf()).handle();
+        // [0,8] paints in RGB only, [0,7,0,0] (in a form in a container) in the spot colorant
+        // Gold; [0,8] is met first and gives the entry its flags and curves.
+        ObjectGroupEntry first =
+            Entry("Blue", {{0, 8}},
+                  {Row("Cyan", "Round", "15.0", "175"), Row("Default", "Round", "45.0", "175")});
+        first.bIsSpotUseDefault = spotUsesDefault;
+        ObjectGroupEntry second =
+            Entry("Blue", {{0, 7, 0, 0}},
+                  {Row("Cyan", "Round", "75.0", "150"), Row("Gold", "Round", "90.0", "120"),
+                   Row("Default", "Round", "15.0", "100")});
+        second.strToneCurve = "tone**Soft";
+        ApplyScreensToObjects(view, first.vecObjectPaths, first);
+        ApplyScreensToObjects(view, second.vecObjectPaths, second);
+        mark(view, 0, HostCosMakeBoolean(storeOf(view), 0, 1));
+
+        ObjectGroupEntry expected = AsReadBack(first);
+        expected.vecObjectPaths = {{0, 8}, {0, 7, 0, 0}};
+        if (!spotUsesDefault)
+            expected.vecSeparations.insert(expected.vecSeparations.end() - 1,
+                                           second.vecSeparations[1]);
+        EXPECT_EQ(scannedEntries(view), std::vector<std::string>{Describe(expected)})
+            << spotUsesDefault;
+        host::docViews().close(host::docViews().get(view));
+    }
+}
+
+TEST_F(DocumentScanTest, OnlyPagesMarkedTrueAreScannedAndThePicksAndHiFiNamesAreDroppedAlways) {
+    struct Case {
+        const char* title;
+        int marker; // -1 none, 0 false, 1 true, 2 the integer 1
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"no marker", -1, 0}, {"false", 0, 0}, {"an integer", 2, 0}, {"true", 1, 1}};
+    for (const Case& c : cases) {
+        const HostDocView view = host::docViews().open(textPdf(2)).handle();
+        ApplyScreensToObjects(view, {{1, 0}},
+                              Entry("Object1", {}, {Row("Default", "Round", "45.0", "175")}));
+        ApplyScreensToObjects(
+            view, {{1, 1}},
+            Entry("Object2", {},
+                  {Row("Cyan", "Round", "15.0", "175"), Row("Default", "Round", "45.0", "175")}));
+        const HostCosDocument store = storeOf(view);
+        if (c.marker >= 0)
+            mark(view, 1,
+                 c.marker == 2 ? HostCosMakeInteger(store, 0, 1)
+                               : HostCosMakeBoolean(store, 0, static_cast<uint16_t>(c.marker)));
+        ScreenDocData& data = dataOf(view);
+        data.pSelection->push_back(new SelectedObject{0, {1, 1}, {}});
+        data.vecHiFiColors = {"Orange"};
+        data.vecScreenedPages = {5};
+
+        // The element whose halftone holds only "Default" yields no rows and is not filed.
+        EXPECT_EQ(scannedEntries(view).size(), c.entries) << c.title;
+        EXPECT_TRUE(data.pSelection->empty()) << c.title;
+        EXPECT_TRUE(data.vecHiFiColors.empty()) << c.title;
+        const std::vector<int32_t> pages =
+            c.entries ? std::vector<int32_t>{5, 1} : std::vector<int32_t>{5};
+        EXPECT_EQ(data.vecScreenedPages, pages) << c.title;
+        host::docViews().close(host::docViews().get(view));
+    }
+}
+
+} // namespace
