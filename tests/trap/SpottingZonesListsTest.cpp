@@ -179,3 +179,20 @@ TEST(SpottingZoneLabels, LabelsReadBackAsPageAndZone) {
         }
     }
 }
+
+TEST_F(SpottingZonesTest, TheTrapSettingsEnabledBoxShowsAtOnceInTheZoneList) {
+    addZones();
+    open();
+    clickRow(IDC_PAGE_LIST, 0);
+    chooseZones({"1-1"});
+    ToggleTrapSettingsDlg();
+    ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+    const auto enabledBox = win32::Target::dialog(IDD_TRAP_SETTINGS).control(IDC_ZONE_ENABLED);
+    for (int expected : {0, 1}) {
+        win32::perform(op::click(enabledBox));
+        EXPECT_EQ(zones().IsZoneEnabled(1, 1), expected);
+        EXPECT_EQ(image(rowOf("1-1")), expected);
+        EXPECT_EQ(text(IDC_ENABLE_ZONES), expected ? "Disable" : "Enable");
+        EXPECT_EQ(selectedRows(IDC_ZONE_LIST), Labels{"1-1"});
+    }
+}
