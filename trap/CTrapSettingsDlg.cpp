@@ -96,6 +96,9 @@ void CTrapSettingsDlg::RefreshFromTarget() {
     m_pSmallObjPage->UpdatePage(false);
     // The dialog's own set is shown but never editable; a zone's set always is.
     EnableControls(m_nZone != NoTargetZone);
+    // The spotting-zones dialog names the set of the zone edited here, never the dialog's own.
+    if (g_pSpottingZonesLink != nullptr && m_nZone != NoTargetZone)
+        g_pSpottingZonesLink->SetParamSetName(m_pSet->strName);
 }
 
 void CTrapSettingsDlg::UpdateZoneCountLabels() {
@@ -190,6 +193,8 @@ void CTrapSettingsDlg::OnEnabledCheck() {
     if (m_nZone == 0)
         RefreshFromTarget();
     InvalidateActivePageView();
+    if (g_pSpottingZonesLink != nullptr)
+        g_pSpottingZonesLink->RefreshPageList();
 }
 
 void CTrapSettingsDlg::ApplyEnabled(uint16_t enabled) {

@@ -2,6 +2,7 @@
 
 #include "DocTrapData.h"
 #include "JobTicket.h"
+#include "SpottingZonesCommands.h"
 #include "TrapPreferences.h"
 #include "TrapRefresh.h"
 #include "TrapSettingsCommands.h"
@@ -48,6 +49,7 @@ void OnTrapDocWillClose(void* view, void* /*clientData*/) {
     auto found = g_DocTrapData.find(docView);
     if (found != g_DocTrapData.end()) {
         DetachTrapSettingsDlg(found->second->pZones.get());
+        DetachSpottingZonesDlg(found->second->pZones.get());
         found->second->Destroy();
         g_DocTrapData.erase(found);
     }

@@ -1,9 +1,12 @@
 // Register, init and unload of Tarnwick, and the callbacks they hand to the host.
+#include "CAboutStelvarTrapDlg.h"
 #include "DefaultInkFile.h"
 #include "GlobalParamsFile.h"
 #include "HideDialogsAroundHostEntry.h"
 #include "NotificationList.h"
 #include "PluginStartup.h"
+#include "SpottingZonesCommands.h"
+#include "TrapCommandLinks.h"
 #include "TrapDocNotifications.h"
 #include "TrapPageViewProcs.h"
 #include "TrapPlugin.h"
@@ -56,6 +59,8 @@ HostBool TrapPluginInit(void) {
     ReadGlobalParams(g_TrapPrefs, g_ShowParamSet);
     WriteDefaultInkFile();
     g_pfnOpenTrapSettingsDlg = OpenTrapSettingsDlg;
+    g_pfnOpenSpottingZonesDlg = OpenSpottingZonesDlg;
+    g_pfnOpenAboutDlg = OpenAboutDlg;
     TrapInstallUi();
     return 1;
 }

@@ -32,6 +32,8 @@ public:
     virtual ~SpottingZonesDlgLink() = default;
     virtual void Bind(TrapZoneStore* zones, TrapParamSetMap* sets) = 0;
     virtual void RefreshPageList() = 0;
+    // The trap-settings dialog shows the set of the zone it edits under this name.
+    virtual void SetParamSetName(const char* /*name*/) {}
 };
 
 // Creates and shows the trap-settings dialog modeless on the zone; answers whether it opened.

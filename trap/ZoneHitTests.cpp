@@ -1,11 +1,10 @@
 #include "ZoneHitTests.h"
 
-#include "ParamSetFile.h"
+#include "DefaultParamSet.h"
 #include "TrapDocContext.h"
 #include "TrapGeometry.h"
 #include "TrapPreferences.h"
 #include "TrapRefresh.h"
-#include "TrapStrings.h"
 
 #include <vector>
 
@@ -152,15 +151,7 @@ bool CreateZoneFromRect(HostPageView view, const HostDevRect& rect, uint16_t& pa
     RectToQuad(made->quad.get(), r.left, r.top, r.right, r.bottom);
     context.zones->AddZone(page, zone, 0, std::move(made));
 
-    auto set = std::make_unique<TrapParamSet>();
-    if (g_TrapPrefs.strDefaultParam != LoadTrapString(IDS_PARAMSET_INITIAL)) {
-        CString path = g_TrapPrefs.strParamFolder;
-        if (path.IsEmpty() || path[path.GetLength() - 1] != '\\')
-            path += "\\";
-        path += g_TrapPrefs.strDefaultParam;
-        ReadParamSetFile(*set, path);
-    }
-    context.sets->Set(page, zone, std::move(set));
+    context.sets->Set(page, zone, NewDefaultParamSet());
     context.zones->SelectZone(page, zone, 0);
     return true;
 }

@@ -2,7 +2,9 @@
 // links they fill, and the layer switches on documents that carry a trapping layer.
 #include "TrapUiControls.h"
 
+#include "CSpottingZonesDlg.h"
 #include "CTrapSettingsDlg.h"
+#include "SpottingZonesCommands.h"
 #include "TrapLayerFixtures.h"
 #include "TrapPreferences.h"
 #include "TrapSettingsCommands.h"
@@ -59,6 +61,13 @@ protected:
 };
 
 TEST_F(DialogCommands, WithoutTheirDialogsCommandsShowNothingAndNoteTheirName) {
+    // Init links the dialogs that are built in; take them away again.
+    EXPECT_NE(g_pfnOpenSpottingZonesDlg, nullptr);
+    EXPECT_NE(g_pfnOpenAboutDlg, nullptr);
+    g_pfnOpenInkSettingsDlg = nullptr;
+    g_pfnOpenSpottingZonesDlg = nullptr;
+    g_pfnOpenTrapPreferencesDlg = nullptr;
+    g_pfnOpenAboutDlg = nullptr;
     struct Case {
         const TrapControl& control;
         const char* noted;
@@ -202,6 +211,24 @@ TEST_F(DialogCommands, LayerSwitchesShowAndHideTheTrappingLayerOfTheOpenDocument
     const bool shown = layerOn();
     Execute(kTrapHighlights);
     EXPECT_EQ(layerOn(), shown);
+}
+
+} // namespace
+
+namespace {
+
+// The real spotting-zones dialog behind its command: opened on the active document's zones,
+// marked while shown, closed by the command again.
+TEST_F(DialogCommands, TheSpottingZonesCommandTogglesTheRealDialog) {
+    ASSERT_TRUE(Execute(kSpottingZones, false));
+    ASSERT_NE(g_pSpottingZonesDlg, nullptr);
+    EXPECT_EQ(g_pSpottingZonesLink, g_pSpottingZonesDlg);
+    EXPECT_EQ(g_pSpottingZonesDlg->GetZoneStore(), FindDocTrapData(view_->handle())->pZones.get());
+    EXPECT_TRUE(Marked(kSpottingZones, true));
+    ASSERT_TRUE(Execute(kSpottingZones, true));
+    EXPECT_EQ(g_pSpottingZonesDlg, nullptr);
+    EXPECT_EQ(g_pSpottingZonesLink, nullptr);
+    EXPECT_FALSE(Marked(kSpottingZones, false));
 }
 
 } // namespace

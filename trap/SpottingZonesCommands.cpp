@@ -1,0 +1,56 @@
+#include "SpottingZonesCommands.h"
+
+#include "CSpottingZonesDlg.h"
+#include "DocTrapData.h"
+#include "SpottingZonesIds.h"
+#include "TrapZoneDialogLinks.h"
+#include "TrapZoneDialogs.h"
+
+CSpottingZonesDlg* g_pSpottingZonesDlg = nullptr;
+
+void ToggleSpottingZonesDlg() {
+    if (g_bSpottingZonesShown) {
+        g_bSpottingZonesShown = 0;
+        // The window's end frees the object and clears the globals.
+        if (g_pSpottingZonesDlg != nullptr)
+            g_pSpottingZonesDlg->DestroyWindow();
+        return;
+    }
+    DocTrapData* data = FindActiveDocTrapData();
+    if (data != nullptr)
+        OpenSpottingZonesDlg(data->pZones.get(), data->pParamSets.get());
+}
+
+bool OpenSpottingZonesDlg(TrapZoneStore* zones, TrapParamSetMap* sets) {
+    if (g_pSpottingZonesDlg != nullptr)
+        return false;
+    auto* dialog = new CSpottingZonesDlg(nullptr, zones, sets);
+    if (!dialog->Create(IDD_SPOTTING_ZONES, CWnd::GetDesktopWindow())) {
+        delete dialog;
+        return false;
+    }
+    dialog->ShowWindow(SW_SHOW);
+    g_pSpottingZonesDlg = dialog;
+    g_pSpottingZonesLink = dialog;
+    g_hSpottingZonesDlg = dialog->GetSafeHwnd();
+    g_bSpottingZonesShown = 1;
+    return true;
+}
+
+void DetachSpottingZonesDlg(const TrapZoneStore* store) {
+    CSpottingZonesDlg* dialog = g_pSpottingZonesDlg;
+    if (dialog == nullptr || store == nullptr || dialog->GetZoneStore() != store)
+        return;
+    dialog->Bind(nullptr, nullptr);
+    dialog->RefreshPageList();
+}
+
+void ForgetSpottingZonesDlg(const CSpottingZonesDlg* dialog) {
+    if (g_pSpottingZonesDlg != dialog)
+        return;
+    g_pSpottingZonesDlg = nullptr;
+    if (g_pSpottingZonesLink == dialog)
+        g_pSpottingZonesLink = nullptr;
+    g_hSpottingZonesDlg = nullptr;
+    g_bSpottingZonesShown = 0;
+}
