@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CPFInfoRecorder.h"
+#include "CTransparentPic.h"
 #include "PreflightHit.h"
 
 #include "host/Host.h"
@@ -88,6 +89,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
+    CTransparentPic m_errorIcon;
+    CTransparentPic m_warningIcon;
+    CTransparentPic m_notificationIcon;
     CTreeCtrl m_resultTree;
     CComboBox m_highlightCombo;
     CImageList* pImageList = nullptr;
