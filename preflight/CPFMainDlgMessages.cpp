@@ -114,6 +114,11 @@ BOOL CPFMainDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
             break;
         OnGroupingRadio(id == IDC_RADIO_RESULTS);
         return TRUE;
+    case IDC_BROWSER_CHECK:
+        if (code != BN_CLICKED)
+            break;
+        OnBrowserButton();
+        return TRUE;
     case IDC_HIGHLIGHT_COMBO:
         if (code != CBN_SELCHANGE)
             break;

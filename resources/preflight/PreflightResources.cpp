@@ -91,16 +91,12 @@ DialogTemplate ResultsDialog() {
             Group(IDC_OBJECTS_GROUP, "Objects", 7, 272, 203, 74),
             Text(IDC_HIGHLIGHT_LABEL, "Highlight:", 13, 285, 40),
             DropDownList(IDC_HIGHLIGHT_COMBO, 55, 283, 40),
-            Text(IDC_COUNTER_LABEL, "Objects:", 13, 309, 40),
-            Push(IDC_FIRST_BUTTON, "|<", 55, 306),
-            Push(IDC_PREVIOUS_BUTTON, "<<", 73, 306),
-            NumberEdit(IDC_OBJECT_INDEX, 91, 306, 33),
-            Text(IDC_OBJECT_COUNTER, "/ 0", 127, 309, 28),
-            Push(IDC_GOTO_BUTTON, "< >", 152, 306),
-            Push(IDC_NEXT_BUTTON, ">>", 170, 306),
-            Push(IDC_LAST_BUTTON, ">|", 188, 306),
             Group(IDC_INFORMATION_GROUP, "Information", 213, 272, 165, 74),
         });
+    AddNavigationRow(t.controls,
+                     {IDC_COUNTER_LABEL, IDC_FIRST_BUTTON, IDC_PREVIOUS_BUTTON, IDC_OBJECT_INDEX,
+                      IDC_OBJECT_COUNTER, IDC_GOTO_BUTTON, IDC_NEXT_BUTTON, IDC_LAST_BUTTON},
+                     "Objects:", 13, 306);
     for (short row = 0; row < PF_INFO_ROWS; ++row) {
         t.controls.push_back(Text(IDC_INFO_CAPTION0 + row, "", 219, 285 + 11 * row, 50));
         t.controls.push_back(Text(IDC_INFO_VALUE0 + row, "", 270, 285 + 11 * row, 100));

@@ -55,6 +55,26 @@ inline DialogControl NumberEdit(int id, short x, short y, short cx) {
     return {id, "Edit", Child | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL, 0, "", x, y, cx, 15, {}};
 }
 
+// A row that steps through numbered items: its label, "|<", "<<", the index edit, the counter
+// "/ N", "< >", ">>" and ">|", from x on at y.
+struct NavigationRowIds {
+    int label, first, previous, index, counter, go, next, last;
+};
+
+inline void AddNavigationRow(std::vector<DialogControl>& controls, const NavigationRowIds& ids,
+                             const char* label, short x, short y) {
+    const auto at = [x](int offset) { return static_cast<short>(x + offset); };
+    const short textY = static_cast<short>(y + 3);
+    controls.push_back(Text(ids.label, label, x, textY, 40));
+    controls.push_back(Push(ids.first, "|<", at(42), y));
+    controls.push_back(Push(ids.previous, "<<", at(59), y));
+    controls.push_back(NumberEdit(ids.index, at(76), y, 33));
+    controls.push_back(Text(ids.counter, "/ 0", at(112), textY, 30));
+    controls.push_back(Push(ids.go, "< >", at(144), y));
+    controls.push_back(Push(ids.next, ">>", at(161), y));
+    controls.push_back(Push(ids.last, ">|", at(178), y));
+}
+
 // A framed picture of the size: a border of the colour around a white field.
 inline BitmapResource Framed(int width, int height, COLORREF colour) {
     return BitmapResource::drawn(width, height, [=](int x, int y) {
