@@ -186,6 +186,10 @@ TEST_F(BrowserWindow, EntryNumbersOutsideTheEntriesAreRefused) {
             EXPECT_EQ(GetFocus(), GetDlgItem(window, IDC_ENTRY_INDEX)) << c.typed;
         }
     }
+    // Enter in the entry index leaves the window where it is.
+    win32::perform(op::pressKey(browser(), VK_RETURN));
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(d.bBrowserShown, 1);
 }
 
 TEST_F(BrowserWindow, ChangingTheGroupingResetsIt) {
