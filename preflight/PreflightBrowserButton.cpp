@@ -83,19 +83,23 @@ void CPFMainDlg::OnBrowserButton() {
         ResetSelection();
         return;
     }
+    // The counter, the index and the rows as the selection and the mode have them now.
     const bool pageMode = nHighlightMode == HighlightPage;
-    if (!drawnHits.empty()) {
-        PrepareInfoPane(pSelectedLeaf->nCategory, pSelectedLeaf->nCheck);
-        ::SetDlgItemTextA(m_hWnd, IDC_COUNTER_LABEL, CounterLabelText(pageMode));
-        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OBJECT_COUNTER), TRUE);
-        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OBJECT_INDEX), TRUE);
-        SetObjectIndex(shownObject);
-        SetObjectCounter(IndexMaximum());
-        if (pageMode)
-            ShowInfoRows(bInfoByCategory ? 1 : 0);
-        else
-            ShowElementInfo(drawnHits.back().element);
-    } else if (pSelectedResult) {
+    const bool withObjects = SelectedTotal() > 0;
+    ::SetDlgItemTextA(m_hWnd, IDC_COUNTER_LABEL, CounterLabelText(pageMode));
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OBJECT_COUNTER), withObjects);
+    ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OBJECT_INDEX), withObjects);
+    SetObjectCounter(withObjects ? IndexMaximum() : 0);
+    SetObjectIndex(withObjects ? shownObject : 0);
+    ClearInfoValues();
+    if (!withObjects) {
+        ShowInfoRows(1);
         ShowDocumentInfo(pSelectedLeaf->nCategory, pSelectedLeaf->nCheck);
+        return;
     }
+    PrepareInfoPane(pSelectedLeaf->nCategory, pSelectedLeaf->nCheck);
+    if (pageMode)
+        ShowInfoRows(bInfoByCategory ? 1 : 0);
+    else if (!drawnHits.empty())
+        ShowElementInfo(drawnHits.back().element);
 }

@@ -69,6 +69,43 @@ TEST_F(BrowserWindow, TakesTheGroupsOverAndGivesThemBackWhenClosed) {
     }
 }
 
+TEST_F(BrowserWindow, ClosedItLeavesTheDialogInTheModeAndResultReached) {
+    struct Case {
+        const char* label;
+        int entry;        // chosen in the browser window
+        const char* mode; // then chosen in its highlight combo
+        const char* counterLabel;
+        const char* counter;
+        const char* index;
+        std::vector<BrowserRow> rows; // the dialog's rows shown, values included
+    };
+    const Case cases[] = {
+        {"objects by page", 2, "Page", "Pages:", "/ 3", "1", {{"Object Type:", "Path"}}},
+        {"document fact", 1, "One", "Objects:", "/ 0", "0", {{"PDF Version:", "1.6"}}},
+        {"document fact by page", 1, "Page", "Pages:", "/ 0", "0", {{"PDF Version:", "1.6"}}},
+    };
+    for (const Case& c : cases) {
+        CPFMainDlg& d = openThreeEntries();
+        HWND dialog = d.GetSafeHwnd();
+        showBrowser(d);
+        win32::perform(op::replaceText(browser(IDC_ENTRY_INDEX), std::to_string(c.entry)));
+        click(browser(IDC_ENTRY_GOTO_BUTTON));
+        win32::perform(op::choose(browser(IDC_BROWSER_HIGHLIGHT_COMBO), c.mode));
+        win32::perform(op::closeBox(browser()));
+        EXPECT_EQ(text(dialog, IDC_COUNTER_LABEL), c.counterLabel) << c.label;
+        EXPECT_EQ(text(dialog, IDC_OBJECT_COUNTER), c.counter) << c.label;
+        EXPECT_EQ(text(dialog, IDC_OBJECT_INDEX), c.index) << c.label;
+        EXPECT_EQ(enabled(dialog, IDC_OBJECT_INDEX), std::string(c.counter) != "/ 0") << c.label;
+        std::vector<BrowserRow> rows;
+        for (int i = 0; i < PF_INFO_ROWS; ++i)
+            if (visible(dialog, IDC_INFO_CAPTION0 + i))
+                rows.push_back(
+                    {text(dialog, IDC_INFO_CAPTION0 + i), text(dialog, IDC_INFO_VALUE0 + i)});
+        EXPECT_EQ(rows, c.rows) << c.label;
+        host::docViews().close(*view_);
+    }
+}
+
 TEST_F(BrowserWindow, ItsCaptionsFollowTheLanguage) {
     struct Case {
         int language;
