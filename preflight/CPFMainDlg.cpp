@@ -1,5 +1,7 @@
 #include "CPFMainDlg.h"
 
+#include "CBrowserDlg.h"
+
 #include "PreflightResourceIds.h"
 #include "PreflightSettings.h"
 
@@ -20,6 +22,12 @@ CPFMainDlg::CPFMainDlg()
       notificationColor(Rgb(0, 0, One)) {}
 
 CPFMainDlg::~CPFMainDlg() {
+    if (pBrowserDlg) {
+        if (pBrowserDlg->GetSafeHwnd())
+            pBrowserDlg->DestroyWindow();
+        delete pBrowserDlg;
+        pBrowserDlg = nullptr;
+    }
     if (m_hWnd)
         DestroyWindow();
     ReleaseCurrentPage();

@@ -4,7 +4,9 @@
 #pragma once
 
 #include "CPFInfoRecorder.h"
+#include "CTransparentPic.h"
 #include "PreflightHit.h"
+#include "PreflightPaneControls.h"
 
 #include "host/Host.h"
 
@@ -12,6 +14,8 @@
 
 #include <deque>
 #include <vector>
+
+class CBrowserDlg;
 
 // One flag per result identity; 68 identities are in use.
 constexpr int PreflightRuleFlagCount = 128;
@@ -75,6 +79,19 @@ public:
     void RegisterDrawProc();
     void UnregisterDrawProc();
 
+    // The browser window: shown while the check box "Individual Browser" is ticked, it takes
+    // over the objects controls and the information rows.
+    void OnBrowserButton();
+    void ShowInfoPane(bool show);
+    // The window that shows the objects controls and the information rows now, and their ids.
+    bool BrowserShown() const;
+    HWND PaneWindow() const;
+    const PreflightPaneControls& Pane() const;
+    // The selected result's total, 0 without a selection.
+    int SelectedTotal() const;
+    // The largest index the object index accepts in the current mode.
+    int IndexMaximum() const;
+
     // Dialog: the result tree by result (severity) or by rule, the layout of the controls.
     void BuildResultTree(bool byResult);
     void OnGroupingRadio(bool byResult);
@@ -88,6 +105,9 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
+    CTransparentPic m_errorIcon;
+    CTransparentPic m_warningIcon;
+    CTransparentPic m_notificationIcon;
     CTreeCtrl m_resultTree;
     CComboBox m_highlightCombo;
     CImageList* pImageList = nullptr;
@@ -119,6 +139,7 @@ public:
     int nInfoLayout = -1;    // the kind whose captions are shown, -1 none
     int bInfoByCategory = 0; // the captions follow the selected check
     int bBrowserShown = 0;
+    CBrowserDlg* pBrowserDlg = nullptr; // made on first use, owned
 
     // Selection and modes.
     const PreflightTreeLeaf* pSelectedLeaf = nullptr;
@@ -150,6 +171,9 @@ private:
     void ShowTextInfo(HostElement element);
     void ShowPathInfo(HostElement element);
     void ShowImageInfo(HostElement element);
+    // The values only the browser window's rows show.
+    void ShowTextBrowserInfo(HostElement element, const HostFontAttributes& attributes);
+    void ShowPathBrowserInfo(const HostGraphicState& state, bool stroke);
     void ShowShadingInfo(HostElement element);
     // Shows the kind's captions unless the selected check already shows them.
     void EnsureCaptions(int kind);
@@ -158,10 +182,6 @@ private:
     void SetObjectCounter(int maximum);
     // The number in the index edit; 0 when it is empty or no number.
     int TypedObjectIndex() const;
-    // The selected result's total, 0 without a selection.
-    int SelectedTotal() const;
-    // The largest index the edit accepts in the current mode.
-    int IndexMaximum() const;
     void EnableNavigationButtons(bool first, bool previous, bool next, bool last, bool go);
     // Outlines a hit already found, going to its page first.
     void OutlineFoundHit(int index);
@@ -178,6 +198,12 @@ private:
     // The captions, counts and pictures of the dialog in the language of the settings.
     void ShowDialogTexts();
 };
+
+// Tells the operator that an index lies outside 1 to maximum.
+void ShowIndexRangeMessage(int maximum);
+// Takes the last character from the edit's text (the digit just typed); false when it is empty.
+// The edit's change notice follows.
+bool DropLastTypedCharacter(HWND dialog, int edit);
 
 // The page-view drawing procedure: a registration's client data is its dialog, which outlines
 // its hits on the pages of its own document.

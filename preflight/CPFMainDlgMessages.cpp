@@ -53,20 +53,14 @@ void CPFMainDlg::ShowDialogTexts() {
     ::SetDlgItemInt(m_hWnd, IDC_WARNING_COUNT, static_cast<UINT>(nWarningRules), TRUE);
     ::SetDlgItemInt(m_hWnd, IDC_NOTIFICATION_COUNT, static_cast<UINT>(nNotificationRules), TRUE);
 
-    struct Picture {
-        int id;
-        int bitmap;
-    };
-    const Picture pictures[] = {
-        {IDC_LOGO, PreflightInChinese() ? IDB_LOGO_CHINESE : IDB_LOGO_ENGLISH},
-        {IDC_ERROR_ICON, IDB_SEVERITY_ERROR},
-        {IDC_WARNING_ICON, IDB_SEVERITY_WARNING},
-        {IDC_NOTIFICATION_ICON, IDB_SEVERITY_NOTIFICATION},
-    };
-    for (const Picture& p : pictures)
-        ::SendDlgItemMessageA(m_hWnd, p.id, STM_SETIMAGE, IMAGE_BITMAP,
-                              reinterpret_cast<LPARAM>(::LoadBitmapA(AfxGetResourceHandle(),
-                                                                     MAKEINTRESOURCEA(p.bitmap))));
+    ::SendDlgItemMessageA(
+        m_hWnd, IDC_LOGO, STM_SETIMAGE, IMAGE_BITMAP,
+        reinterpret_cast<LPARAM>(::LoadBitmapA(
+            AfxGetResourceHandle(),
+            MAKEINTRESOURCEA(PreflightInChinese() ? IDB_LOGO_CHINESE : IDB_LOGO_ENGLISH))));
+    m_errorIcon.SetBitmap(IDB_SEVERITY_ERROR);
+    m_warningIcon.SetBitmap(IDB_SEVERITY_WARNING);
+    m_notificationIcon.SetBitmap(IDB_SEVERITY_NOTIFICATION);
 }
 
 void CPFMainDlg::OnClose() {
@@ -76,6 +70,9 @@ void CPFMainDlg::OnClose() {
 
 void CPFMainDlg::DoDataExchange(CDataExchange* exchange) {
     CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, IDC_ERROR_ICON, m_errorIcon);
+    DDX_Control(exchange, IDC_WARNING_ICON, m_warningIcon);
+    DDX_Control(exchange, IDC_NOTIFICATION_ICON, m_notificationIcon);
     DDX_Control(exchange, IDC_RESULT_TREE, m_resultTree);
     DDX_Control(exchange, IDC_HIGHLIGHT_COMBO, m_highlightCombo);
     DDX_Radio(exchange, IDC_RADIO_RESULTS, nResultsRadio);
@@ -116,6 +113,11 @@ BOOL CPFMainDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         if (code != BN_CLICKED)
             break;
         OnGroupingRadio(id == IDC_RADIO_RESULTS);
+        return TRUE;
+    case IDC_BROWSER_CHECK:
+        if (code != BN_CLICKED)
+            break;
+        OnBrowserButton();
         return TRUE;
     case IDC_HIGHLIGHT_COMBO:
         if (code != CBN_SELCHANGE)

@@ -2,6 +2,8 @@
 
 #include "CAVDocQMVDlgManager.h"
 #include "CPFMainDlg.h"
+#include "CQMVAboutDlg.h"
+#include "CQMVSetting.h"
 #include "PreflightAtoms.h"
 #include "PreflightSettings.h"
 
@@ -32,14 +34,16 @@ HostBool IsPositioningMarked(void*) {
                                                                                                 : 0;
 }
 
-// The settings dialog and the about box are made with the rest of the dialogs; until then the
-// commands leave the settings as they are.
 void DoPreflightSettingsCommand(void*) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    CQMVSetting dialog;
+    dialog.DoModal();
 }
 
 void DoPreflightAboutCommand(void*) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    CQMVAboutDlg dialog;
+    dialog.DoModal();
 }
 
 HostBool IsPreflightCommandAlwaysEnabled(void*) {

@@ -1,5 +1,7 @@
 // The values of the information pane for one element: its font, its paint and colour, its image
-// attributes or its shading type.
+// attributes or its shading type; the browser window's rows add the character set and encoding
+// of a font, the colour of a text, the overprint and soft mask of a path and the kind and soft
+// mask of an image.
 #include "CPFMainDlg.h"
 
 #include "GuardedHostCall.h"
@@ -25,6 +27,35 @@ const char* const ShadingTypeNames[] = {"Function-based",
 
 const char* AtomText(HostAtom atom) {
     return atom == HostNullAtom ? "" : HostCoreAtomToString(atom);
+}
+
+// An atom's text, "None" for an absent one.
+const char* AtomTextOrNone(HostAtom atom) {
+    const char* text = AtomText(atom);
+    return *text ? text : "None";
+}
+
+// A soft mask is in effect unless the graphic state has none or names it "None".
+bool HasSoftMask(const HostGraphicState& state) {
+    if (!state.extGState)
+        return false;
+    HostSoftMask mask = HostPDFEditReadGetExtGStateSoftMask(state.extGState);
+    if (!mask)
+        return false;
+    HostCosObj value = HostPDFEditReadGetSoftMaskCosObj(mask);
+    const bool none = HostCosGetTypeCode(value) == HostCosName &&
+                      HostCosReadNameAtom(value) == HostCoreAtomFromString("None");
+    HostPDFEditReadReleaseObject(mask);
+    return !none;
+}
+
+// The kind of an image as the browser window names it.
+const char* ImageKind(uint32_t flags) {
+    if (flags == HostImageStencilMask)
+        return "Mask";
+    if (flags == HostImageMaskStream || flags == HostImageColorKeyMask)
+        return InfoText::MaskedImage.Text();
+    return InfoText::NormalImage.Text();
 }
 
 // The filter names of an image joined with "+", in filter order.
@@ -83,7 +114,7 @@ void CPFMainDlg::ShowElementInfo(HostElement element) {
 void CPFMainDlg::ShowTextInfo(HostElement element) {
     HostFont font = HostPDFEditReadGetTextFont(element, 2, 0);
     if (!font) {
-        for (int row = 0; row < PF_INFO_ROWS; ++row)
+        for (int row = 0; row < Pane().infoRows; ++row)
             ShowInfoRow(row, false, true);
         return;
     }
@@ -92,6 +123,17 @@ void CPFMainDlg::ShowTextInfo(HostElement element) {
     HostPDFEditReadGetFontAttributes(font, &attributes, sizeof attributes);
     SetInfoValue(1, AtomText(attributes.name));
     SetInfoValue(2, AtomText(attributes.type));
+    if (BrowserShown())
+        ShowTextBrowserInfo(element, attributes);
+}
+
+void CPFMainDlg::ShowTextBrowserInfo(HostElement element, const HostFontAttributes& attributes) {
+    SetInfoValue(3, AtomTextOrNone(attributes.charSet));
+    SetInfoValue(4, AtomTextOrNone(attributes.encoding));
+    HostGraphicState state{};
+    HostPDFEditReadGetTextRunGraphicState(element, 1, 0, &state, sizeof state);
+    SetInfoValue(5, ColorDisplayName(state.fill));
+    SetInfoValue(6, ColorComponentsText(state.fill).c_str());
 }
 
 void CPFMainDlg::ShowPathInfo(HostElement element) {
@@ -103,23 +145,40 @@ void CPFMainDlg::ShowPathInfo(HostElement element) {
     SetInfoValue(1, stroke ? "Stroke" : "Fill");
     SetInfoValue(2, ColorDisplayName(color));
     SetInfoValue(3, ColorComponentsText(color).c_str());
+    if (BrowserShown())
+        ShowPathBrowserInfo(state, stroke);
+}
+
+void CPFMainDlg::ShowPathBrowserInfo(const HostGraphicState& state, bool stroke) {
+    SetInfoValue(4, (stroke ? state.strokeOverprint : state.fillOverprint) ? "true" : "false");
+    SetInfoValue(5, std::to_string(state.overprintMode).c_str());
+    SetInfoValue(6, HasSoftMask(state) ? "true" : "false");
 }
 
 void CPFMainDlg::ShowImageInfo(HostElement element) {
     EnsureCaptions(PreflightImage);
     HostImageAttributes attributes{};
     HostPDFEditReadGetImageAttributes(element, &attributes, sizeof attributes);
+    // The browser window names the image's kind first and its soft mask last.
+    const bool browser = BrowserShown();
+    const int row = browser ? 2 : 1;
+    if (browser) {
+        SetInfoValue(1, ImageKind(attributes.flags));
+        SetInfoValue(
+            6, (HostPDFEditReadTestImageSoftMask(element) ? InfoText::HasSMask : InfoText::NoSMask)
+                   .Text());
+    }
     char text[64];
     std::snprintf(text, sizeof text, "%d x %d", attributes.width, attributes.height);
-    SetInfoValue(1, text);
+    SetInfoValue(row, text);
     // A space without a display name (a stencil mask has none) leaves its row out.
     const char* space = ColorSpaceDisplayName(HostPDFEditReadGetImageColorSpace(element));
-    SetInfoValue(2, space);
+    SetInfoValue(row + 1, space);
     if (!*space)
-        ShowInfoRow(2, false);
+        ShowInfoRow(row + 1, false);
     std::snprintf(text, sizeof text, "%d", attributes.bitsPerComponent);
-    SetInfoValue(3, text);
-    SetInfoValue(4, FilterNames(element).c_str());
+    SetInfoValue(row + 2, text);
+    SetInfoValue(row + 3, FilterNames(element).c_str());
 }
 
 void CPFMainDlg::ShowShadingInfo(HostElement element) {

@@ -1,6 +1,7 @@
 // The highlight mode: one object outlined at a time, every object of the page, or none.
 #include "CPFMainDlg.h"
 
+#include "PreflightInfoTexts.h"
 #include "PreflightResourceIds.h"
 #include "PreflightSettings.h"
 #include "PreflightTextTable.h"
@@ -15,11 +16,11 @@ void CPFMainDlg::OnHighlightModeChange() {
 
     if (mode == HighlightPage) {
         // "页:"
-        ::SetDlgItemTextA(m_hWnd, IDC_COUNTER_LABEL, PreflightChoose("Pages:", "\322\263:"));
+        ::SetDlgItemTextA(PaneWindow(), Pane().counterLabel, CounterLabelText(true));
         SetObjectCounter(withObjects ? nPageCount : 0);
         ShowInfoRows(bInfoByCategory ? 1 : 0);
     } else {
-        ::SetDlgItemTextA(m_hWnd, IDC_COUNTER_LABEL, PreflightCaptionText(CaptionObjectsCounter));
+        ::SetDlgItemTextA(PaneWindow(), Pane().counterLabel, CounterLabelText(false));
         SetObjectCounter(pSelectedLeaf ? SelectedTotal() : 0);
         if (pSelectedLeaf)
             PrepareInfoPane(pSelectedLeaf->nCategory, pSelectedLeaf->nCheck);
@@ -66,5 +67,8 @@ void CPFMainDlg::OnHighlightModeChange() {
         RegisterDrawProc();
         HostAcroViewPageViewDrawNow(PageView());
     }
+    // The browser window shows the object reached in the new mode.
+    if (BrowserShown())
+        SetObjectIndex(nCurrentObject);
     nPreviousHighlightMode = mode;
 }

@@ -1,5 +1,6 @@
-// The information pane of the results dialog: five rows of caption and value that describe the
-// outlined object, or the document fact behind a document-level check.
+// The information pane: rows of caption and value that describe the outlined object, or the
+// document fact behind a document-level check; five rows in the results dialog, seven with more
+// about the object in the browser window while it is shown.
 #include "CPFMainDlg.h"
 
 #include "PreflightInfoTexts.h"
@@ -16,14 +17,27 @@ using namespace InfoText;
 struct KindCaptions {
     int kind;
     const PreflightBilingual* name;
-    std::vector<const PreflightBilingual*> rows; // rows 1 on
+    std::vector<const PreflightBilingual*> rows;        // rows 1 on, results dialog
+    std::vector<const PreflightBilingual*> browserRows; // rows 1 on, browser window
 };
 
 const KindCaptions KindTable[] = {
-    {PreflightPath, &Path, {&Paint, &ColorSpace, &Color}},
-    {PreflightImage, &Image, {&WidthHeight, &ImageColorSpace, &Bpc, &Encoding}},
-    {PreflightShading, &Shading, {&ShadingType, &ImageColorSpace}},
-    {PreflightText, &Text, {&FontName, &FontType}},
+    {PreflightPath,
+     &Path,
+     {&Paint, &ColorSpace, &Color},
+     {&Paint, &ColorSpace, &Color, &Overprint, &OverprintMode, &SoftMask}},
+    {PreflightImage,
+     &Image,
+     {&WidthHeight, &ImageColorSpace, &Bpc, &Encoding},
+     {&ImageType, &WidthHeight, &ImageColorSpace, &Bpc, &Encoding, &SMask}},
+    {PreflightShading,
+     &Shading,
+     {&ShadingType, &ImageColorSpace},
+     {&ShadingType, &ImageColorSpace}},
+    {PreflightText,
+     &Text,
+     {&FontName, &FontType},
+     {&FontName, &FontType, &CharSet, &TextEncoding, &ColorSpace, &TextColor}},
 };
 
 std::string Format(const char* format, double a, double b = 0) {
@@ -79,12 +93,14 @@ const DocumentFact DocumentFacts[] = {
 } // namespace
 
 void CPFMainDlg::SetInfoRow(int row, const char* caption, const char* value) {
-    if (!m_hWnd || row < 0 || row >= PF_INFO_ROWS)
+    const PreflightPaneControls& pane = Pane();
+    HWND window = PaneWindow();
+    if (!window || row < 0 || row >= pane.infoRows)
         return;
     if (caption)
-        ::SetDlgItemTextA(m_hWnd, IDC_INFO_CAPTION0 + row, caption);
+        ::SetDlgItemTextA(window, pane.CaptionId(row), caption);
     if (value)
-        ::SetDlgItemTextA(m_hWnd, IDC_INFO_VALUE0 + row, value);
+        ::SetDlgItemTextA(window, pane.ValueId(row), value);
 }
 
 void CPFMainDlg::SetInfoValue(int row, const char* value) {
@@ -92,30 +108,33 @@ void CPFMainDlg::SetInfoValue(int row, const char* value) {
 }
 
 void CPFMainDlg::ShowInfoRow(int row, bool show, bool valueOnly) {
-    if (!m_hWnd)
+    const PreflightPaneControls& pane = Pane();
+    HWND window = PaneWindow();
+    if (!window || row < 0 || row >= pane.infoRows)
         return;
     if (!valueOnly)
-        ::ShowWindow(::GetDlgItem(m_hWnd, IDC_INFO_CAPTION0 + row), show ? SW_SHOW : SW_HIDE);
-    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_INFO_VALUE0 + row), show ? SW_SHOW : SW_HIDE);
+        ::ShowWindow(::GetDlgItem(window, pane.CaptionId(row)), show ? SW_SHOW : SW_HIDE);
+    ::ShowWindow(::GetDlgItem(window, pane.ValueId(row)), show ? SW_SHOW : SW_HIDE);
 }
 
 void CPFMainDlg::ShowInfoRows(int count) {
-    for (int row = 0; row < PF_INFO_ROWS; ++row)
+    for (int row = 0; row < Pane().infoRows; ++row)
         ShowInfoRow(row, row < count);
 }
 
 void CPFMainDlg::ClearInfoValues() {
-    for (int row = 0; row < PF_INFO_ROWS; ++row)
+    for (int row = 0; row < Pane().infoRows; ++row)
         SetInfoValue(row, "");
 }
 
 void CPFMainDlg::ShowElementCaptions(int kind) {
+    const bool browser = BrowserShown();
     for (const KindCaptions& k : KindTable) {
         if (k.kind != kind)
             continue;
         SetInfoRow(0, ObjectType.Text(), k.name->Text());
         int row = 1;
-        for (const PreflightBilingual* caption : k.rows)
+        for (const PreflightBilingual* caption : browser ? k.browserRows : k.rows)
             SetInfoRow(row++, caption->Text(), nullptr);
         ShowInfoRows(row);
         nInfoLayout = kind;

@@ -1,5 +1,7 @@
 #include "PreflightInfoTexts.h"
 
+#include "PreflightTextTable.h"
+
 namespace InfoText {
 
 // "元素类型:"
@@ -76,4 +78,33 @@ const PreflightBilingual Yes = {"Yes", "\312\307"};
 // "否"
 const PreflightBilingual No = {"No", "\267\361"};
 
+// "叠印:"
+const PreflightBilingual Overprint = {"Overprint:", "\265\376\323\241:"};
+// "叠印模式:"
+const PreflightBilingual OverprintMode = {"OverprintMode:", "\265\376\323\241\304\243\312\275:"};
+const PreflightBilingual SoftMask = {"SoftMask:", "SoftMask:"};
+// "图像类型:"
+const PreflightBilingual ImageType = {"Image Type:", "\315\274\317\361\300\340\320\315:"};
+const PreflightBilingual SMask = {"SMask:", "SMask:"};
+// "字符集"
+const PreflightBilingual CharSet = {"Char Set:", "\327\326\267\373\274\257"};
+// "编码:"
+const PreflightBilingual TextEncoding = {"Encoding:", "\261\340\302\353:"};
+// "颜色:"
+const PreflightBilingual TextColor = {"Color", "\321\325\311\253:"};
+// "蒙版图像"
+const PreflightBilingual MaskedImage = {"Masked image", "\303\311\260\346\315\274\317\361"};
+// "普通"
+const PreflightBilingual NormalImage = {"Normal", "\306\325\315\250"};
+// "有"
+const PreflightBilingual HasSMask = {"Yes", "\323\320"};
+// "无"
+const PreflightBilingual NoSMask = {"None", "\316\336"};
+
 } // namespace InfoText
+
+const char* CounterLabelText(bool pageMode) {
+    // "页:"
+    return pageMode ? PreflightChoose("Pages:", "\322\263:")
+                    : PreflightCaptionText(CaptionObjectsCounter);
+}

@@ -19,4 +19,11 @@ extern const PreflightBilingual ObjectType, Path, Paint, ColorSpace, Color, Imag
     PageSize, BlankPage, Layers, MaxTotalInk, CurrentSeparations, Annotations, Forbidden, Allowed,
     LowResolution, HighResolution, Yes, No;
 
+// Captions and values only the browser window's rows show.
+extern const PreflightBilingual Overprint, OverprintMode, SoftMask, ImageType, SMask, CharSet,
+    TextEncoding, TextColor, MaskedImage, NormalImage, HasSMask, NoSMask;
+
 } // namespace InfoText
+
+// The label before the object index: "Pages:" in "Page" mode, else the text table's "Objects:".
+const char* CounterLabelText(bool pageMode);

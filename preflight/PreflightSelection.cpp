@@ -2,6 +2,7 @@
 // navigation buttons of the results dialog up to date.
 #include "CPFMainDlg.h"
 
+#include "CBrowserDlg.h"
 #include "GuardedHostCall.h"
 #include "PreflightResourceIds.h"
 #include "PreflightSettings.h"
@@ -9,12 +10,27 @@
 #include <cstdio>
 #include <string>
 
-namespace {
+void ShowIndexRangeMessage(int maximum) {
+    char message[128];
+    std::snprintf(message, sizeof message,
+                  PreflightChoose("Valid value range of current index is: 1 - %d",
+                                  // "当前索引有效范围: 1 - %d"
+                                  "\265\261\307\260\313\367\322\375\323\320\320\247\267\266"
+                                  "\316\247: 1 - %d"),
+                  maximum);
+    HostAcroViewAlertNote(message);
+}
 
-constexpr int NavigationControls[] = {IDC_FIRST_BUTTON, IDC_PREVIOUS_BUTTON, IDC_NEXT_BUTTON,
-                                      IDC_LAST_BUTTON, IDC_GOTO_BUTTON};
-
-} // namespace
+bool DropLastTypedCharacter(HWND dialog, int edit) {
+    char text[32] = {};
+    ::GetDlgItemTextA(dialog, edit, text, sizeof text);
+    std::string kept = text;
+    if (kept.empty())
+        return false;
+    kept.pop_back();
+    ::SetDlgItemTextA(dialog, edit, kept.c_str());
+    return true;
+}
 
 int CPFMainDlg::SelectedTotal() const {
     return pSelectedLeaf && pSelectedResult ? pSelectedResult->nTotal : 0;
@@ -26,23 +42,28 @@ int CPFMainDlg::IndexMaximum() const {
 
 void CPFMainDlg::SetObjectIndex(int number) {
     nCurrentObject = number;
-    if (m_hWnd)
+    if (BrowserShown())
+        pBrowserDlg->SetObject(number);
+    else if (m_hWnd)
         ::SetDlgItemInt(m_hWnd, IDC_OBJECT_INDEX, static_cast<UINT>(number), TRUE);
 }
 
 void CPFMainDlg::SetObjectCounter(int maximum) {
     char text[32];
     std::snprintf(text, sizeof text, "/ %d", maximum);
-    if (m_hWnd)
-        ::SetDlgItemTextA(m_hWnd, IDC_OBJECT_COUNTER, text);
+    if (HWND window = PaneWindow())
+        ::SetDlgItemTextA(window, Pane().counter, text);
 }
 
 void CPFMainDlg::EnableNavigationButtons(bool first, bool previous, bool next, bool last, bool go) {
-    if (!m_hWnd)
+    HWND window = PaneWindow();
+    if (!window)
         return;
+    const PreflightPaneControls& pane = Pane();
+    const int controls[] = {pane.first, pane.previous, pane.next, pane.last, pane.go};
     const bool states[] = {first, previous, next, last, go};
     for (int i = 0; i < 5; ++i)
-        ::EnableWindow(::GetDlgItem(m_hWnd, NavigationControls[i]), states[i]);
+        ::EnableWindow(::GetDlgItem(window, controls[i]), states[i]);
 }
 
 void CPFMainDlg::EnableObjectNavigation(bool on) {
@@ -53,13 +74,16 @@ void CPFMainDlg::EnableObjectNavigation(bool on) {
         UnregisterDrawProc();
         SetObjectIndex(0);
         SetObjectCounter(0);
+        // A browser window out of sight starts from nothing too when it is shown again.
+        if (pBrowserDlg && !BrowserShown())
+            pBrowserDlg->ClearObjects();
         ClearInfoValues();
         ShowInfoRows(1);
     }
     EnableNavigationButtons(on, on, on, on, on);
-    if (m_hWnd) {
-        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OBJECT_COUNTER), on);
-        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_OBJECT_INDEX), on);
+    if (HWND window = PaneWindow()) {
+        ::EnableWindow(::GetDlgItem(window, Pane().counter), on);
+        ::EnableWindow(::GetDlgItem(window, Pane().index), on);
     }
 }
 
@@ -71,6 +95,8 @@ void CPFMainDlg::OnTreeSelection() {
     if (!leaf)
         return; // a group item
     m_highlightCombo.EnableWindow(TRUE);
+    if (pBrowserDlg)
+        pBrowserDlg->m_highlightCombo.EnableWindow(TRUE);
     SelectLeaf(leaf);
     const int total = SelectedTotal();
     if (total > 0) {
@@ -86,6 +112,8 @@ void CPFMainDlg::OnTreeSelection() {
         EnableObjectNavigation(false);
         ShowDocumentInfo(leaf->nCategory, leaf->nCheck);
     }
+    if (BrowserShown())
+        pBrowserDlg->SyncFromMainDlg();
 }
 
 void CPFMainDlg::ResetSelection() {
@@ -94,6 +122,10 @@ void CPFMainDlg::ResetSelection() {
     ClearHits();
     pSelectedLeaf = nullptr;
     pSelectedResult = nullptr;
+    if (BrowserShown()) {
+        pBrowserDlg->ResetFromMainDlg();
+        return;
+    }
     if (!m_hWnd)
         return;
     m_highlightCombo.EnableWindow(FALSE);
@@ -110,23 +142,10 @@ void CPFMainDlg::OnIndexEditChange() {
     const int value = TypedObjectIndex();
     const int maximum = IndexMaximum();
     if (value != nCurrentObject && value > maximum) {
-        char message[128];
-        std::snprintf(message, sizeof message,
-                      PreflightChoose("Valid value range of current index is: 1 - %d",
-                                      // "当前索引有效范围: 1 - %d"
-                                      "\265\261\307\260\313\367\322\375\323\320\320\247\267\266"
-                                      "\316\247: 1 - %d"),
-                      maximum);
-        HostAcroViewAlertNote(message);
+        ShowIndexRangeMessage(maximum);
         // The digit just typed goes; the edit's own change notice then enables the buttons.
-        char text[32] = {};
-        ::GetDlgItemTextA(m_hWnd, IDC_OBJECT_INDEX, text, sizeof text);
-        std::string kept = text;
-        if (!kept.empty()) {
-            kept.pop_back();
-            ::SetDlgItemTextA(m_hWnd, IDC_OBJECT_INDEX, kept.c_str());
+        if (DropLastTypedCharacter(m_hWnd, IDC_OBJECT_INDEX))
             return;
-        }
     }
     if (bSelectionActive && SelectedTotal() > 0)
         EnableNavigationButtons(value > 1, value > 1, value < maximum, value<maximum, maximum> 1);

@@ -1,5 +1,5 @@
 // Osmundel's resource ids: dialog templates, bitmaps, the dialog icon and the controls of the
-// results dialog.
+// results dialog, the browser window, the settings dialog and the about box.
 #pragma once
 
 // Dialog templates.
@@ -58,3 +58,46 @@
 
 // Rows of the results dialog's information group.
 #define PF_INFO_ROWS 5
+
+// Controls of the browser window.
+#define IDC_BROWSER_RULES_GROUP 1022
+#define IDC_BROWSER_OBJECTS_GROUP 1023
+#define IDC_ENTRIES_LABEL 1024
+#define IDC_ENTRY_FIRST_BUTTON 1025
+#define IDC_ENTRY_PREVIOUS_BUTTON 1026
+#define IDC_ENTRY_NEXT_BUTTON 1027
+#define IDC_ENTRY_LAST_BUTTON 1028
+#define IDC_ENTRY_INDEX 1029
+#define IDC_ENTRY_COUNTER 1030
+#define IDC_COMMENT_LABEL 1031
+#define IDC_COMMENT_TEXT 1032
+#define IDC_BROWSER_HIGHLIGHT_LABEL 1033
+#define IDC_BROWSER_HIGHLIGHT_COMBO 1034
+#define IDC_BROWSER_COUNTER_LABEL 1035
+#define IDC_BROWSER_FIRST_BUTTON 1036
+#define IDC_BROWSER_PREVIOUS_BUTTON 1037
+#define IDC_BROWSER_NEXT_BUTTON 1040
+#define IDC_BROWSER_LAST_BUTTON 1041
+#define IDC_BROWSER_OBJECT_INDEX 1042
+#define IDC_BROWSER_OBJECT_COUNTER 1043
+#define IDC_BROWSER_INFORMATION_GROUP 1044
+#define IDC_ENTRY_GOTO_BUTTON 1064
+#define IDC_BROWSER_GOTO_BUTTON 1065
+#define IDC_BROWSER_INFO_CAPTION0 1067 // captions on odd ids 1067 to 1079
+#define IDC_BROWSER_INFO_VALUE0 1068   // values on even ids 1068 to 1080
+
+// Rows of the browser window's information group.
+#define PF_BROWSER_INFO_ROWS 7
+
+// Controls of the settings dialog.
+#define IDC_SETTING_LANGUAGE 1052
+#define IDC_SETTING_LINE_WIDTH 1066
+#define IDC_SETTING_LINE_WIDTH_LABEL 1067
+#define IDC_SETTING_LINE_TYPE 1081
+#define IDC_SETTING_LANGUAGE_GROUP 1082
+#define IDC_SETTING_HIGHLIGHT_GROUP 1083
+#define IDC_SETTING_LINE_TYPE_LABEL 1084
+#define IDC_SETTING_LANGUAGE_LABEL 1085
+
+// The about box's picture.
+#define IDC_ABOUT_PICTURE 1087

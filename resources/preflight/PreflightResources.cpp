@@ -2,6 +2,7 @@
 // icon, and the bitmaps of the toolbar, the header and the result tree. The pictures are simple
 // drawn stand-ins of the product artwork with the sizes the dialogs rely on.
 #include "PreflightResourceIds.h"
+#include "PreflightTemplateParts.h"
 
 #include <windows.h>
 
@@ -11,11 +12,7 @@
 
 namespace {
 
-using win32::BitmapResource;
-using win32::DialogControl;
-using win32::DialogTemplate;
-
-constexpr COLORREF White = RGB(255, 255, 255);
+using namespace preflight_templates;
 
 // A white square of the size with a filled disc of the colour in its middle.
 BitmapResource Disc(int size, COLORREF colour) {
@@ -23,13 +20,6 @@ BitmapResource Disc(int size, COLORREF colour) {
         const int dx = 2 * x + 1 - size;
         const int dy = 2 * y + 1 - size;
         return dx * dx + dy * dy <= (size - 2) * (size - 2) ? colour : White;
-    });
-}
-
-// A framed picture of the size: a border of the colour around a white field.
-BitmapResource Framed(int width, int height, COLORREF colour) {
-    return BitmapResource::drawn(width, height, [=](int x, int y) {
-        return x < 2 || y < 2 || x >= width - 2 || y >= height - 2 ? colour : White;
     });
 }
 
@@ -46,109 +36,67 @@ BitmapResource TreeImages() {
     });
 }
 
-DialogControl Text(int id, const char* text, short x, short y, short cx) {
-    return {id, "Static", WS_CHILD | WS_VISIBLE | SS_LEFT, 0, text, x, y, cx, 9, {}};
-}
-
-DialogControl Picture(int id, short x, short y, short cx, short cy) {
-    return {id, "Static", WS_CHILD | WS_VISIBLE | SS_BITMAP, 0, "", x, y, cx, cy, {}};
-}
-
-DialogControl Push(int id, const char* text, short x, short y) {
-    return {id, "Button", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, text, x, y, 15,
-            15, {}};
-}
-
-DialogControl Group(int id, const char* text, short x, short y, short cx, short cy) {
-    return {id, "Button", WS_CHILD | WS_VISIBLE | BS_GROUPBOX, 0, text, x, y, cx, cy, {}};
-}
-
 // The results dialog; the code places its controls in pixels from the client size, so the
 // positions here only give each control a start.
 DialogTemplate ResultsDialog() {
-    const DWORD child = WS_CHILD | WS_VISIBLE;
-    DialogTemplate t;
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT;
-    t.caption = "Stelvar Preflight Positioning";
-    t.cx = 385;
-    t.cy = 355;
-    t.controls = {
-        Text(IDC_HEADER_CAPTION, "Configuration:", 7, 9, 60),
-        Text(IDC_PROFILE_NAME, "", 70, 9, 150),
-        Picture(IDC_LOGO, 258, 9, 120, 25),
-        Picture(IDC_ERROR_ICON, 7, 27, 11, 10),
-        Text(IDC_ERROR_LABEL, "Errors: ", 21, 27, 40),
-        Text(IDC_ERROR_COUNT, "0", 62, 27, 20),
-        Picture(IDC_WARNING_ICON, 90, 27, 11, 10),
-        Text(IDC_WARNING_LABEL, "Warnings: ", 104, 27, 40),
-        Text(IDC_WARNING_COUNT, "0", 145, 27, 20),
-        Picture(IDC_NOTIFICATION_ICON, 173, 27, 11, 10),
-        Text(IDC_NOTIFICATION_LABEL, "Notifications: ", 187, 27, 60),
-        Text(IDC_NOTIFICATION_COUNT, "0", 248, 27, 20),
-        {IDC_RADIO_RESULTS,
-         "Button",
-         child | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON,
-         0,
-         "Results",
-         7,
-         46,
-         50,
-         10,
-         {}},
-        {IDC_RADIO_RULES, "Button", child | BS_AUTORADIOBUTTON, 0, "Rules", 90, 46, 50, 10, {}},
-        {IDC_BLENDING_LABEL, "Static", child | SS_LEFT, 0, "", 200, 46, 180, 9, {}},
-        {IDC_RESULT_TREE,
-         WC_TREEVIEWA,
-         child | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-             TVS_SHOWSELALWAYS,
-         0,
-         "",
-         7,
-         64,
-         370,
-         190,
-         {}},
-        {IDC_BROWSER_CHECK,
-         "Button",
-         child | WS_TABSTOP | BS_AUTOCHECKBOX,
-         0,
-         "Individual Browser",
-         7,
-         258,
-         100,
-         10,
-         {}},
-        Group(IDC_OBJECTS_GROUP, "Objects", 7, 272, 203, 74),
-        Text(IDC_HIGHLIGHT_LABEL, "Highlight:", 13, 285, 40),
-        {IDC_HIGHLIGHT_COMBO,
-         "ComboBox",
-         child | WS_TABSTOP | CBS_DROPDOWNLIST,
-         0,
-         "",
-         55,
-         283,
-         40,
-         60,
-         {}},
-        Text(IDC_COUNTER_LABEL, "Objects:", 13, 309, 40),
-        Push(IDC_FIRST_BUTTON, "|<", 55, 306),
-        Push(IDC_PREVIOUS_BUTTON, "<<", 73, 306),
-        {IDC_OBJECT_INDEX,
-         "Edit",
-         child | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
-         0,
-         "0",
-         91,
-         306,
-         33,
-         15,
-         {}},
-        Text(IDC_OBJECT_COUNTER, "/ 0", 127, 309, 28),
-        Push(IDC_GOTO_BUTTON, "< >", 152, 306),
-        Push(IDC_NEXT_BUTTON, ">>", 170, 306),
-        Push(IDC_LAST_BUTTON, ">|", 188, 306),
-        Group(IDC_INFORMATION_GROUP, "Information", 213, 272, 165, 74),
-    };
+    DialogTemplate t = Dialog(
+        WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT,
+        "Stelvar Preflight Positioning", 385, 355,
+        {
+            Text(IDC_HEADER_CAPTION, "Configuration:", 7, 9, 60),
+            Text(IDC_PROFILE_NAME, "", 70, 9, 150),
+            Picture(IDC_LOGO, 258, 9, 120, 25),
+            Picture(IDC_ERROR_ICON, 7, 27, 11, 10),
+            Text(IDC_ERROR_LABEL, "Errors: ", 21, 27, 40),
+            Text(IDC_ERROR_COUNT, "0", 62, 27, 20),
+            Picture(IDC_WARNING_ICON, 90, 27, 11, 10),
+            Text(IDC_WARNING_LABEL, "Warnings: ", 104, 27, 40),
+            Text(IDC_WARNING_COUNT, "0", 145, 27, 20),
+            Picture(IDC_NOTIFICATION_ICON, 173, 27, 11, 10),
+            Text(IDC_NOTIFICATION_LABEL, "Notifications: ", 187, 27, 60),
+            Text(IDC_NOTIFICATION_COUNT, "0", 248, 27, 20),
+            {IDC_RADIO_RESULTS,
+             "Button",
+             Child | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON,
+             0,
+             "Results",
+             7,
+             46,
+             50,
+             10,
+             {}},
+            {IDC_RADIO_RULES, "Button", Child | BS_AUTORADIOBUTTON, 0, "Rules", 90, 46, 50, 10, {}},
+            {IDC_BLENDING_LABEL, "Static", Child | SS_LEFT, 0, "", 200, 46, 180, 9, {}},
+            {IDC_RESULT_TREE,
+             WC_TREEVIEWA,
+             Child | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
+                 TVS_SHOWSELALWAYS,
+             0,
+             "",
+             7,
+             64,
+             370,
+             190,
+             {}},
+            {IDC_BROWSER_CHECK,
+             "Button",
+             Child | WS_TABSTOP | BS_AUTOCHECKBOX,
+             0,
+             "Individual Browser",
+             7,
+             258,
+             100,
+             10,
+             {}},
+            Group(IDC_OBJECTS_GROUP, "Objects", 7, 272, 203, 74),
+            Text(IDC_HIGHLIGHT_LABEL, "Highlight:", 13, 285, 40),
+            DropDownList(IDC_HIGHLIGHT_COMBO, 55, 283, 40),
+            Group(IDC_INFORMATION_GROUP, "Information", 213, 272, 165, 74),
+        });
+    AddNavigationRow(t.controls,
+                     {IDC_COUNTER_LABEL, IDC_FIRST_BUTTON, IDC_PREVIOUS_BUTTON, IDC_OBJECT_INDEX,
+                      IDC_OBJECT_COUNTER, IDC_GOTO_BUTTON, IDC_NEXT_BUTTON, IDC_LAST_BUTTON},
+                     "Objects:", 13, 306);
     for (short row = 0; row < PF_INFO_ROWS; ++row) {
         t.controls.push_back(Text(IDC_INFO_CAPTION0 + row, "", 219, 285 + 11 * row, 50));
         t.controls.push_back(Text(IDC_INFO_VALUE0 + row, "", 270, 285 + 11 * row, 100));

@@ -2,6 +2,7 @@
 // buttons in the language of the settings, and the results dialog that follows each document
 // with results from its opening to its closing.
 #include "PreflightHostFixture.h"
+#include "PreflightRegistryValues.h"
 
 #include "CAVDocQMVDlgManager.h"
 #include "CTarvospectApp.h"
@@ -27,29 +28,7 @@
 
 namespace {
 
-constexpr const char* Key = "SOFTWARE\\Halvorn\\Tarvospect";
-const char* const ValueNames[] = {"Language", "HILTLW", "HILTLT"};
-
-void writeValue(const char* name, DWORD value) {
-    HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, Key, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                              KEY_WRITE, nullptr, &key, nullptr),
-              ERROR_SUCCESS);
-    RegSetValueExA(key, name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
-    RegCloseKey(key);
-}
-
-// The value under the key, or nothing when the key or the value is missing.
-std::optional<DWORD> readValue(const char* name) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, Key, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return std::nullopt;
-    DWORD value = 0, size = sizeof value, type = 0;
-    const LSTATUS status =
-        RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-    RegCloseKey(key);
-    return status == ERROR_SUCCESS ? std::optional<DWORD>(value) : std::nullopt;
-}
+using namespace preflight_registry;
 
 std::vector<std::string> itemNames(const host::Menu* menu) {
     std::vector<std::string> names;

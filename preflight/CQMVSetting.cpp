@@ -1,0 +1,121 @@
+#include "CQMVSetting.h"
+
+#include "PreflightInfoTexts.h"
+#include "PreflightResourceIds.h"
+#include "PreflightSettings.h"
+
+#include "host/Host.h"
+
+namespace {
+
+struct ControlText {
+    int id;
+    PreflightBilingual text;
+};
+
+const ControlText ControlTexts[] = {
+    // "语言"
+    {IDC_SETTING_LANGUAGE_GROUP, {"Language", "\323\357\321\324"}},
+    // "语言:"
+    {IDC_SETTING_LANGUAGE_LABEL, {"Language:", "\323\357\321\324:"}},
+    // "高亮"
+    {IDC_SETTING_HIGHLIGHT_GROUP, {"Highlight", "\270\337\301\301"}},
+    // "线宽:"
+    {IDC_SETTING_LINE_WIDTH_LABEL, {"Line Width:", "\317\337\277\355:"}},
+    // "线型:"
+    {IDC_SETTING_LINE_TYPE_LABEL, {"Line Type:", "\317\337\320\315:"}},
+    // "确定"
+    {IDOK, {"OK", "\310\267\266\250"}},
+    // "取消"
+    {IDCANCEL, {"Cancel", "\310\241\317\373"}},
+};
+
+// "设置"
+const PreflightBilingual Title = {"Settings", "\311\350\326\303"};
+const PreflightBilingual Languages[] = {
+    // "简体中文"
+    {"Simple Chinese", "\274\362\314\345\326\320\316\304"},
+    // "英文"
+    {"English", "\323\242\316\304"},
+};
+const PreflightBilingual LineTypes[] = {
+    // "实线"
+    {"Solid", "\312\265\317\337"},
+    // "虚线"
+    {"Dash", "\320\351\317\337"},
+};
+const char* const LineWidths[] = {"1", "2", "3", "4"};
+
+// "要使更改生效, 请退出并重启Acrobat!"
+const PreflightBilingual RelaunchMessage = {
+    "Please quit and relaunch Acrobat to activate setting change!",
+    "\322\252\312\271\270\374\270\304\311\372\320\247, \307\353\315\313\263\366\262\242\326\330"
+    "\306\364Acrobat!"};
+
+int LanguageIndex(int language) {
+    return language != 0 ? 1 : 0;
+}
+
+} // namespace
+
+CQMVSetting::CQMVSetting(CWnd* parent) : CDialog(IDD_SETTING_DIALOG, parent) {}
+
+void CQMVSetting::DoDataExchange(CDataExchange* exchange) {
+    CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, IDC_SETTING_LANGUAGE, m_language);
+    DDX_Control(exchange, IDC_SETTING_LINE_WIDTH, m_lineWidth);
+    DDX_Control(exchange, IDC_SETTING_LINE_TYPE, m_lineType);
+}
+
+void CQMVSetting::ShowTexts() {
+    SetWindowText(Title.Text());
+    for (const ControlText& c : ControlTexts)
+        ::SetDlgItemTextA(m_hWnd, c.id, c.text.Text());
+    m_language.ResetContent();
+    for (const PreflightBilingual& language : Languages)
+        m_language.AddString(language.Text());
+    m_lineWidth.ResetContent();
+    for (const char* width : LineWidths)
+        m_lineWidth.AddString(width);
+    m_lineType.ResetContent();
+    for (const PreflightBilingual& type : LineTypes)
+        m_lineType.AddString(type.Text());
+}
+
+BOOL CQMVSetting::OnInitDialog() {
+    CDialog::OnInitDialog();
+    ShowTexts();
+    // The values in force, not the pending ones.
+    m_language.SetCurSel(LanguageIndex(g_PreflightSettings.nLanguage));
+    m_lineWidth.SetCurSel(g_PreflightSettings.nHILTLW - 1);
+    m_lineType.SetCurSel(g_PreflightSettings.nHILTLT);
+    m_language.SetFocus();
+    return FALSE;
+}
+
+void CQMVSetting::OnOK() {
+    CDialog::OnOK();
+    const PreflightSettings& current = g_PreflightSettings;
+    PreflightSettings& pending = g_PendingPreflightSettings;
+    const int language = m_language.GetCurSel();
+    const int width = m_lineWidth.GetCurSel() + 1;
+    const int type = m_lineType.GetCurSel();
+    // The pending copy takes what was chosen, also a value put back to the one in force, so a
+    // change made earlier in this run can be taken back; only a value that differs from the one
+    // in force needs the restart.
+    bool changed = false;
+    if (language >= 0) {
+        pending.nLanguage = language == 1 ? 1 : 0;
+        changed |= language != LanguageIndex(current.nLanguage);
+    }
+    if (width >= 1) {
+        pending.nHILTLW = width;
+        changed |= width != current.nHILTLW;
+    }
+    if (type >= 0) {
+        pending.nHILTLT = type;
+        changed |= type != current.nHILTLT;
+    }
+    if (changed)
+        HostAcroViewAlertNote(RelaunchMessage.Text());
+}
