@@ -137,6 +137,9 @@ void CTrapPrefersDlg::OnSwatch(int id) {
     CBrush* brush = BrushOf(id);
     brush->DeleteObject();
     brush->CreateSolidBrush(*ColorOf(id));
+    // The swatch repaints with the new brush together with the rest of the dialog.
+    if (CWnd* swatch = GetDlgItem(id))
+        swatch->Invalidate(TRUE);
     Invalidate(TRUE);
     UpdateWindow();
 }
