@@ -2,14 +2,16 @@
 // selected ink, density and type edits, ink-set files, print order, and what OK writes back.
 #include "InkSettingsFixture.h"
 
+#include <win32/GdiLog.h>
 #include <win32/Operator.h>
+
+#include <optional>
 
 namespace op = win32::op;
 
 namespace {
 
 TEST_F(InkSettingsTest, TheListShowsEveryInkThePolicyShowsInTheSetsOrder) {
-    writeInkFile("press.ink", "[Gold]\r\nfDensity=0.4\r\n");
     look([&] {
         EXPECT_EQ(rows(), (std::vector<InkRow>{{"Cyan", "0.610", "Normal"},
                                                {"Magenta", "0.700", "Normal"},
@@ -32,11 +34,6 @@ TEST_F(InkSettingsTest, TheListShowsEveryInkThePolicyShowsInTheSetsOrder) {
             EXPECT_EQ(info.fmt, column == 0 ? LVCFMT_LEFT : LVCFMT_CENTER);
         }
         EXPECT_EQ(list().GetExtendedStyle() & 0x21u, 0x21u);
-        // The settings folder's files, in the file system's order, with the set's name chosen.
-        std::vector<std::string> files = inkSetEntries();
-        std::sort(files.begin(), files.end());
-        EXPECT_EQ(files, (std::vector<std::string>{"default.ink", "press.ink"}));
-        EXPECT_EQ(text(IDC_INK_SET), "default.ink");
         for (int id : {IDC_INK_DENSITY, IDC_INK_TYPE, IDC_INK_UP, IDC_INK_DOWN})
             EXPECT_FALSE(enabled(id)) << id;
         EXPECT_EQ(GetWindowLongA(win32::findDialog(dialog), GWL_EXSTYLE) & WS_EX_TOPMOST,
@@ -44,6 +41,33 @@ TEST_F(InkSettingsTest, TheListShowsEveryInkThePolicyShowsInTheSetsOrder) {
     });
     click(IDCANCEL);
     run();
+}
+
+TEST_F(InkSettingsTest, TheSetsNameIsChosenAndAddedWhenNoFileHasIt) {
+    writeInkFile("press.ink", "");
+    writeInkFile("notes.txt", "");
+    // Begins like "Custom": the choice goes by the whole, exact name.
+    writeInkFile("custom.ink", "");
+    struct Case {
+        const char* name;
+        std::vector<std::string> entries; // sorted
+    };
+    const Case cases[] = {
+        {"press.ink", {"custom.ink", "default.ink", "press.ink"}},
+        {"Custom", {"Custom", "custom.ink", "default.ink", "press.ink"}},
+        {"gone.ink", {"custom.ink", "default.ink", "gone.ink", "press.ink"}},
+    };
+    for (const Case& c : cases) {
+        inks().SetName(c.name);
+        look([&] {
+            std::vector<std::string> entries = inkSetEntries();
+            std::sort(entries.begin(), entries.end());
+            EXPECT_EQ(entries, c.entries) << c.name;
+            EXPECT_EQ(text(IDC_INK_SET), c.name);
+        });
+        click(IDCANCEL);
+        run();
+    }
 }
 
 TEST_F(InkSettingsTest, TheEditorsFollowTheSelectedInk) {
@@ -93,22 +117,34 @@ TEST_F(InkSettingsTest, TheOnlySpotInkCannotMove) {
 }
 
 TEST_F(InkSettingsTest, ADensityOutOfRangeIsRefusedAndPutBack) {
-    const std::string message =
+    const std::string range =
         "Incorrect Ink Density value!\rMust be a float between 0.001 and 10.000!";
-    for (const char* typed : {"0.0005", "10.01", "-1"}) {
+    struct Case {
+        const char* typed;
+        std::string message;
+        std::optional<std::string> caption;
+    };
+    const Case cases[] = {
+        {"0.0005", range, "Halvorn Trap Error"},
+        {"10.01", range, "Halvorn Trap Error"},
+        {"-1", range, "Halvorn Trap Error"},
+        // Text that is no number gets the framework's prompt, under the plug-in's name.
+        {"abc", "Please enter a number.", std::nullopt},
+    };
+    for (const Case& c : cases) {
         clickRow(4);
-        enterDensity(typed);
-        expectTrapError(message);
-        look([&, typed] {
-            EXPECT_EQ(text(IDC_INK_DENSITY), "0.5") << typed;
-            EXPECT_EQ(GetFocus(), item(IDC_INK_DENSITY)) << typed;
-            EXPECT_EQ(rows()[4].density, "0.500") << typed;
-            EXPECT_EQ(text(IDC_INK_SET), "default.ink") << typed;
+        enterDensity(c.typed);
+        then(win32::answerMessageBox(IDOK, c.message, c.caption));
+        look([&] {
+            EXPECT_EQ(text(IDC_INK_DENSITY), "0.5") << c.typed;
+            EXPECT_EQ(GetFocus(), item(IDC_INK_DENSITY)) << c.typed;
+            EXPECT_EQ(rows()[4].density, "0.500") << c.typed;
+            EXPECT_EQ(text(IDC_INK_SET), "default.ink") << c.typed;
         });
     }
     click(IDCANCEL);
     run();
-    EXPECT_EQ(win32::messageBoxLog().size(), 3u);
+    EXPECT_EQ(win32::messageBoxLog().size(), std::size(cases));
 }
 
 TEST_F(InkSettingsTest, AnEditedDensityOrTypeMakesTheSetCustom) {
@@ -299,6 +335,35 @@ TEST_F(InkSettingsTest, EachSwatchIsTheInksColourInABlackFrameAndWhiteStaysVisib
         ReleaseDC(nullptr, screen);
     });
     click(IDCANCEL);
+    run();
+}
+
+TEST_F(InkSettingsTest, ThePrintOrderIsWrittenBesideTheListOnEveryPaintWithoutLeaks) {
+    look([&] {
+        HWND window = win32::findDialog(dialog);
+        const size_t fonts = win32::liveGdiObjects(win32::GdiKind::Font);
+        win32::clearGdiJournal();
+        for (int paint = 0; paint < 3; ++paint) {
+            InvalidateRect(window, nullptr, TRUE);
+            UpdateWindow(window);
+        }
+        int written = 0;
+        for (const win32::GdiCall& call : win32::gdiCallsOn(window))
+            if (call.function == "TextOut") {
+                EXPECT_EQ(call.arguments, "14, 235, \"<-------- Print Order ------\"");
+                ++written;
+            }
+        EXPECT_EQ(written, 3);
+        EXPECT_EQ(win32::liveGdiObjects(win32::GdiKind::Font), fonts);
+    });
+    click(IDCANCEL);
+    run();
+}
+
+TEST_F(InkSettingsTest, WithoutAnActiveDocumentTheCommandOpensNothing) {
+    host::docViews().close(*view_);
+    ASSERT_EQ(host::docViews().active(), nullptr);
+    // A dialog would wait for the operator, who has nothing queued, and fail the test.
     run();
 }
 

@@ -100,9 +100,6 @@ protected:
         then(win32::op::replaceText(dialog.control(IDC_INK_DENSITY), text));
         then(win32::op::pressKey(dialog.control(IDC_INK_DENSITY), VK_TAB));
     }
-    void expectTrapError(const std::string& text) {
-        then(win32::answerMessageBox(IDOK, text, "Halvorn Trap Error"));
-    }
     // Runs the command with the queued actions; the last one must end the dialog.
     void run() {
         OpenInkSettingsDlg();
