@@ -360,6 +360,33 @@ TEST_F(InkSettingsTest, ThePrintOrderIsWrittenBesideTheListOnEveryPaintWithoutLe
     run();
 }
 
+TEST_F(InkSettingsTest, TheTipNamesTheInkUnderTheCursor) {
+    const auto tipText = [&] {
+        HWND tip = FindWindowA(TOOLTIPS_CLASSA, nullptr);
+        EXPECT_EQ(GetWindow(tip, GW_OWNER), win32::findDialog(dialog));
+        char text[80] = "";
+        TOOLINFOA info{};
+        info.cbSize = sizeof info;
+        info.uFlags = TTF_IDISHWND;
+        info.hwnd = win32::findDialog(dialog);
+        info.uId = reinterpret_cast<UINT_PTR>(item(IDC_INK_LIST));
+        info.lpszText = text;
+        SendMessageA(tip, TTM_GETTEXTA, sizeof text, reinterpret_cast<LPARAM>(&info));
+        return std::string(text);
+    };
+    struct Case {
+        int row, column;
+        const char* tip;
+    };
+    for (const Case c : {Case{4, 0, "Gold"}, Case{4, 1, ""}, Case{1, 0, "Magenta"}}) {
+        then(op::hoverCell(dialog.control(IDC_INK_LIST), c.row, c.column));
+        then(op::waitUntilIdle());
+        look([&, c] { EXPECT_EQ(tipText(), c.tip) << c.row << "," << c.column; });
+    }
+    click(IDCANCEL);
+    run();
+}
+
 TEST_F(InkSettingsTest, WithoutAnActiveDocumentTheCommandOpensNothing) {
     host::docViews().close(*view_);
     ASSERT_EQ(host::docViews().active(), nullptr);
