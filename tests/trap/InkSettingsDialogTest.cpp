@@ -308,6 +308,11 @@ TEST_F(InkSettingsTest, EveryWayOutButOkLeavesTheSetsAlone) {
 }
 
 TEST_F(InkSettingsTest, EachSwatchIsTheInksColourInABlackFrameAndWhiteStaysVisible) {
+    using win32::GdiKind;
+    const GdiKind kinds[] = {GdiKind::Bitmap, GdiKind::DeviceContext, GdiKind::Font};
+    std::vector<size_t> live;
+    for (GdiKind kind : kinds)
+        live.push_back(win32::liveGdiObjects(kind));
     look([&] {
         HIMAGELIST images = list().GetImageList(LVSIL_SMALL);
         ASSERT_NE(images, nullptr);
@@ -336,6 +341,9 @@ TEST_F(InkSettingsTest, EachSwatchIsTheInksColourInABlackFrameAndWhiteStaysVisib
     });
     click(IDCANCEL);
     run();
+    // The swatches, arrows and fonts go with the dialog.
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        EXPECT_EQ(win32::liveGdiObjects(kinds[i]), live[i]) << i;
 }
 
 TEST_F(InkSettingsTest, ThePrintOrderIsWrittenBesideTheListOnEveryPaintWithoutLeaks) {

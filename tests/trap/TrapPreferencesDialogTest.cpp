@@ -15,6 +15,7 @@
 #include "view/OperatorAnswers.h"
 
 #include <win32/ColourDialogLog.h>
+#include <win32/GdiLog.h>
 #include <win32/WindowState.h>
 
 #include <algorithm>
@@ -155,6 +156,7 @@ TEST_F(TrapPreferencesTest, ASwatchTakesTheChosenColourAndOnlyTheColourChanges) 
     data.pZones->GetZone(1, 0)->quad[0] = marker;
     view.document().clearFlags(1);
     const COLORREF chosen = RGB(200, 10, 20);
+    const size_t brushes = win32::liveGdiObjects(win32::GdiKind::Brush);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         const TrapPreferences before = g_TrapPrefs;
@@ -177,6 +179,8 @@ TEST_F(TrapPreferencesTest, ASwatchTakesTheChosenColourAndOnlyTheColourChanges) 
         for (const Case& other : cases)
             EXPECT_EQ(g_TrapPrefs.*other.field, other.id == c.id ? chosen : before.*other.field);
         EXPECT_EQ(g_TrapPrefs.nGlobalZone2Box, before.nGlobalZone2Box);
+        // The swatch brushes, the replaced one included, go with the dialog.
+        EXPECT_EQ(win32::liveGdiObjects(win32::GdiKind::Brush), brushes);
     }
     EXPECT_FALSE(modified(view));
     EXPECT_EQ(data.pZones->GetZone(1, 0)->quad[0], marker);
