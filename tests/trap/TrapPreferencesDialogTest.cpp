@@ -266,6 +266,17 @@ TEST_F(TrapPreferencesTest, OnlyOkStoresTheCopyAndTheKeysNeverCloseTheDialog) {
     }
 }
 
+TEST_F(TrapPreferencesTest, AChoiceTypedOverWithNoEntryKeepsThePreference) {
+    g_TrapPrefs.nSpotPolicy = 1;
+    g_TrapPrefs.nGlobalZone2Box = 3;
+    then(op::replaceText(dialog.control(IDC_SPOT_POLICY), "Sometimes"));
+    then(op::replaceText(dialog.control(IDC_GLOBAL_ZONE_BOX), "PageBox"));
+    click(IDOK);
+    run();
+    EXPECT_EQ(g_TrapPrefs.nSpotPolicy, 1);
+    EXPECT_EQ(g_TrapPrefs.nGlobalZone2Box, 3);
+}
+
 TEST_F(TrapPreferencesTest, ThePreferencesReachTheFileWhenThePluginUnloads) {
     ASSERT_EQ(host::docViews().active(), nullptr);
     choose(IDC_GLOBAL_ZONE_BOX, "CropBox");
