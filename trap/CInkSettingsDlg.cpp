@@ -7,13 +7,10 @@
 #include "TrapStrings.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-constexpr float kMinDensity = 0.001f;
-constexpr float kMaxDensity = 10.0f;
 // A density that moves less than this is no change.
 constexpr float kDensityStep = 0.0004f;
 
@@ -175,9 +172,7 @@ void CInkSettingsDlg::ApplyDensity() {
     }
     if (std::fabs(m_fDensity - before) <= kDensityStep || m_nEditRow < 0)
         return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", m_fDensity);
-    m_listInks.SetItemText(m_nEditRow, 1, text);
+    m_listInks.SetItemText(m_nEditRow, 1, DensityText(m_fDensity));
     SelectCustomInkSet();
     UpdateData(FALSE);
 }

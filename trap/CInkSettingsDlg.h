@@ -23,6 +23,11 @@ public:
     // Writes the list into the current set (and the custom set for "Custom") and closes.
     void OnOK() override;
 
+    // The densities an ink may have, and how the list shows one ("%.3f").
+    static constexpr float kMinDensity = 0.001f;
+    static constexpr float kMaxDensity = 10.0f;
+    static CString DensityText(float density);
+
 private:
     // One row per ink the spot policy shows, in the set's order, with its swatch.
     void FillInkList();

@@ -14,7 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
@@ -23,22 +22,15 @@ constexpr int kSwatchSize = 16;
 constexpr COLORREF kTransparent = RGB(255, 255, 255);
 // White is the image list's transparent colour, so a white ink is drawn just off white.
 constexpr COLORREF kWhiteInk = RGB(254, 254, 254);
-constexpr float kMinDensity = 0.001f;
-constexpr float kMaxDensity = 10.0f;
 constexpr const char* kDefaultInkFile = "default.ink";
 
-CString DensityText(float density) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", density);
-    return text;
-}
-
-// A stored density the dialog can show: a whole number text within the editable range.
+// A stored density the dialog can show: a text that is wholly a number in the allowed range.
 bool IsUsableDensity(const CString& text) {
     const char* begin = text;
     char* end = nullptr;
     const double value = std::strtod(begin, &end);
-    return end != begin && *end == '\0' && value >= kMinDensity && value <= kMaxDensity;
+    return end != begin && *end == '\0' && value >= CInkSettingsDlg::kMinDensity &&
+           value <= CInkSettingsDlg::kMaxDensity;
 }
 
 // The inks in the order of the colorants; inks the order does not name follow in their own.
@@ -58,6 +50,12 @@ std::vector<std::unique_ptr<InkEntry>> InListOrder(std::vector<std::unique_ptr<I
 }
 
 } // namespace
+
+CString CInkSettingsDlg::DensityText(float density) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", density);
+    return text;
+}
 
 void CInkSettingsDlg::FillInkList() {
     m_listInks.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
