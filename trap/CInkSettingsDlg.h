@@ -71,6 +71,6 @@ private:
     CString m_strCustom;
 };
 
-// The "Ink Settings" command: the dialog on the active document's ink sets; nothing without an
-// active document that has trap data.
-void OpenInkSettingsDlg();
+// Runs the dialog modal on the document's current and custom ink sets (what the "Ink Settings"
+// command links to); nothing without both sets.
+void OpenInkSettingsDlg(HostDocument document, InkSet* current, InkSet* custom);

@@ -4,7 +4,6 @@
 
 #include "CIni.h"
 #include "ComboTextExchange.h"
-#include "DocTrapData.h"
 #include "FolderFiles.h"
 #include "InkAndPreferencesIds.h"
 #include "InkTypeDisplayNames.h"
@@ -199,12 +198,9 @@ void CInkSettingsDlg::OnOK() {
     CDialog::OnOK();
 }
 
-void OpenInkSettingsDlg() {
-    const HostDocView view = HostAcroViewGetActiveDocView();
-    DocTrapData* data = view == nullptr ? nullptr : FindDocTrapData(view);
-    if (data == nullptr || !data->pInkSet || !data->pCustomInkSet)
+void OpenInkSettingsDlg(HostDocument document, InkSet* current, InkSet* custom) {
+    if (current == nullptr || custom == nullptr)
         return;
-    CInkSettingsDlg dialog(nullptr, HostAcroViewDocViewGetDocument(view), data->pInkSet.get(),
-                           data->pCustomInkSet.get());
+    CInkSettingsDlg dialog(nullptr, document, current, custom);
     dialog.DoModal();
 }

@@ -179,9 +179,7 @@ void CTrapPrefersDlg::OnOK() {
     CDialog::OnOK();
 }
 
-void OpenTrapPreferencesDlg() {
-    const HostDocView view = HostAcroViewGetActiveDocView();
-    CTrapPrefersDlg dialog(nullptr,
-                           view == nullptr ? nullptr : HostAcroViewDocViewGetDocument(view));
+void OpenTrapPreferencesDlg(HostDocument document) {
+    CTrapPrefersDlg dialog(nullptr, document);
     dialog.DoModal();
 }

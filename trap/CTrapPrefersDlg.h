@@ -46,5 +46,6 @@ private:
     HostDocument m_document;
 };
 
-// The "Trap Preferences" command: the dialog for the active document, or for none.
-void OpenTrapPreferencesDlg();
+// Runs the dialog modal (what the "Trap Preferences" command links to); the document is null
+// when none is open.
+void OpenTrapPreferencesDlg(HostDocument document);

@@ -2,5 +2,6 @@
 set(TARNWICK_RESOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(TARNWICK_RESOURCE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/InkAndPreferencesTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/PrintOrderArrows.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrapSettingsTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/TrapStringTable.cpp)

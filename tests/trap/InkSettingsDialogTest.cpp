@@ -395,11 +395,12 @@ TEST_F(InkSettingsTest, TheTipNamesTheInkUnderTheCursor) {
     run();
 }
 
-TEST_F(InkSettingsTest, WithoutAnActiveDocumentTheCommandOpensNothing) {
-    host::docViews().close(*view_);
-    ASSERT_EQ(host::docViews().active(), nullptr);
+TEST_F(InkSettingsTest, WithoutBothInkSetsNothingOpens) {
+    const HostDocument document = HostAcroViewDocViewGetDocument(view_->handle());
     // A dialog would wait for the operator, who has nothing queued, and fail the test.
-    run();
+    OpenInkSettingsDlg(document, nullptr, &custom());
+    OpenInkSettingsDlg(document, &inks(), nullptr);
+    EXPECT_EQ(win32::findDialog(dialog), nullptr);
 }
 
 } // namespace

@@ -38,7 +38,9 @@ protected:
     void choose(int id, const std::string& text) { then(op::choose(dialog.control(id), text)); }
     // Runs the command with the queued actions; the last one must end the dialog.
     void run() {
-        OpenTrapPreferencesDlg();
+        host::DocView* active = host::docViews().active();
+        OpenTrapPreferencesDlg(
+            active == nullptr ? nullptr : HostAcroViewDocViewGetDocument(active->handle()));
         EXPECT_EQ(win32::findDialog(dialog), nullptr);
     }
 
