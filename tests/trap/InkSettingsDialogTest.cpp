@@ -271,12 +271,12 @@ TEST_F(InkSettingsTest, AMovedSpotInkPrintsBeforeTheOneItPassedAndKeepsItsOwnVal
     run();
     EXPECT_EQ(inkNames(inks()), (std::vector<std::string>{"Cyan", "Magenta", "Varnish", "Yellow",
                                                           "Black", "Silver", "Gold"}));
-    for (const InkSpec& spec : kInks) {
-        const InkEntry& ink = *inks().FindInk(HostCoreAtomFromString(spec.name));
-        EXPECT_EQ(ink.fCyan, spec.cyan) << spec.name;
-        EXPECT_EQ(ink.rgb, spec.rgb) << spec.name;
-        EXPECT_EQ(ink.nSpotPolicy, spec.hidden) << spec.name;
-        EXPECT_EQ(ink.fDensity, spec.density) << spec.name;
+    for (const TabledInk& tabled : kInks) {
+        const InkEntry& ink = *inks().FindInk(HostCoreAtomFromString(tabled.name));
+        EXPECT_EQ(ink.fCyan, tabled.cyan) << tabled.name;
+        EXPECT_EQ(ink.rgb, tabled.rgb) << tabled.name;
+        EXPECT_EQ(ink.nSpotPolicy, tabled.hidden) << tabled.name;
+        EXPECT_EQ(ink.fDensity, tabled.density) << tabled.name;
     }
 }
 

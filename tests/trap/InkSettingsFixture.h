@@ -28,7 +28,7 @@ struct InkRow {
 
 class InkSettingsTest : public TrapHostTest {
 protected:
-    struct InkSpec {
+    struct TabledInk {
         const char* name;
         uint32_t rgb;
         float density;
@@ -36,7 +36,7 @@ protected:
         int16_t hidden;
         float cyan; // the CMYK equivalent's cyan, to follow the ink through a move
     };
-    static constexpr InkSpec kInks[] = {
+    static constexpr TabledInk kInks[] = {
         {"Cyan", 0xFFFF00, 0.61f, 0, 0, 1.0f},   {"Magenta", 0xFF00FF, 0.7f, 0, 0, 0.0f},
         {"Varnish", 0xFFFFFF, 0.2f, 0, 1, 0.3f}, {"Yellow", 0x00FFFF, 0.16f, 0, 0, 0.0f},
         {"Black", 0x000000, 1.7f, 0, 0, 0.0f},   {"Gold", 0x00C0FF, 0.5f, 2, 0, 0.1f},
@@ -63,14 +63,14 @@ protected:
     // The set holds the tabled inks; the custom set's densities are offset.
     static void fill(InkSet& set, float offset) {
         set.Destroy();
-        for (const InkSpec& spec : kInks) {
+        for (const TabledInk& tabled : kInks) {
             auto ink = std::make_unique<InkEntry>();
-            ink->atom = HostCoreAtomFromString(spec.name);
-            ink->rgb = spec.rgb;
-            ink->fDensity = spec.density + offset;
-            ink->nInkType = spec.type;
-            ink->nSpotPolicy = spec.hidden;
-            ink->fCyan = spec.cyan;
+            ink->atom = HostCoreAtomFromString(tabled.name);
+            ink->rgb = tabled.rgb;
+            ink->fDensity = tabled.density + offset;
+            ink->nInkType = tabled.type;
+            ink->nSpotPolicy = tabled.hidden;
+            ink->fCyan = tabled.cyan;
             set.AddInk(std::move(ink));
         }
     }
