@@ -3,6 +3,7 @@
 #include "CTrapGeometryDlg.h"
 #include "CTrapRulesDlg.h"
 #include "CTrapSettingsDlg.h"
+#include "FolderFiles.h"
 #include "ParamSetChoosers.h"
 #include "ParamSetFile.h"
 #include "TrapPreferences.h"
@@ -14,30 +15,6 @@
 namespace {
 
 constexpr UINT kFirstMenuCommand = 20000;
-
-// The folder with a backslash at its end.
-CString WithBackslash(const CString& folder) {
-    if (!folder.IsEmpty() && folder[folder.GetLength() - 1] != '\\')
-        return folder + "\\";
-    return folder;
-}
-
-// The names of the "*.etp" files of the folder, in the order the file system lists them.
-std::vector<CString> ListParamSetFiles(const CString& folder) {
-    std::vector<CString> names;
-    if (folder.IsEmpty())
-        return names;
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA(WithBackslash(folder) + "*.etp", &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
-            names.emplace_back(found.cFileName);
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return names;
-}
 
 } // namespace
 

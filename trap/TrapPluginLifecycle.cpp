@@ -1,5 +1,7 @@
 // Register, init and unload of Tarnwick, and the callbacks they hand to the host.
 #include "CAboutStelvarTrapDlg.h"
+#include "CInkSettingsDlg.h"
+#include "CTrapPrefersDlg.h"
 #include "DefaultInkFile.h"
 #include "GlobalParamsFile.h"
 #include "HideDialogsAroundHostEntry.h"
@@ -61,6 +63,8 @@ HostBool TrapPluginInit(void) {
     g_pfnOpenTrapSettingsDlg = OpenTrapSettingsDlg;
     g_pfnOpenSpottingZonesDlg = OpenSpottingZonesDlg;
     g_pfnOpenAboutDlg = OpenAboutDlg;
+    g_pfnOpenInkSettingsDlg = OpenInkSettingsDlg;
+    g_pfnOpenTrapPreferencesDlg = OpenTrapPreferencesDlg;
     TrapInstallUi();
     return 1;
 }

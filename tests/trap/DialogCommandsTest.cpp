@@ -64,6 +64,8 @@ TEST_F(DialogCommands, WithoutTheirDialogsCommandsShowNothingAndNoteTheirName) {
     // Init links the dialogs that are built in; take them away again.
     EXPECT_NE(g_pfnOpenSpottingZonesDlg, nullptr);
     EXPECT_NE(g_pfnOpenAboutDlg, nullptr);
+    EXPECT_NE(g_pfnOpenInkSettingsDlg, nullptr);
+    EXPECT_NE(g_pfnOpenTrapPreferencesDlg, nullptr);
     g_pfnOpenInkSettingsDlg = nullptr;
     g_pfnOpenSpottingZonesDlg = nullptr;
     g_pfnOpenTrapPreferencesDlg = nullptr;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <cctype>
 #include <cstring>
 
 using namespace win32;
@@ -150,6 +151,29 @@ HWND GetWindow(HWND handle, UINT relation) {
 
 HWND GetDesktopWindow(void) {
     return WindowTable::instance().desktop();
+}
+
+HWND FindWindowA(LPCSTR className, LPCSTR windowName) {
+    const auto sameClass = [](const std::string& name, LPCSTR wanted) {
+        const size_t length = std::strlen(wanted);
+        return name.size() == length &&
+               std::equal(name.begin(), name.end(), wanted, [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) ==
+                          std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    const HWND desktop = WindowTable::instance().desktop();
+    for (HWND handle : WindowTable::instance().handles()) {
+        const Window* window = findWindow(handle);
+        if (!window || handle == desktop || (window->style & WS_CHILD) || window->destroying)
+            continue;
+        if (className && !sameClass(window->className, className))
+            continue;
+        if (windowName && window->text != windowName)
+            continue;
+        return handle;
+    }
+    return nullptr;
 }
 
 HWND GetDlgItem(HWND dialog, int id) {

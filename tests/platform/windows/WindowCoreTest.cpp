@@ -49,6 +49,25 @@ TEST_F(WindowCoreTest, EachIconSizeIsKeptAndTheReplacedOneAnswered) {
     EXPECT_EQ(SendMessageA(window, WM_GETICON, ICON_SMALL, 0), reinterpret_cast<LRESULT>(second));
 }
 
+TEST_F(WindowCoreTest, TopLevelWindowsAreFoundByClassAndTitle) {
+    HWND first = createRecorder("first");
+    HWND second = createRecorder("second");
+    createRecorder("child", first, 1);
+    struct Case {
+        const char* className;
+        const char* title;
+        HWND found;
+    };
+    for (Case c : {Case{"Recorder", nullptr, first}, Case{"RECORDER", "second", second},
+                   Case{nullptr, "second", second}, Case{"Recorder", "child", nullptr},
+                   Case{"Record", nullptr, nullptr}, Case{"Recorder", "Second", nullptr}}) {
+        EXPECT_EQ(FindWindowA(c.className, c.title), c.found)
+            << (c.className ? c.className : "any") << " " << (c.title ? c.title : "any");
+    }
+    DestroyWindow(first);
+    EXPECT_EQ(FindWindowA("Recorder", nullptr), second);
+}
+
 TEST_F(WindowCoreTest, DialogItemsAreFoundByIdAndRenamed) {
     HWND dialog = createRecorder("dialog");
     HWND button = createRecorder("OK", dialog, 1);

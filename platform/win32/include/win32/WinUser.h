@@ -167,6 +167,9 @@ WIN32_API int GetWindowTextLengthA(HWND window);
 WIN32_API HWND GetParent(HWND window);
 WIN32_API HWND GetWindow(HWND window, UINT relation);
 WIN32_API HWND GetDesktopWindow(void);
+// The first top-level window (in creation order) of the class, matched ignoring ASCII case, and
+// the title, matched exactly; a null class or title matches any.
+WIN32_API HWND FindWindowA(LPCSTR className, LPCSTR windowName);
 WIN32_API HWND GetDlgItem(HWND dialog, int id);
 WIN32_API int GetDlgCtrlID(HWND window);
 WIN32_API BOOL SetDlgItemTextA(HWND dialog, int id, LPCSTR text);
@@ -196,6 +199,7 @@ WIN32_API LRESULT DispatchMessageA(const MSG* msg);
 #define DefWindowProc DefWindowProcA
 #define CallWindowProc CallWindowProcA
 #define GetClassName GetClassNameA
+#define FindWindow FindWindowA
 #define GetWindowLongPtr GetWindowLongPtrA
 #define SetWindowLongPtr SetWindowLongPtrA
 #define GetWindowLong GetWindowLongA
