@@ -80,17 +80,8 @@ int main(int argc, char** argv) {
         // fork copied, so this process stays small.
         if (argc <= 1)
             runProcess({self, "--write-fixture", in});
-        runProcess({"qpdf", "--check", in});
-        runProcess({self, "--host-only", in});
-        Run best[2] = {{1e9, 0}, {1e9, 0}};
-        for (int round = 0; round < 3; ++round) {
-            Run q = runProcess({"qpdf", "--check", in});
-            Run h = runProcess({self, "--host-only", in});
-            best[0] = {std::min(best[0].seconds, q.seconds),
-                       std::max(best[0].peakKilobytes, q.peakKilobytes)};
-            best[1] = {std::min(best[1].seconds, h.seconds),
-                       std::max(best[1].peakKilobytes, h.peakKilobytes)};
-        }
+        const Comparison c = compareRuns({"qpdf", "--check", in}, {self, "--host-only", in}, 3);
+        const Run best[2] = {c.reference, c.measured};
         std::printf("file: %s (%ju bytes)\n", in.c_str(),
                     static_cast<uintmax_t>(fs::file_size(in)));
         std::printf("qpdf --check     : %.3f s, peak %ld KiB\n", best[0].seconds,

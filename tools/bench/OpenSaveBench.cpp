@@ -50,19 +50,9 @@ int main(int argc, char** argv) {
     const std::string hostOut = (work / "host.pdf").string();
     const std::string qpdfOut = (work / "qpdf.pdf").string();
     try {
-        // One warm-up run of each, so both read the file from the page cache; then the best time
-        // of five runs each, as process start-up makes single runs noisy.
-        runProcess({"qpdf", in, qpdfOut});
-        runProcess({self, "--host-only", in, hostOut});
-        Run best[2] = {{1e9, 0}, {1e9, 0}};
-        for (int round = 0; round < 5; ++round) {
-            Run q = runProcess({"qpdf", in, qpdfOut});
-            Run h = runProcess({self, "--host-only", in, hostOut});
-            best[0] = {std::min(best[0].seconds, q.seconds),
-                       std::max(best[0].peakKilobytes, q.peakKilobytes)};
-            best[1] = {std::min(best[1].seconds, h.seconds),
-                       std::max(best[1].peakKilobytes, h.peakKilobytes)};
-        }
+        const Comparison c =
+            compareRuns({"qpdf", in, qpdfOut}, {self, "--host-only", in, hostOut}, 5);
+        const Run best[2] = {c.reference, c.measured};
         std::printf("file: %s (%ju bytes)\n", in.c_str(),
                     static_cast<uintmax_t>(fs::file_size(in)));
         std::printf("qpdf IN OUT : %.3f s, peak %ld KiB\n", best[0].seconds, best[0].peakKilobytes);
