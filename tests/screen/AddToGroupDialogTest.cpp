@@ -257,7 +257,9 @@ TEST_F(AddToGroupTest, NewSpotColorantsGetRowsBeforeDefaultUnlessTheGroupUsesThe
 TEST_F(AddToGroupTest, WithoutGroupsOnlyCancelWorksAndNothingChanges) {
     addEntry("A", 0, {kGold.path}, "15.0");
     pick(kGold);
-    QueueInspection(IDD_ADD_TO_GROUP, [](HWND dialog) {
+    HWND shownDialog = nullptr;
+    QueueInspection(IDD_ADD_TO_GROUP, [&shownDialog](HWND dialog) {
+        shownDialog = dialog;
         EXPECT_EQ(RowCount(GetDlgItem(dialog, IDC_GROUP_LIST)), 0);
         EXPECT_FALSE(ItemEnabled(dialog, IDOK));
         EXPECT_FALSE(ItemEnabled(dialog, IDC_VIEW_GROUP));
@@ -274,6 +276,8 @@ TEST_F(AddToGroupTest, WithoutGroupsOnlyCancelWorksAndNothingChanges) {
     ASSERT_EQ(win32::popupMenuLog()[0].items.size(), 1u);
     EXPECT_EQ(win32::popupMenuLog()[0].items[0].text, "View");
     EXPECT_NE(win32::popupMenuLog()[0].items[0].flags & MF_GRAYED, 0u);
+    EXPECT_EQ(win32::popupMenuLog()[0].flags, UINT(TPM_RIGHTBUTTON));
+    EXPECT_EQ(win32::popupMenuLog()[0].owner, shownDialog);
     EXPECT_EQ(members(), (Members{{"A", {kGold.path}}}));
     EXPECT_EQ(halftoneOf(kGold.path).first, "A");
     EXPECT_EQ(FindScreenDocData(doc())->pSelection->size(), 1u);
@@ -282,17 +286,22 @@ TEST_F(AddToGroupTest, WithoutGroupsOnlyCancelWorksAndNothingChanges) {
 TEST_F(AddToGroupTest, TheViewFollowsTheChosenGroupAndGoesWithTheDialog) {
     g_pfnOpenGroupSettingsView = OpenRecordingView;
     g_pfnShowGroupInSettingsView = ShowInRecordingView;
+    using Ending = std::unique_ptr<win32::OperatorAction> (*)();
     struct Case {
+        const char* ending;
         bool fromMenu; // "View" from the right-click menu, else the button
-        int endButton;
-        Members after;
+        Ending end;
+        bool added;
     };
     const Case cases[] = {
-        {false, IDCANCEL, {{"G1", {kRgb.path}}, {"G2", {kCyanVarnish.path}}}},
-        {true, IDOK, {{"G1", {kRgb.path}}, {"G2", {kCyanVarnish.path, kGold.path}}}},
+        {"Cancel", false, [] { return op::click(kDialog.control(IDCANCEL)); }, false},
+        {"Escape", true, [] { return op::pressKey(kDialog, VK_ESCAPE); }, false},
+        {"close box", false, [] { return op::closeBox(kDialog); }, false},
+        {"Ok", true, [] { return op::click(kDialog.control(IDOK)); }, true},
+        {"Enter", false, [] { return op::pressKey(kDialog, VK_RETURN); }, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.fromMenu);
+        SCOPED_TRACE(c.ending);
         list().RemoveAllEntries();
         g_ShownGroups.clear();
         addEntry("Single", 0, {{0, 3}}, "15.0");
@@ -323,12 +332,15 @@ TEST_F(AddToGroupTest, TheViewFollowsTheChosenGroupAndGoesWithTheDialog) {
         // A second "View" shows the chosen group in the view already open.
         Queue(op::click(kDialog.control(IDC_VIEW_GROUP)));
         QueueInspection(IDD_ADD_TO_GROUP, [](HWND) { EXPECT_EQ(g_ViewsOpen, 1); });
-        Queue(op::click(kDialog.control(c.endButton)));
+        // Back in the list, so that Enter reaches "Ok" rather than the focused "View".
+        Queue(op::clickCell(kList, 1, 0));
+        Queue(c.end());
         ASSERT_TRUE(clickAddToGroup());
 
         EXPECT_EQ(g_ViewsOpen, 0);
-        Members after = c.after;
-        after["Single"] = {{0, 3}};
+        Members after = {{"Single", {{0, 3}}}, {"G1", {kRgb.path}}, {"G2", {kCyanVarnish.path}}};
+        if (c.added)
+            after["G2"].push_back(kGold.path);
         EXPECT_EQ(members(), after);
     }
 }
