@@ -14,6 +14,7 @@
 #include "ScreenTools.h"
 
 #include "view/Input.h"
+#include "view/OperatorAnswers.h"
 #include "view/PageView.h"
 #include "view/Toolbars.h"
 
@@ -212,6 +213,21 @@ TEST_F(AddToGroupTest, PickedObjectsLeaveTheirEntriesJoinTheChosenGroupAndCarryI
         EXPECT_TRUE(FindScreenDocData(doc())->pSelection->empty());
         EXPECT_EQ(outlinesDrawn(), 0u);
     }
+}
+
+TEST_F(AddToGroupTest, TheToolsPopupOpensTheDialogOnThePicks) {
+    addEntry("G1", 1, {kRgb.path}, "15.0");
+    addEntry("G2", 1, {kCyanVarnish.path});
+    pick(kGold);
+    host::operatorAnswers().queue(
+        host::OperatorAnswer::chosen(host::OperatorAnswer::Popup, "HLVN:Kelvostitem2"));
+    Queue(op::clickCell(kList, 1, 0));
+    Queue(op::click(kDialog.control(IDOK)));
+    host::input().rightClick(view_->pageView(), kGold.h, 792 - kGold.v);
+
+    EXPECT_EQ(members(), (Members{{"G1", {kRgb.path}}, {"G2", {kCyanVarnish.path, kGold.path}}}));
+    EXPECT_EQ(halftoneOf(kGold.path), (std::pair<std::string, std::string>{"G2", "45.0"}));
+    EXPECT_TRUE(FindScreenDocData(doc())->pSelection->empty());
 }
 
 TEST_F(AddToGroupTest, NewSpotColorantsGetRowsBeforeDefaultUnlessTheGroupUsesTheDefault) {
