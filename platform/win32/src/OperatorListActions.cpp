@@ -45,6 +45,22 @@ std::string cellName(int row, int column) {
     return "cell (" + std::to_string(row) + ", " + std::to_string(column) + ") of";
 }
 
+// A click of the button below the last row.
+std::unique_ptr<OperatorAction> listSpaceClick(Target list, const std::string& click, UINT down,
+                                               UINT up) {
+    return std::make_unique<TargetedAction>(
+        std::move(list), click + " the empty space of", [=](HWND target, const std::string& what) {
+            HWND listView = requireList(target, what);
+            RECT client;
+            GetClientRect(listView, &client);
+            int count = static_cast<int>(SendMessageA(listView, LVM_GETITEMCOUNT, 0, 0));
+            RECT last = listview::rowBounds(listView, count);
+            if (last.top >= client.bottom - 1)
+                throw OperatorError("cannot " + what + ": its rows fill it");
+            postMouseAt(listView, {2, (last.top + client.bottom) / 2}, down, up, 0);
+        });
+}
+
 } // namespace
 
 namespace op {
@@ -80,18 +96,11 @@ std::unique_ptr<OperatorAction> rightClickCell(Target list, int row, int column)
 }
 
 std::unique_ptr<OperatorAction> clickListSpace(Target list) {
-    return std::make_unique<TargetedAction>(
-        std::move(list), "click the empty space of", [](HWND target, const std::string& what) {
-            HWND listView = requireList(target, what);
-            RECT client;
-            GetClientRect(listView, &client);
-            int count = static_cast<int>(SendMessageA(listView, LVM_GETITEMCOUNT, 0, 0));
-            RECT last = listview::rowBounds(listView, count);
-            if (last.top >= client.bottom - 1)
-                throw OperatorError("cannot " + what + ": its rows fill it");
-            postMouseAt(listView, {2, (last.top + client.bottom) / 2}, WM_LBUTTONDOWN, WM_LBUTTONUP,
-                        0);
-        });
+    return listSpaceClick(std::move(list), "click", WM_LBUTTONDOWN, WM_LBUTTONUP);
+}
+
+std::unique_ptr<OperatorAction> rightClickListSpace(Target list) {
+    return listSpaceClick(std::move(list), "right-click", WM_RBUTTONDOWN, WM_RBUTTONUP);
 }
 
 std::unique_ptr<OperatorAction> tick(Target list, int row, bool on) {

@@ -123,6 +123,11 @@ TEST_F(ListViewTest, EmptySpaceDoubleAndRightClicks) {
     win32::perform(op::clickListSpace(lists.control(singleList)));
     EXPECT_EQ(notesOf(singleList), (Lines{"changed 2 3>1", "click -1 0 0"}));
     EXPECT_EQ(single.GetNextItem(-1, LVNI_FOCUSED), 2);
+    // The right button on empty space deselects the same way and reports no row.
+    win32::perform(op::clickCell(lists.control(singleList), 0, 0));
+    notesOf(singleList);
+    win32::perform(op::rightClickListSpace(lists.control(singleList)));
+    EXPECT_EQ(notesOf(singleList), (Lines{"changed 0 3>1", "rclick -1 0 0"}));
 }
 
 TEST_F(ListViewTest, CheckBoxesTickWithoutMovingTheSelection) {

@@ -77,8 +77,9 @@ WIN32_CXX_API std::unique_ptr<OperatorAction> clickCell(Target list, int row, in
                                                         unsigned modifiers = NoModifiers);
 WIN32_CXX_API std::unique_ptr<OperatorAction> doubleClickCell(Target list, int row, int column);
 WIN32_CXX_API std::unique_ptr<OperatorAction> rightClickCell(Target list, int row, int column);
-// A click below the last row of a list view.
+// A click, or a right click, below the last row of a list view.
 WIN32_CXX_API std::unique_ptr<OperatorAction> clickListSpace(Target list);
+WIN32_CXX_API std::unique_ptr<OperatorAction> rightClickListSpace(Target list);
 // A click on the row's check box when its tick differs from on.
 WIN32_CXX_API std::unique_ptr<OperatorAction> tick(Target list, int row, bool on);
 // A tree item found by its path, clicked or double-clicked at its label; an item inside a
