@@ -1,6 +1,7 @@
 #include "ScreenPlugin.h"
 
 #include "CAboutKelvostDlg.h"
+#include "CKelvostManagerDlg.h"
 #include "CKelvostPreferenceDlg.h"
 #include "DocumentScan.h"
 #include "NotificationList.h"
@@ -42,6 +43,7 @@ HostBool ScreenPluginInit(void) {
     g_pfnScanDocumentScreens = ScanDocumentScreens;
     g_pfnShowAboutKelvostDlg = ShowAboutKelvostDlg;
     g_pfnShowKelvostPreferenceDlg = ShowKelvostPreferenceDlg;
+    g_pfnShowKelvostManagerDlg = ShowKelvostManagerDlg;
     BuildScreenUI();
     RegisterPdeSelectionServer();
     LoadHighlightPrefs(&g_HighlightPrefs);
