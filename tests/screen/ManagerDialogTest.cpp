@@ -3,7 +3,10 @@
 // "Ok" writing the document's list and halftones again.
 #include "ManagerFixture.h"
 
+#include "ScreenCommandSeams.h"
 #include "ScreenRowList.h"
+
+#include "view/DocViews.h"
 
 namespace {
 
@@ -34,6 +37,22 @@ TEST_F(ManagerTest, AnEmptyDocumentShowsNothingAndLeavesNothingPicked) {
     Queue(op::click(manager.control(IDCANCEL)));
     EXPECT_EQ(run(), IDCANCEL);
     EXPECT_TRUE(picks().empty());
+}
+
+TEST_F(ManagerTest, TheManagerCommandShowsTheEntriesOfTheDocumentInFront) {
+    storeThree();
+    host::DocView& other = host::docViews().open(textPdf(1));
+    for (host::DocView* front : {&other, host::docViews().views().front()}) {
+        host::docViews().activate(*front);
+        const size_t entries = FindScreenDocData(front->handle())->pObjectList->GetEntries().size();
+        QueueInspection(IDD_KELVOST_MANAGER, [=](HWND dialog) {
+            EXPECT_EQ(static_cast<size_t>(List(dialog, IDC_ENTRY_LIST).GetItemCount()), entries);
+        });
+        Queue(op::click(manager.control(IDCANCEL)));
+        ASSERT_NE(g_pfnShowKelvostManagerDlg, nullptr);
+        g_pfnShowKelvostManagerDlg(front->handle());
+    }
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
 }
 
 TEST_F(ManagerTest, OpeningShowsTheFirstEntryAndChoosingARowShowsItsEntry) {
