@@ -12,10 +12,10 @@
 
 #include <algorithm>
 
-CEditGroupDlg::CEditGroupDlg(CWnd* parent, HostDocView view, const ObjectGroupEntry* group,
+CEditGroupDlg::CEditGroupDlg(CWnd* parent, HostDocView view, ObjectGroupEntry* group,
                              CKelvostManagerDlg* owner)
-    : CDialog(IDD_EDIT_GROUP, parent), hDocView(view), strOpeningName(group->strName),
-      entryGroup(*group), pOwner(owner) {}
+    : CDialog(IDD_EDIT_GROUP, parent), hDocView(view), pShownEntry(group),
+      strOpeningName(group->strName), entryGroup(*group), pOwner(owner) {}
 
 void CEditGroupDlg::DoDataExchange(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_GROUP_NAME, m_nameEdit);

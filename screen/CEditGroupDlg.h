@@ -14,8 +14,9 @@ class CKelvostManagerDlg;
 
 class CEditGroupDlg : public CDialog {
 public:
-    // The group is copied; the dialog never writes it.
-    CEditGroupDlg(CWnd* parent, HostDocView view, const ObjectGroupEntry* group,
+    // The group is copied and edited in the copy; a rename on "Ok" renames the given entry
+    // too, so that the manager goes on showing the group under its new name.
+    CEditGroupDlg(CWnd* parent, HostDocView view, ObjectGroupEntry* group,
                   CKelvostManagerDlg* owner);
 
     BOOL OnInitDialog() override;
@@ -44,6 +45,7 @@ private:
     void AddNewGroupsToOwner();
 
     HostDocView hDocView;
+    ObjectGroupEntry* pShownEntry;
     std::string strOpeningName;
     ObjectGroupEntry entryGroup;
     ObjectGroupEntry entryNew;

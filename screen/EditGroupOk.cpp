@@ -66,6 +66,8 @@ void CEditGroupDlg::OnOK() {
     AddNewGroupsToOwner();
     entryGroup.strName = name;
     working->SetEntry(strOpeningName, entryGroup);
+    // The manager finds the entry it showed by name when it refills its list.
+    pShownEntry->strName = name;
     pOwner->FillEntryList();
     pOwner->SelectEntryObjectsInView(ObjectGroupEntry(entryGroup));
     EndDialog(IDOK);

@@ -105,6 +105,12 @@ TEST_F(EditGroupTest, ANameMustBeGivenAndFreeUnlessItIsTheGroupsOwn) {
             Queue(win32::answerMessageBox(IDOK, c.refusal, "Note"));
             Queue(op::click(edit.control(IDCANCEL)));
         }
+        // The manager goes on showing the group, under its new name.
+        QueueInspection(IDD_KELVOST_MANAGER, [&](HWND dialog) {
+            EXPECT_EQ(SelectedRow(dialog, IDC_ENTRY_LIST), 1);
+            EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL), "Object group");
+            EXPECT_EQ(picks().size(), 4u);
+        });
         applyManager(c.entries);
     }
 }

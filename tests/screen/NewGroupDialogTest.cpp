@@ -121,20 +121,24 @@ TEST_F(NewGroupTest, WithoutInheritingTheSplitGroupTakesTheDefaultRows) {
     EXPECT_EQ(data().pObjectList->FindEntry("Fresh")->strToneCurve, "None");
 }
 
-TEST_F(NewGroupTest, EmptyAndTakenNamesAreRefusedAndCancelSplitsNothing) {
-    splitFirstMember();
-    Queue(op::replaceText(dialog.control(IDC_GROUP_NAME), ""));
-    Queue(op::pressKey(dialog, VK_BACK));
-    Queue(op::click(dialog.control(IDOK)));
-    Queue(win32::answerMessageBox(IDOK, "Group name must not be Null!", "Note"));
-    Queue(op::replaceText(dialog.control(IDC_GROUP_NAME), "G"));
-    Queue(op::click(dialog.control(IDOK)));
-    Queue(win32::answerMessageBox(IDOK, "The group name has exist, put input another name!"));
-    Queue(op::click(dialog.control(IDCANCEL)));
-    QueueInspection(IDD_EDIT_GROUP,
-                    [](HWND shown) { EXPECT_EQ(List(shown, IDC_ENTRY_LIST).GetItemCount(), 3); });
-    finish();
-    EXPECT_EQ(names(), (std::vector<std::string>{"Group1", "G"}));
+TEST_F(NewGroupTest, EmptyAndTakenNamesAreRefusedAndCancelOrTheCloseBoxSplitNothing) {
+    for (bool closeBox : {false, true}) {
+        splitFirstMember();
+        Queue(op::replaceText(dialog.control(IDC_GROUP_NAME), ""));
+        Queue(op::pressKey(dialog, VK_BACK));
+        Queue(op::click(dialog.control(IDOK)));
+        Queue(win32::answerMessageBox(IDOK, "Group name must not be Null!", "Note"));
+        Queue(op::replaceText(dialog.control(IDC_GROUP_NAME), "G"));
+        Queue(op::click(dialog.control(IDOK)));
+        Queue(win32::answerMessageBox(IDOK, "The group name has exist, put input another name!"));
+        Queue(closeBox ? op::closeBox(dialog) : op::click(dialog.control(IDCANCEL)));
+        QueueInspection(IDD_EDIT_GROUP, [](HWND shown) {
+            EXPECT_EQ(List(shown, IDC_ENTRY_LIST).GetItemCount(), 3);
+        });
+        finish();
+        EXPECT_EQ(names(), (std::vector<std::string>{"Group1", "G"})) << closeBox;
+        EXPECT_EQ(data().pObjectList->FindEntry("G")->vecObjectPaths.size(), 3u) << closeBox;
+    }
 }
 
 TEST_F(NewGroupTest, ANameOnlyTheWorkingListHoldsIsProposedButRefused) {
