@@ -123,6 +123,8 @@ void CKelvostManagerDlg::ShowCurrentEntry() {
 
 void CKelvostManagerDlg::FillParamList(const ObjectGroupEntry& entry) {
     m_paramList.DeleteAllItems();
+    // A cell edited in the rows shown before is not checked against these rows.
+    m_rows.lastRow = m_rows.lastCol = -1;
     for (CComboBox& combo : m_curves)
         combo.SetCurSel(0);
     if (entry.strName.empty())

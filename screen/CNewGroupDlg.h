@@ -12,7 +12,8 @@ class CEditGroupDlg;
 
 class CNewGroupDlg : public CDialog {
 public:
-    // The entry is the caller's: a copy of the edited group holding the selected members.
+    // The entry is the caller's: a copy of the edited group holding the selected members. A run
+    // needs the owner; the default rows are built without one.
     CNewGroupDlg(CWnd* parent, HostDocView view, ObjectGroupEntry* entry, CEditGroupDlg* owner);
 
     BOOL OnInitDialog() override;

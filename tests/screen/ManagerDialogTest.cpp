@@ -176,6 +176,25 @@ TEST_F(ManagerTest, OnlyTheRowsShownWhenOkIsPressedAreWrittenWithTheCurvesAsType
     EXPECT_EQ(storedRows(kGoldPath)[1].strAngle, "20.0");
 }
 
+TEST_F(ManagerTest, ACellEditedInAnotherEntrysRowsIsNotCheckedAgainstTheRowsShownNow) {
+    storeThree();
+    const win32::Target rows = manager.control(IDC_SCREEN_LIST);
+    // B's last row edited, then A chosen, whose rows are fewer: a click edits A's cell alone.
+    Queue(op::clickCell(manager.control(IDC_ENTRY_LIST), 1, 1));
+    Queue(op::clickCell(rows, 3, 3));
+    Queue(op::replaceText(manager.control(IDC_CELL_COMBO), "50"));
+    Queue(op::pressKey(manager, VK_RETURN));
+    Queue(op::clickCell(manager.control(IDC_ENTRY_LIST), 0, 1));
+    Queue(op::clickCell(rows, 0, 3));
+    Queue(op::replaceText(manager.control(IDC_CELL_COMBO), "25"));
+    Queue(op::pressKey(manager, VK_RETURN));
+    Queue(op::click(manager.control(IDOK)));
+    EXPECT_EQ(run(), IDOK);
+    EXPECT_TRUE(win32::messageBoxLog().empty());
+    EXPECT_EQ(data().pObjectList->FindEntry("A")->vecSeparations[0].strAngle, "25");
+    EXPECT_EQ(data().pObjectList->FindEntry("B")->vecSeparations[3].strAngle, "45.0");
+}
+
 TEST_F(ManagerTest, ARowThatFailsItsCheckStopsApplyAndOkBeforeAnythingIsWritten) {
     storeThree();
     data().pObjectList->SetEntry("A", [&] {
