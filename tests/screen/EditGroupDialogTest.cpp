@@ -2,6 +2,7 @@
 // and dropped groups written into the manager's working list, and the group settings view.
 #include "ManagerFixture.h"
 
+#include "CEditGroupDlg.h"
 #include "CGroupSettingsDlg.h"
 
 namespace {
@@ -77,6 +78,22 @@ TEST_F(EditGroupTest, OpeningSelectsEveryMemberAndOneChosenMemberIsDescribed) {
     }
     Queue(op::click(edit.control(IDCANCEL)));
     applyManager({"A", "G"});
+}
+
+TEST_F(EditGroupTest, AnIccBasedImageIsDescribedByItsNumberOfComponents) {
+    const std::string path = (root_->folder() / "icc.pdf").string();
+    fixtures::writeIccImagePage(path);
+    const HostDocView icc = host::docViews().open(path).handle();
+    const char* const spaces[] = {"ICC Based Gray", "ICC Based RGB", "ICC Based CMYK", "ICCBased"};
+    for (int index = 0; index < 4; ++index) {
+        const ObjectInfoLines lines = DescribeElement(icc, {0, index});
+        EXPECT_EQ(std::vector<std::string>({static_cast<const char*>(lines.label),
+                                            static_cast<const char*>(lines.value),
+                                            static_cast<const char*>(lines.label2),
+                                            static_cast<const char*>(lines.value2)}),
+                  std::vector<std::string>({"Type:", "Image", "ColorSpace:", spaces[index]}))
+            << index;
+    }
 }
 
 TEST_F(EditGroupTest, ANameMustBeGivenAndFreeUnlessItIsTheGroupsOwn) {
