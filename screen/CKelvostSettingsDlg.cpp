@@ -84,15 +84,9 @@ void CKelvostSettingsDlg::InitSettingsDialog() {
     const std::string* stored[4] = {&pTargetEntry->strCalibrationCurve, &pTargetEntry->strToneCurve,
                                     &pTargetEntry->strIntendedPressCurve,
                                     &pTargetEntry->strActualPressCurve};
-    for (int i = 0; i < 4; ++i) {
-        // Every item is compared: of equal texts the last one is chosen.
-        for (int item = 0; item < m_curves[i].GetCount(); ++item) {
-            CString text;
-            m_curves[i].GetLBText(item, text);
-            if (text == stored[i]->c_str())
-                m_curves[i].SetCurSel(item);
-        }
-    }
+    // Of equal texts the last one is chosen.
+    for (int i = 0; i < 4; ++i)
+        ScreenRowList::SelectCurve(m_curves[i], *stored[i], true);
 }
 
 BOOL CKelvostSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -118,19 +112,9 @@ BOOL CKelvostSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CKelvostSettingsDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (wParam != IDC_SCREEN_LIST || header == nullptr)
-        return CDialog::OnNotify(wParam, lParam, result);
-    switch (header->code) {
-    case NM_CLICK:
-        m_rows.OnParamListClick(reinterpret_cast<const NMITEMACTIVATE*>(lParam), result);
+    if (wParam == IDC_SCREEN_LIST && header != nullptr && m_rows.OnListNotify(lParam, result))
         return TRUE;
-    case NM_DBLCLK:
-    case LVN_BEGINSCROLL:
-        *result = 0;
-        return TRUE;
-    default:
-        return CDialog::OnNotify(wParam, lParam, result);
-    }
+    return CDialog::OnNotify(wParam, lParam, result);
 }
 
 BOOL CKelvostSettingsDlg::PreTranslateMessage(MSG* msg) {

@@ -2,8 +2,11 @@
 
 #include "CAboutKelvostDlg.h"
 #include "CAddToGoupDlg.h"
+#include "CGroupSettingsDlg.h"
+#include "CKelvostManagerDlg.h"
 #include "CKelvostPreferenceDlg.h"
 #include "DocumentScan.h"
+#include "GroupSettingsViewSeam.h"
 #include "NotificationList.h"
 #include "PdeSelectionServer.h"
 #include "PluginStartup.h"
@@ -44,6 +47,9 @@ HostBool ScreenPluginInit(void) {
     g_pfnShowAboutKelvostDlg = ShowAboutKelvostDlg;
     g_pfnShowKelvostPreferenceDlg = ShowKelvostPreferenceDlg;
     g_pfnShowAddToGoupDlg = ShowAddToGoupDlg;
+    g_pfnShowKelvostManagerDlg = ShowKelvostManagerDlg;
+    g_pfnOpenGroupSettingsView = OpenGroupSettingsView;
+    g_pfnShowGroupInSettingsView = ShowGroupInSettingsView;
     BuildScreenUI();
     RegisterPdeSelectionServer();
     LoadHighlightPrefs(&g_HighlightPrefs);

@@ -124,6 +124,33 @@ void ScreenRowList::ReadScreenRows(std::vector<SeparationScreen>& rows) const {
     }
 }
 
+bool ScreenRowList::OnListNotify(LPARAM lParam, LRESULT* result) {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    switch (header->code) {
+    case NM_CLICK:
+        OnParamListClick(reinterpret_cast<const NMITEMACTIVATE*>(lParam), result);
+        return true;
+    case NM_DBLCLK:
+    case LVN_BEGINSCROLL:
+        *result = 0;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ScreenRowList::SelectCurve(CComboBox& combo, const std::string& name, bool last) {
+    for (int item = 0; item < combo.GetCount(); ++item) {
+        CString text;
+        combo.GetLBText(item, text);
+        if (text != name.c_str())
+            continue;
+        combo.SetCurSel(item);
+        if (!last)
+            return;
+    }
+}
+
 bool ScreenRowList::IsDialogEndingKey(const MSG* msg) {
     return msg->message >= WM_KEYFIRST && msg->message <= WM_KEYLAST &&
            (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE);

@@ -47,6 +47,12 @@ public:
     void SetupCellCombo(int kind);
     // A click on the list: checks the cell edited before, then opens the clicked cell's edit.
     void OnParamListClick(const NMITEMACTIVATE* click, LRESULT* result);
+    // The list's notifications: a click edits a cell, double clicks and scrolling do nothing.
+    // False for any other notification, which the dialog handles.
+    bool OnListNotify(LPARAM lParam, LRESULT* result);
+    // Chooses the item of the curve's name, the first equal one or with last the last; no
+    // equal item leaves the choice as it is.
+    static void SelectCurve(CComboBox& combo, const std::string& name, bool last);
     // The row took a new dot type: its other cells take the defaults of that type.
     LRESULT OnShapeChanged(WPARAM column, LPARAM row);
     // Every row against the checks of its dot type's family; the first failure is told.

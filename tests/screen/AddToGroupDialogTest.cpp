@@ -6,9 +6,11 @@
 
 #include "AddToGroupIds.h"
 #include "CAddToGoupDlg.h"
+#include "CGroupSettingsDlg.h"
 #include "GroupSettingsViewSeam.h"
 #include "HalftoneReader.h"
 #include "HalftoneWriter.h"
+#include "ManagerDialogIds.h"
 #include "ScreenDialogIds.h"
 #include "ScreenRowList.h"
 #include "ScreenTools.h"
@@ -359,6 +361,34 @@ TEST_F(AddToGroupTest, TheViewFollowsTheChosenGroupAndGoesWithTheDialog) {
             after["G2"].push_back(kGold.path);
         EXPECT_EQ(members(), after);
     }
+}
+
+} // namespace
+
+namespace {
+
+// With the plug-in's own group view behind "View": the window shows the chosen group's name and
+// rows, follows the selection, and goes with the dialog.
+TEST_F(AddToGroupTest, TheRealGroupViewShowsTheChosenGroup) {
+    EXPECT_EQ(g_pfnOpenGroupSettingsView, &OpenGroupSettingsView);
+    addEntry("G1", 1, {kRgb.path});
+    addEntry("G2", 1, {kCyanVarnish.path});
+    host::input().click(view_->pageView(), 10, 10);
+    pick(kGold);
+    auto shownName = [] {
+        HWND groupView = win32::findDialog(win32::Target::dialog(IDD_GROUP_SETTINGS));
+        char text[64] = "";
+        GetWindowTextA(GetDlgItem(groupView, IDC_SETTINGS_GROUP_NAME), text, sizeof text);
+        EXPECT_EQ(RowCount(GetDlgItem(groupView, IDC_SCREEN_LIST)), 5);
+        return std::string(text);
+    };
+    Queue(op::click(kDialog.control(IDC_VIEW_GROUP)));
+    QueueInspection(IDD_ADD_TO_GROUP, [&](HWND) { EXPECT_EQ(shownName(), "G1"); });
+    Queue(op::clickCell(kList, 1, 0));
+    QueueInspection(IDD_ADD_TO_GROUP, [&](HWND) { EXPECT_EQ(shownName(), "G2"); });
+    Queue(op::click(kDialog.control(IDCANCEL)));
+    ASSERT_TRUE(clickAddToGroup());
+    EXPECT_EQ(win32::findDialog(win32::Target::dialog(IDD_GROUP_SETTINGS)), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "CommandsFixture.h"
 
 #include "CAboutKelvostDlg.h"
+#include "CKelvostManagerDlg.h"
 #include "CKelvostPreferenceDlg.h"
 #include "DocumentScan.h"
 
@@ -88,13 +89,16 @@ TEST_F(CommandsTest, AnUnreachableServerEndsEveryGatedCommandAndIsTriedAgain) {
 }
 
 TEST_F(CommandsTest, StepsNotProvidedAreLeftOutAndLeaveTheirFlagsClear) {
-    // Init provides the scan, the about box and the preferences; take them away again.
+    // Init provides the scan, the about box, the preferences and the manager; take them away
+    // again.
     EXPECT_EQ(g_pfnScanDocumentScreens, &ScanDocumentScreens);
     EXPECT_EQ(g_pfnShowAboutKelvostDlg, &ShowAboutKelvostDlg);
     EXPECT_EQ(g_pfnShowKelvostPreferenceDlg, &ShowKelvostPreferenceDlg);
     g_pfnScanDocumentScreens = nullptr;
     g_pfnShowAboutKelvostDlg = nullptr;
     g_pfnShowKelvostPreferenceDlg = nullptr;
+    EXPECT_EQ(g_pfnShowKelvostManagerDlg, &ShowKelvostManagerDlg);
+    g_pfnShowKelvostManagerDlg = nullptr;
     installServer(1);
     host::DocView& view = host::docViews().open(textPdf(1));
     view.pageView().clearLog();

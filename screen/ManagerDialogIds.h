@@ -1,0 +1,56 @@
+// Resource ids of the screen manager, the edit-group and new-group dialogs and the group
+// settings view; the screen list and curve combos are those of the screen rows (ScreenRowList.h).
+#pragma once
+
+#include <windows.h>
+
+constexpr UINT IDD_KELVOST_MANAGER = 208;
+constexpr UINT IDD_EDIT_GROUP = 209;
+constexpr UINT IDD_GROUP_SETTINGS = 213;
+constexpr UINT IDD_NEW_GROUP = 214;
+
+// The manager and the edit-group dialog.
+constexpr int IDC_ENTRY_LIST = 1092; // the manager's entries, the edit-group dialog's members
+constexpr int IDC_INFO_GROUP = 1095;
+constexpr int IDC_INFO_LABEL = 1123;
+constexpr int IDC_INFO_VALUE = 1119;
+constexpr int IDC_INFO_LABEL2 = 1124;
+constexpr int IDC_INFO_VALUE2 = 1120;
+constexpr int IDC_MANAGER_EDIT = 4;
+constexpr int IDC_NEW_GROUP = 4;
+constexpr int IDC_DELETE_ENTRY = 1094;
+constexpr int IDC_MANAGER_APPLY = 3;
+
+// The edit-group and new-group dialogs.
+constexpr int IDC_GROUP_NAME = 1096;
+constexpr int IDC_INHERITS = 1111;
+
+// The group settings view.
+constexpr int IDC_SETTINGS_GROUP_NAME = 1109;
+constexpr int IDC_SHOWN_CALIBRATION = 1110;
+constexpr int IDC_SHOWN_INTENDED_PRESS = 1111;
+constexpr int IDC_SHOWN_TONE = 1112;
+constexpr int IDC_SHOWN_ACTUAL_PRESS = 1113;
+constexpr int IDC_CLOSE_VIEW = 8;
+
+// Strings of these dialogs.
+constexpr UINT IDS_OBJECT = 148;
+constexpr UINT IDS_TYPE = 149;
+constexpr UINT IDS_IMAGE = 150;
+constexpr UINT IDS_TEXT = 151;
+constexpr UINT IDS_PATH = 152;
+constexpr UINT IDS_SHADING = 153;
+constexpr UINT IDS_SURE_TO_DELETE = 160;
+constexpr UINT IDS_GROUP_NAME_EMPTY = 161;
+constexpr UINT IDS_COLUMN_NAME = 162;
+constexpr UINT IDS_GROUP_NAME_USED = 165;
+constexpr UINT IDS_OBJECT_GROUP = 177;
+constexpr UINT IDS_COLOR_SPACE = 178;
+constexpr UINT IDS_BLACK = 190;
+constexpr UINT IDS_PAINT_TYPE = 199;
+constexpr UINT IDS_FILL = 200;
+constexpr UINT IDS_STROKE = 201;
+constexpr UINT IDS_GROUP = 223;
+constexpr UINT IDS_COLUMN_PAGES = 224;
+constexpr UINT IDS_ROUND = 237;
+constexpr UINT IDS_DEFAULT = 238;

@@ -1,0 +1,222 @@
+// The edit-group dialog opened from the screen manager: members listed and described, renamed
+// and dropped groups written into the manager's working list, and the group settings view.
+#include "ManagerFixture.h"
+
+#include "CEditGroupDlg.h"
+#include "CGroupSettingsDlg.h"
+
+namespace {
+
+namespace op = win32::op;
+
+class EditGroupTest : public ManagerTest {
+protected:
+    // Group G of four members on the colorant page, with a spot row for each of Gold, Silver,
+    // Teal and Rose; G is the second entry, after object A.
+    void storeGroup(int spotUseDefault = 0) {
+        ObjectGroupEntry group =
+            Entry("G", 1, {kBothPath, kTealImage, kShadingPath, kTextPath},
+                  {Row("Cyan", "15.0"), Row("Silver", "30.0"), Row("Teal", "35.0"),
+                   Row("Rose", "40.0"), Row("Default", "45.0")});
+        group.bIsSpotUseDefault = spotUseDefault;
+        store({Entry("A", 0, {kGoldPath}, {Row("Gold", "20.0"), Row("Default", "45.0")}), group});
+    }
+    // The manager opened, the group chosen and its "Edit" pressed.
+    void openEdit() {
+        Queue(op::clickCell(manager.control(IDC_ENTRY_LIST), 1, 1));
+        Queue(op::click(manager.control(IDC_MANAGER_EDIT)));
+    }
+    // The manager's list checked after the edit, then applied and closed.
+    void applyManager(std::vector<std::string> expected) {
+        QueueInspection(IDD_KELVOST_MANAGER, [=](HWND dialog) {
+            EXPECT_EQ(Column(dialog, IDC_ENTRY_LIST, 1), expected);
+        });
+        Queue(op::click(manager.control(IDOK)));
+        EXPECT_EQ(run(), IDOK);
+        EXPECT_EQ(names(), expected);
+    }
+    const win32::Target edit = win32::Target::dialog(IDD_EDIT_GROUP);
+    const win32::Target members = edit.control(IDC_ENTRY_LIST);
+};
+
+TEST_F(EditGroupTest, OpeningSelectsEveryMemberAndOneChosenMemberIsDescribed) {
+    storeGroup();
+    openEdit();
+    QueueInspection(IDD_EDIT_GROUP, [&](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_GROUP_NAME), "G");
+        EXPECT_EQ(Column(dialog, IDC_ENTRY_LIST, 0), (std::vector<std::string>(4, "1")));
+        EXPECT_EQ(Column(dialog, IDC_ENTRY_LIST, 1),
+                  (std::vector<std::string>{"Path", "Image", "Shading", "Text"}));
+        EXPECT_EQ(List(dialog, IDC_ENTRY_LIST).GetSelectedCount(), 4u);
+        EXPECT_TRUE(ItemEnabled(dialog, IDC_DELETE_ENTRY));
+        EXPECT_FALSE(ItemEnabled(dialog, IDC_NEW_GROUP));
+        EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL), "");
+    });
+    struct Case {
+        int row;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {0, {"Type:", "Path", "Paint type:", "Stroke/Fill"}},
+        {1, {"Type:", "Image", "ColorSpace:", "Separation"}},
+        {2, {"Type:", "Shading", "ColorSpace:", "Separation"}},
+        {3, {"Type:", "Text", "", ""}},
+    };
+    for (const Case& c : cases) {
+        Queue(op::clickCell(members, c.row, 0));
+        QueueInspection(IDD_EDIT_GROUP, [&](HWND dialog) {
+            std::vector<std::string> lines;
+            for (int id : {IDC_INFO_LABEL, IDC_INFO_VALUE, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
+                lines.push_back(ItemText(dialog, id));
+            EXPECT_EQ(lines, c.lines) << c.row;
+            EXPECT_TRUE(ItemEnabled(dialog, IDC_NEW_GROUP));
+            EXPECT_EQ(picks(), std::vector<ObjectPath>{c.row == 0   ? kBothPath
+                                                       : c.row == 1 ? kTealImage
+                                                       : c.row == 2 ? kShadingPath
+                                                                    : kTextPath});
+        });
+    }
+    Queue(op::click(edit.control(IDCANCEL)));
+    applyManager({"A", "G"});
+}
+
+TEST_F(EditGroupTest, AnIccBasedImageIsDescribedByItsNumberOfComponents) {
+    const std::string path = (root_->folder() / "icc.pdf").string();
+    fixtures::writeIccImagePage(path);
+    const HostDocView icc = host::docViews().open(path).handle();
+    const char* const spaces[] = {"ICC Based Gray", "ICC Based RGB", "ICC Based CMYK", "ICCBased"};
+    for (int index = 0; index < 4; ++index) {
+        const ObjectInfoLines lines = DescribeElement(icc, {0, index});
+        EXPECT_EQ(std::vector<std::string>({static_cast<const char*>(lines.label),
+                                            static_cast<const char*>(lines.value),
+                                            static_cast<const char*>(lines.label2),
+                                            static_cast<const char*>(lines.value2)}),
+                  std::vector<std::string>({"Type:", "Image", "ColorSpace:", spaces[index]}))
+            << index;
+    }
+}
+
+TEST_F(EditGroupTest, ANameMustBeGivenAndFreeUnlessItIsTheGroupsOwn) {
+    struct Case {
+        const char* name;
+        const char* refusal; // null when accepted
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"", "Group name must not be Null!", {"A", "G"}},
+        {"A", "The group name has exist, put input another name!", {"A", "G"}},
+        {"G", nullptr, {"A", "G"}},
+        {"Renamed", nullptr, {"A", "Renamed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data().pObjectList->RemoveAllEntries();
+        storeGroup();
+        openEdit();
+        Queue(op::replaceText(edit.control(IDC_GROUP_NAME), c.name));
+        // An empty name: the selected text erased.
+        if (*c.name == '\0')
+            Queue(op::pressKey(edit, VK_BACK));
+        Queue(op::click(edit.control(IDOK)));
+        if (c.refusal != nullptr) {
+            Queue(win32::answerMessageBox(IDOK, c.refusal, "Note"));
+            Queue(op::click(edit.control(IDCANCEL)));
+        }
+        // The manager goes on showing the group, under its new name.
+        QueueInspection(IDD_KELVOST_MANAGER, [&](HWND dialog) {
+            EXPECT_EQ(SelectedRow(dialog, IDC_ENTRY_LIST), 1);
+            EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL), "Object group");
+            EXPECT_EQ(picks().size(), 4u);
+        });
+        applyManager(c.entries);
+    }
+}
+
+TEST_F(EditGroupTest, DroppedMembersTakeTheirUnusedSpotRowsWithThemUnlessSpotsUseTheDefault) {
+    for (int spotUseDefault : {0, 1}) {
+        SCOPED_TRACE(spotUseDefault);
+        data().pObjectList->RemoveAllEntries();
+        storeGroup(spotUseDefault);
+        openEdit();
+        // The image (Teal) and the shading (Rose) are dropped.
+        Queue(op::clickCell(members, 1, 0));
+        Queue(op::clickCell(members, 2, 0, win32::Ctrl));
+        Queue(op::click(edit.control(IDC_DELETE_ENTRY)));
+        QueueInspection(IDD_EDIT_GROUP, [](HWND dialog) {
+            EXPECT_EQ(Column(dialog, IDC_ENTRY_LIST, 1),
+                      (std::vector<std::string>{"Path", "Text"}));
+        });
+        Queue(op::click(edit.control(IDOK)));
+        applyManager({"A", "G"});
+        const ObjectGroupEntry group = *data().pObjectList->FindEntry("G");
+        EXPECT_EQ(group.vecObjectPaths, (std::vector<ObjectPath>{kBothPath, kTextPath}));
+        std::vector<std::string> colorants;
+        for (const SeparationScreen& row : group.vecSeparations)
+            colorants.push_back(row.strColorName);
+        const std::vector<std::string> expected =
+            spotUseDefault ? std::vector<std::string>{"Cyan", "Silver", "Teal", "Rose", "Default"}
+                           : std::vector<std::string>{"Cyan", "Silver", "Default"};
+        EXPECT_EQ(colorants, expected);
+        EXPECT_EQ(HasScreenInfo(view_, kTealImage), 0);
+        EXPECT_NE(HasScreenInfo(view_, kTextPath), 0);
+    }
+}
+
+TEST_F(EditGroupTest, AGroupLeftWithoutMembersGoesWithoutANameAskedAndItsSplitGroupsStay) {
+    storeGroup();
+    openEdit();
+    Queue(op::clickCell(members, 1, 0));
+    Queue(op::click(edit.control(IDC_NEW_GROUP)));
+    const win32::Target newGroup = win32::Target::dialog(IDD_NEW_GROUP);
+    QueueInspection(IDD_NEW_GROUP,
+                    [](HWND dialog) { EXPECT_EQ(ItemText(dialog, IDC_GROUP_NAME), "Group1"); });
+    Queue(op::click(newGroup.control(IDOK)));
+    QueueInspection(IDD_EDIT_GROUP, [](HWND dialog) {
+        EXPECT_EQ(Column(dialog, IDC_ENTRY_LIST, 1),
+                  (std::vector<std::string>{"Path", "Shading", "Text"}));
+    });
+    Queue(op::clickCell(members, 0, 0));
+    Queue(op::clickCell(members, 2, 0, win32::Shift));
+    Queue(op::replaceText(edit.control(IDC_GROUP_NAME), ""));
+    Queue(op::pressKey(edit, VK_BACK));
+    Queue(op::click(edit.control(IDC_DELETE_ENTRY)));
+    Queue(op::click(edit.control(IDOK)));
+    applyManager({"A", "Group1"});
+    const ObjectGroupEntry split = *data().pObjectList->FindEntry("Group1");
+    EXPECT_EQ(split.vecObjectPaths, std::vector<ObjectPath>{kTealImage});
+    EXPECT_NE(HasScreenInfo(view_, kTealImage), 0);
+    for (const ObjectPath& path : {kBothPath, kShadingPath, kTextPath})
+        EXPECT_EQ(HasScreenInfo(view_, path), 0);
+}
+
+TEST_F(EditGroupTest, TheSettingsViewShowsAStoredGroupAndNothingForAnUnknownName) {
+    storeGroup();
+    ObjectGroupEntry group = *data().pObjectList->FindEntry("G");
+    group.strCalibrationCurve = "calibration**A";
+    group.strActualPressCurve = "press**B";
+    data().pObjectList->UpdateEntry(group);
+    CGroupSettingsDlg view(nullptr, view_, "G");
+    ASSERT_TRUE(view.Create(IDD_GROUP_SETTINGS, nullptr));
+    view.ShowWindow(SW_SHOW);
+    const HWND dialog = view.GetSafeHwnd();
+    EXPECT_EQ(ItemText(dialog, IDC_SETTINGS_GROUP_NAME), "G");
+    EXPECT_EQ(ItemText(dialog, IDC_SHOWN_CALIBRATION), "calibration**A");
+    EXPECT_EQ(ItemText(dialog, IDC_SHOWN_ACTUAL_PRESS), "press**B");
+    EXPECT_EQ(ItemText(dialog, IDC_SHOWN_TONE), "<None>");
+    EXPECT_EQ(Column(dialog, IDC_SCREEN_LIST, 1),
+              (std::vector<std::string>{"Cyan", "Silver", "Teal", "Rose", "Default"}));
+    EXPECT_EQ(Column(dialog, IDC_SCREEN_LIST, 3),
+              (std::vector<std::string>{"15.0", "30.0", "35.0", "40.0", "45.0"}));
+    EXPECT_EQ(List(dialog, IDC_SCREEN_LIST).GetColumnWidth(1), 90);
+    view.ShowGroup("Unknown");
+    EXPECT_EQ(ItemText(dialog, IDC_SETTINGS_GROUP_NAME), "Unknown");
+    EXPECT_EQ(ItemText(dialog, IDC_SHOWN_CALIBRATION), "");
+    EXPECT_EQ(List(dialog, IDC_SCREEN_LIST).GetItemCount(), 0);
+    view.ShowGroup("A");
+    EXPECT_EQ(Column(dialog, IDC_SCREEN_LIST, 1), (std::vector<std::string>{"Gold", "Default"}));
+    win32::perform(op::click(win32::Target::dialog(IDD_GROUP_SETTINGS).control(IDC_CLOSE_VIEW)));
+    EXPECT_FALSE(IsWindowVisible(dialog));
+    view.DestroyWindow();
+}
+
+} // namespace
