@@ -2,6 +2,8 @@
 
 #include "CAboutKelvostDlg.h"
 #include "CKelvostPreferenceDlg.h"
+#include "CObjectOrGroupDlg.h"
+#include "CObjectsAttributeDlg.h"
 #include "DocumentScan.h"
 #include "NotificationList.h"
 #include "PdeSelectionServer.h"
@@ -42,6 +44,8 @@ HostBool ScreenPluginInit(void) {
     g_pfnScanDocumentScreens = ScanDocumentScreens;
     g_pfnShowAboutKelvostDlg = ShowAboutKelvostDlg;
     g_pfnShowKelvostPreferenceDlg = ShowKelvostPreferenceDlg;
+    g_pfnShowObjectOrGroupDlg = ShowObjectOrGroupDlg;
+    g_pfnShowObjectsAttributeDlg = ShowObjectsAttributeDlg;
     BuildScreenUI();
     RegisterPdeSelectionServer();
     LoadHighlightPrefs(&g_HighlightPrefs);

@@ -3,6 +3,7 @@ set(BREVOLT_RESOURCE_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(BREVOLT_RESOURCE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AboutResources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KelvostSettingsTemplate.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ObjectDialogTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreferenceTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenCommandResources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenListStringTable.cpp

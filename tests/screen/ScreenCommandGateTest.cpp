@@ -5,6 +5,8 @@
 
 #include "CAboutKelvostDlg.h"
 #include "CKelvostPreferenceDlg.h"
+#include "CObjectOrGroupDlg.h"
+#include "CObjectsAttributeDlg.h"
 #include "DocumentScan.h"
 
 #include "ScreenTools.h"
@@ -88,13 +90,18 @@ TEST_F(CommandsTest, AnUnreachableServerEndsEveryGatedCommandAndIsTriedAgain) {
 }
 
 TEST_F(CommandsTest, StepsNotProvidedAreLeftOutAndLeaveTheirFlagsClear) {
-    // Init provides the scan, the about box and the preferences; take them away again.
+    // Init provides the scan, the about box, the preferences and the object dialogs; take them
+    // away again.
     EXPECT_EQ(g_pfnScanDocumentScreens, &ScanDocumentScreens);
     EXPECT_EQ(g_pfnShowAboutKelvostDlg, &ShowAboutKelvostDlg);
     EXPECT_EQ(g_pfnShowKelvostPreferenceDlg, &ShowKelvostPreferenceDlg);
+    EXPECT_EQ(g_pfnShowObjectOrGroupDlg, &ShowObjectOrGroupDlg);
+    EXPECT_EQ(g_pfnShowObjectsAttributeDlg, &ShowObjectsAttributeDlg);
     g_pfnScanDocumentScreens = nullptr;
     g_pfnShowAboutKelvostDlg = nullptr;
     g_pfnShowKelvostPreferenceDlg = nullptr;
+    g_pfnShowObjectOrGroupDlg = nullptr;
+    g_pfnShowObjectsAttributeDlg = nullptr;
     installServer(1);
     host::DocView& view = host::docViews().open(textPdf(1));
     view.pageView().clearLog();
