@@ -281,6 +281,32 @@ TEST_F(ObjectOrGroupDialogTest, TheSettingsWindowClosesWithTheLastTickAndWithThe
     EXPECT_FALSE(HasScreenInfo(vh(), kGold));
 }
 
+TEST_F(ObjectOrGroupDialogTest, TicksMadeAfterTheSettingsFollowWithTheSpotRows) {
+    pick({kGoldPath, kTealImage});
+    queueSettings();
+    queue(op::tick(kList, 1, false));
+    queue(op::tick(kList, 1, true));
+    queue(op::tick(kList, 0, false));
+    queue(op::click(kDialog.control(IDOK)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+
+    const std::vector<ObjectGroupEntry> entries = data().pObjectList->GetEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    std::vector<std::string> colorants;
+    for (const SeparationScreen& row : entries[0].vecSeparations)
+        colorants.push_back(row.strColorName);
+    // Gold left with its object; Teal went and came back as a fresh row before the last row.
+    EXPECT_EQ(colorants, (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Teal",
+                                                   "Default spot"}));
+    const SeparationScreen& teal = entries[0].vecSeparations[4];
+    EXPECT_EQ((std::vector<std::string>{teal.strScreenTypeName, teal.strAngle, teal.strFreq,
+                                        teal.strLevel, teal.strCell}),
+              (std::vector<std::string>{"Round", "75.0", "175", "1024", "--"}));
+    EXPECT_EQ(entries[0].vecObjectPaths, std::vector<ObjectPath>{kTeal});
+    EXPECT_EQ(CosKeys(Halftone(kTeal)).count("Gold"), 0u);
+    EXPECT_EQ(CosKeys(Halftone(kTeal)).count("Teal"), 1u);
+}
+
 TEST_F(ObjectOrGroupDialogTest, TheInformationPanelDescribesTheOneSelectedObject) {
     struct Case {
         PagePoint where;
@@ -288,6 +314,8 @@ TEST_F(ObjectOrGroupDialogTest, TheInformationPanelDescribesTheOneSelectedObject
     };
     const Case cases[] = {
         {kSilverPath, {"Type:", "Path", "Paint type:", "Stroke"}},
+        {{155, 35}, {"Type:", "Path", "Paint type:", "Stroke/Fill"}},
+        {{13, 203}, {"Type:", "Text", "", ""}},
         {kShading, {"Type:", "Shading", "ColorSpace:", "Separation"}},
         {kTealImage, {"Type:", "Image", "ColorSpace:", "Separation"}},
     };
