@@ -417,7 +417,9 @@ bool CObjectOrGroupDlg::CanCommit() {
 }
 
 void CObjectOrGroupDlg::OnOK() {
-    if (!CanCommit())
+    // Enter reaches here too: nothing is committed while "Ok" is not offered (no screen rows
+    // yet, or nothing ticked).
+    if (!GetDlgItem(IDOK)->IsWindowEnabled() || !CanCommit())
         return;
     EndDialog(IDOK);
     Commit();

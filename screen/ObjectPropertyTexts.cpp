@@ -1,5 +1,6 @@
 #include "ObjectPropertyTexts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -30,7 +31,7 @@ std::vector<float> ColorComponentValues(const HostColorSpec& color) {
     const int count = ComponentCount(color, family);
     for (int i = 0; i < count; ++i) {
         HostFixed component = 0;
-        if (family == "DeviceN")
+        if (family == "DeviceN" && color.value.deviceN != nullptr)
             component = HostPDFEditReadGetDeviceNComponent(color.value.deviceN, i);
         else if (i < 8)
             component = color.value.component[i];

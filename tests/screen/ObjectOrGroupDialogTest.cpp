@@ -95,6 +95,9 @@ TEST_F(ObjectOrGroupDialogTest, OnePickBecomesANewObjectWithItsScreensInThePage)
         for (const auto& [id, text] : panel)
             EXPECT_EQ(ItemText(dialog, id), text) << id;
     });
+    // Enter before any screen rows were written commits nothing.
+    queue(op::pressKey(kDialog, VK_RETURN));
+    inspect(IDD_OBJECT_GROUP, [&](HWND) { EXPECT_TRUE(data().pObjectList->GetEntries().empty()); });
     queueSettings();
     inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
         EXPECT_TRUE(ItemEnabled(dialog, IDOK));
@@ -176,6 +179,9 @@ TEST_F(ObjectOrGroupDialogTest, ScreenedObjectsStartUntickedAndLeaveTheirOldEntr
     queue(win32::answerMessageBox(IDOK, question, std::string("Note")));
     ASSERT_TRUE(choose("Kelvost:Settings"));
 
+    ASSERT_EQ(win32::messageBoxLog().size(), 2u);
+    EXPECT_EQ(win32::messageBoxLog()[0].buttons,
+              (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}, {IDCANCEL, "&Cancel"}}));
     EXPECT_EQ(data().pObjectList->FindEntry("Old"), nullptr) << "left without objects, it goes";
     const ObjectGroupEntry* entry = data().pObjectList->FindEntry("Group1");
     ASSERT_NE(entry, nullptr);
