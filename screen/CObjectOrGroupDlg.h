@@ -38,6 +38,9 @@ public:
     void OnProperty();
 
 private:
+    // The column whose cell reads "Already set" for objects that carry screens.
+    static constexpr int kStatusColumn = 3;
+
     void FillObjectList();
     void UpdateInfoPanel();
     void OnListRightClick(const NMITEMACTIVATE* click);
