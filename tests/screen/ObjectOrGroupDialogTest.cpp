@@ -313,6 +313,29 @@ TEST_F(ObjectOrGroupDialogTest, TicksMadeAfterTheSettingsFollowWithTheSpotRows) 
     EXPECT_EQ(CosKeys(Halftone(kTeal)).count("Teal"), 1u);
 }
 
+TEST_F(ObjectOrGroupDialogTest, EveryWayOfCancellingClosesTheSettingsWindowAndWritesNothing) {
+    struct Ending {
+        const char* how;
+        std::function<std::unique_ptr<win32::OperatorAction>()> action;
+    };
+    const Ending endings[] = {
+        {"Cancel", [] { return op::click(kDialog.control(IDC_GROUP_CANCEL)); }},
+        {"Esc", [] { return op::pressKey(kDialog, VK_ESCAPE); }},
+        {"close box", [] { return op::closeBox(kDialog); }},
+    };
+    pick({kGoldPath});
+    for (const Ending& ending : endings) {
+        queueSettings();
+        queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
+        queue(ending.action());
+        ASSERT_TRUE(choose("Kelvost:Settings")) << ending.how;
+        EXPECT_EQ(g_pModelessSettingsDlg, nullptr) << ending.how;
+        EXPECT_EQ(g_bModelessSettingsOpen, 0) << ending.how;
+        EXPECT_TRUE(data().pObjectList->GetEntries().empty()) << ending.how;
+        EXPECT_FALSE(HasScreenInfo(vh(), kGold)) << ending.how;
+    }
+}
+
 TEST_F(ObjectOrGroupDialogTest, TheInformationPanelDescribesTheOneSelectedObject) {
     struct Case {
         PagePoint where;
