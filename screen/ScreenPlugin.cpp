@@ -5,6 +5,8 @@
 #include "CGroupSettingsDlg.h"
 #include "CKelvostManagerDlg.h"
 #include "CKelvostPreferenceDlg.h"
+#include "CObjectOrGroupDlg.h"
+#include "CObjectsAttributeDlg.h"
 #include "DocumentScan.h"
 #include "GroupSettingsViewSeam.h"
 #include "NotificationList.h"
@@ -50,6 +52,8 @@ HostBool ScreenPluginInit(void) {
     g_pfnShowKelvostManagerDlg = ShowKelvostManagerDlg;
     g_pfnOpenGroupSettingsView = OpenGroupSettingsView;
     g_pfnShowGroupInSettingsView = ShowGroupInSettingsView;
+    g_pfnShowObjectOrGroupDlg = ShowObjectOrGroupDlg;
+    g_pfnShowObjectsAttributeDlg = ShowObjectsAttributeDlg;
     BuildScreenUI();
     RegisterPdeSelectionServer();
     LoadHighlightPrefs(&g_HighlightPrefs);

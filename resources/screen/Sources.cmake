@@ -5,6 +5,7 @@ set(BREVOLT_RESOURCE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/AddToGroupResources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/KelvostSettingsTemplate.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ManagerTemplates.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ObjectDialogTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreferenceTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenCommandResources.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenListStringTable.cpp

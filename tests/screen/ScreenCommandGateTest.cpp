@@ -4,8 +4,11 @@
 #include "CommandsFixture.h"
 
 #include "CAboutKelvostDlg.h"
+#include "CAddToGoupDlg.h"
 #include "CKelvostManagerDlg.h"
 #include "CKelvostPreferenceDlg.h"
+#include "CObjectOrGroupDlg.h"
+#include "CObjectsAttributeDlg.h"
 #include "DocumentScan.h"
 
 #include "ScreenTools.h"
@@ -89,16 +92,22 @@ TEST_F(CommandsTest, AnUnreachableServerEndsEveryGatedCommandAndIsTriedAgain) {
 }
 
 TEST_F(CommandsTest, StepsNotProvidedAreLeftOutAndLeaveTheirFlagsClear) {
-    // Init provides the scan, the about box, the preferences and the manager; take them away
-    // again.
+    // Init provides the scan, the about box, the preferences, the manager, the add-to-group
+    // dialog and the object dialogs; take them away again.
     EXPECT_EQ(g_pfnScanDocumentScreens, &ScanDocumentScreens);
     EXPECT_EQ(g_pfnShowAboutKelvostDlg, &ShowAboutKelvostDlg);
     EXPECT_EQ(g_pfnShowKelvostPreferenceDlg, &ShowKelvostPreferenceDlg);
+    EXPECT_EQ(g_pfnShowObjectOrGroupDlg, &ShowObjectOrGroupDlg);
+    EXPECT_EQ(g_pfnShowObjectsAttributeDlg, &ShowObjectsAttributeDlg);
     g_pfnScanDocumentScreens = nullptr;
     g_pfnShowAboutKelvostDlg = nullptr;
     g_pfnShowKelvostPreferenceDlg = nullptr;
     EXPECT_EQ(g_pfnShowKelvostManagerDlg, &ShowKelvostManagerDlg);
+    EXPECT_EQ(g_pfnShowAddToGoupDlg, &ShowAddToGoupDlg);
     g_pfnShowKelvostManagerDlg = nullptr;
+    g_pfnShowAddToGoupDlg = nullptr;
+    g_pfnShowObjectOrGroupDlg = nullptr;
+    g_pfnShowObjectsAttributeDlg = nullptr;
     installServer(1);
     host::DocView& view = host::docViews().open(textPdf(1));
     view.pageView().clearLog();

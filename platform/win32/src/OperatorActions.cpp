@@ -53,8 +53,12 @@ void focusByClick(HWND control) {
 void typeText(HWND control, const std::string& text, bool replace) {
     focusByClick(control);
     HWND focus = GetFocus() ? GetFocus() : typingWindow(control);
-    if (replace)
+    if (replace) {
         SendMessageA(focus, EM_SETSEL, 0, -1);
+        // Nothing to type over the selection: it is deleted, as a person empties a field.
+        if (text.empty())
+            postKey(focus, VK_DELETE, NoModifiers);
+    }
     for (char character : text) {
         int key = 0;
         bool shift = false;

@@ -68,6 +68,7 @@ TEST_F(CDialogTest, AValueThatDoesNotParseOrFitPromptsFocusesAndKeepsTheDialogOp
     };
     for (Case c :
          {Case{"12x", "Please enter an integer.", 50}, Case{" ", "Please enter an integer.", 50},
+          Case{"", "Please enter an integer.", 50},
           Case{"101", "Please enter an integer between 0 and 100.", 101}}) {
         win32::clearMessageBoxLog();
         SettingsDlg dialog;

@@ -52,7 +52,7 @@ namespace op {
 // (WM_KEYDOWN / WM_KEYUP, Shift when needed; translation makes the WM_CHAR); a non-ASCII byte is
 // posted as WM_CHAR alone. An editable combo's text goes to its edit.
 WIN32_CXX_API std::unique_ptr<OperatorAction> type(Target control, std::string text);
-// As type, after selecting the whole text.
+// As type, after selecting the whole text; an empty text deletes the selection.
 WIN32_CXX_API std::unique_ptr<OperatorAction> replaceText(Target control, std::string text);
 // Mouse-down and mouse-up on the control.
 WIN32_CXX_API std::unique_ptr<OperatorAction> focus(Target control);

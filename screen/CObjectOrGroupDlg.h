@@ -1,0 +1,71 @@
+// The object-or-group dialog: lists the picked objects, opens the screen settings window for
+// the ticked ones, and on "Ok" makes them one new named object or group of the document whose
+// screens it writes into the PDF. "New" splits the selected rows off into a group of their own.
+#pragma once
+
+#include "ScreenModel.h"
+#include "SettingsDlgOwner.h"
+
+#include <afxwin.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CObjectOrGroupDlg : public CDialog, public SettingsDlgOwner {
+public:
+    // Lists the source paths, or the document's picks when there are none.
+    CObjectOrGroupDlg(CWnd* parent, HostDocView view, int32_t newGroupMode,
+                      const std::vector<ObjectPath>* source, CObjectOrGroupDlg* owner);
+
+    BOOL OnInitDialog() override;
+    void DoDataExchange(CDataExchange* exchange) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    void OnOK() override;
+    void OnCancel() override;
+
+    void UpdateButtons() override;
+    // The document's picks become the objects of the selected rows.
+    void ShowSelectedObjectsInView();
+    // Removes the selected rows and their paths; the document's list is not touched.
+    void OnDelete();
+
+    void OnSetting();
+    void OnNew();
+    void OnSelectAll();
+    void OnDeselect();
+    void OnProperty();
+
+private:
+    // The column whose cell reads "Already set" for objects that carry screens.
+    static constexpr int kStatusColumn = 3;
+
+    void FillObjectList();
+    void UpdateInfoPanel();
+    void OnListRightClick(const NMITEMACTIVATE* click);
+    void OnItemChanged(const NMLISTVIEW* change);
+    void BuildObjectDefaults();
+    std::vector<ObjectPath> PathsOfRows(bool ticked) const;
+    int TickedCount() const;
+    bool CanCommit();
+    void Commit();
+    void EnterNewGroupMode();
+
+    CListCtrl m_list;
+    CEdit m_name;
+    CButton m_infoFrame;
+
+    HostDocView hDocView;
+    int32_t bNewGroupMode;
+    std::vector<ObjectPath> vecListPaths;
+    std::vector<ObjectPath> vecCheckedPaths;
+    ObjectGroupEntry entryWorking;
+    std::string strProposedName;
+    int32_t bMultiple;
+    CObjectOrGroupDlg* pOwner;
+    uint8_t bInitializing = 0;
+};
+
+// The dialog on the view's picks, run modally.
+void ShowObjectOrGroupDlg(HostDocView view);

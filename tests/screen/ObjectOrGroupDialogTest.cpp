@@ -1,0 +1,364 @@
+// The object-or-group dialog as the operator uses it: the picks it lists and ticks, the names
+// it proposes and refuses, the settings window it runs, and the new object or group it enters
+// in the document's list with its screens written into the page.
+#include "CosReading.h"
+#include "ObjectDialogFixture.h"
+
+#include "HalftoneReader.h"
+#include "HalftoneWriter.h"
+#include "KelvostSettingsIds.h"
+#include "ObjectLocators.h"
+
+namespace {
+
+using win32::Target;
+namespace op = win32::op;
+
+const Target kDialog = Target::dialog(IDD_OBJECT_GROUP);
+const Target kList = kDialog.control(IDC_OBJECT_LIST);
+const Target kSettings = Target::dialog(IDD_KELVOST_SETTINGS);
+const ObjectPath kGold = {0, 0}, kSilver = {0, 1}, kShadingPath = {0, 5}, kRgb = {0, 8},
+                 kTeal = {0, 9};
+
+std::vector<bool> Ticks(HWND dialog) {
+    std::vector<bool> ticks;
+    for (int row = 0; row < List(dialog).GetItemCount(); ++row)
+        ticks.push_back(List(dialog).GetCheck(row) != 0);
+    return ticks;
+}
+
+std::string Caption(HWND dialog) {
+    char text[128] = "";
+    GetWindowTextA(dialog, text, sizeof text);
+    return text;
+}
+
+// The popup's point, taken back 20 right and 50 down and into the dialog's coordinates, is the
+// click point in the list's own coordinates: it lies in the clicked cell (row 1, column 1).
+// "Setting" is offered while its button is, "Property" only for one selected row.
+void ExpectPopupBelowTheClickedCell(HWND dialog) {
+    ASSERT_EQ(win32::popupMenuLog().size(), 1u);
+    const win32::PopupMenuRecord& popup = win32::popupMenuLog()[0];
+    EXPECT_EQ(popup.owner, dialog);
+    EXPECT_EQ(popup.flags & TPM_RIGHTBUTTON, UINT(TPM_RIGHTBUTTON));
+    POINT point{popup.point.x - 20, popup.point.y - 50};
+    ScreenToClient(dialog, &point);
+    RECT cell{};
+    ASSERT_TRUE(List(dialog).GetSubItemRect(1, 1, LVIR_BOUNDS, cell));
+    EXPECT_TRUE(PtInRect(&cell, point)) << point.x << "," << point.y;
+    ASSERT_EQ(popup.items.size(), 9u);
+    EXPECT_EQ(popup.items[0].flags & MF_GRAYED, 0u);
+    EXPECT_EQ(popup.items[8].flags & MF_GRAYED, UINT(MF_GRAYED));
+}
+
+class ObjectOrGroupDialogTest : public ObjectDialogTest {
+protected:
+    // Opens the settings window from the dialog and writes its rows with its "Ok".
+    void queueSettings() {
+        queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
+        queue(op::click(kSettings.control(IDOK)));
+    }
+    // The element's halftone dictionary, or a null object.
+    HostCosObj Halftone(const ObjectPath& path) {
+        int32_t level = 1;
+        const HostElement element = LocatePageElement(vh(), path, &level, nullptr);
+        HostGraphicState state{};
+        HostPDFEditReadGetGraphicState(element, &state, HostGraphicStateSize);
+        if (state.extGState == nullptr)
+            return HostCosObj{};
+        return CosValue(HostPDFEditReadGetExtGStateCosObj(state.extGState), "HT");
+    }
+    // Screens the objects as the entry, as an earlier session of the dialog did.
+    void screen(const char* name, std::vector<ObjectPath> paths) {
+        ObjectGroupEntry entry;
+        entry.strName = name;
+        entry.vecObjectPaths = std::move(paths);
+        entry.vecSeparations = {{"Cyan", "Round", "15.0", "175", "1024", "--", "--", "--"},
+                                {"Default", "Round", "45.0", "175", "1024", "--", "--", "--"}};
+        data().pObjectList->AddEntry(entry);
+        ApplyScreensToObjects(vh(), entry.vecObjectPaths, entry);
+    }
+};
+
+TEST_F(ObjectOrGroupDialogTest, OnePickBecomesANewObjectWithItsScreensInThePage) {
+    pick({kGoldPath});
+    inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
+        EXPECT_EQ(Row(dialog, 0, 4), (std::vector<std::string>{"", "1", "Path", ""}));
+        EXPECT_EQ(Ticks(dialog), std::vector<bool>{true});
+        EXPECT_EQ(ItemText(dialog, IDC_GROUP_NAME), "Object1");
+        EXPECT_FALSE(ItemEnabled(dialog, IDOK)) << "no screen rows yet";
+        EXPECT_TRUE(ItemEnabled(dialog, IDC_GROUP_SETTING));
+        const std::pair<int, const char*> panel[] = {{IDC_INFO_LABEL1, "Type:"},
+                                                     {IDC_INFO_VALUE1, "Path"},
+                                                     {IDC_INFO_LABEL2, "Paint type:"},
+                                                     {IDC_INFO_VALUE2, "Fill"}};
+        for (const auto& [id, text] : panel)
+            EXPECT_EQ(ItemText(dialog, id), text) << id;
+    });
+    // Enter before any screen rows were written commits nothing.
+    queue(op::pressKey(kDialog, VK_RETURN));
+    inspect(IDD_OBJECT_GROUP, [&](HWND) { EXPECT_TRUE(data().pObjectList->GetEntries().empty()); });
+    queueSettings();
+    inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
+        EXPECT_TRUE(ItemEnabled(dialog, IDOK));
+        EXPECT_EQ(g_bModelessSettingsOpen, 0);
+    });
+    queue(op::click(kDialog.control(IDOK)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+
+    const std::vector<ObjectGroupEntry> entries = data().pObjectList->GetEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].strName, "Object1");
+    EXPECT_EQ(entries[0].bIsGroup, 0);
+    EXPECT_EQ(entries[0].vecObjectPaths, std::vector<ObjectPath>{kGold});
+    ASSERT_FALSE(entries[0].vecSeparations.empty());
+    EXPECT_EQ(entries[0].vecSeparations[4].strColorName, "Gold");
+    EXPECT_EQ(CosKeys(Halftone(kGold)),
+              (std::set<std::string>{"HalftoneType", "Cyan", "Magenta", "Yellow", "Black", "Gold",
+                                     "Default"}));
+    EXPECT_TRUE(HasScreenInfo(vh(), kGold));
+    EXPECT_EQ(g_pModelessSettingsDlg, nullptr) << "the settings window goes with the dialog";
+    EXPECT_EQ(picked(), std::vector<ObjectPath>{kGold});
+}
+
+TEST_F(ObjectOrGroupDialogTest, TheNameIsRequiredUniqueByCaseAndTwoPicksMakeAGroup) {
+    screen("Group1", {kRgb});
+    pick({kGoldPath, kTealImage});
+    inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_GROUP_NAME), "Group2");
+        EXPECT_EQ(Row(dialog, 1, 4), (std::vector<std::string>{"", "1", "Image", ""}));
+    });
+    queue(op::tick(kList, 1, false));
+    queueSettings();
+    struct Refusal {
+        const char* name;
+        const char* message;
+        std::optional<std::string> caption;
+    };
+    const Refusal refusals[] = {
+        {"", "Group name must not be Null!", "Note"},
+        {"Group1", "The group name has exist, put input another name!", std::nullopt},
+    };
+    for (const Refusal& refusal : refusals) {
+        queue(op::replaceText(kDialog.control(IDC_GROUP_NAME), refusal.name));
+        queue(op::click(kDialog.control(IDOK)));
+        queue(win32::answerMessageBox(IDOK, std::string(refusal.message), refusal.caption));
+    }
+    queue(op::replaceText(kDialog.control(IDC_GROUP_NAME), "group1"));
+    queue(op::click(kDialog.control(IDOK)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+
+    ASSERT_EQ(win32::messageBoxLog().size(), 2u);
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(win32::messageBoxLog()[i].caption, refusals[i].caption) << i;
+    const ObjectGroupEntry* entry = data().pObjectList->FindEntry("group1");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->bIsGroup, 1) << "two picks make a group, even with one ticked";
+    EXPECT_EQ(entry->vecObjectPaths, std::vector<ObjectPath>{kGold});
+    EXPECT_FALSE(HasScreenInfo(vh(), kTeal));
+    EXPECT_EQ(data().pObjectList->GetEntries().size(), 2u);
+}
+
+TEST_F(ObjectOrGroupDialogTest, ScreenedObjectsStartUntickedAndLeaveTheirOldEntryWhenConfirmed) {
+    screen("Old", {kGold});
+    pick({kGoldPath, kRgbPath});
+    inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
+        EXPECT_EQ(Row(dialog, 0, 4), (std::vector<std::string>{"", "1", "Path", "Already set"}));
+        EXPECT_EQ(Ticks(dialog), (std::vector<bool>{false, true}));
+    });
+    queue(op::tick(kList, 0, true));
+    queueSettings();
+    const std::string question = "This goup has object that has been setted screen params, if "
+                                 "continue,old screen params will be deleted!";
+    queue(op::click(kDialog.control(IDOK)));
+    queue(win32::answerMessageBox(IDCANCEL, question, std::string("Note")));
+    inspect(IDD_OBJECT_GROUP, [&](HWND) {
+        EXPECT_NE(data().pObjectList->FindEntry("Old"), nullptr) << "nothing changed on Cancel";
+    });
+    queue(op::click(kDialog.control(IDOK)));
+    queue(win32::answerMessageBox(IDOK, question, std::string("Note")));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+
+    ASSERT_EQ(win32::messageBoxLog().size(), 2u);
+    EXPECT_EQ(win32::messageBoxLog()[0].buttons,
+              (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}, {IDCANCEL, "&Cancel"}}));
+    EXPECT_EQ(data().pObjectList->FindEntry("Old"), nullptr) << "left without objects, it goes";
+    const ObjectGroupEntry* entry = data().pObjectList->FindEntry("Group1");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->vecObjectPaths, (std::vector<ObjectPath>{kGold, kRgb}));
+    EXPECT_EQ(CosKeys(Halftone(kGold)).count("Gold"), 1u) << "the new screens replace the old";
+    EXPECT_TRUE(HasScreenInfo(vh(), kRgb));
+}
+
+TEST_F(ObjectOrGroupDialogTest, ThePopupTicksAllOrInvertsAndDeleteDropsSelectedRows) {
+    screen("Old", {kRgb});
+    pick({kGoldPath, kRgbPath, kTealImage});
+    queue(op::rightClickCell(kList, 1, 1));
+    queue(op::choosePopupItem("Deselect"));
+    inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
+        EXPECT_EQ(Ticks(dialog), (std::vector<bool>{false, true, false}));
+        ExpectPopupBelowTheClickedCell(dialog);
+    });
+    queue(op::rightClickCell(kList, 1, 1));
+    queue(op::choosePopupItem("SelectAll"));
+    inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
+        EXPECT_EQ(Ticks(dialog), (std::vector<bool>{true, true, true}));
+    });
+    queue(op::clickCell(kList, 1, 1));
+    queue(op::click(kDialog.control(IDC_GROUP_DELETE)));
+    inspect(IDD_OBJECT_GROUP, [&](HWND dialog) {
+        EXPECT_EQ(List(dialog).GetItemCount(), 2);
+        EXPECT_EQ(Row(dialog, 1, 3), (std::vector<std::string>{"", "1", "Image"}));
+        EXPECT_EQ(data().pObjectList->GetEntries().size(), 1u) << "the registry is not touched";
+    });
+    queue(op::click(kDialog.control(IDC_GROUP_CANCEL)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+
+    EXPECT_EQ(win32::popupMenuLog().size(), 2u);
+    EXPECT_EQ(data().pObjectList->GetEntries().size(), 1u);
+}
+
+TEST_F(ObjectOrGroupDialogTest, NewSplitsTheSelectedRowsIntoAGroupOfTheirOwn) {
+    pick({kGoldPath, kRgbPath, kTealImage});
+    RECT first{};
+    inspect(IDD_OBJECT_GROUP, [&](HWND dialog) { GetWindowRect(dialog, &first); });
+    queue(op::clickCell(kList, 2, 1));
+    queue(op::click(kDialog.control(IDC_GROUP_NEW)));
+    inspect(IDD_OBJECT_GROUP, [&](HWND nested) {
+        RECT rect{};
+        GetWindowRect(nested, &rect);
+        EXPECT_EQ(std::vector<LONG>({rect.left, rect.top, rect.right, rect.bottom}),
+                  std::vector<LONG>(
+                      {first.left + 30, first.top + 30, first.right + 30, first.bottom + 30}));
+        EXPECT_EQ(Caption(nested), "New group");
+        EXPECT_EQ(List(nested).GetItemCount(), 1);
+        EXPECT_EQ(ItemText(nested, IDC_GROUP_NAME), "Group1");
+        EXPECT_FALSE(ItemEnabled(nested, IDC_GROUP_NEW));
+    });
+    queueSettings();
+    queue(op::click(kDialog.control(IDOK)));
+    inspect(IDD_OBJECT_GROUP, [](HWND first) {
+        EXPECT_EQ(List(first).GetItemCount(), 2) << "the split rows leave the first dialog";
+        EXPECT_EQ(ItemText(first, IDC_GROUP_NAME), "Group1");
+    });
+    queue(op::clickCell(kList, 0, 1));
+    queue(op::click(kDialog.control(IDC_GROUP_DELETE)));
+    queue(op::clickCell(kList, 0, 1));
+    queue(op::click(kDialog.control(IDC_GROUP_NEW)));
+    inspect(IDD_OBJECT_GROUP, [](HWND same) {
+        EXPECT_EQ(Caption(same), "New group");
+        EXPECT_EQ(ItemText(same, IDC_GROUP_NAME), "Group2");
+        DWORD start = 1, end = 0;
+        SendDlgItemMessageA(same, IDC_GROUP_NAME, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                            reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(DWORD(0), DWORD(6)))
+            << "the proposed name is selected for typing over";
+    });
+    queueSettings();
+    queue(op::click(kDialog.control(IDOK)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+
+    const std::vector<ObjectGroupEntry> entries = data().pObjectList->GetEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].vecObjectPaths, std::vector<ObjectPath>{kTeal});
+    EXPECT_EQ(entries[1].strName, "Group2");
+    EXPECT_EQ(entries[1].vecObjectPaths, std::vector<ObjectPath>{kRgb});
+    EXPECT_EQ(entries[1].bIsGroup, 1);
+}
+
+TEST_F(ObjectOrGroupDialogTest, TheSettingsWindowClosesWithTheLastTickAndWithTheDialog) {
+    pick({kGoldPath});
+    queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
+    inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
+        EXPECT_EQ(g_bModelessSettingsOpen, 1);
+        EXPECT_FALSE(ItemEnabled(dialog, IDC_GROUP_SETTING)) << "one settings window at a time";
+    });
+    queue(op::tick(kList, 0, false));
+    inspect(IDD_OBJECT_GROUP, [](HWND) {
+        EXPECT_EQ(g_pModelessSettingsDlg, nullptr);
+        EXPECT_EQ(g_bModelessSettingsOpen, 0);
+    });
+    queue(op::tick(kList, 0, true));
+    queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
+    queue(op::pressKey(kDialog, VK_ESCAPE));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+    EXPECT_EQ(g_pModelessSettingsDlg, nullptr);
+    EXPECT_TRUE(data().pObjectList->GetEntries().empty());
+    EXPECT_FALSE(HasScreenInfo(vh(), kGold));
+}
+
+TEST_F(ObjectOrGroupDialogTest, TicksMadeAfterTheSettingsFollowWithTheSpotRows) {
+    pick({kGoldPath, kTealImage});
+    queueSettings();
+    queue(op::tick(kList, 1, false));
+    queue(op::tick(kList, 1, true));
+    queue(op::tick(kList, 0, false));
+    queue(op::click(kDialog.control(IDOK)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+
+    const std::vector<ObjectGroupEntry> entries = data().pObjectList->GetEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    std::vector<std::string> colorants;
+    for (const SeparationScreen& row : entries[0].vecSeparations)
+        colorants.push_back(row.strColorName);
+    // Gold left with its object; Teal went and came back as a fresh row before the last row.
+    EXPECT_EQ(colorants, (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Teal",
+                                                   "Default spot"}));
+    const SeparationScreen& teal = entries[0].vecSeparations[4];
+    EXPECT_EQ((std::vector<std::string>{teal.strScreenTypeName, teal.strAngle, teal.strFreq,
+                                        teal.strLevel, teal.strCell}),
+              (std::vector<std::string>{"Round", "75.0", "175", "1024", "--"}));
+    EXPECT_EQ(entries[0].vecObjectPaths, std::vector<ObjectPath>{kTeal});
+    EXPECT_EQ(CosKeys(Halftone(kTeal)).count("Gold"), 0u);
+    EXPECT_EQ(CosKeys(Halftone(kTeal)).count("Teal"), 1u);
+}
+
+TEST_F(ObjectOrGroupDialogTest, EveryWayOfCancellingClosesTheSettingsWindowAndWritesNothing) {
+    struct Ending {
+        const char* how;
+        std::function<std::unique_ptr<win32::OperatorAction>()> action;
+    };
+    const Ending endings[] = {
+        {"Cancel", [] { return op::click(kDialog.control(IDC_GROUP_CANCEL)); }},
+        {"Esc", [] { return op::pressKey(kDialog, VK_ESCAPE); }},
+        {"close box", [] { return op::closeBox(kDialog); }},
+    };
+    pick({kGoldPath});
+    for (const Ending& ending : endings) {
+        queueSettings();
+        queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
+        queue(ending.action());
+        ASSERT_TRUE(choose("Kelvost:Settings")) << ending.how;
+        EXPECT_EQ(g_pModelessSettingsDlg, nullptr) << ending.how;
+        EXPECT_EQ(g_bModelessSettingsOpen, 0) << ending.how;
+        EXPECT_TRUE(data().pObjectList->GetEntries().empty()) << ending.how;
+        EXPECT_FALSE(HasScreenInfo(vh(), kGold)) << ending.how;
+    }
+}
+
+TEST_F(ObjectOrGroupDialogTest, TheInformationPanelDescribesTheOneSelectedObject) {
+    struct Case {
+        PagePoint where;
+        std::vector<std::string> panel; // the four statics
+    };
+    const Case cases[] = {
+        {kSilverPath, {"Type:", "Path", "Paint type:", "Stroke"}},
+        {{155, 35}, {"Type:", "Path", "Paint type:", "Stroke/Fill"}},
+        {{13, 203}, {"Type:", "Text", "", ""}},
+        {kShading, {"Type:", "Shading", "ColorSpace:", "Separation"}},
+        {kTealImage, {"Type:", "Image", "ColorSpace:", "Separation"}},
+    };
+    for (const Case& c : cases) {
+        pick({c.where});
+        inspect(IDD_OBJECT_GROUP, [&](HWND dialog) {
+            std::vector<std::string> panel;
+            for (int id : {IDC_INFO_LABEL1, IDC_INFO_VALUE1, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
+                panel.push_back(ItemText(dialog, id));
+            EXPECT_EQ(panel, c.panel);
+        });
+        queue(op::pressKey(kDialog, VK_ESCAPE));
+        ASSERT_TRUE(choose("Kelvost:Settings"));
+    }
+}
+
+} // namespace
