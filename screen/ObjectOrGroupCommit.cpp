@@ -95,8 +95,10 @@ void CObjectOrGroupDlg::OnOK() {
 void CObjectOrGroupDlg::Commit() {
     CObjectGroupList& list = *FindScreenDocData(hDocView)->pObjectList;
     vecCheckedPaths = PathsOfRows(true);
+    // Every ticked object leaves the entry it was in, screened or not, so that it never
+    // belongs to two entries whose screens would overwrite each other.
     for (int row = 0; row < m_list.GetItemCount(); ++row) {
-        if (!m_list.GetCheck(row) || m_list.GetItemText(row, kStatusColumn).IsEmpty())
+        if (!m_list.GetCheck(row))
             continue;
         const ObjectGroupEntry* old = list.FindEntryByPath(vecListPaths[row]);
         if (old == nullptr)

@@ -190,6 +190,28 @@ TEST_F(ObjectOrGroupDialogTest, ScreenedObjectsStartUntickedAndLeaveTheirOldEntr
     EXPECT_TRUE(HasScreenInfo(vh(), kRgb));
 }
 
+// An object listed in an entry whose screens were never written (or were taken away) is ticked
+// like any unscreened object; entered anew, it leaves the old entry, so that no object belongs to
+// two entries whose screens could overwrite each other.
+TEST_F(ObjectOrGroupDialogTest, AnObjectListedWithoutScreensLeavesItsOldEntry) {
+    ObjectGroupEntry stale;
+    stale.strName = "Stale";
+    stale.vecObjectPaths = {kGold, kRgb};
+    stale.vecSeparations = {{"Default", "Round", "45.0", "175", "1024", "--", "--", "--"}};
+    data().pObjectList->AddEntry(stale);
+    pick({kGoldPath});
+    queueSettings();
+    queue(op::click(kDialog.control(IDOK)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+
+    const ObjectGroupEntry* old = data().pObjectList->FindEntry("Stale");
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->vecObjectPaths, std::vector<ObjectPath>{kRgb});
+    const ObjectGroupEntry* owner = data().pObjectList->FindEntryByPath(kGold);
+    ASSERT_NE(owner, nullptr);
+    EXPECT_EQ(owner->strName, "Object1");
+}
+
 TEST_F(ObjectOrGroupDialogTest, ThePopupTicksAllOrInvertsAndDeleteDropsSelectedRows) {
     screen("Old", {kRgb});
     pick({kGoldPath, kRgbPath, kTealImage});
