@@ -15,7 +15,9 @@ bool packable(const void* object) {
 } // namespace
 
 ContentHandles& contentHandles() {
-    static ContentHandles instance;
+    // Never destroyed: objects that outlive main (a document left open in a static) still
+    // unregister themselves at exit.
+    static ContentHandles& instance = *new ContentHandles;
     return instance;
 }
 
