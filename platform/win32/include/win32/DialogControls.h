@@ -83,4 +83,10 @@ inline DialogControl ListView(int id, DWORD kind, short x, short y, short cx, sh
     return ChildControl(id, WC_LISTVIEWA, WS_TABSTOP | WS_BORDER | kind, "", x, y, cx, cy);
 }
 
+// The control as the dialog creates it without WS_VISIBLE: hidden until the code shows it.
+inline DialogControl Hidden(DialogControl control) {
+    control.style &= ~static_cast<DWORD>(WS_VISIBLE);
+    return control;
+}
+
 } // namespace win32
