@@ -10,18 +10,15 @@ namespace {
 using win32::DialogTemplate;
 
 win32::DialogControl Push(int id, const char* text, short x, DWORD kind = BS_PUSHBUTTON) {
-    return win32::PushButton(id, text, x, 146, 50, 14, kind);
+    return win32::pushButton(id, text, x, 146, 50, 14, kind);
 }
 
 DialogTemplate GroupDialog() {
-    DialogTemplate dialog;
-    dialog.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    dialog.caption = "Group";
-    dialog.cx = 230;
-    dialog.cy = 168;
+    DialogTemplate dialog =
+        win32::dialogOf(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, "Group", 230, 168);
     dialog.controls = {
-        win32::GroupBox(win32::kNoControlId, "Group List", 7, 7, 216, 132),
-        win32::ListView(IDC_GROUP_LIST,
+        win32::groupBox(win32::kNoControlId, "Group List", 7, 7, 216, 132),
+        win32::listView(IDC_GROUP_LIST,
                         LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER, 14, 19,
                         202, 113),
         Push(IDC_VIEW_GROUP, "View", 7),

@@ -12,30 +12,27 @@ using win32::DialogTemplate;
 using win32::kNoControlId;
 
 win32::DialogControl Label(int id, const char* text, short x, short y, short cx) {
-    return win32::StaticText(id, text, x, y, cx, 8);
+    return win32::staticText(id, text, x, y, cx, 8);
 }
 
 win32::DialogControl Button(int id, const char* text, short x, short y) {
-    return win32::PushButton(id, text, x, y, 50, 14);
+    return win32::pushButton(id, text, x, y, 50, 14);
 }
 
 win32::DialogControl CurveList(int id, short x, short y) {
-    return win32::ComboBox(id, WS_VSCROLL | CBS_DROPDOWNLIST, x, y, 110, 80);
+    return win32::comboBox(id, WS_VSCROLL | CBS_DROPDOWNLIST, x, y, 110, 80);
 }
 
 DialogTemplate KelvostSettingsDialog() {
-    DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    dialog.caption = "Kelvost Settings";
-    dialog.cx = 560;
-    dialog.cy = 250;
+    DialogTemplate dialog =
+        win32::dialogOf(WS_POPUP | WS_CAPTION | WS_SYSMENU, "Kelvost Settings", 560, 250);
     dialog.controls = {
         Label(kNoControlId, "Color Mode:", 7, 9, 45),
         Label(IDC_COLOR_MODE_NAME, "CMYK", 55, 9, 60),
-        win32::CheckBox(IDC_SPOT_USE_DEFAULT, "Separation Use Defaute Params", 290, 7, 130, 10),
-        win32::GroupBox(kNoControlId, "Spot Parameters", 7, 22, 546, 130),
-        win32::ListView(IDC_SCREEN_LIST, LVS_REPORT | LVS_SINGLESEL, 13, 34, 534, 112),
-        win32::GroupBox(kNoControlId, "Curves", 7, 156, 546, 48),
+        win32::checkBox(IDC_SPOT_USE_DEFAULT, "Separation Use Defaute Params", 290, 7, 130, 10),
+        win32::groupBox(kNoControlId, "Spot Parameters", 7, 22, 546, 130),
+        win32::listView(IDC_SCREEN_LIST, LVS_REPORT | LVS_SINGLESEL, 13, 34, 534, 112),
+        win32::groupBox(kNoControlId, "Curves", 7, 156, 546, 48),
         Label(kNoControlId, "Calibration:", 13, 170, 50),
         CurveList(IDC_CALIBRATION_CURVE, 65, 168),
         Label(kNoControlId, "Tune Curve:", 13, 186, 50),
@@ -49,7 +46,7 @@ DialogTemplate KelvostSettingsDialog() {
         Button(IDCANCEL, "Cancel", 443, 226),
         Button(IDC_SETTINGS_APPLY, "Apply", 503, 226),
         // Never shown and without behaviour.
-        win32::Hidden(win32::CheckBox(IDC_PERMIT_SET_SCREEN, "Permit Set Screen Parameters", 130, 9,
+        win32::hidden(win32::checkBox(IDC_PERMIT_SET_SCREEN, "Permit Set Screen Parameters", 130, 9,
                                       130, 10)),
     };
     return dialog;

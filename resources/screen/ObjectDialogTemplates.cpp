@@ -13,29 +13,26 @@ using win32::MenuItemTemplate;
 using win32::MenuTemplate;
 
 win32::DialogControl Label(int id, const char* text, short x, short y, short cx) {
-    return win32::StaticText(id, text, x, y, cx, 8);
+    return win32::staticText(id, text, x, y, cx, 8);
 }
 
 win32::DialogControl Button(int id, const char* text, short x, short y, short cx = 50) {
-    return win32::PushButton(id, text, x, y, cx, 14);
+    return win32::pushButton(id, text, x, y, cx, 14);
 }
 
 win32::DialogControl ObjectList(DWORD selection, short x, short y, short cx, short cy) {
-    return win32::ListView(IDC_OBJECT_LIST, LVS_REPORT | LVS_SHOWSELALWAYS | selection, x, y, cx,
+    return win32::listView(IDC_OBJECT_LIST, LVS_REPORT | LVS_SHOWSELALWAYS | selection, x, y, cx,
                            cy);
 }
 
 DialogTemplate ObjectGroupDialog() {
-    DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    dialog.caption = "Object(Group)";
-    dialog.cx = 420;
-    dialog.cy = 220;
+    DialogTemplate dialog = win32::dialogOf(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                            "Object(Group)", 420, 220);
     dialog.controls = {
         Label(kNoControlId, "Objectt(Group) name:", 7, 9, 75),
-        win32::EditBox(IDC_GROUP_NAME, 85, 7, 120, 12),
+        win32::editBox(IDC_GROUP_NAME, 85, 7, 120, 12),
         ObjectList(0, 7, 26, 290, 160),
-        win32::GroupBox(IDC_INFO_FRAME, "Infomation", 303, 22, 110, 70),
+        win32::groupBox(IDC_INFO_FRAME, "Infomation", 303, 22, 110, 70),
         Label(IDC_INFO_LABEL1, "", 309, 36, 98),
         Label(IDC_INFO_VALUE1, "", 309, 48, 98),
         Label(IDC_INFO_LABEL2, "", 309, 62, 98),
@@ -74,18 +71,15 @@ void AddLine(DialogTemplate& dialog, int label, int value, short x, short y) {
 }
 
 DialogTemplate PropertiesDialog() {
-    DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    dialog.caption = "Properties";
-    dialog.cx = 400;
-    dialog.cy = 230;
+    DialogTemplate dialog =
+        win32::dialogOf(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "Properties", 400, 230);
     dialog.controls = {
-        win32::GroupBox(kNoControlId, "Objects list", 7, 7, 180, 196),
+        win32::groupBox(kNoControlId, "Objects list", 7, 7, 180, 196),
         ObjectList(LVS_SINGLESEL, 13, 19, 168, 166),
         Label(IDC_OBJECT_COUNT, "All 0 object(s)", 13, 189, 168),
-        win32::GroupBox(IDC_INFO_FRAME, "Infomation", 193, 7, 200, 196),
-        win32::GroupBox(IDC_FILL_FRAME, "Fill", 199, 60, 188, 40),
-        win32::GroupBox(IDC_STROKE_FRAME, "Stroke", 199, 104, 188, 40),
+        win32::groupBox(IDC_INFO_FRAME, "Infomation", 193, 7, 200, 196),
+        win32::groupBox(IDC_FILL_FRAME, "Fill", 199, 60, 188, 40),
+        win32::groupBox(IDC_STROKE_FRAME, "Stroke", 199, 104, 188, 40),
         Button(IDC_PREV_RUN, "<=", 199, 150, 30),
         Button(IDC_NEXT_RUN, "=>", 235, 150, 30),
         Button(IDC_ATTR_CLOSE, "Close", 343, 209),

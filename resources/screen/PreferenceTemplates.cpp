@@ -11,29 +11,24 @@ using win32::DialogTemplate;
 using win32::kNoControlId;
 
 win32::DialogControl Text(int id, const char* text, short x, short y, short cx) {
-    return win32::StaticText(id, text, x, y, cx, 9);
+    return win32::staticText(id, text, x, y, cx, 9);
 }
 
 win32::DialogControl Frame(const char* text, short x, short y, short cx, short cy) {
-    return win32::GroupBox(kNoControlId, text, x, y, cx, cy);
+    return win32::groupBox(kNoControlId, text, x, y, cx, cy);
 }
 
 win32::DialogControl Push(int id, const char* text, short x, short y, short cx,
                           DWORD kind = BS_PUSHBUTTON) {
-    return win32::PushButton(id, text, x, y, cx, 14, kind);
+    return win32::pushButton(id, text, x, y, cx, 14, kind);
 }
 
 win32::DialogControl DropList(int id, short x, short y, std::vector<std::string> items) {
-    return win32::ComboBox(id, WS_VSCROLL | CBS_DROPDOWNLIST, x, y, 60, 80, std::move(items));
+    return win32::comboBox(id, WS_VSCROLL | CBS_DROPDOWNLIST, x, y, 60, 80, std::move(items));
 }
 
 DialogTemplate Modal(const char* caption, short cx, short cy) {
-    DialogTemplate dialog;
-    dialog.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    dialog.caption = caption;
-    dialog.cx = cx;
-    dialog.cy = cy;
-    return dialog;
+    return win32::dialogOf(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, caption, cx, cy);
 }
 
 DialogTemplate PreferenceDialog() {
@@ -41,7 +36,7 @@ DialogTemplate PreferenceDialog() {
     dialog.controls = {
         Frame("Highlight", 7, 7, 206, 66),
         Text(kNoControlId, "Color", 14, 20, 40),
-        win32::StaticText(IDC_OUTLINE_COLOR, "", 14, 32, 30, 30, SS_NOTIFY | SS_SUNKEN),
+        win32::staticText(IDC_OUTLINE_COLOR, "", 14, 32, 30, 30, SS_NOTIFY | SS_SUNKEN),
         Text(kNoControlId, "Line shape:", 60, 22, 50),
         DropList(IDC_LINE_STYLE, 112, 20, {"solid", "dash"}),
         Text(kNoControlId, "Line width:", 60, 42, 50),
@@ -61,7 +56,7 @@ DialogTemplate PreferenceDialog() {
 DialogTemplate HiFiSettingDialog() {
     DialogTemplate dialog = Modal("Hifi Settings", 230, 170);
     dialog.controls = {
-        win32::ListView(IDC_HIFI_COLORS, LVS_REPORT | LVS_SHOWSELALWAYS, 7, 7, 110, 136),
+        win32::listView(IDC_HIFI_COLORS, LVS_REPORT | LVS_SHOWSELALWAYS, 7, 7, 110, 136),
         Frame("common colors:", 124, 7, 99, 76),
         Text(kNoControlId, "Cyan", 130, 21, 40),
         Push(IDC_ADD_CYAN, "Add", 174, 19, 40),
@@ -72,7 +67,7 @@ DialogTemplate HiFiSettingDialog() {
         Text(kNoControlId, "Black", 130, 69, 40),
         Push(IDC_ADD_BLACK, "Add", 174, 67, 40),
         Text(kNoControlId, "Custom:", 124, 92, 40),
-        win32::EditBox(IDC_CUSTOM_COLOR, 124, 104, 54, 12),
+        win32::editBox(IDC_CUSTOM_COLOR, 124, 104, 54, 12),
         Push(IDC_ADD_CUSTOM, "Add", 183, 103, 40),
         Push(IDC_DELETE_COLOR, "Delete", 124, 129, 40),
         Push(IDOK, "Ok", 113, 150, 50, BS_DEFPUSHBUTTON),

@@ -13,29 +13,26 @@ using win32::DialogTemplate;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 win32::DialogControl ZoneList(int id, short x, short cx) {
-    return win32::ListView(id, LVS_REPORT | LVS_SHOWSELALWAYS, x, 7, cx, 150);
+    return win32::listView(id, LVS_REPORT | LVS_SHOWSELALWAYS, x, 7, cx, 150);
 }
 
 win32::DialogControl Push(int id, const char* text, short y) {
-    return win32::PushButton(id, text, 200, y, 60, 14);
+    return win32::pushButton(id, text, 200, y, 60, 14);
 }
 
 // A button that draws its own arrow face.
 win32::DialogControl Arrow(int id, short y) {
-    return win32::PushButton(id, "", 200, y, 20, 20, BS_OWNERDRAW);
+    return win32::pushButton(id, "", 200, y, 20, 20, BS_OWNERDRAW);
 }
 
 win32::DialogControl Label(int id, short x, short cx) {
-    return win32::StaticText(id, "", x, 164, cx, 8);
+    return win32::staticText(id, "", x, 164, cx, 8);
 }
 
 DialogTemplate SpottingZonesDialog() {
-    DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    DialogTemplate dialog =
+        win32::dialogOf(WS_POPUP | WS_CAPTION | WS_SYSMENU, "Trap Spotting Zones", 268, 180);
     dialog.exStyle = WS_EX_TOPMOST;
-    dialog.caption = "Trap Spotting Zones";
-    dialog.cx = 268;
-    dialog.cy = 180;
     dialog.controls = {
         ZoneList(IDC_PAGE_LIST, 7, 90),
         ZoneList(IDC_ZONE_LIST, 102, 90),

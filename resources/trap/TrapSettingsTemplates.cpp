@@ -12,38 +12,34 @@ using win32::kNoControlId;
 
 // The page rows: a label, a number edit, a check box, an editable combo of choices.
 win32::DialogControl Label(int id, const char* text, short x, short y, short cx) {
-    return win32::StaticText(id, text, x, y, cx, 8);
+    return win32::staticText(id, text, x, y, cx, 8);
 }
 
 win32::DialogControl NumberEdit(int id, short x, short y) {
-    return win32::EditBox(id, x, y, 40, 12);
+    return win32::editBox(id, x, y, 40, 12);
 }
 
 win32::DialogControl Check(int id, const char* text, short x, short y, short cx) {
-    return win32::CheckBox(id, text, x, y, cx, 10);
+    return win32::checkBox(id, text, x, y, cx, 10);
 }
 
 win32::DialogControl Radio(int id, const char* text, short x, short y, bool first) {
-    return win32::RadioButton(id, text, x, y, 50, 10, first ? WS_GROUP | WS_TABSTOP : 0);
+    return win32::radioButton(id, text, x, y, 50, 10, first ? WS_GROUP | WS_TABSTOP : 0);
 }
 
 win32::DialogControl EditableCombo(int id, short x, short y, std::vector<std::string> items) {
-    return win32::ComboBox(id, WS_VSCROLL | CBS_DROPDOWN | WS_GROUP, x, y, 60, 60,
+    return win32::comboBox(id, WS_VSCROLL | CBS_DROPDOWN | WS_GROUP, x, y, 60, 60,
                            std::move(items));
 }
 
 DialogTemplate Page(short cx, short cy) {
-    DialogTemplate page;
-    page.style = WS_CHILD;
-    page.cx = cx;
-    page.cy = cy;
-    return page;
+    return win32::dialogOf(WS_CHILD, "", cx, cy);
 }
 
 DialogTemplate TrapRulesPage() {
     DialogTemplate page = Page(300, 125);
     page.controls = {
-        win32::GroupBox(IDC_THRESHOLDS_GROUP, "Trap Thresholds", 4, 2, 150, 118),
+        win32::groupBox(IDC_THRESHOLDS_GROUP, "Trap Thresholds", 4, 2, 150, 118),
         Label(IDC_STEP_LIMIT_LABEL, "Default Step Limit:", 10, 16, 80),
         NumberEdit(IDC_STEP_LIMIT, 94, 14),
         Label(kNoControlId, "%", 138, 16, 10),
@@ -60,7 +56,7 @@ DialogTemplate TrapRulesPage() {
         Label(kNoControlId, "Default Color Scaling:", 10, 96, 80),
         NumberEdit(IDC_COLOR_SCALING, 94, 94),
         Label(kNoControlId, "%", 138, 96, 10),
-        win32::GroupBox(IDC_IMAGE_TRAP_GROUP, "Image Trap", 160, 2, 136, 118),
+        win32::groupBox(IDC_IMAGE_TRAP_GROUP, "Image Trap", 160, 2, 136, 118),
         Label(kNoControlId, "Placement:", 166, 16, 50),
         EditableCombo(IDC_PLACEMENT, 220, 14, {"Automatic", "Center", "Choke", "Spread"}),
         Label(kNoControlId, "Quality:", 166, 32, 50),
@@ -77,14 +73,14 @@ DialogTemplate TrapRulesPage() {
 DialogTemplate GeometryPage() {
     DialogTemplate page = Page(300, 125);
     page.controls = {
-        win32::GroupBox(IDC_WIDTH_GROUP, "Trap Width", 4, 2, 150, 70),
+        win32::groupBox(IDC_WIDTH_GROUP, "Trap Width", 4, 2, 150, 70),
         Label(kNoControlId, "Normal:", 10, 16, 50),
         NumberEdit(IDC_NORMAL_WIDTH, 64, 14),
         Label(kNoControlId, "Black:", 10, 32, 50),
         NumberEdit(IDC_BLACK_WIDTH, 64, 30),
         Label(kNoControlId, "Unit:", 10, 48, 50),
         EditableCombo(IDC_WIDTH_UNIT, 64, 46, {"pt", "mm", "inch"}),
-        win32::GroupBox(IDC_SHAPE_GROUP, "Trap Shape", 160, 2, 136, 70),
+        win32::groupBox(IDC_SHAPE_GROUP, "Trap Shape", 160, 2, 136, 70),
         Label(kNoControlId, "End:", 166, 16, 30),
         Label(kNoControlId, "Joint:", 166, 32, 30),
         Radio(IDC_END_MITER, "Miter", 200, 16, true),
@@ -93,7 +89,7 @@ DialogTemplate GeometryPage() {
         Radio(IDC_JOINT_ROUND, "Round", 200, 44, false),
         Radio(IDC_JOINT_MITER, "Miter", 200, 56, false),
         // Ends the joint group.
-        win32::ChildControl(kNoControlId, "Static", WS_GROUP, "", 4, 80, 1, 1),
+        win32::childControl(kNoControlId, "Static", WS_GROUP, "", 4, 80, 1, 1),
     };
     return page;
 }
@@ -101,14 +97,14 @@ DialogTemplate GeometryPage() {
 DialogTemplate SmallObjectsPage() {
     DialogTemplate page = Page(300, 125);
     page.controls = {
-        win32::GroupBox(IDC_SMALL_TEXT_GROUP, "Small Text", 4, 2, 150, 54),
+        win32::groupBox(IDC_SMALL_TEXT_GROUP, "Small Text", 4, 2, 150, 54),
         Label(IDC_ST_SIZE_LABEL, "Size Limit:", 10, 16, 60),
         NumberEdit(IDC_ST_SIZE_LIMIT, 74, 14),
         Label(kNoControlId, "pt", 118, 16, 20),
         Label(kNoControlId, "Width Scaling:", 10, 32, 60),
         NumberEdit(IDC_ST_WIDTH_SCALING, 74, 30),
         Label(kNoControlId, "%", 118, 32, 20),
-        win32::GroupBox(IDC_THIN_LINE_GROUP, "Thin Line", 160, 2, 136, 54),
+        win32::groupBox(IDC_THIN_LINE_GROUP, "Thin Line", 160, 2, 136, 54),
         Label(kNoControlId, "Size Limit:", 166, 16, 60),
         NumberEdit(IDC_TL_SIZE_LIMIT, 230, 14),
         Label(kNoControlId, "pt", 274, 16, 20),
@@ -120,21 +116,17 @@ DialogTemplate SmallObjectsPage() {
 }
 
 DialogTemplate TrapSettingsDialog() {
-    DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    DialogTemplate dialog = win32::dialogOf(WS_POPUP | WS_CAPTION | WS_SYSMENU, "Dialog", 320, 220);
     dialog.exStyle = WS_EX_TOPMOST;
-    dialog.caption = "Dialog";
-    dialog.cx = 320;
-    dialog.cy = 220;
     dialog.controls = {
-        win32::ChildControl(IDC_SETTINGS_TABS, WC_TABCONTROLA, WS_TABSTOP, "", 7, 7, 306, 150),
+        win32::childControl(IDC_SETTINGS_TABS, WC_TABCONTROLA, WS_TABSTOP, "", 7, 7, 306, 150),
         Check(IDC_ZONE_ENABLED, "Enabled", 7, 164, 60),
         Label(IDC_SET_NAME, "", 75, 164, 170),
-        win32::PushButton(IDC_SET_MENU, "Set...", 263, 162, 50, 14),
+        win32::pushButton(IDC_SET_MENU, "Set...", 263, 162, 50, 14),
         Label(IDC_GLOBAL_STATE, "", 7, 182, 150),
         Label(IDC_ZONE_COUNT, "", 163, 182, 150),
-        win32::PushButton(IDOK, "OK", 203, 200, 50, 14, BS_DEFPUSHBUTTON),
-        win32::PushButton(IDCANCEL, "Cancel", 263, 200, 50, 14),
+        win32::pushButton(IDOK, "OK", 203, 200, 50, 14, BS_DEFPUSHBUTTON),
+        win32::pushButton(IDCANCEL, "Cancel", 263, 200, 50, 14),
     };
     return dialog;
 }
