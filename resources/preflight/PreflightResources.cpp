@@ -13,6 +13,7 @@
 namespace {
 
 using namespace preflight_templates;
+using win32::DialogTemplate;
 
 // A white square of the size with a filled disc of the colour in its middle.
 BitmapResource Disc(int size, COLORREF colour) {
@@ -39,67 +40,44 @@ BitmapResource TreeImages() {
 // The results dialog; the code places its controls in pixels from the client size, so the
 // positions here only give each control a start.
 DialogTemplate ResultsDialog() {
-    DialogTemplate t = Dialog(
+    DialogTemplate t = win32::dialogOf(
         WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT,
         "Stelvar Preflight Positioning", 385, 355,
         {
-            Text(IDC_HEADER_CAPTION, "Configuration:", 7, 9, 60),
-            Text(IDC_PROFILE_NAME, "", 70, 9, 150),
-            Picture(IDC_LOGO, 258, 9, 120, 25),
-            Picture(IDC_ERROR_ICON, 7, 27, 11, 10),
-            Text(IDC_ERROR_LABEL, "Errors: ", 21, 27, 40),
-            Text(IDC_ERROR_COUNT, "0", 62, 27, 20),
-            Picture(IDC_WARNING_ICON, 90, 27, 11, 10),
-            Text(IDC_WARNING_LABEL, "Warnings: ", 104, 27, 40),
-            Text(IDC_WARNING_COUNT, "0", 145, 27, 20),
-            Picture(IDC_NOTIFICATION_ICON, 173, 27, 11, 10),
-            Text(IDC_NOTIFICATION_LABEL, "Notifications: ", 187, 27, 60),
-            Text(IDC_NOTIFICATION_COUNT, "0", 248, 27, 20),
-            {IDC_RADIO_RESULTS,
-             "Button",
-             Child | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON,
-             0,
-             "Results",
-             7,
-             46,
-             50,
-             10,
-             {}},
-            {IDC_RADIO_RULES, "Button", Child | BS_AUTORADIOBUTTON, 0, "Rules", 90, 46, 50, 10, {}},
-            {IDC_BLENDING_LABEL, "Static", Child | SS_LEFT, 0, "", 200, 46, 180, 9, {}},
-            {IDC_RESULT_TREE,
-             WC_TREEVIEWA,
-             Child | WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT |
-                 TVS_SHOWSELALWAYS,
-             0,
-             "",
-             7,
-             64,
-             370,
-             190,
-             {}},
-            {IDC_BROWSER_CHECK,
-             "Button",
-             Child | WS_TABSTOP | BS_AUTOCHECKBOX,
-             0,
-             "Individual Browser",
-             7,
-             258,
-             100,
-             10,
-             {}},
-            Group(IDC_OBJECTS_GROUP, "Objects", 7, 272, 203, 74),
-            Text(IDC_HIGHLIGHT_LABEL, "Highlight:", 13, 285, 40),
-            DropDownList(IDC_HIGHLIGHT_COMBO, 55, 283, 40),
-            Group(IDC_INFORMATION_GROUP, "Information", 213, 272, 165, 74),
+            win32::staticText(IDC_HEADER_CAPTION, "Configuration:", 7, 9, 60, 9),
+            win32::staticText(IDC_PROFILE_NAME, "", 70, 9, 150, 9),
+            win32::picture(IDC_LOGO, 258, 9, 120, 25),
+            win32::picture(IDC_ERROR_ICON, 7, 27, 11, 10),
+            win32::staticText(IDC_ERROR_LABEL, "Errors: ", 21, 27, 40, 9),
+            win32::staticText(IDC_ERROR_COUNT, "0", 62, 27, 20, 9),
+            win32::picture(IDC_WARNING_ICON, 90, 27, 11, 10),
+            win32::staticText(IDC_WARNING_LABEL, "Warnings: ", 104, 27, 40, 9),
+            win32::staticText(IDC_WARNING_COUNT, "0", 145, 27, 20, 9),
+            win32::picture(IDC_NOTIFICATION_ICON, 173, 27, 11, 10),
+            win32::staticText(IDC_NOTIFICATION_LABEL, "Notifications: ", 187, 27, 60, 9),
+            win32::staticText(IDC_NOTIFICATION_COUNT, "0", 248, 27, 20, 9),
+            win32::radioButton(IDC_RADIO_RESULTS, "Results", 7, 46, 50, 10, WS_GROUP | WS_TABSTOP),
+            win32::radioButton(IDC_RADIO_RULES, "Rules", 90, 46, 50, 10),
+            win32::staticText(IDC_BLENDING_LABEL, "", 200, 46, 180, 9),
+            win32::childControl(IDC_RESULT_TREE, WC_TREEVIEWA,
+                                WS_TABSTOP | WS_BORDER | TVS_HASBUTTONS | TVS_HASLINES |
+                                    TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                                "", 7, 64, 370, 190),
+            win32::checkBox(IDC_BROWSER_CHECK, "Individual Browser", 7, 258, 100, 10),
+            win32::groupBox(IDC_OBJECTS_GROUP, "Objects", 7, 272, 203, 74),
+            win32::staticText(IDC_HIGHLIGHT_LABEL, "Highlight:", 13, 285, 40, 9),
+            win32::comboBox(IDC_HIGHLIGHT_COMBO, CBS_DROPDOWNLIST, 55, 283, 40, 60),
+            win32::groupBox(IDC_INFORMATION_GROUP, "Information", 213, 272, 165, 74),
         });
     AddNavigationRow(t.controls,
                      {IDC_COUNTER_LABEL, IDC_FIRST_BUTTON, IDC_PREVIOUS_BUTTON, IDC_OBJECT_INDEX,
                       IDC_OBJECT_COUNTER, IDC_GOTO_BUTTON, IDC_NEXT_BUTTON, IDC_LAST_BUTTON},
                      "Objects:", 13, 306);
     for (short row = 0; row < PF_INFO_ROWS; ++row) {
-        t.controls.push_back(Text(IDC_INFO_CAPTION0 + row, "", 219, 285 + 11 * row, 50));
-        t.controls.push_back(Text(IDC_INFO_VALUE0 + row, "", 270, 285 + 11 * row, 100));
+        t.controls.push_back(
+            win32::staticText(IDC_INFO_CAPTION0 + row, "", 219, 285 + 11 * row, 50, 9));
+        t.controls.push_back(
+            win32::staticText(IDC_INFO_VALUE0 + row, "", 270, 285 + 11 * row, 100, 9));
     }
     return t;
 }

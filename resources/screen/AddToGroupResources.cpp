@@ -2,32 +2,25 @@
 // module's resource tables when the library is loaded.
 #include "AddToGroupIds.h"
 
+#include <win32/DialogControls.h>
 #include <win32/Modules.h>
-#include <win32/ResourceTables.h>
 
 namespace {
 
-using win32::DialogControl;
 using win32::DialogTemplate;
 
-constexpr DWORD kShown = WS_CHILD | WS_VISIBLE;
-
-DialogControl Push(int id, const char* text, short x, DWORD kind = 0) {
-    const DWORD style = kShown | WS_TABSTOP | kind;
-    return {id, "Button", style, 0, text, x, 146, 50, 14, {}};
+win32::DialogControl Push(int id, const char* text, short x, DWORD kind = BS_PUSHBUTTON) {
+    return win32::pushButton(id, text, x, 146, 50, 14, kind);
 }
 
 DialogTemplate GroupDialog() {
-    DialogTemplate dialog;
-    dialog.style = DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    dialog.caption = "Group";
-    dialog.cx = 230;
-    dialog.cy = 168;
-    constexpr DWORD kList = kShown | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL |
-                            LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER;
+    DialogTemplate dialog =
+        win32::dialogOf(DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU, "Group", 230, 168);
     dialog.controls = {
-        {-1, "Button", kShown | BS_GROUPBOX, 0, "Group List", 7, 7, 216, 132, {}},
-        {IDC_GROUP_LIST, WC_LISTVIEWA, kList, 0, "", 14, 19, 202, 113, {}},
+        win32::groupBox(win32::kNoControlId, "Group List", 7, 7, 216, 132),
+        win32::listView(IDC_GROUP_LIST,
+                        LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOCOLUMNHEADER, 14, 19,
+                        202, 113),
         Push(IDC_VIEW_GROUP, "View", 7),
         Push(IDOK, "Ok", 117, BS_DEFPUSHBUTTON),
         Push(IDCANCEL, "Cancel", 173),

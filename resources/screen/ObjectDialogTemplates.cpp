@@ -2,56 +2,37 @@
 // viewer, registered in the plug-in module's resource tables when the library is loaded.
 #include "ObjectDialogIds.h"
 
+#include <win32/DialogControls.h>
 #include <win32/Modules.h>
-#include <win32/ResourceTables.h>
 
 namespace {
 
-using win32::DialogControl;
 using win32::DialogTemplate;
+using win32::kNoControlId;
 using win32::MenuItemTemplate;
 using win32::MenuTemplate;
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-constexpr int kNoId = -1;
-
-DialogControl Label(int id, const char* text, short x, short y, short cx) {
-    return {id, "Static", kChild | SS_LEFT, 0, text, x, y, cx, 8, {}};
+win32::DialogControl Label(int id, const char* text, short x, short y, short cx) {
+    return win32::staticText(id, text, x, y, cx, 8);
 }
 
-DialogControl Group(int id, const char* text, short x, short y, short cx, short cy) {
-    return {id, "Button", kChild | BS_GROUPBOX, 0, text, x, y, cx, cy, {}};
+win32::DialogControl Button(int id, const char* text, short x, short y, short cx = 50) {
+    return win32::pushButton(id, text, x, y, cx, 14);
 }
 
-DialogControl Button(int id, const char* text, short x, short y, short cx = 50) {
-    return {id, "Button", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, text, x, y, cx, 14, {}};
-}
-
-DialogControl ObjectList(DWORD selection, short x, short y, short cx, short cy) {
-    const DWORD style = kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
-    return {IDC_OBJECT_LIST, WC_LISTVIEWA, style | selection, 0, "", x, y, cx, cy, {}};
+win32::DialogControl ObjectList(DWORD selection, short x, short y, short cx, short cy) {
+    return win32::listView(IDC_OBJECT_LIST, LVS_REPORT | LVS_SHOWSELALWAYS | selection, x, y, cx,
+                           cy);
 }
 
 DialogTemplate ObjectGroupDialog() {
-    DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    dialog.caption = "Object(Group)";
-    dialog.cx = 420;
-    dialog.cy = 220;
+    DialogTemplate dialog = win32::dialogOf(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME,
+                                            "Object(Group)", 420, 220);
     dialog.controls = {
-        Label(kNoId, "Objectt(Group) name:", 7, 9, 75),
-        {IDC_GROUP_NAME,
-         "Edit",
-         kChild | WS_TABSTOP | WS_BORDER | ES_AUTOHSCROLL,
-         0,
-         "",
-         85,
-         7,
-         120,
-         12,
-         {}},
+        Label(kNoControlId, "Objectt(Group) name:", 7, 9, 75),
+        win32::editBox(IDC_GROUP_NAME, 85, 7, 120, 12),
         ObjectList(0, 7, 26, 290, 160),
-        Group(IDC_INFO_FRAME, "Infomation", 303, 22, 110, 70),
+        win32::groupBox(IDC_INFO_FRAME, "Infomation", 303, 22, 110, 70),
         Label(IDC_INFO_LABEL1, "", 309, 36, 98),
         Label(IDC_INFO_VALUE1, "", 309, 48, 98),
         Label(IDC_INFO_LABEL2, "", 309, 62, 98),
@@ -90,18 +71,15 @@ void AddLine(DialogTemplate& dialog, int label, int value, short x, short y) {
 }
 
 DialogTemplate PropertiesDialog() {
-    DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    dialog.caption = "Properties";
-    dialog.cx = 400;
-    dialog.cy = 230;
+    DialogTemplate dialog =
+        win32::dialogOf(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, "Properties", 400, 230);
     dialog.controls = {
-        Group(kNoId, "Objects list", 7, 7, 180, 196),
+        win32::groupBox(kNoControlId, "Objects list", 7, 7, 180, 196),
         ObjectList(LVS_SINGLESEL, 13, 19, 168, 166),
         Label(IDC_OBJECT_COUNT, "All 0 object(s)", 13, 189, 168),
-        Group(IDC_INFO_FRAME, "Infomation", 193, 7, 200, 196),
-        Group(IDC_FILL_FRAME, "Fill", 199, 60, 188, 40),
-        Group(IDC_STROKE_FRAME, "Stroke", 199, 104, 188, 40),
+        win32::groupBox(IDC_INFO_FRAME, "Infomation", 193, 7, 200, 196),
+        win32::groupBox(IDC_FILL_FRAME, "Fill", 199, 60, 188, 40),
+        win32::groupBox(IDC_STROKE_FRAME, "Stroke", 199, 104, 188, 40),
         Button(IDC_PREV_RUN, "<=", 199, 150, 30),
         Button(IDC_NEXT_RUN, "=>", 235, 150, 30),
         Button(IDC_ATTR_CLOSE, "Close", 343, 209),

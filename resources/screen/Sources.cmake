@@ -8,5 +8,4 @@ set(BREVOLT_RESOURCE_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/ObjectDialogTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PreferenceTemplates.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenCommandResources.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ScreenListStringTable.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenStringTable.cpp)

@@ -2,42 +2,37 @@
 // registered in the plug-in module's resource tables when the library is loaded.
 #include "SpottingZonesIds.h"
 
+#include <win32/DialogControls.h>
 #include <win32/Modules.h>
-#include <win32/ResourceTables.h>
 
 namespace {
 
 using win32::BitmapResource;
-using win32::DialogControl;
 using win32::DialogTemplate;
 
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-DialogControl ZoneList(int id, short x, short cx) {
-    const DWORD style = kChild | WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SHOWSELALWAYS;
-    return {id, WC_LISTVIEWA, style, 0, "", x, 7, cx, 150, {}};
+win32::DialogControl ZoneList(int id, short x, short cx) {
+    return win32::listView(id, LVS_REPORT | LVS_SHOWSELALWAYS, x, 7, cx, 150);
 }
 
-DialogControl Push(int id, const char* text, short y) {
-    return {id, "Button", kChild | WS_TABSTOP | BS_PUSHBUTTON, 0, text, 200, y, 60, 14, {}};
+win32::DialogControl Push(int id, const char* text, short y) {
+    return win32::pushButton(id, text, 200, y, 60, 14);
 }
 
-DialogControl Arrow(int id, short y) {
-    return {id, "Button", kChild | WS_TABSTOP | BS_OWNERDRAW, 0, "", 200, y, 20, 20, {}};
+// A button that draws its own arrow face.
+win32::DialogControl Arrow(int id, short y) {
+    return win32::pushButton(id, "", 200, y, 20, 20, BS_OWNERDRAW);
 }
 
-DialogControl Label(int id, short x, short cx) {
-    return {id, "Static", kChild | SS_LEFT, 0, "", x, 164, cx, 8, {}};
+win32::DialogControl Label(int id, short x, short cx) {
+    return win32::staticText(id, "", x, 164, cx, 8);
 }
 
 DialogTemplate SpottingZonesDialog() {
-    DialogTemplate dialog;
-    dialog.style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    DialogTemplate dialog =
+        win32::dialogOf(WS_POPUP | WS_CAPTION | WS_SYSMENU, "Trap Spotting Zones", 268, 180);
     dialog.exStyle = WS_EX_TOPMOST;
-    dialog.caption = "Trap Spotting Zones";
-    dialog.cx = 268;
-    dialog.cy = 180;
     dialog.controls = {
         ZoneList(IDC_PAGE_LIST, 7, 90),
         ZoneList(IDC_ZONE_LIST, 102, 90),
