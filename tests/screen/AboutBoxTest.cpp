@@ -1,6 +1,6 @@
 // The about box as the splash (it closes itself after 800 ms whatever the operator does) and as
 // the about box (it stays until clicked), and the picture and build number it paints.
-#include "DialogInspection.h"
+#include "OpenDialogChecks.h"
 
 #include "CAboutKelvostDlg.h"
 #include "ScreenDialogIds.h"

@@ -1,7 +1,7 @@
 // The add-to-group dialog opened by its toolbar button on objects picked with the pointer tool:
 // the registry and the halftones written after "Ok", the rows it adds for new spot colorants,
 // a document without groups, and the group-settings view that follows the chosen row.
-#include "DialogInspection.h"
+#include "OpenDialogChecks.h"
 #include "ScreenHostFixture.h"
 
 #include "AddToGroupIds.h"

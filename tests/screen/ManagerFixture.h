@@ -2,7 +2,7 @@
 // holds three entries with their halftones written: an object, a group and another object.
 #pragma once
 
-#include "DialogInspection.h"
+#include "OpenDialogChecks.h"
 #include "ScreenHostFixture.h"
 
 #include "CKelvostManagerDlg.h"

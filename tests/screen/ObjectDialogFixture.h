@@ -3,7 +3,7 @@
 // shown at one pixel per point, so a page point (h, v) is the device point (h, 792 - v).
 #pragma once
 
-#include "DialogInspection.h"
+#include "OpenDialogChecks.h"
 #include "ScreenHostFixture.h"
 
 #include "CKelvostSettingsDlg.h"

@@ -1,6 +1,6 @@
 // The preferences dialog driven by the operator: the outline settings it stores on OK, the
 // colour mode change it asks about, and the HiFi colorants dialog it opens.
-#include "DialogInspection.h"
+#include "OpenDialogChecks.h"
 #include "ScreenHostFixture.h"
 #include "ScreenServerFixture.h"
 
