@@ -11,23 +11,8 @@
 #include <memory>
 #include <string>
 
-class Inspect : public win32::OperatorAction {
-public:
-    Inspect(int dialogId, std::function<void(HWND)> check)
-        : dialogId_(dialogId), check_(std::move(check)) {}
-    std::string describe() const override { return "inspect dialog " + std::to_string(dialogId_); }
-    bool ready(win32::ModalLoop*) const override { return dialog() != nullptr; }
-    void perform(win32::ModalLoop*) override { check_(dialog()); }
-
-private:
-    HWND dialog() const { return win32::findDialog(win32::Target::dialog(dialogId_)); }
-
-    int dialogId_;
-    std::function<void(HWND)> check_;
-};
-
 inline void QueueInspection(int dialogId, std::function<void(HWND)> check) {
-    win32::operatorQueue().push(std::make_unique<Inspect>(dialogId, std::move(check)));
+    win32::operatorQueue().push(win32::op::look(win32::Target::dialog(dialogId), std::move(check)));
 }
 
 inline bool ItemEnabled(HWND dialog, int id) {

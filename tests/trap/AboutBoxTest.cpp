@@ -19,18 +19,6 @@ namespace {
 
 const win32::Target kAbout = win32::Target::dialog(IDD_TRAP_ABOUT);
 
-// The operator looking at the open box: runs the check while the box is open.
-class Look : public win32::OperatorAction {
-public:
-    explicit Look(std::function<void(HWND)> check) : check_(std::move(check)) {}
-    std::string describe() const override { return "look at the about box"; }
-    bool ready(win32::ModalLoop*) const override { return win32::findDialog(kAbout) != nullptr; }
-    void perform(win32::ModalLoop*) override { check_(win32::findDialog(kAbout)); }
-
-private:
-    std::function<void(HWND)> check_;
-};
-
 size_t BitBltsOn(HWND window) {
     const auto calls = win32::gdiCallsOn(window);
     return static_cast<size_t>(std::count_if(
@@ -45,9 +33,9 @@ TEST_F(AboutBoxTest, EnterAndEscapeLeaveTheBoxOpenAndAClickClosesIt) {
     int looks = 0;
     auto& queue = win32::operatorQueue();
     queue.push(op::pressKey(kAbout, VK_RETURN));
-    queue.push(std::make_unique<Look>([&](HWND) { ++looks; }));
+    queue.push(op::look(kAbout, [&](HWND) { ++looks; }));
     queue.push(op::pressKey(kAbout, VK_ESCAPE));
-    queue.push(std::make_unique<Look>([&](HWND) { ++looks; }));
+    queue.push(op::look(kAbout, [&](HWND) { ++looks; }));
     queue.push(op::click(kAbout));
     OpenAboutDlg();
     EXPECT_EQ(looks, 2);
@@ -61,7 +49,7 @@ TEST_F(AboutBoxTest, EveryPaintCopiesThePictureUnscaledAndKeepsNoDrawingObjects)
         picture = tables->findBitmap(MAKEINTRESOURCEA(IDB_TRAP_ABOUT));
     ASSERT_NE(picture, nullptr);
     auto& queue = win32::operatorQueue();
-    queue.push(std::make_unique<Look>([&](HWND box) {
+    queue.push(op::look(kAbout, [&](HWND box) {
         const size_t bitmaps = win32::liveGdiObjects(win32::GdiKind::Bitmap);
         const size_t contexts = win32::liveGdiObjects(win32::GdiKind::DeviceContext);
         const size_t blits = BitBltsOn(box);

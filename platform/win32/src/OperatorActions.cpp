@@ -102,6 +102,19 @@ void chooseIndex(HWND control, int index, const std::string& what) {
     post(control, operatorChooseItem, static_cast<WPARAM>(index), 0);
 }
 
+class Look : public OperatorAction {
+public:
+    Look(Target dialog, std::function<void(HWND)> check)
+        : dialog_(std::move(dialog)), check_(std::move(check)) {}
+    std::string describe() const override { return "look at " + dialog_.describe(); }
+    bool ready(ModalLoop*) const override { return findDialog(dialog_) != nullptr; }
+    void perform(ModalLoop*) override { check_(findDialog(dialog_)); }
+
+private:
+    Target dialog_;
+    std::function<void(HWND)> check_;
+};
+
 class WaitUntilIdle : public OperatorAction {
 public:
     std::string describe() const override { return "wait until idle"; }
@@ -196,6 +209,10 @@ std::unique_ptr<OperatorAction> pressKey(Target dialog, int virtualKey, unsigned
 
 std::unique_ptr<OperatorAction> waitUntilIdle() {
     return std::make_unique<WaitUntilIdle>();
+}
+
+std::unique_ptr<OperatorAction> look(Target dialog, std::function<void(HWND)> check) {
+    return std::make_unique<Look>(std::move(dialog), std::move(check));
 }
 
 } // namespace op

@@ -9,6 +9,7 @@
 #include "win32/WinTreeView.h"
 #include "win32/WinUser.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,9 @@ WIN32_CXX_API std::unique_ptr<OperatorAction> hoverCell(Target list, int row, in
 WIN32_CXX_API std::unique_ptr<OperatorAction> resize(Target window, RECT rect);
 // Runs the loop until nothing is queued and nothing needs painting.
 WIN32_CXX_API std::unique_ptr<OperatorAction> waitUntilIdle();
+// Only looks: waits for the dialog to be open, then hands its window to the check, in its turn
+// among the queued actions (a test reads the dialog while its modal loop runs).
+WIN32_CXX_API std::unique_ptr<OperatorAction> look(Target dialog, std::function<void(HWND)> check);
 
 } // namespace op
 
