@@ -5,7 +5,7 @@
 #include "PreflightRegistryValues.h"
 
 #include "CAVDocQMVDlgManager.h"
-#include "CTarvospectApp.h"
+#include "PreflightApp.h"
 #include "PreflightAtoms.h"
 #include "PreflightCommands.h"
 #include "PreflightResourceIds.h"

@@ -1,4 +1,4 @@
-#include "CTarvospectApp.h"
+#include "PreflightApp.h"
 
 CTarvospectApp theApp;
 
