@@ -40,7 +40,7 @@ void CAboutStelvarTrapDlg::OnLButtonDown(UINT /*flags*/, POINT /*point*/) {
     OnOK();
 }
 
-void OpenAboutDlg() {
+void ShowAboutStelvarTrapDlg() {
     CAboutStelvarTrapDlg dialog;
     dialog.DoModal();
 }

@@ -14,4 +14,4 @@ public:
 };
 
 // Shows the about box modally.
-void OpenAboutDlg();
+void ShowAboutStelvarTrapDlg();

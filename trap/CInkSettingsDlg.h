@@ -73,4 +73,4 @@ private:
 
 // Runs the dialog modal on the document's current and custom ink sets (what the "Ink Settings"
 // command links to); nothing without both sets.
-void OpenInkSettingsDlg(HostDocument document, InkSet* current, InkSet* custom);
+void ShowInkSettingsDlg(HostDocument document, InkSet* current, InkSet* custom);

@@ -198,7 +198,7 @@ void CInkSettingsDlg::OnOK() {
     CDialog::OnOK();
 }
 
-void OpenInkSettingsDlg(HostDocument document, InkSet* current, InkSet* custom) {
+void ShowInkSettingsDlg(HostDocument document, InkSet* current, InkSet* custom) {
     if (current == nullptr || custom == nullptr)
         return;
     CInkSettingsDlg dialog(nullptr, document, current, custom);

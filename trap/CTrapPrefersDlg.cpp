@@ -179,7 +179,7 @@ void CTrapPrefersDlg::OnOK() {
     CDialog::OnOK();
 }
 
-void OpenTrapPreferencesDlg(HostDocument document) {
+void ShowTrapPreferencesDlg(HostDocument document) {
     CTrapPrefersDlg dialog(nullptr, document);
     dialog.DoModal();
 }

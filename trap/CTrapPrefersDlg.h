@@ -48,4 +48,4 @@ private:
 
 // Runs the dialog modal (what the "Trap Preferences" command links to); the document is null
 // when none is open.
-void OpenTrapPreferencesDlg(HostDocument document);
+void ShowTrapPreferencesDlg(HostDocument document);

@@ -8,19 +8,6 @@
 
 CSpottingZonesDlg* g_pSpottingZonesDlg = nullptr;
 
-void ToggleSpottingZonesDlg() {
-    if (g_bSpottingZonesShown) {
-        g_bSpottingZonesShown = 0;
-        // The window's end frees the object and clears the globals.
-        if (g_pSpottingZonesDlg != nullptr)
-            g_pSpottingZonesDlg->DestroyWindow();
-        return;
-    }
-    DocTrapData* data = FindActiveDocTrapData();
-    if (data != nullptr)
-        OpenSpottingZonesDlg(data->pZones.get(), data->pParamSets.get());
-}
-
 bool OpenSpottingZonesDlg(TrapZoneStore* zones, TrapParamSetMap* sets) {
     if (g_pSpottingZonesDlg != nullptr)
         return false;

@@ -9,11 +9,8 @@ class TrapZoneStore;
 // flag is g_bSpottingZonesShown (TrapZoneDialogs.h).
 extern CSpottingZonesDlg* g_pSpottingZonesDlg;
 
-// Closes the dialog when it is shown; otherwise opens it on the active document's zones.
-void ToggleSpottingZonesDlg();
-
 // Creates and shows the dialog modeless on the zones; answers whether it opened (not when it is
-// open already). The menu and toolbar command opens it through this.
+// open already). The menu and toolbar command (ToggleSpottingZonesDlg) opens it through this.
 bool OpenSpottingZonesDlg(TrapZoneStore* zones, TrapParamSetMap* sets);
 
 // A document's zones are going: a dialog that shows them lets go of them and shows nothing

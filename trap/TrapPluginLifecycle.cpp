@@ -62,9 +62,9 @@ HostBool TrapPluginInit(void) {
     WriteDefaultInkFile();
     g_pfnOpenTrapSettingsDlg = OpenTrapSettingsDlg;
     g_pfnOpenSpottingZonesDlg = OpenSpottingZonesDlg;
-    g_pfnOpenAboutDlg = OpenAboutDlg;
-    g_pfnOpenInkSettingsDlg = OpenInkSettingsDlg;
-    g_pfnOpenTrapPreferencesDlg = OpenTrapPreferencesDlg;
+    g_pfnOpenAboutDlg = ShowAboutStelvarTrapDlg;
+    g_pfnOpenInkSettingsDlg = ShowInkSettingsDlg;
+    g_pfnOpenTrapPreferencesDlg = ShowTrapPreferencesDlg;
     TrapInstallUi();
     return 1;
 }

@@ -37,7 +37,7 @@ TEST_F(AboutBoxTest, EnterAndEscapeLeaveTheBoxOpenAndAClickClosesIt) {
     queue.push(op::pressKey(kAbout, VK_ESCAPE));
     queue.push(op::look(kAbout, [&](HWND) { ++looks; }));
     queue.push(op::click(kAbout));
-    OpenAboutDlg();
+    ShowAboutStelvarTrapDlg();
     EXPECT_EQ(looks, 2);
     EXPECT_EQ(queue.size(), 0u);
     EXPECT_EQ(win32::findDialog(kAbout), nullptr);
@@ -71,6 +71,6 @@ TEST_F(AboutBoxTest, EveryPaintCopiesThePictureUnscaledAndKeepsNoDrawingObjects)
             EXPECT_EQ(shown->pixel(x, y), picture->pixels[y * picture->width + x]) << x << "," << y;
     }));
     queue.push(op::click(kAbout));
-    OpenAboutDlg();
+    ShowAboutStelvarTrapDlg();
     EXPECT_EQ(queue.size(), 0u);
 }

@@ -398,8 +398,8 @@ TEST_F(InkSettingsTest, TheTipNamesTheInkUnderTheCursor) {
 TEST_F(InkSettingsTest, WithoutBothInkSetsNothingOpens) {
     const HostDocument document = HostAcroViewDocViewGetDocument(view_->handle());
     // A dialog would wait for the operator, who has nothing queued, and fail the test.
-    OpenInkSettingsDlg(document, nullptr, &custom());
-    OpenInkSettingsDlg(document, &inks(), nullptr);
+    ShowInkSettingsDlg(document, nullptr, &custom());
+    ShowInkSettingsDlg(document, &inks(), nullptr);
     EXPECT_EQ(win32::findDialog(dialog), nullptr);
 }
 

@@ -102,7 +102,7 @@ protected:
     }
     // Runs the command with the queued actions; the last one must end the dialog.
     void run() {
-        OpenInkSettingsDlg(HostAcroViewDocViewGetDocument(view_->handle()), &inks(), &custom());
+        ShowInkSettingsDlg(HostAcroViewDocViewGetDocument(view_->handle()), &inks(), &custom());
         EXPECT_EQ(win32::findDialog(dialog), nullptr);
     }
 

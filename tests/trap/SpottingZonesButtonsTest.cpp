@@ -150,7 +150,7 @@ TEST_F(SpottingZonesTest, TheArrowsMoveTheChosenZoneInItsPagesOrder) {
         EXPECT_EQ(column(IDC_ZONE_LIST, 0), c.rowsAfter);
         ASSERT_TRUE(undo());
         EXPECT_EQ(column(IDC_ZONE_LIST, 0), before);
-        ToggleSpottingZonesDlg();
+        ToggleSpottingZonesDlg(nullptr);
     }
 }
 
@@ -207,6 +207,6 @@ TEST_F(SpottingZonesTest, AddGlobalMakesTheGlobalZonesWithTheDefaultSetOnce) {
         ASSERT_TRUE(undo());
         EXPECT_FALSE(zones().GetGlobalZonesAdded());
         EXPECT_TRUE(enabled(IDC_ADD_GLOBAL));
-        ToggleSpottingZonesDlg();
+        ToggleSpottingZonesDlg(nullptr);
     }
 }

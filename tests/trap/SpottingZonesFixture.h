@@ -9,6 +9,7 @@
 #include "DocTrapData.h"
 #include "SpottingZonesCommands.h"
 #include "SpottingZonesIds.h"
+#include "TrapCommands.h"
 #include "TrapZoneDialogs.h"
 
 #include "view/DocViews.h"
@@ -57,7 +58,7 @@ protected:
         return set;
     }
     void open() {
-        ToggleSpottingZonesDlg();
+        ToggleSpottingZonesDlg(nullptr);
         ASSERT_NE(g_pSpottingZonesDlg, nullptr);
     }
 

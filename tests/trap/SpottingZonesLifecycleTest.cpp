@@ -26,7 +26,7 @@ TEST_F(SpottingZonesTest, OpenedTheDialogIsTheZoneToolsLinkUntilItsWindowGoes) {
         std::function<void()> close;
     };
     const Case cases[] = {
-        {"command", [] { ToggleSpottingZonesDlg(); }},
+        {"command", [] { ToggleSpottingZonesDlg(nullptr); }},
         {"close box", [this] { win32::perform(op::closeBox(dialog)); }},
         {"Escape", [this] { win32::perform(op::pressKey(dialog, VK_ESCAPE)); }},
         {"host", [] { DestroyZoneDialogs(); }},

@@ -28,7 +28,7 @@ TEST_F(SpottingZonesTest, PagesCountTheirZonesAndAllListsThemInPrintOrder) {
     EXPECT_EQ(images(), (std::vector<int>{1, 0, 1, 1}));
     EXPECT_TRUE(selectedRows(IDC_ZONE_LIST).empty());
 
-    ToggleSpottingZonesDlg();
+    ToggleSpottingZonesDlg(nullptr);
     EXPECT_EQ(g_pSpottingZonesDlg, nullptr);
     EXPECT_EQ(g_pSpottingZonesLink, nullptr);
     EXPECT_EQ(g_hSpottingZonesDlg, nullptr);

@@ -39,7 +39,7 @@ protected:
     // Runs the command with the queued actions; the last one must end the dialog.
     void run() {
         host::DocView* active = host::docViews().active();
-        OpenTrapPreferencesDlg(
+        ShowTrapPreferencesDlg(
             active == nullptr ? nullptr : HostAcroViewDocViewGetDocument(active->handle()));
         EXPECT_EQ(win32::findDialog(dialog), nullptr);
     }
