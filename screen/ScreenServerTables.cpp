@@ -4,6 +4,7 @@
 #include "ScreenCatalogue.h"
 #include "ScreenServerLink.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::vector<DotType> g_DotTypeTable;
@@ -28,6 +29,12 @@ const CurveSource& SourceOf(int kind) {
     return sources[kind];
 }
 
+// A count read from the file, but no more than the file has entries for: the file never holds
+// more records than lines, and a huge count must not keep the reader busy for ever.
+int BoundedCount(int count, INT_PTR entries) {
+    return static_cast<int>(std::min<INT_PTR>(count, entries));
+}
+
 std::string Numbered(const char* pattern, int i) {
     char text[260];
     std::snprintf(text, sizeof text, pattern, i);
@@ -38,7 +45,9 @@ std::string Numbered(const char* pattern, int i) {
 
 void LoadDotTypesFrom(const std::string& iniPath) {
     CIni ini(iniPath.c_str());
-    const int count = ini.ReadInt("DotTypeList", "DotTypeCount", 0);
+    CStringArray sections;
+    const int count =
+        BoundedCount(ini.ReadInt("DotTypeList", "DotTypeCount", 0), ini.ReadSectionNames(sections));
     for (int i = 0; i < count; ++i) {
         const std::string section = Numbered("DotType%d", i);
         DotType type;
@@ -51,7 +60,9 @@ void LoadDotTypesFrom(const std::string& iniPath) {
 void LoadCurvesFrom(const std::string& iniPath, CurveKind kind) {
     const CurveSource& source = SourceOf(kind);
     CIni ini(iniPath.c_str());
-    const int count = ini.ReadInt(source.listSection, "Count", 0);
+    CStringArray keys;
+    const int count = BoundedCount(ini.ReadInt(source.listSection, "Count", 0),
+                                   ini.ReadKeyNames(source.listSection, keys));
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
         names.push_back(ini.ReadTextStd(source.listSection, Numbered("Name%d", i).c_str(), ""));
@@ -62,7 +73,8 @@ void LoadCurvesFrom(const std::string& iniPath, CurveKind kind) {
         if (kind == CurveKindCalibration)
             record.bDirect = ini.ReadTextStd(section, "DirectInput", "false") != "false";
         record.strColorMode = ini.ReadTextStd(section, "ColorMode", "");
-        record.nSeparationCount = ini.ReadInt(section, "SeparationCount", 0);
+        record.nSeparationCount = BoundedCount(ini.ReadInt(section, "SeparationCount", 0),
+                                               ini.ReadKeyNames(section, keys));
         for (int i = 0; i < record.nSeparationCount; ++i) {
             record.vecSeparationCurves.emplace_back(
                 ini.ReadTextStd(section, Numbered("Separation%d", i).c_str(), ""),

@@ -191,4 +191,20 @@ TEST_F(ScreenServerTest, CurveLookupsTakeTheFirstRecordOfTheExactName) {
     EXPECT_FALSE(IsCalibrationDirect("tone**Soft"));
 }
 
+TEST_F(ScreenServerTest, CountsBeyondTheEntriesOfTheFileReadNoMoreThanItsEntries) {
+    root_->writeFile(kServerIni, "[DotTypeList]\nDotTypeCount=3000\n"
+                                 "[DotType0]\nScreeningFamily=Round\nID=1\n"
+                                 "[TONE_CURVE]\nCount=3000\nName0=Soft\n"
+                                 "[tone**Soft]\nSeparationCount=3000\n"
+                                 "Separation0=Cyan\nCurve0=3 4\n");
+    LoadScreenTablesFrom(kServerIni);
+    ASSERT_LE(g_DotTypeTable.size(), 4u); // the file's sections
+    EXPECT_EQ(g_DotTypeTable.at(0).strScreeningFamily, "Round");
+    ASSERT_LE(g_ToneCurves.size(), 2u); // the list's keys
+    EXPECT_EQ(g_ToneCurves.at(0).strName, "tone**Soft");
+    EXPECT_LE(g_ToneCurves.at(0).nSeparationCount, 3);
+    EXPECT_EQ(g_ToneCurves.at(0).vecSeparationCurves.at(0),
+              (std::pair<std::string, std::string>{"Cyan", "3 4"}));
+}
+
 } // namespace
