@@ -18,6 +18,13 @@ if(HALVORN_FUZZ)
 endif()
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # The host hands procedures over as one generic pointer type that each side casts back;
+    # clang's check of the called function's type would take every such call for a fault.
+    if(HALVORN_SANITIZE OR HALVORN_FUZZ)
+        add_compile_options(-fno-sanitize=function)
+    endif()
+    # MFC's classes hide the base class's overloads (Create); GCC's -Wall does not warn.
+    add_compile_options(-Wno-overloaded-virtual)
     # qpdf 11.3's JSON.hh defaults a nested class's destructor while JSON is still incomplete;
     # GCC accepts that, clang in C++20 instantiates std::vector<JSON>'s constexpr destructor
     # there and stops. The same header, with that destructor defined after the class (still
