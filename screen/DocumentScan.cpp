@@ -116,7 +116,8 @@ void FileScreenedElement(HostDocView view, const ObjectPath& path) {
         list.AddEntry(read);
         return;
     }
-    existing->vecObjectPaths.push_back(path);
+    // An element met twice is still one member.
+    list.AddObject(read.strName, path);
     MergeNewRows(*existing, read);
 }
 
