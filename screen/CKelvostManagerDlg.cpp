@@ -5,8 +5,8 @@
 #include "GuardedHostCall.h"
 #include "HalftoneWriter.h"
 #include "ManagerDialogIds.h"
+#include "ObjectDescriptions.h"
 #include "PdeSelectionServer.h"
-#include "PicksInView.h"
 #include "ScreenDocData.h"
 #include "ScreenStrings.h"
 
@@ -155,13 +155,14 @@ void CKelvostManagerDlg::ShowEntryInfo(const ObjectGroupEntry& entry) {
     }
     ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL, LoadScreenString(IDS_TYPE) + ":");
     if (!entry.vecObjectPaths.empty())
-        ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_VALUE,
-                          ElementTypeName(ElementTypeOf(hDocView, entry.vecObjectPaths[0])));
+        ::SetDlgItemTextA(
+            GetSafeHwnd(), IDC_INFO_VALUE,
+            ElementTypeText(ElementTypeAt(hDocView, entry.vecObjectPaths[0])).c_str());
 }
 
 void CKelvostManagerDlg::SelectEntryObjectsInView(const ObjectGroupEntry& entry) {
-    ShowObjectsAsPicks(hDocView,
-                       entry.strName.empty() ? std::vector<ObjectPath>{} : entry.vecObjectPaths);
+    PickObjectsInView(hDocView,
+                      entry.strName.empty() ? std::vector<ObjectPath>{} : entry.vecObjectPaths);
 }
 
 void CKelvostManagerDlg::UpdateButtons() {
