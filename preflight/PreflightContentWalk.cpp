@@ -6,6 +6,8 @@
 #include "GuardedHostCall.h"
 #include "PluginStartup.h"
 
+#include <utility>
+
 namespace {
 
 // The form's matrix followed by the matrix of the content holding the form.
@@ -90,6 +92,17 @@ bool CPFMainDlg::AcquireWalkPage(int page) {
     pageWalk.nCount = HostPDFEditReadGetElementCount(pageWalk.content);
     pageWalk.nNext = 0;
     return pageWalk.content != nullptr;
+}
+
+PreflightWalkState CPFMainDlg::ExchangeWalk(PreflightWalkState other) {
+    std::swap(currentPage, other.page);
+    std::swap(pageWalk, other.pageWalk);
+    std::swap(walkStack, other.stack);
+    std::swap(hits, other.hits);
+    std::swap(drawnHits, other.drawnHits);
+    std::swap(nCurrentPage, other.nPage);
+    std::swap(nCurrentHit, other.nHit);
+    return other;
 }
 
 void CPFMainDlg::ClearHits() {

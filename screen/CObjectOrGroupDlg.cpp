@@ -8,6 +8,7 @@
 #include "ObjectLocators.h"
 #include "ScreenDocData.h"
 #include "ScreenStrings.h"
+#include "SettingsWindowPause.h"
 
 namespace {
 
@@ -288,8 +289,14 @@ void CObjectOrGroupDlg::OnNew() {
     bMultiple = 1;
     vecCheckedPaths = PathsOfRows(false);
     if (m_list.GetItemCount() != 1) {
-        CObjectOrGroupDlg nested(nullptr, hDocView, 1, &vecCheckedPaths, this);
-        nested.DoModal();
+        {
+            // This dialog's settings window, and what was entered in it, wait for the nested
+            // dialog to end: its Cancel or Ok must not close them, nor its ticks retarget them.
+            const SettingsWindowPause pause;
+            CObjectOrGroupDlg nested(nullptr, hDocView, 1, &vecCheckedPaths, this);
+            nested.DoModal();
+        }
+        UpdateButtons();
         return;
     }
     EnterNewGroupMode();

@@ -12,6 +12,7 @@
 
 #include "core/Atoms.h"
 #include "core/FaultInjection.h"
+#include "pdfedit/ContentStore.h"
 #include "view/Alerts.h"
 #include "view/DrawingLog.h"
 #include "view/Menus.h"
@@ -337,6 +338,42 @@ TEST_F(PreflightLifecycle, FaultyStoredResultsAreSkippedWithOneReport) {
     EXPECT_EQ(model.FindResult(5, 8), nullptr);
     ASSERT_EQ(host::alerts().log().size(), 2u);
     EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
+    EXPECT_EQ(openPageAcquisitions(view), 0);
+    host::docViews().close(view);
+}
+
+// Opening reads each page once and no further than its first element: the search for results
+// hands the page it found to the load, which goes on from there.
+TEST_F(PreflightLifecycle, OpeningReadsEachPageOnceAndOnlyItsFirstElement) {
+    std::string paths;
+    for (int i = 0; i < 200; ++i)
+        paths += std::to_string(i) + " 0 1 1 re f\n";
+    const std::string results = "<< /Errors << /4 << /1 [0.5 2] >> >> >>";
+    host::DocView& view = open({{
+                                    {"", false, paths},
+                                    {"", false, "q Q\n"}, // no element at all
+                                    {results, false, paths},
+                                    {results, false, paths},
+                                },
+                                {}},
+                               "long.pdf");
+    CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->pRecorder->FindResult(4, 1), nullptr);
+    EXPECT_EQ(dialog->pRecorder->FindResult(4, 1)->pageCounts,
+              (std::map<int, int>{{2, 2}, {3, 2}}));
+    EXPECT_TRUE(host::alerts().log().empty());
+    host::Document& doc = view.document();
+    std::vector<int> acquisitions;
+    for (int i = 0; i < doc.pages().count(); ++i) {
+        const host::PageContentState* state = host::contentStore(doc).state(doc.pages().at(i));
+        ASSERT_NE(state, nullptr);
+        acquisitions.push_back(state->acquisitions);
+        if (i != 1) {
+            EXPECT_LT(state->read, 50u) << i;
+        }
+    }
+    EXPECT_EQ(acquisitions, (std::vector<int>{1, 1, 2, 1}));
     EXPECT_EQ(openPageAcquisitions(view), 0);
     host::docViews().close(view);
 }

@@ -215,4 +215,42 @@ TEST_F(ManagerTest, ARowThatFailsItsCheckStopsApplyAndOkBeforeAnythingIsWritten)
     EXPECT_NE(HasScreenInfo(view_, kGoldPath), 0);
 }
 
+TEST_F(ManagerTest, CellsEditedWithTheKeyboardAreWrittenAsIfEditedWithTheMouse) {
+    storeThree();
+    const win32::Target rows = manager.control(IDC_SCREEN_LIST);
+    const win32::Target cell = manager.control(IDC_CELL_COMBO);
+    // A's Cyan row takes the second dot type with the arrow and Enter; Tab goes past the
+    // angle it no longer has to its ruling.
+    Queue(op::clickCell(rows, 0, 2));
+    Queue(op::pressKey(manager, VK_DOWN));
+    Queue(op::pressKey(manager, VK_RETURN));
+    Queue(op::clickCell(rows, 0, 2));
+    Queue(op::pressKey(manager, VK_TAB));
+    Queue(op::look(manager, [](HWND dialog) {
+        const auto* combo = static_cast<CListCtrlComboBox*>(CWnd::FromHandlePermanent(
+            GetDlgItem(GetDlgItem(dialog, IDC_SCREEN_LIST), IDC_CELL_COMBO)));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->nItem, 0);
+        EXPECT_EQ(combo->nSubItem, 4);
+    }));
+    Queue(op::pressKey(manager, VK_DOWN));
+    Queue(op::pressKey(manager, VK_RETURN));
+    // Gold's angle typed and abandoned with Esc: nothing is told and the angle stays.
+    Queue(op::clickCell(rows, 1, 3));
+    Queue(op::replaceText(cell, "900"));
+    Queue(op::pressKey(manager, VK_ESCAPE));
+    Queue(op::click(manager.control(IDOK)));
+    EXPECT_EQ(run(), IDOK);
+    EXPECT_TRUE(win32::messageBoxLog().empty());
+
+    const std::vector<SeparationScreen> stored = storedRows(kGoldPath);
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].strScreenTypeName, "OstakFM (Second-Order)");
+    EXPECT_EQ(stored[0].strAngle, "--");
+    EXPECT_EQ(stored[0].strFreq, "Less Fine");
+    EXPECT_EQ(stored[0].strLowD, "25.0");
+    EXPECT_EQ(stored[0].strHighD, "28.0");
+    EXPECT_EQ(stored[1].strAngle, "20.0");
+}
+
 } // namespace
