@@ -56,6 +56,7 @@ HWND resultsDialog() {
 // Registry values present before the first start (-1: missing), and what the plug-in makes of
 // them: the current settings after init and the values written at unload.
 struct SettingsCase {
+    const char* name;
     bool keyPresent;
     long long stored[3];
     int language, width, type;
@@ -63,11 +64,11 @@ struct SettingsCase {
 };
 
 const SettingsCase SettingsCases[] = {
-    {false, {-1, -1, -1}, 1, 2, 0, {1, 2, 0}}, // first start: English and the defaults
-    {true, {0, -1, -1}, 1, 2, 0, {1, 2, 0}},   // no "HILTLT": English
-    {true, {-1, -1, 1}, 0, 2, 1, {0, 2, 1}},   // no "Language": Chinese
-    {true, {0, 3, 1}, 0, 3, 1, {0, 3, 1}},
-    {true, {7, 4, 0}, 7, 4, 0, {1, 4, 0}}, // any language but 0 is English, written as 1
+    {"FirstStart", false, {-1, -1, -1}, 1, 2, 0, {1, 2, 0}}, // English and the defaults
+    {"NoLineType", true, {0, -1, -1}, 1, 2, 0, {1, 2, 0}},   // no "HILTLT": English
+    {"NoLanguage", true, {-1, -1, 1}, 0, 2, 1, {0, 2, 1}},   // no "Language": Chinese
+    {"AllStored", true, {0, 3, 1}, 0, 3, 1, {0, 3, 1}},
+    {"OtherLanguage", true, {7, 4, 0}, 7, 4, 0, {1, 4, 0}}, // any but 0 is English, written as 1
 };
 
 class PreflightSettingsAtStart : public PreflightHostTest,
@@ -107,7 +108,8 @@ TEST_P(PreflightSettingsAtStart, AreReadAtInitAndWrittenBackAtUnload) {
         EXPECT_EQ(readValue(ValueNames[i]), std::optional<DWORD>(c.written[i])) << ValueNames[i];
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, PreflightSettingsAtStart, ::testing::ValuesIn(SettingsCases));
+INSTANTIATE_TEST_SUITE_P(Registry, PreflightSettingsAtStart, ::testing::ValuesIn(SettingsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class PreflightLifecycle : public PreflightHostTest {
 protected:

@@ -13,6 +13,7 @@
 
 #include <win32/GdiLog.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -118,7 +119,21 @@ TEST_P(SettingsSessions, ChoicesAreKeptForTheNextStart) {
             << ValueNames[i];
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, SettingsSessions, ::testing::ValuesIn(Sessions));
+// Named by the label in camel case ("only the line type": OnlyTheLineType).
+INSTANTIATE_TEST_SUITE_P(Runs, SettingsSessions, ::testing::ValuesIn(Sessions),
+                         [](const auto& info) {
+                             std::string name;
+                             bool upper = true;
+                             for (const char* c = info.param.label; *c; ++c) {
+                                 if (*c == ' ') {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 name += upper ? static_cast<char>(std::toupper(*c)) : *c;
+                                 upper = false;
+                             }
+                             return name;
+                         });
 
 class SettingsDialog : public PreflightHostTest {};
 
