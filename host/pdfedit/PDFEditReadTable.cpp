@@ -16,12 +16,16 @@ namespace {
 
 int32_t GetElementCount(HostContent content) {
     faults().enter("HostPDFEditReadGetElementCount");
-    return static_cast<int32_t>(contentOf(content).elements.size());
+    Content& list = contentOf(content);
+    list.readAll();
+    return static_cast<int32_t>(list.elements.size());
 }
 
 HostElement GetElement(HostContent handle, int32_t index) {
     faults().enter("HostPDFEditReadGetElement");
     Content& content = contentOf(handle);
+    if (index >= 0)
+        content.readTo(static_cast<size_t>(index) + 1);
     if (index < 0 || static_cast<size_t>(index) >= content.elements.size())
         raise(IndexOutOfRange);
     return content.elements[static_cast<size_t>(index)]->handle();
