@@ -6,6 +6,7 @@
 #include "CPFInfoRecorder.h"
 #include "CTransparentPic.h"
 #include "PreflightHit.h"
+#include "PreflightPageResults.h"
 #include "PreflightPaneControls.h"
 
 #include "host/Host.h"
@@ -30,6 +31,9 @@ public:
     ~CPFMainDlg() override;
 
     // Stored results (reader).
+    // A host error while reading a page's or a check's results leaves those results out; what
+    // was left out is reported once, after the load (false only when the document itself could
+    // not be read).
     bool LoadResults(HostDocView docView);
     void ParsePageResults(int page, HostCosObj results);
     void AppendTotals();
@@ -125,6 +129,7 @@ public:
     int nWarningRules = 0;
     int nNotificationRules = 0;
     CPFInfoRecorder* pRecorder = nullptr;
+    PreflightSkippedResults skippedResults; // of the last load
 
     // Drawing.
     int nLineWidth = 2;
@@ -159,6 +164,8 @@ public:
     std::deque<PreflightWalkFrame> walkStack;
 
 private:
+    // Reads one page's results inside its own frame.
+    void LoadPageResults(HostDocument doc, int page);
     // One step of the walk: the next marked object after the walk's position, in document
     // order; false at the end of the page.
     bool NextMarkedObject(PreflightHit& hit);

@@ -6,6 +6,7 @@
 #include "PreflightAtoms.h"
 #include "PreflightHit.h"
 #include "PreflightPageHold.h"
+#include "PreflightPageResults.h"
 #include "PreflightResourceIds.h"
 #include "PreflightSettings.h"
 #include "PreflightTextTable.h"
@@ -47,10 +48,7 @@ void OnPreflightDocDidOpen(void* firstArgument, void*) {
     auto* dialog = new CPFMainDlg;
     if (!dialog->LoadResults(docView)) {
         delete dialog;
-        HostAcroViewAlertNote(PreflightChoose("Failed to get preflight result information!",
-                                              // 获取预飞信息失败!
-                                              "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2"
-                                              "\xCA\xA7\xB0\xDC!"));
+        ShowPreflightResultsUnreadable();
         return;
     }
     dialog->avDoc = docView;

@@ -2,6 +2,7 @@
 
 #include "PreflightAtoms.h"
 #include "PreflightHit.h"
+#include "PreflightSettings.h"
 
 bool FindPageResults(HostContent content, HostCosObj* results) {
     // A page without elements carries no marker; element 0 of it does not exist.
@@ -16,4 +17,11 @@ bool FindPageResults(HostContent content, HostCosObj* results) {
         *results = HostPDFEditReadGetContainerProperties(first, &isInline);
     }
     return true;
+}
+
+void ShowPreflightResultsUnreadable() {
+    HostAcroViewAlertNote(PreflightChoose("Failed to get preflight result information!",
+                                          // 获取预飞信息失败!
+                                          "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2"
+                                          "\xCA\xA7\xB0\xDC!"));
 }

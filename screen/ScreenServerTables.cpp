@@ -4,6 +4,7 @@
 #include "ScreenCatalogue.h"
 #include "ScreenServerLink.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::vector<DotType> g_DotTypeTable;
@@ -28,6 +29,16 @@ const CurveSource& SourceOf(int kind) {
     return sources[kind];
 }
 
+// More entries than any server offers: a damaged count must not make the plug-in read (and
+// keep) millions of empty records.
+constexpr int kMaxListedEntries = 1024;
+
+// A count from the server's file: negative values count as none, large ones are cut.
+int ReadCount(const CIni& ini, const char* section, const char* key) {
+    const int count = ini.ReadInt(section, key, 0);
+    return count < 0 ? 0 : std::min(count, kMaxListedEntries);
+}
+
 std::string Numbered(const char* pattern, int i) {
     char text[260];
     std::snprintf(text, sizeof text, pattern, i);
@@ -38,7 +49,7 @@ std::string Numbered(const char* pattern, int i) {
 
 void LoadDotTypesFrom(const std::string& iniPath) {
     CIni ini(iniPath.c_str());
-    const int count = ini.ReadInt("DotTypeList", "DotTypeCount", 0);
+    const int count = ReadCount(ini, "DotTypeList", "DotTypeCount");
     for (int i = 0; i < count; ++i) {
         const std::string section = Numbered("DotType%d", i);
         DotType type;
@@ -51,7 +62,7 @@ void LoadDotTypesFrom(const std::string& iniPath) {
 void LoadCurvesFrom(const std::string& iniPath, CurveKind kind) {
     const CurveSource& source = SourceOf(kind);
     CIni ini(iniPath.c_str());
-    const int count = ini.ReadInt(source.listSection, "Count", 0);
+    const int count = ReadCount(ini, source.listSection, "Count");
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
         names.push_back(ini.ReadTextStd(source.listSection, Numbered("Name%d", i).c_str(), ""));
@@ -62,7 +73,7 @@ void LoadCurvesFrom(const std::string& iniPath, CurveKind kind) {
         if (kind == CurveKindCalibration)
             record.bDirect = ini.ReadTextStd(section, "DirectInput", "false") != "false";
         record.strColorMode = ini.ReadTextStd(section, "ColorMode", "");
-        record.nSeparationCount = ini.ReadInt(section, "SeparationCount", 0);
+        record.nSeparationCount = ReadCount(ini, section, "SeparationCount");
         for (int i = 0; i < record.nSeparationCount; ++i) {
             record.vecSeparationCurves.emplace_back(
                 ini.ReadTextStd(section, Numbered("Separation%d", i).c_str(), ""),

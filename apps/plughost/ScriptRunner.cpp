@@ -14,6 +14,7 @@
 #include "view/OperatorAnswers.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"
+#include "win32/MessageBoxLog.h"
 #include "win32/OperatorQueue.h"
 
 #include <charconv>
@@ -345,6 +346,13 @@ void ScriptRunner::perform(const Words& words) {
             for (const host::FileDialogRecord& dialog : host::fileDialogs().log())
                 out_ << dialog.kind << " \"" << dialog.title << "\" -> "
                      << (dialog.chosen ? dialog.path : "cancelled") << "\n";
+        } else if (what == "boxes") {
+            for (const win32::MessageBoxRecord& box : win32::messageBoxLog())
+                out_ << "box \"" << box.title << "\": " << box.text << " -> " << box.answer << "\n";
+        } else if (what == "tool") {
+            HostToolRec* active = host::tools().active();
+            out_ << "active tool: "
+                 << (active ? host::atoms().toString(host::Tools::typeOf(active)) : "none") << "\n";
         } else if (what == "queue") {
             for (const std::string& pending : win32::operatorQueue().pending())
                 out_ << pending << "\n";
@@ -385,7 +393,7 @@ std::string scriptLanguage() {
            "  dialog ID|CAPTION treeclick|treedoubleclick|treeexpand TREE PATH/BY/LEVELS [on|off]\n"
            "  dialog ID|CAPTION tab|trackbar CONTROL INDEX|POSITION\n"
            "  box ok|cancel|yes|no|BUTTON-ID | menuitem ID|TEXT|dismiss | colour R G B|cancel\n"
-           "  print views|menus|toolbars|drawing|alerts|dialogs|queue\n"
+           "  print views|menus|toolbars|drawing|alerts|dialogs|boxes|tool|queue\n"
            "Pages count from 1; X and Y are points in the page's own space. Actions for windows\n"
            "wait in the operator's queue until their window is open; a word in quotes may hold\n"
            "blanks.\n";

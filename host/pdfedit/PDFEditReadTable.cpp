@@ -3,6 +3,7 @@
 #include "core/Atoms.h"
 #include "core/FaultInjection.h"
 #include "core/FixedPoint.h"
+#include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
 #include "cos/CosObjects.h"
 #include "pdfedit/ContentAccess.h"
@@ -368,7 +369,7 @@ HostPDFEditReadTable& pdfEditReadTable() {
         .GetClipItem = GetClipItem,
         .ClipItemContainsPoint = ClipItemContainsPoint,
         .GetContainerTag = GetContainerTag,
-        .GetContainerProperties = GetContainerProperties,
+        .GetContainerProperties = HOST_QPDF_ENTRY(GetContainerProperties),
         .GetContainerContent = GetContainerContent,
         .GetGroupContent = GetGroupContent,
         .GetTextRunCount = GetTextRunCount,

@@ -22,6 +22,7 @@
 #include <win32/Operator.h>
 #include <win32/RegistryLog.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -214,35 +215,76 @@ TEST_F(PreflightLifecycle, ADocumentWithResultsGetsItsDialogUntilItCloses) {
     EXPECT_EQ(host::pageViewProcedures().drawing.size(), 0u);
 }
 
-TEST_F(PreflightLifecycle, ResultsThatCannotBeReadAreReportedAndGetNoDialog) {
+TEST_F(PreflightLifecycle, ResultsThatCannotBeReadAreReportedAndSkipped) {
     struct Case {
         int language;
-        const char* failing; // the host operation whose first call raises
+        const char* failing; // the host operation whose n-th call raises
+        int call;
+        bool dialog;         // the results that could be read are shown
         const char* message; // the last alert; the host's text of the error comes first
         size_t alerts;
     };
+    const char* const english = "Failed to get preflight result information!";
+    const char* const chinese = "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC!";
     const Case cases[] = {
         // The search for results markers fails: only the host's text is shown.
-        {1, "HostPDFEditReadGetContainerTag", nullptr, 1},
-        // The results reader's first dictionary look-up fails.
-        {1, "HostCosGetDictValue", "Failed to get preflight result information!", 2},
-        {0, "HostCosGetDictValue",
-         "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC!", 2},
+        {1, "HostPDFEditReadGetContainerTag", 1, false, nullptr, 1},
+        // The first page's results cannot be read: the other pages' results are still shown.
+        {1, "HostCosGetDictValue", 1, true, english, 2},
+        {0, "HostCosGetDictValue", 1, true, chinese, 2},
+        // The document's page count cannot be read by the reader: nothing to show.
+        {1, "HostPDModelGetPageCount", 2, false, english, 2},
     };
     for (const Case& c : cases) {
         useLanguage(c.language);
         host::alerts().reset();
-        host::faults().raiseAt(c.failing, 1, 7);
+        host::faults().raiseAt(c.failing, c.call, 7);
         host::DocView& view = open(fixtures::preflightSample(), "broken.pdf");
-        EXPECT_EQ(resultsDialog(), nullptr) << c.failing;
-        EXPECT_EQ(g_pDlgManager->FindDlg(view.handle()), nullptr) << c.failing;
+        EXPECT_EQ(resultsDialog() != nullptr, c.dialog) << c.failing;
+        CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+        EXPECT_EQ(dialog != nullptr, c.dialog) << c.failing;
+        if (dialog) {
+            EXPECT_NE(dialog->pRecorder->FindResult(4, 1), nullptr);
+        }
         ASSERT_EQ(host::alerts().log().size(), c.alerts) << c.failing;
         if (c.message) {
             EXPECT_EQ(host::alerts().log().back().text, c.message);
         }
         EXPECT_EQ(openPageAcquisitions(view), 0) << c.failing;
         host::docViews().close(view);
+        host::faults().reset();
     }
+}
+
+// Results a preflight stage could not have written: the pages and checks that cannot be read
+// are left out with one report, the rest is shown, and the operator goes on working.
+TEST_F(PreflightLifecycle, FaultyStoredResultsAreSkippedWithOneReport) {
+    useLanguage(1);
+    const std::string good = "<< /Errors << /4 << /1 [0.5 2] >> >> >>";
+    host::DocView& view =
+        open({{
+                  {"[1 2]", false, ""},                                         // an array
+                  {"(text)", false, ""},                                        // a string
+                  {"<< /Errors << /4 << /1 [0.5 3] >> >> /X# 1 >>", false, ""}, // unparseable
+                  {"<< /Errors << /5 << /2 -4 /8 2147483647 >> /4 << /1 "
+                   "[0.5 2000000000] /3 [500 1] >> >> >>",
+                   false, ""}, // counts
+                  {good, false, ""},
+              },
+              {}},
+             "faulty.pdf");
+    CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+    ASSERT_NE(dialog, nullptr);
+    const CPFInfoRecorder& model = *dialog->pRecorder;
+    ASSERT_NE(model.FindResult(4, 1), nullptr);
+    EXPECT_EQ(model.FindResult(4, 1)->pageCounts, (std::map<int, int>{{4, 2}}));
+    ASSERT_NE(model.FindResult(4, 3), nullptr); // the sound check beside the bad counts
+    EXPECT_EQ(model.FindResult(5, 2), nullptr);
+    EXPECT_EQ(model.FindResult(5, 8), nullptr);
+    ASSERT_EQ(host::alerts().log().size(), 2u);
+    EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
+    EXPECT_EQ(openPageAcquisitions(view), 0);
+    host::docViews().close(view);
 }
 
 class PreflightSharedMenus : public PreflightHostTest {
