@@ -7,6 +7,7 @@
 #include "PluginStartup.h"
 #include "ScreenDocData.h"
 #include "ScreenDocNotifications.h"
+#include "ScreenModeRestore.h"
 #include "ScreenPageObjects.h"
 
 #include <algorithm>
@@ -122,7 +123,8 @@ void FileScreenedElement(HostDocView view, const ObjectPath& path) {
         list.AddEntry(read);
         return;
     }
-    existing->vecObjectPaths.push_back(path);
+    // An element met twice is still one member.
+    list.AddObject(read.strName, path);
     MergeNewRows(*existing, read);
 }
 
@@ -141,13 +143,22 @@ void ScanDocumentScreens(HostDocView view) {
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
     if (!PageTreeIsReadable(doc))
         return;
-    // Unmarked pages are never acquired.
-    for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index)
-        if (IsMarkedPage(FindPageObject(view, index)))
-            ScanPage(view, doc, index);
-
+    // Unmarked pages are never acquired. Every marked page is recorded, also one whose screens
+    // cannot be read, so that the next save takes its marker away unless screens are on it.
     std::vector<int32_t>& screened = data->vecScreenedPages;
-    for (int32_t page : ScreenedPagesOf(*data->pObjectList))
+    auto record = [&](int32_t page) {
         if (std::find(screened.begin(), screened.end(), page) == screened.end())
             screened.push_back(page);
+    };
+    std::vector<int32_t> marked;
+    for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index)
+        if (IsMarkedPage(FindPageObject(view, index))) {
+            ScanPage(view, doc, index);
+            marked.push_back(index);
+        }
+    for (int32_t page : ScreenedPagesOf(*data->pObjectList))
+        record(page);
+    for (int32_t page : marked)
+        record(page);
+    RestoreColorModeOfScreens(view, *data);
 }

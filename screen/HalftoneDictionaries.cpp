@@ -132,7 +132,7 @@ void WriteColorantHalftone(HostCosDocument store, const SeparationScreen& row, H
     if (!IsDict(target))
         return;
     // The public keys carry fixed values: the row's own settings travel in "KV_Info".
-    PutInteger(store, target, "HalftoneType", 1);
+    PutInteger(store, target, kHalftoneTypeKey, 1);
     PutInteger(store, target, "Frequency", 75);
     PutInteger(store, target, "Angle", 75);
     PutName(store, target, "SpotFunction", "SimpleDot");
@@ -145,7 +145,7 @@ void WriteColorantHalftone(HostCosDocument store, const SeparationScreen& row, H
 void WriteDefaultHalftone(HostCosDocument store, HostCosObj target, const ObjectGroupEntry& entry) {
     if (!IsDict(target))
         return;
-    PutInteger(store, target, "HalftoneType", 1);
+    PutInteger(store, target, kHalftoneTypeKey, 1);
     PutName(store, target, "SpotFunction", "SimpleDot");
     PutInteger(store, target, "Frequency", 30);
     PutInteger(store, target, "Angle", 45);

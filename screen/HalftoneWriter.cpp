@@ -87,7 +87,7 @@ void ApplyHalftoneToElement(HostDocView view, const ObjectPath& path,
     const HostCosObj halftone = HostCosMakeDict(store, 1, 3);
     if (HostCosGetTypeCode(halftone) != HostCosDict)
         return;
-    HostCosPutDictValue(halftone, HostCoreAtomFromString("HalftoneType"),
+    HostCosPutDictValue(halftone, HostCoreAtomFromString(kHalftoneTypeKey),
                         HostCosMakeInteger(store, 0, 5));
     // The last row is the default screen, written as "Default" below.
     for (size_t i = 0; i + 1 < entry.vecSeparations.size(); ++i) {

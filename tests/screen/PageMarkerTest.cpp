@@ -100,23 +100,32 @@ TEST_F(PageMarkerTest, AScannedDocumentMarksThePagesOfItsObjectsAtEverySave) {
         std::vector<int32_t> screenedAtScan;
         bool ownFile; // notification 32, else 56
         std::set<int> marked;
+        std::vector<int32_t> knownAfter; // pages the next save takes the marker from
     };
     // Page 1 carries a marker before each case.
     const Case cases[] = {
-        {"never scanned", false, {EntryWith("Object1", {{0, 0}})}, {1}, false, {1}},
+        {"never scanned", false, {EntryWith("Object1", {{0, 0}})}, {1}, false, {1}, {1}},
         {"two groups on page 0",
          true,
          {EntryWith("Group1", {{0, 1}, {2, 0}}), EntryWith("Group2", {{0, 0}})},
          {},
          false,
-         {0, 1, 2}},
-        {"objects gone from page 1", true, {EntryWith("Object1", {{2, 0, 1}})}, {1}, true, {2}},
+         {0, 1, 2},
+         {0, 2}},
+        {"objects gone from page 1",
+         true,
+         {EntryWith("Object1", {{2, 0, 1}})},
+         {1},
+         true,
+         {2},
+         {1, 2}},
         {"a recorded page that no longer exists",
          true,
          {EntryWith("Object1", {{0, 0}})},
          {1, 9},
          false,
-         {0}},
+         {0},
+         {1, 9, 0}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -138,7 +147,8 @@ TEST_F(PageMarkerTest, AScannedDocumentMarksThePagesOfItsObjectsAtEverySave) {
             data->pObjectList->AddEntry(entry);
         host::docViews().save(view, saved);
         EXPECT_EQ(markedPages(saved), c.marked) << c.title;
-        EXPECT_EQ(data->vecScreenedPages, c.screenedAtScan) << c.title;
+        // The pages marked now are known to the next save as well.
+        EXPECT_EQ(data->vecScreenedPages, c.knownAfter) << c.title;
         host::docViews().close(view);
     }
 }
