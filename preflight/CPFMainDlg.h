@@ -33,8 +33,8 @@ public:
     // Stored results (reader).
     // A host error while reading a page's or a check's results leaves those results out; what
     // was left out is reported once, after the load (false only when the document itself could
-    // not be read).
-    bool LoadResults(HostDocView docView);
+    // not be read). Pages before firstPage are known to hold no results.
+    bool LoadResults(HostDocView docView, int firstPage = 0);
     void ParsePageResults(int page, HostCosObj results);
     void AppendTotals();
     bool GetResultTotal(int category, int check, int& total) const;

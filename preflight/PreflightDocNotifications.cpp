@@ -3,8 +3,6 @@
 #include "CAVDocQMVDlgManager.h"
 #include "CPFMainDlg.h"
 #include "GuardedHostCall.h"
-#include "PreflightAtoms.h"
-#include "PreflightHit.h"
 #include "PreflightPageHold.h"
 #include "PreflightPageResults.h"
 #include "PreflightResourceIds.h"
@@ -13,29 +11,24 @@
 
 #include <afxwin.h>
 
-bool DocHasPreflightResults(HostDocView docView) {
-    bool found = false;
+int FirstPageWithPreflightResults(HostDocView docView) {
+    int found = -1;
     PreflightPageHold hold;
     auto release = [&] { hold.Release(); };
     GuardedHostCall(
         [&] {
             HostDocument doc = HostAcroViewDocViewGetDocument(docView);
             const int pages = doc ? HostPDModelGetPageCount(doc) : 0;
-            for (int index = 0; index < pages && !found; ++index) {
-                HostContent content = hold.Acquire(doc, index);
-                // A page without content has no first element to ask about.
-                if (HostPDFEditReadGetElementCount(content) > 0) {
-                    HostElement first = HostPDFEditReadGetElement(content, 0);
-                    found = HostPDFEditReadGetElementType(first) == PreflightContainer &&
-                            HostPDFEditReadGetContainerTag(first) == g_PreflightAtoms.pageResults;
-                }
+            for (int index = 0; index < pages && found < 0; ++index) {
+                if (FindPageResults(hold.Acquire(doc, index), nullptr))
+                    found = index;
                 release();
             }
         },
         [&](int32_t code) {
             GuardedHostCall(release, [](int32_t) {});
             ShowPreflightHostError(code);
-            found = false;
+            found = -1;
         });
     return found;
 }
@@ -43,10 +36,14 @@ bool DocHasPreflightResults(HostDocView docView) {
 void OnPreflightDocDidOpen(void* firstArgument, void*) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     auto docView = static_cast<HostDocView>(firstArgument);
-    if (!g_pDlgManager || !DocHasPreflightResults(docView))
+    if (!g_pDlgManager)
+        return;
+    const int firstPage = FirstPageWithPreflightResults(docView);
+    if (firstPage < 0)
         return;
     auto* dialog = new CPFMainDlg;
-    if (!dialog->LoadResults(docView)) {
+    // The pages before the first with results were read by the search: the load goes on from it.
+    if (!dialog->LoadResults(docView, firstPage)) {
         delete dialog;
         ShowPreflightResultsUnreadable();
         return;

@@ -1,14 +1,26 @@
 #include "PreflightPageResults.h"
 
+#include "GuardedHostCall.h"
 #include "PreflightAtoms.h"
 #include "PreflightHit.h"
 #include "PreflightSettings.h"
 
-bool FindPageResults(HostContent content, HostCosObj* results) {
-    // A page without elements carries no marker; element 0 of it does not exist.
+HostElement FirstPageElement(HostContent content) {
+    // The count would have the host read the whole page; element 0 costs its start.
+    HostElement first = nullptr;
+    if (GuardedHostCall([&] { first = HostPDFEditReadGetElement(content, 0); }, [](int32_t) {}))
+        return first;
+    // Refused: a page without elements, or a host error, which the second asking raises.
     if (HostPDFEditReadGetElementCount(content) < 1)
+        return nullptr;
+    return HostPDFEditReadGetElement(content, 0);
+}
+
+bool FindPageResults(HostContent content, HostCosObj* results) {
+    // A page without elements carries no marker.
+    HostElement first = FirstPageElement(content);
+    if (first == nullptr)
         return false;
-    HostElement first = HostPDFEditReadGetElement(content, 0);
     if (HostPDFEditReadGetElementType(first) != PreflightContainer ||
         HostPDFEditReadGetContainerTag(first) != g_PreflightAtoms.pageResults)
         return false;

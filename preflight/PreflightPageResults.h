@@ -5,6 +5,8 @@
 
 #include "host/Host.h"
 
+// Element 0 of a page's content, or null when the page has no elements. May raise.
+HostElement FirstPageElement(HostContent content);
 // True when the content starts with the marker; results (when given) receives its property
 // dictionary, or the null object when the marker has none. May raise.
 bool FindPageResults(HostContent content, HostCosObj* results);

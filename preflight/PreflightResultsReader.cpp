@@ -66,7 +66,7 @@ bool ReadCheck(CPFInfoRecorder& model, PreflightSkippedResults& skipped, int pag
 
 } // namespace
 
-bool CPFMainDlg::LoadResults(HostDocView docView) {
+bool CPFMainDlg::LoadResults(HostDocView docView, int firstPage) {
     if (!docView)
         return false;
     delete pRecorder;
@@ -83,7 +83,7 @@ bool CPFMainDlg::LoadResults(HostDocView docView) {
             std::memset(ruleCounted, 0, sizeof ruleCounted);
             pRecorder->SetPageCount(nPageCount);
             pRecorder->ResetPageSeparations();
-            for (int index = 0; index < nPageCount; ++index)
+            for (int index = firstPage; index < nPageCount; ++index)
                 LoadPageResults(doc, index);
             pRecorder->AppendTotals();
         },

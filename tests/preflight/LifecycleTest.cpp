@@ -12,8 +12,11 @@
 
 #include "core/Atoms.h"
 #include "core/FaultInjection.h"
+#include "pdfedit/ContentStore.h"
 #include "view/Alerts.h"
+#include "view/DrawingLog.h"
 #include "view/Menus.h"
+#include "view/PageView.h"
 #include "view/PageViewProcedures.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"
@@ -22,6 +25,7 @@
 #include <win32/Operator.h>
 #include <win32/RegistryLog.h>
 
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -54,22 +58,42 @@ HWND resultsDialog() {
     return win32::findDialog(win32::Target::dialog(IDD_PFMAIN_DIALOG));
 }
 
-// Registry values present before the first start (-1: missing), and what the plug-in makes of
-// them: the current settings after init and the values written at unload.
+// A registry value as a test stores it: a REG_DWORD, a REG_SZ text, or nothing.
+struct StoredValue {
+    enum Kind { Missing, Dword, Text } kind = Missing;
+    DWORD number = 0;
+    const char* text = "";
+};
+constexpr StoredValue None{};
+constexpr StoredValue D(DWORD number) {
+    return {StoredValue::Dword, number, ""};
+}
+constexpr StoredValue Sz(const char* text) {
+    return {StoredValue::Text, 0, text};
+}
+
+// Registry values present before the first start, and what the plug-in makes of them: the
+// current settings after init (the outline drawn with their width and type) and the values
+// written at unload, always REG_DWORD.
 struct SettingsCase {
-    const char* name;
     bool keyPresent;
-    long long stored[3];
+    StoredValue stored[3];
     int language, width, type;
     DWORD written[3];
 };
 
 const SettingsCase SettingsCases[] = {
-    {"FirstStart", false, {-1, -1, -1}, 1, 2, 0, {1, 2, 0}}, // English and the defaults
-    {"NoLineType", true, {0, -1, -1}, 1, 2, 0, {1, 2, 0}},   // no "HILTLT": English
-    {"NoLanguage", true, {-1, -1, 1}, 0, 2, 1, {0, 2, 1}},   // no "Language": Chinese
-    {"AllStored", true, {0, 3, 1}, 0, 3, 1, {0, 3, 1}},
-    {"OtherLanguage", true, {7, 4, 0}, 7, 4, 0, {1, 4, 0}}, // any but 0 is English, written as 1
+    {false, {None, None, None}, 1, 2, 0, {1, 2, 0}}, // first start: English and the defaults
+    {true, {D(0), None, None}, 1, 2, 0, {1, 2, 0}},  // no "HILTLT": English
+    {true, {None, None, D(1)}, 0, 2, 1, {0, 2, 1}},  // no "Language": Chinese
+    {true, {D(0), D(3), D(1)}, 0, 3, 1, {0, 3, 1}},
+    {true, {D(7), D(4), D(0)}, 1, 4, 0, {1, 4, 0}}, // any language but 0 is English
+    // Values of another type or out of range are not taken as they are.
+    {true, {D(1), Sz("3"), D(0)}, 1, 2, 0, {1, 2, 0}},
+    {true, {D(1), D(0), D(0)}, 1, 2, 0, {1, 2, 0}},
+    {true, {D(1), D(9), D(0)}, 1, 2, 0, {1, 2, 0}},
+    {true, {D(1), D(3), D(5)}, 1, 3, 0, {1, 3, 0}},
+    {true, {D(0), D(1), Sz("1")}, 1, 1, 0, {1, 1, 0}}, // a text "HILTLT" is none: English
 };
 
 class PreflightSettingsAtStart : public PreflightHostTest,
@@ -82,10 +106,16 @@ protected:
         HKEY key = nullptr;
         RegCreateKeyExA(HKEY_CURRENT_USER, Key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
                         nullptr, &key, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            const StoredValue& v = c.stored[i];
+            if (v.kind == StoredValue::Dword)
+                RegSetValueExA(key, ValueNames[i], 0, REG_DWORD,
+                               reinterpret_cast<const BYTE*>(&v.number), sizeof v.number);
+            else if (v.kind == StoredValue::Text)
+                RegSetValueExA(key, ValueNames[i], 0, REG_SZ, reinterpret_cast<const BYTE*>(v.text),
+                               std::strlen(v.text) + 1);
+        }
         RegCloseKey(key);
-        for (int i = 0; i < 3; ++i)
-            if (c.stored[i] >= 0)
-                writeValue(ValueNames[i], static_cast<DWORD>(c.stored[i]));
     }
 };
 
@@ -104,13 +134,38 @@ TEST_P(PreflightSettingsAtStart, AreReadAtInitAndWrittenBackAtUnload) {
                          : "Stelvar Preflight Positioning");
     EXPECT_EQ(button("ADBE:Tarvospect")->helpText, chinese ? "\xB6\xA8\xCE\xBB" : "Positioning");
 
+    // The outlines are drawn with the width and type in force.
+    host::DocView& view = open(fixtures::preflightSample());
+    CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+    ASSERT_NE(dialog, nullptr);
+    const PreflightTreeLeaf leaf{4, 1, 1};
+    dialog->SelectLeaf(&leaf);
+    ASSERT_TRUE(dialog->SearchFirstHit());
+    std::vector<host::DrawingEntry> outlines;
+    for (const host::DrawingEntry& e : view.pageView().drawingLog())
+        if (e.kind == host::DrawingEntry::RectOutline)
+            outlines.push_back(e);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0].number, c.width);
+    EXPECT_EQ(outlines[0].dash.empty(), c.type == 0);
+    host::docViews().close(view);
+
     loader_.shutdown();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(readValue(ValueNames[i]), std::optional<DWORD>(c.written[i])) << ValueNames[i];
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, Key, 0, KEY_READ, &key), ERROR_SUCCESS);
+    for (int i = 0; i < 3; ++i) {
+        DWORD value = 0, size = sizeof value, type = 0;
+        EXPECT_EQ(RegQueryValueExA(key, ValueNames[i], nullptr, &type,
+                                   reinterpret_cast<BYTE*>(&value), &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD)) << ValueNames[i];
+        EXPECT_EQ(size, sizeof value) << ValueNames[i];
+        EXPECT_EQ(value, c.written[i]) << ValueNames[i];
+    }
+    RegCloseKey(key);
 }
 
-INSTANTIATE_TEST_SUITE_P(Registry, PreflightSettingsAtStart, ::testing::ValuesIn(SettingsCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Registry, PreflightSettingsAtStart, ::testing::ValuesIn(SettingsCases));
 
 class PreflightLifecycle : public PreflightHostTest {
 protected:
@@ -283,6 +338,42 @@ TEST_F(PreflightLifecycle, FaultyStoredResultsAreSkippedWithOneReport) {
     EXPECT_EQ(model.FindResult(5, 8), nullptr);
     ASSERT_EQ(host::alerts().log().size(), 2u);
     EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
+    EXPECT_EQ(openPageAcquisitions(view), 0);
+    host::docViews().close(view);
+}
+
+// Opening reads each page once and no further than its first element: the search for results
+// hands the page it found to the load, which goes on from there.
+TEST_F(PreflightLifecycle, OpeningReadsEachPageOnceAndOnlyItsFirstElement) {
+    std::string paths;
+    for (int i = 0; i < 200; ++i)
+        paths += std::to_string(i) + " 0 1 1 re f\n";
+    const std::string results = "<< /Errors << /4 << /1 [0.5 2] >> >> >>";
+    host::DocView& view = open({{
+                                    {"", false, paths},
+                                    {"", false, "q Q\n"}, // no element at all
+                                    {results, false, paths},
+                                    {results, false, paths},
+                                },
+                                {}},
+                               "long.pdf");
+    CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->pRecorder->FindResult(4, 1), nullptr);
+    EXPECT_EQ(dialog->pRecorder->FindResult(4, 1)->pageCounts,
+              (std::map<int, int>{{2, 2}, {3, 2}}));
+    EXPECT_TRUE(host::alerts().log().empty());
+    host::Document& doc = view.document();
+    std::vector<int> acquisitions;
+    for (int i = 0; i < doc.pages().count(); ++i) {
+        const host::PageContentState* state = host::contentStore(doc).state(doc.pages().at(i));
+        ASSERT_NE(state, nullptr);
+        acquisitions.push_back(state->acquisitions);
+        if (i != 1) {
+            EXPECT_LT(state->read, 50u) << i;
+        }
+    }
+    EXPECT_EQ(acquisitions, (std::vector<int>{1, 1, 2, 1}));
     EXPECT_EQ(openPageAcquisitions(view), 0);
     host::docViews().close(view);
 }

@@ -76,10 +76,13 @@ const SettingsSession Sessions[] = {
     {"changed twice",
      {{{1, 1, 0}, {0, 0, 0}, true, true}, {{1, 1, 0}, {0, 3, 1}, true, true}},
      {0, 4, 1}},
-    // Choosing the values in force again takes back the change made before.
-    {"taken back",
+    // Opening the dialog again only to look and pressing OK keeps the change made before.
+    {"looked at again",
      {{{1, 1, 0}, {0, 1, 0}, true, true}, {{1, 1, 0}, {1, 1, 0}, true, false}},
-     {1, 2, 0}},
+     {0, 2, 0}},
+    {"another value changed later",
+     {{{1, 1, 0}, {1, 3, 0}, true, true}, {{1, 1, 0}, {1, 1, 1}, true, true}},
+     {1, 4, 1}},
 };
 
 class SettingsSessions : public PreflightHostTest,
