@@ -8,6 +8,7 @@
 #include "PluginStartup.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -103,6 +104,17 @@ bool CPFMainDlg::AcquireWalkPage(int page) {
     pageWalk.nCount = HostPDFEditReadGetElementCount(pageWalk.content);
     pageWalk.nNext = 0;
     return pageWalk.content != nullptr;
+}
+
+PreflightWalkState CPFMainDlg::ExchangeWalk(PreflightWalkState other) {
+    std::swap(currentPage, other.page);
+    std::swap(pageWalk, other.pageWalk);
+    std::swap(walkStack, other.stack);
+    std::swap(hits, other.hits);
+    std::swap(drawnHits, other.drawnHits);
+    std::swap(nCurrentPage, other.nPage);
+    std::swap(nCurrentHit, other.nHit);
+    return other;
 }
 
 void CPFMainDlg::ClearHits() {

@@ -151,8 +151,9 @@ void ScanDocumentScreens(HostDocView view) {
             screened.push_back(page);
     };
     std::vector<int32_t> marked;
+    const ScreenPageList pages(view);
     for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index)
-        if (IsMarkedPage(FindPageObject(view, index))) {
+        if (IsMarkedPage(pages.At(index))) {
             ScanPage(view, doc, index);
             marked.push_back(index);
         }
