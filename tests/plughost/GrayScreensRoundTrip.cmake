@@ -2,6 +2,7 @@
 # (HALVORN_WIN32_ROOT) where a stand-in screening server answers "ready" with one dot type, then
 # reads the saved files' objects with qpdf: the screened file carries a halftone and a page
 # marker, the file saved after the manager deleted the screens carries neither.
+include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
 set(root $ENV{HALVORN_WIN32_ROOT})
 file(REMOVE_RECURSE ${root})
 file(MAKE_DIRECTORY ${root}/run ${root}/C/Pelmora/temp)
@@ -16,14 +17,8 @@ file(WRITE ${root}/server/Brisquelle.exe "#!/bin/sh\nprintf '[Connection]\\nStat
 file(COPY ${root}/server/Brisquelle.exe DESTINATION ${root}/C/Pelmora/bin
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
-file(COPY ${SAMPLE} ${SCRIPT} DESTINATION ${root}/run)
-get_filename_component(script ${SCRIPT} NAME)
-execute_process(COMMAND ${PLUGHOST} --script ${root}/run/${script}
-    WORKING_DIRECTORY ${root}/run RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
-message("${out}${err}")
-if(NOT ran EQUAL 0)
-    message(FATAL_ERROR "plughost failed: ${ran}")
-endif()
+file(COPY ${SAMPLE} DESTINATION ${root}/run)
+run_script_in_root(${PLUGHOST} ${SCRIPT} ${root} out)
 if(NOT out MATCHES "row 0: \"1\" \\| \"Object1\" \\| \"Object\"" OR
    NOT out MATCHES "row 0: \"\" \\| \"Gray\" \\| \"Round\" \\| \"45.0\"")
     message(FATAL_ERROR "the manager did not list the Gray-mode object")

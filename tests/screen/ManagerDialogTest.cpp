@@ -3,6 +3,7 @@
 // "Ok" writing the document's list and halftones again.
 #include "ManagerFixture.h"
 
+#include "DocumentScan.h"
 #include "ScreenCommandSeams.h"
 #include "ScreenRowList.h"
 
@@ -299,6 +300,35 @@ TEST_F(ManagerTest, ACurveTheServerDoesNotOfferIsShownAndWrittenAsItWas) {
     EXPECT_EQ(read.strToneCurve, "tone**Gone");
     EXPECT_EQ(read.strCalibrationCurve, "calibration**A");
     EXPECT_EQ(read.strIntendedPressCurve, "<None>");
+}
+
+TEST_F(ManagerTest, ScreensWrittenInGrayModeAreEditedAfterTheFileIsReopened) {
+    data().nColorMode = ColorModeGray;
+    data().bScanned = 1;
+    store({Entry("A", 0, {kRgbPath}, {Row("Gray", "45.0"), Row("Default", "45.0")})});
+    const std::string saved = (root_->folder() / "gray.pdf").string();
+    host::docViews().save(host::docViews().get(view_), saved);
+    host::docViews().close(host::docViews().get(view_));
+
+    // Reopened in CMYK: the scan finds the Gray row and the document's mode again.
+    view_ = host::docViews().open(saved).handle();
+    ScanDocumentScreens(view_);
+    data().bScanned = 1;
+    EXPECT_EQ(data().nColorMode, ColorModeGray);
+    const win32::Target rows = manager.control(IDC_SCREEN_LIST);
+    QueueInspection(IDD_KELVOST_MANAGER, [](HWND dialog) {
+        EXPECT_EQ(Column(dialog, IDC_SCREEN_LIST, 1),
+                  (std::vector<std::string>{"Gray", "Default spot"}));
+    });
+    Queue(op::clickCell(rows, 0, 3));
+    Queue(op::replaceText(manager.control(IDC_CELL_COMBO), "30"));
+    Queue(op::pressKey(manager, VK_RETURN));
+    Queue(op::click(manager.control(IDOK)));
+    EXPECT_EQ(run(), IDOK);
+    const std::vector<SeparationScreen> stored = storedRows(kRgbPath);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].strColorName, "Gray");
+    EXPECT_EQ(stored[0].strAngle, "30.0");
 }
 
 } // namespace
