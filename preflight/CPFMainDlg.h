@@ -6,6 +6,7 @@
 #include "CPFInfoRecorder.h"
 #include "CTransparentPic.h"
 #include "PreflightHit.h"
+#include "PreflightPageResults.h"
 #include "PreflightPaneControls.h"
 
 #include "host/Host.h"
@@ -30,7 +31,10 @@ public:
     ~CPFMainDlg() override;
 
     // Stored results (reader).
-    bool LoadResults(HostDocView docView);
+    // A host error while reading a page's or a check's results leaves those results out; what
+    // was left out is reported once, after the load (false only when the document itself could
+    // not be read). Pages before firstPage are known to hold no results.
+    bool LoadResults(HostDocView docView, int firstPage = 0);
     void ParsePageResults(int page, HostCosObj results);
     void AppendTotals();
     bool GetResultTotal(int category, int check, int& total) const;
@@ -125,6 +129,7 @@ public:
     int nWarningRules = 0;
     int nNotificationRules = 0;
     CPFInfoRecorder* pRecorder = nullptr;
+    PreflightSkippedResults skippedResults; // of the last load
 
     // Drawing.
     int nLineWidth = 2;
@@ -159,11 +164,15 @@ public:
     std::deque<PreflightWalkFrame> walkStack;
 
 private:
+    // Reads one page's results inside its own frame.
+    void LoadPageResults(HostDocument doc, int page);
     // One step of the walk: the next marked object after the walk's position, in document
     // order; false at the end of the page.
     bool NextMarkedObject(PreflightHit& hit);
     bool AcquireWalkPage(int page);
     void ResetWalk();
+    // Puts the given walk in place of the dialog's and answers the one it held.
+    PreflightWalkState ExchangeWalk(PreflightWalkState other);
     const HostColorValue& SeverityColor(int severity) const;
     bool ObjectDeviceBox(HostPageView pageView, const PreflightHit& hit, HostDevRect& box);
     void OutlineHit(HostPageView pageView, int severity, const PreflightHit& hit, bool scroll);
@@ -186,6 +195,9 @@ private:
     // Outlines a hit already found, going to its page first.
     void OutlineFoundHit(int index);
     void NavigateOneMode(int control);
+    // "Previous" from the first object of a page: the last object of the nearest earlier page
+    // that has any; false, with nothing changed, when none has.
+    bool StepBackToEarlierPage();
     // Outlines the object of that number over the document; false when there is none.
     bool GoToObject(int number);
     void NavigatePageMode(int control);

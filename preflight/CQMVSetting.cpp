@@ -100,21 +100,20 @@ void CQMVSetting::OnOK() {
     const int language = m_language.GetCurSel();
     const int width = m_lineWidth.GetCurSel() + 1;
     const int type = m_lineType.GetCurSel();
-    // The pending copy takes what was chosen, also a value put back to the one in force, so a
-    // change made earlier in this run can be taken back; only a value that differs from the one
-    // in force needs the restart.
+    // The lists show the values in force, so only a choice that differs from them is a change:
+    // a value left as shown keeps whatever an earlier run of the dialog chose for the next start.
     bool changed = false;
-    if (language >= 0) {
+    if (language >= 0 && language != LanguageIndex(current.nLanguage)) {
         pending.nLanguage = language == 1 ? 1 : 0;
-        changed |= language != LanguageIndex(current.nLanguage);
+        changed = true;
     }
-    if (width >= 1) {
+    if (width >= 1 && width != current.nHILTLW) {
         pending.nHILTLW = width;
-        changed |= width != current.nHILTLW;
+        changed = true;
     }
-    if (type >= 0) {
+    if (type >= 0 && type != current.nHILTLT) {
         pending.nHILTLT = type;
-        changed |= type != current.nHILTLT;
+        changed = true;
     }
     if (changed)
         HostAcroViewAlertNote(RelaunchMessage.Text());

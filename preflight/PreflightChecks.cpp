@@ -3,6 +3,9 @@
 #include "PreflightTextCopy.h"
 #include "PreflightTextTable.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr size_t TextLimit = PreflightTextCapacity - 1;
@@ -335,6 +338,12 @@ int PreflightIdentityIndex(int category, int recordedCheck) {
     if (recordedCheck < 1 || recordedCheck > checks)
         return -1;
     return first + recordedCheck - 1;
+}
+
+bool PreflightCountFits(int count, int pageCount) {
+    // Object numbers run from 1 to the total, so the total itself stays below INT_MAX.
+    const int perPage = (std::numeric_limits<int>::max() - 1) / std::max(pageCount, 1);
+    return count >= 0 && count <= std::min(PreflightMaxPageObjects, perPage);
 }
 
 int PreflightRecordedFontCheck(int severity) {

@@ -20,6 +20,14 @@ int PreflightIdentityIndex(int category, int recordedCheck);
 // The check number 8.8 is recorded with under a severity.
 int PreflightRecordedFontCheck(int severity);
 
+// The most offending objects one page can be said to hold.
+constexpr int PreflightMaxPageObjects = 10000000;
+
+// True when a stored count of offending objects is believable: not negative, at most
+// PreflightMaxPageObjects, and small enough that one result's counts over all pages of the
+// document still add up within an int (totals and object numbers are ints).
+bool PreflightCountFits(int count, int pageCount);
+
 struct PreflightCheckRead {
     std::string text; // the rule text, at most 259 bytes
     int count = 0;    // objects on the page; 0 for a document-level check

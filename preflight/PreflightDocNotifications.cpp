@@ -3,38 +3,33 @@
 #include "CAVDocQMVDlgManager.h"
 #include "CPFMainDlg.h"
 #include "GuardedHostCall.h"
-#include "PreflightAtoms.h"
-#include "PreflightHit.h"
 #include "PreflightPageHold.h"
+#include "PreflightPageResults.h"
 #include "PreflightResourceIds.h"
 #include "PreflightSettings.h"
 #include "PreflightTextTable.h"
 
 #include <afxwin.h>
 
-bool DocHasPreflightResults(HostDocView docView) {
-    bool found = false;
+int FirstPageWithPreflightResults(HostDocView docView) {
+    int found = -1;
     PreflightPageHold hold;
     auto release = [&] { hold.Release(); };
     GuardedHostCall(
         [&] {
             HostDocument doc = HostAcroViewDocViewGetDocument(docView);
             const int pages = doc ? HostPDModelGetPageCount(doc) : 0;
-            for (int index = 0; index < pages && !found; ++index) {
-                HostContent content = hold.Acquire(doc, index);
-                // A page without content has no first element to ask about.
-                if (HostPDFEditReadGetElementCount(content) > 0) {
-                    HostElement first = HostPDFEditReadGetElement(content, 0);
-                    found = HostPDFEditReadGetElementType(first) == PreflightContainer &&
-                            HostPDFEditReadGetContainerTag(first) == g_PreflightAtoms.pageResults;
-                }
+            for (int index = 0; index < pages && found < 0; ++index) {
+                HostContent content = hold.AcquireIfMayHoldResults(doc, index);
+                if (content && FindPageResults(content, nullptr))
+                    found = index;
                 release();
             }
         },
         [&](int32_t code) {
             GuardedHostCall(release, [](int32_t) {});
             ShowPreflightHostError(code);
-            found = false;
+            found = -1;
         });
     return found;
 }
@@ -42,15 +37,16 @@ bool DocHasPreflightResults(HostDocView docView) {
 void OnPreflightDocDidOpen(void* firstArgument, void*) {
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     auto docView = static_cast<HostDocView>(firstArgument);
-    if (!g_pDlgManager || !DocHasPreflightResults(docView))
+    if (!g_pDlgManager)
+        return;
+    const int firstPage = FirstPageWithPreflightResults(docView);
+    if (firstPage < 0)
         return;
     auto* dialog = new CPFMainDlg;
-    if (!dialog->LoadResults(docView)) {
+    // The pages before the first with results were read by the search: the load goes on from it.
+    if (!dialog->LoadResults(docView, firstPage)) {
         delete dialog;
-        HostAcroViewAlertNote(PreflightChoose("Failed to get preflight result information!",
-                                              // 获取预飞信息失败!
-                                              "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2"
-                                              "\xCA\xA7\xB0\xDC!"));
+        ShowPreflightResultsUnreadable();
         return;
     }
     dialog->avDoc = docView;

@@ -6,16 +6,29 @@
 
 namespace {
 
-// A value read as four bytes whatever its registry type.
+// A value taken only when it is stored as a 4-byte REG_DWORD; any other type or size is a
+// failed read and leaves the value as it was.
 bool ReadDword(HKEY key, const char* name, int32_t& value) {
     DWORD type = 0;
     DWORD data = 0;
     DWORD size = sizeof data;
     if (RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&data), &size) !=
-        ERROR_SUCCESS)
+            ERROR_SUCCESS ||
+        type != REG_DWORD || size != sizeof data)
         return false;
     value = static_cast<int32_t>(data);
     return true;
+}
+
+// Settings within their ranges: any language but Chinese is English, and a width or a type
+// outside its list falls back to the default.
+PreflightSettings Clean(PreflightSettings settings) {
+    settings.nLanguage = settings.nLanguage == 0 ? 0 : 1;
+    if (settings.nHILTLW < 1 || settings.nHILTLW > 4)
+        settings.nHILTLW = PreflightSettings{}.nHILTLW;
+    if (settings.nHILTLT < 0 || settings.nHILTLT > 1)
+        settings.nHILTLT = PreflightSettings{}.nHILTLT;
+    return settings;
 }
 
 void WriteDword(HKEY key, const char* name, int32_t value) {
@@ -42,6 +55,7 @@ void ReadPreflightSettings() {
             RegCloseKey(key);
         g_PreflightSettings.nLanguage = 1;
     }
+    g_PreflightSettings = Clean(g_PreflightSettings);
     g_PendingPreflightSettings = g_PreflightSettings;
 }
 
@@ -49,8 +63,9 @@ void WritePreflightSettings() {
     HKEY key = nullptr;
     if (RegOpenKeyExA(HKEY_CURRENT_USER, PreflightSettingsKey, 0, KEY_WRITE, &key) != ERROR_SUCCESS)
         return;
-    WriteDword(key, "Language", g_PendingPreflightSettings.nLanguage == 0 ? 0 : 1);
-    WriteDword(key, "HILTLW", g_PendingPreflightSettings.nHILTLW);
-    WriteDword(key, "HILTLT", g_PendingPreflightSettings.nHILTLT);
+    const PreflightSettings pending = Clean(g_PendingPreflightSettings);
+    WriteDword(key, "Language", pending.nLanguage);
+    WriteDword(key, "HILTLW", pending.nHILTLW);
+    WriteDword(key, "HILTLT", pending.nHILTLT);
     RegCloseKey(key);
 }

@@ -4,8 +4,10 @@
 
 constexpr const char* PreflightSettingsKey = "SOFTWARE\\Halvorn\\Tarvospect";
 
-// Reads the key (creating it when missing), then makes the pending copy equal to the current
-// settings. A missing key or an unreadable "HILTLT" turns the texts to English.
+// Reads the key (creating it when missing), each value only as a 4-byte REG_DWORD, brings the
+// values into their ranges, then makes the pending copy equal to the current settings. A missing
+// key or an unreadable "HILTLT" turns the texts to English.
 void ReadPreflightSettings();
-// Writes the pending copy when the key opens; it is never created here.
+// Writes the pending copy, as REG_DWORD values within their ranges, when the key opens; it is
+// never created here.
 void WritePreflightSettings();

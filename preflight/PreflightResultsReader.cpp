@@ -38,18 +38,43 @@ bool IsNull(HostCosObj obj) {
     return HostCosGetTypeCode(obj) == HostCosNull;
 }
 
+// Reads one check under a severity; false when it is left out: a value without the check's
+// shape (silently), or a value the host cannot read or a count out of range (noted).
+bool ReadCheck(CPFInfoRecorder& model, PreflightSkippedResults& skipped, int page, int pageCount,
+               int category, int check, const SeverityKey& severity, HostCosObj value,
+               PreflightCheckRead& read) {
+    bool malformed = false;
+    const bool readable = GuardedHostCall(
+        [&] {
+            try {
+                read = ReadPreflightCheck(model, page, category, check, severity.severity,
+                                          PreflightCaptionText(severity.label),
+                                          PreflightStoredValue(value));
+            } catch (const MalformedCheck&) {
+                malformed = true;
+            }
+        },
+        [&](int32_t code) { skipped.Note(code); });
+    if (!readable || malformed)
+        return false;
+    if (!PreflightCountFits(read.count, pageCount)) {
+        skipped.any = true;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
-bool CPFMainDlg::LoadResults(HostDocView docView) {
+bool CPFMainDlg::LoadResults(HostDocView docView, int firstPage) {
     if (!docView)
         return false;
     delete pRecorder;
     pRecorder = new CPFInfoRecorder;
     nErrorRules = nWarningRules = nNotificationRules = 0;
+    skippedResults = PreflightSkippedResults{};
 
-    PreflightPageHold hold;
-    auto releasePage = [&] { hold.Release(); };
-    return GuardedHostCall(
+    const bool loaded = GuardedHostCall(
         [&] {
             HostDocument doc = HostAcroViewDocViewGetDocument(docView);
             if (!doc)
@@ -58,20 +83,39 @@ bool CPFMainDlg::LoadResults(HostDocView docView) {
             std::memset(ruleCounted, 0, sizeof ruleCounted);
             pRecorder->SetPageCount(nPageCount);
             pRecorder->ResetPageSeparations();
-            for (int index = 0; index < nPageCount; ++index) {
-                HostContent content = hold.Acquire(doc, index);
-                HostCosObj results{0, 0};
-                if (FindPageResults(content, &results) &&
-                    HostCosGetTypeCode(results) == HostCosDict)
-                    ParsePageResults(index, results);
-                releasePage();
-            }
+            for (int index = firstPage; index < nPageCount; ++index)
+                LoadPageResults(doc, index);
             pRecorder->AppendTotals();
         },
+        ShowPreflightHostError);
+    if (loaded && skippedResults.any) {
+        // One report for the whole document, however many results were left out.
+        if (skippedResults.raised)
+            ShowPreflightHostError(skippedResults.firstError);
+        ShowPreflightResultsUnreadable();
+    }
+    return loaded;
+}
+
+void CPFMainDlg::LoadPageResults(HostDocument doc, int page) {
+    PreflightPageHold hold;
+    auto releasePage = [&] { hold.Release(); };
+    GuardedHostCall(
+        [&] {
+            HostContent content = hold.AcquireIfMayHoldResults(doc, page);
+            HostCosObj results{0, 0};
+            if (content && FindPageResults(content, &results)) {
+                if (HostCosGetTypeCode(results) == HostCosDict)
+                    ParsePageResults(page, results);
+                else
+                    skippedResults.any = true; // a marker without a results dictionary
+            }
+            releasePage();
+        },
         [&](int32_t code) {
-            // What the failed step still held is given back before the error is shown.
+            // The page's results read so far stay; the page is given back before going on.
             GuardedHostCall(releasePage, [](int32_t) {});
-            ShowPreflightHostError(code);
+            skippedResults.Note(code);
         });
 }
 
@@ -91,7 +135,7 @@ void CPFMainDlg::ParsePageResults(int page, HostCosObj results) {
         HostCosObj severityDict = DictionaryAt(results, atoms.*s.key);
         if (IsNull(severityDict))
             continue;
-        int distinct = 0;
+        // An identity met first here counts at once: a host error later in the page loses none.
         for (int category = 1; category <= PreflightCategoryCount; ++category) {
             HostCosObj categoryDict = DictionaryAt(severityDict, CategoryAtoms[category]);
             if (IsNull(categoryDict))
@@ -101,22 +145,17 @@ void CPFMainDlg::ParsePageResults(int page, HostCosObj results) {
                 if (IsNull(value))
                     continue;
                 PreflightCheckRead read;
-                try {
-                    read = ReadPreflightCheck(*pRecorder, page, category, check, s.severity,
-                                              PreflightCaptionText(s.label),
-                                              PreflightStoredValue(value));
-                } catch (const MalformedCheck&) {
+                if (!ReadCheck(*pRecorder, skippedResults, page, nPageCount, category, check, s,
+                               value, read))
                     continue; // this check alone is left out
-                }
                 pRecorder->AddResult(page, category, read.recordedCheck, s.severity, read.count,
                                      read.text.c_str());
                 const int identity = PreflightIdentityIndex(category, read.recordedCheck);
                 if (identity >= 0 && !ruleCounted[identity]) {
                     ruleCounted[identity] = 1;
-                    ++distinct;
+                    ++(this->*s.counter);
                 }
             }
         }
-        this->*s.counter += distinct;
     }
 }

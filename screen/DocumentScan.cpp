@@ -1,11 +1,13 @@
 #include "DocumentScan.h"
 
+#include "FormPath.h"
 #include "GuardedHostCall.h"
 #include "HalftoneReader.h"
 #include "ObjectLocators.h"
 #include "PluginStartup.h"
 #include "ScreenDocData.h"
 #include "ScreenDocNotifications.h"
+#include "ScreenModeRestore.h"
 #include "ScreenPageObjects.h"
 
 #include <algorithm>
@@ -40,17 +42,22 @@ bool IsFiledLeaf(int32_t type) {
            type == ScreenShading || type == kElementType14;
 }
 
-// Walks the elements of a content from the last to the first; top-level text is filed only
-// when it has runs.
-void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner, bool page) {
+// Walks the elements of a content from the last to the first, past a form already on the
+// walk's path; top-level text is filed only when it has runs.
+void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner, bool page,
+                  FormPath& forms) {
     for (int32_t i = HostPDFEditReadGetElementCount(content) - 1; i >= 0; --i) {
         ObjectPath path = owner;
         path.push_back(i);
         const HostElement element = HostPDFEditReadGetElement(content, i);
         const int32_t type = HostPDFEditReadGetElementType(element);
-        if (type == ScreenForm || type == ScreenContainer || type == ScreenGroup) {
+        if (type == ScreenForm) {
+            const FormPathStep step(forms, InnerContentOf(element));
+            if (step.Entered())
+                ScanElements(view, InnerContentOf(element), path, false, forms);
+        } else if (type == ScreenContainer || type == ScreenGroup) {
             if (const HostContent inner = InnerContentOf(element))
-                ScanContentScreens(view, inner, path);
+                ScanElements(view, inner, path, false, forms);
         } else if (IsFiledLeaf(type)) {
             if (page && type == ScreenText && HostPDFEditReadGetTextRunCount(element) <= 0)
                 continue;
@@ -76,7 +83,8 @@ void ScanPage(HostDocView view, HostDocument doc, int32_t index) {
     GuardedHostCall([&] { content = HostPagePDEContentAcquire(page, gExtensionId); },
                     [](int32_t) {});
     if (content != nullptr) {
-        ScanElements(view, content, ObjectPath{index}, true);
+        FormPath forms;
+        ScanElements(view, content, ObjectPath{index}, true, forms);
         HostPagePDEContentRelease(page, gExtensionId);
     }
     HostPDModelReleasePage(page);
@@ -115,12 +123,14 @@ void FileScreenedElement(HostDocView view, const ObjectPath& path) {
         list.AddEntry(read);
         return;
     }
-    existing->vecObjectPaths.push_back(path);
+    // An element met twice is still one member.
+    list.AddObject(read.strName, path);
     MergeNewRows(*existing, read);
 }
 
 void ScanContentScreens(HostDocView view, HostContent content, const ObjectPath& owner) {
-    ScanElements(view, content, owner, false);
+    FormPath forms;
+    ScanElements(view, content, owner, false, forms);
 }
 
 void ScanDocumentScreens(HostDocView view) {
@@ -133,13 +143,23 @@ void ScanDocumentScreens(HostDocView view) {
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
     if (!PageTreeIsReadable(doc))
         return;
-    // Unmarked pages are never acquired.
-    for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index)
-        if (IsMarkedPage(FindPageObject(view, index)))
-            ScanPage(view, doc, index);
-
+    // Unmarked pages are never acquired. Every marked page is recorded, also one whose screens
+    // cannot be read, so that the next save takes its marker away unless screens are on it.
     std::vector<int32_t>& screened = data->vecScreenedPages;
-    for (int32_t page : ScreenedPagesOf(*data->pObjectList))
+    auto record = [&](int32_t page) {
         if (std::find(screened.begin(), screened.end(), page) == screened.end())
             screened.push_back(page);
+    };
+    std::vector<int32_t> marked;
+    const ScreenPageList pages(view);
+    for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index)
+        if (IsMarkedPage(pages.At(index))) {
+            ScanPage(view, doc, index);
+            marked.push_back(index);
+        }
+    for (int32_t page : ScreenedPagesOf(*data->pObjectList))
+        record(page);
+    for (int32_t page : marked)
+        record(page);
+    RestoreColorModeOfScreens(view, *data);
 }

@@ -1,5 +1,6 @@
 #include "HalftoneDictionaries.h"
 
+#include "HalftoneReader.h"
 #include "ScreenCatalogue.h"
 #include "ScreenServerTables.h"
 
@@ -132,7 +133,7 @@ void WriteColorantHalftone(HostCosDocument store, const SeparationScreen& row, H
     if (!IsDict(target))
         return;
     // The public keys carry fixed values: the row's own settings travel in "KV_Info".
-    PutInteger(store, target, "HalftoneType", 1);
+    PutInteger(store, target, kHalftoneTypeKey, 1);
     PutInteger(store, target, "Frequency", 75);
     PutInteger(store, target, "Angle", 75);
     PutName(store, target, "SpotFunction", "SimpleDot");
@@ -145,7 +146,7 @@ void WriteColorantHalftone(HostCosDocument store, const SeparationScreen& row, H
 void WriteDefaultHalftone(HostCosDocument store, HostCosObj target, const ObjectGroupEntry& entry) {
     if (!IsDict(target))
         return;
-    PutInteger(store, target, "HalftoneType", 1);
+    PutInteger(store, target, kHalftoneTypeKey, 1);
     PutName(store, target, "SpotFunction", "SimpleDot");
     PutInteger(store, target, "Frequency", 30);
     PutInteger(store, target, "Angle", 45);
@@ -180,7 +181,10 @@ void WriteCurveDictionary(HostCosDocument store, HostCosObj target, int kind,
     if (!IsDict(target))
         return;
     if (pairs.empty()) {
-        PutName(store, target, "KV_CurveName", "None");
+        // A curve the server does not know keeps its name, so that the file can be screened
+        // with it where it is known; only no curve at all is written as None.
+        const bool none = name.empty() || name == kNoCurveName;
+        PutName(store, target, "KV_CurveName", none ? "None" : name);
         return;
     }
     PutName(store, target, "KV_CurveName", name);

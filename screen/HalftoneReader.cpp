@@ -3,7 +3,11 @@
 #include "HalftoneDictionaries.h"
 #include "ObjectColorants.h"
 #include "ObjectLocators.h"
+#include "PluginStartup.h"
 #include "ScreenCatalogue.h"
+#include "ScreenDocData.h"
+
+#include <algorithm>
 
 #include <cstdio>
 
@@ -140,6 +144,63 @@ void ReadDefaultInfo(HostCosObj info, ObjectGroupEntry& entry) {
     entry.vecSeparations.push_back(row);
 }
 
+// A colorant of the halftone: the name its row shows and the key it is stored under.
+struct HalftoneColorant {
+    std::string row;
+    std::string key;
+};
+
+HostBool CollectKeyName(HostCosObj key, HostCosObj /*value*/, void* names) {
+    if (HostCosGetTypeCode(key) == HostCosName)
+        static_cast<ColorantList*>(names)->push_back(
+            HostCoreAtomToString(HostCosReadNameAtom(key)));
+    return 1;
+}
+
+ColorantList KeysOf(HostCosObj dict) {
+    ColorantList keys;
+    const HostCallback callback = HostCoreCreateCallback(gExtensionId, HostProcOf(CollectKeyName));
+    HostCosEnumerateEntries(dict, callback, &keys);
+    HostCoreDestroyCallback(callback);
+    return keys;
+}
+
+bool Holds(const ColorantList& list, const std::string& name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+// Every colorant the halftone describes for the element: the separations of the document's
+// colour mode first, then the keys of separations of another mode (the halftone may have been
+// written before the document was reopened, and a document opens in CMYK), then the element's
+// spot colorants, as the dialogs order their rows.
+std::vector<HalftoneColorant> HalftoneColorantsOf(HostDocView view, const ObjectPath& path,
+                                                  HostCosObj halftone) {
+    const ScreenDocData* data = FindScreenDocData(view);
+    const ColorantList mode =
+        data ? ModeSeparations(data->nColorMode, data->vecHiFiColors) : ColorantList{};
+    ColorantList spots;
+    CollectElementColorants(view, path, spots);
+    const ColorantList present = KeysOf(halftone);
+
+    std::vector<HalftoneColorant> found;
+    ColorantList taken = {kHalftoneTypeKey, kDefaultColorName};
+    auto take = [&](const std::string& row, const std::string& key) {
+        if (Holds(present, key) && !Holds(taken, key)) {
+            found.push_back({row, key});
+            taken.push_back(key);
+        }
+    };
+    for (const std::string& colorant : mode)
+        take(colorant, HalftoneColorantKey(colorant));
+    // Keys of another kind than a dictionary are no colorants (a halftone's name, say).
+    for (const std::string& key : present)
+        if (!Holds(spots, key) && IsDict(DictValue(halftone, key.c_str())))
+            take(key, key);
+    for (const std::string& spot : spots)
+        take(spot, spot);
+    return found;
+}
+
 } // namespace
 
 int32_t HasScreenInfo(HostDocView view, const ObjectPath& path) {
@@ -151,19 +212,13 @@ void ReadScreenInfo(HostDocView view, const ObjectPath& path, ObjectGroupEntry* 
     const HostCosObj halftone = HalftoneOf(view, path);
     if (!IsDict(halftone))
         return;
-    ColorantList colorants;
-    CollectSeparationNames(view, path, colorants);
-    for (const std::string& colorant : colorants) {
-        // The writer stores Chinese process names under their English keys.
-        const std::string key = HalftoneColorantKey(colorant);
-        if (!HostCosTestDictKeyAtom(halftone, HostCoreAtomFromString(key.c_str())))
-            continue;
-        const HostCosObj info = DictValue(DictValue(halftone, key.c_str()), "KV_Info");
+    for (const HalftoneColorant& colorant : HalftoneColorantsOf(view, path, halftone)) {
+        const HostCosObj info = DictValue(DictValue(halftone, colorant.key.c_str()), "KV_Info");
         if (!IsDict(info)) {
             entry->vecSeparations.clear();
             return;
         }
-        SeparationScreen row = UnsetRow(colorant);
+        SeparationScreen row = UnsetRow(colorant.row);
         ReadScreenKeys(info, row);
         entry->vecSeparations.push_back(row);
     }

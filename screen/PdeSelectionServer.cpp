@@ -82,6 +82,12 @@ int32_t AddedToSelection(HostDocView view, int32_t /*unused*/, void* item, uint1
         delete pick; // nobody could own it
         return 0;
     }
+    // One object is picked once: a second pick of it is dropped, so that it is neither listed
+    // nor outlined twice.
+    if (IsObjectSelected(view, pick->path)) {
+        delete pick;
+        return 0;
+    }
     data->pSelection->push_back(pick);
     const HostPageView pageView = HostAcroViewDocViewGetPageView(view);
     const HostDevRect rect = PickDeviceRect(pageView, *pick);

@@ -8,6 +8,8 @@
 #include "ScreenPageObjects.h"
 #include "ScreenRedraw.h"
 
+#include <algorithm>
+
 void OnScreenDocDidOpen(void* view, void* /*clientData*/) {
     CreateScreenDocData(static_cast<HostDocView>(view));
 }
@@ -45,15 +47,22 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
         return;
 
     const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
+    const ScreenPageList pageList(view);
     for (int32_t index : data->vecScreenedPages) {
-        const HostCosObj page = FindPageObject(view, index);
+        const HostCosObj page = pageList.At(index);
         if (HostCosGetTypeCode(page) == HostCosDict)
             HostCosRemoveDictKey(page, marker);
     }
+    // The pages marked now are remembered too: their screens may go in this session, and the
+    // next save must then take the marker away again.
+    std::vector<int32_t>& known = data->vecScreenedPages;
     for (int32_t index : pages) {
-        const HostCosObj page = FindPageObject(view, index);
-        if (HostCosGetTypeCode(page) == HostCosDict)
-            HostCosPutDictValue(page, marker, HostCosMakeBoolean(cosDoc, 0, 1));
+        const HostCosObj page = pageList.At(index);
+        if (HostCosGetTypeCode(page) != HostCosDict)
+            continue;
+        HostCosPutDictValue(page, marker, HostCosMakeBoolean(cosDoc, 0, 1));
+        if (std::find(known.begin(), known.end(), index) == known.end())
+            known.push_back(index);
     }
 }
 

@@ -31,6 +31,8 @@ struct SeparationScreen {
 
 constexpr const char* kNotSet = "--";
 constexpr const char* kDefaultColorName = "Default";
+// The key of the halftone type in every halftone dictionary.
+constexpr const char* kHalftoneTypeKey = "HalftoneType";
 
 // One named object or group of a document with its screens; the "Default" row is the last.
 struct ObjectGroupEntry {

@@ -19,8 +19,24 @@ constexpr const char* kOpenKeyFailed =
 constexpr const char* kQueryFailed =
     "\xB2\xE9\xD1\xAF\xD7\xA2\xB2\xE1\xB1\xED\xCA\xA7\xB0\xDC!"; // 查询注册表失败!
 
-int ReadStatusAt(const std::string& iniPath) {
-    return CIni(iniPath.c_str()).ReadInt("Connection", "Status", -1);
+int ReadStatusAt(const std::string& iniPath, int missing) {
+    return CIni(iniPath.c_str()).ReadInt("Connection", "Status", missing);
+}
+
+constexpr int kServerReady = 1;
+constexpr int kServerFailed = -1;
+constexpr int kServerStarting = 0;
+
+// Waits for the server's verdict in its status file: ready, failed, or starting still when the
+// polls ran out. A file not written yet only means the server is still starting.
+int PollServerStatus(const std::string& statusFile) {
+    for (int poll = 0; poll < kServerPolls; ++poll) {
+        Sleep(kServerPollMs);
+        const int status = ReadStatusAt(statusFile, kServerStarting);
+        if (status == kServerReady || status == kServerFailed)
+            return status;
+    }
+    return kServerStarting;
 }
 
 void DeleteIfPresent(const std::string& path) {
@@ -84,23 +100,19 @@ std::string ServerStatusFile(const std::string& root) {
 }
 
 int ReadServerStatus() {
-    return ReadStatusAt(ServerStatusFile(GetServerRootFolder()));
+    return ReadStatusAt(ServerStatusFile(GetServerRootFolder()), kServerFailed);
 }
 
 int ConnectScreenServer() {
     ClearScreenTables();
     const std::string root = GetServerRootFolder();
-    DeleteIfPresent(root + "\\temp\\screen.ini");
-    StartScreenServer(root);
     const std::string status = ServerStatusFile(root);
-    for (int poll = 0; poll < kServerPolls; ++poll) {
-        Sleep(kServerPollMs);
-        if (ReadStatusAt(status) == -1)
-            return -1;
-        if (ReadStatusAt(status) == 1)
-            break;
-    }
-    // Also after the last poll without a ready status: the tables take what the file holds.
+    DeleteIfPresent(root + "\\temp\\screen.ini");
+    // A status file left by an earlier run must not answer for the server started now.
+    DeleteIfPresent(status);
+    StartScreenServer(root);
+    if (PollServerStatus(status) != kServerReady)
+        return -1;
     LoadScreenTablesFrom(status);
     return 0;
 }
@@ -112,19 +124,14 @@ void ReconnectScreenServer(CWnd* dialog) {
     DeleteIfPresent(status);
     StartScreenServer(root);
     CString message;
-    for (int poll = 0; poll < kServerPolls; ++poll) {
-        Sleep(kServerPollMs);
-        if (ReadStatusAt(status) == -1) {
-            message = LoadScreenString(IDS_SERVER_CONNECT_FAILED);
-            g_bServerConnected = false;
-            break;
-        }
-        if (ReadStatusAt(status) == 1) {
-            message = LoadScreenString(IDS_SERVER_CONNECTED);
-            ClearScreenTables();
-            LoadScreenTablesFrom(status);
-            break;
-        }
+    if (PollServerStatus(status) == kServerReady) {
+        message = LoadScreenString(IDS_SERVER_CONNECTED);
+        ClearScreenTables();
+        LoadScreenTablesFrom(status);
+    } else {
+        // Failed or never ready: the tables of the last connection stay.
+        message = LoadScreenString(IDS_SERVER_CONNECT_FAILED);
+        g_bServerConnected = false;
     }
     ShowEnglishMessageBox(dialog, message, LoadScreenString(IDS_NOTE_CAPTION), MB_OK);
 }

@@ -22,9 +22,9 @@ std::string ServerStatusFile(const std::string& root); // "\bin\screen.ini"
 // "Status" of "Connection" in the server's "screen.ini"; -1 when missing.
 int ReadServerStatus();
 
-// Empties the tables, starts the server and waits for its status; loads the tables unless
-// the server reported a failure. Answers -1 on failure, 0 otherwise.
+// Empties the tables, deletes the status file, starts the server and waits for it to report
+// ready; then loads the tables. Answers -1 when it failed or never became ready, 0 otherwise.
 int ConnectScreenServer();
-// Starts the server again and reloads the tables when it reports ready; tells the operator
-// the result in a box owned by the dialog.
+// Starts the server again and reloads the tables when it reports ready; otherwise the link
+// counts as lost. Tells the operator the result in a box owned by the dialog.
 void ReconnectScreenServer(CWnd* dialog);

@@ -29,10 +29,14 @@ const CurveSource& SourceOf(int kind) {
     return sources[kind];
 }
 
-// A count read from the file, but no more than the file has entries for: the file never holds
-// more records than lines, and a huge count must not keep the reader busy for ever.
-int BoundedCount(int count, INT_PTR entries) {
-    return static_cast<int>(std::min<INT_PTR>(count, entries));
+// More entries than any server offers: a damaged count must not make the plug-in read (and
+// keep) millions of empty records.
+constexpr int kMaxListedEntries = 1024;
+
+// A count from the server's file: negative values count as none, large ones are cut.
+int ReadCount(const CIni& ini, const char* section, const char* key) {
+    const int count = ini.ReadInt(section, key, 0);
+    return count < 0 ? 0 : std::min(count, kMaxListedEntries);
 }
 
 std::string Numbered(const char* pattern, int i) {
@@ -45,9 +49,7 @@ std::string Numbered(const char* pattern, int i) {
 
 void LoadDotTypesFrom(const std::string& iniPath) {
     CIni ini(iniPath.c_str());
-    CStringArray sections;
-    const int count =
-        BoundedCount(ini.ReadInt("DotTypeList", "DotTypeCount", 0), ini.ReadSectionNames(sections));
+    const int count = ReadCount(ini, "DotTypeList", "DotTypeCount");
     for (int i = 0; i < count; ++i) {
         const std::string section = Numbered("DotType%d", i);
         DotType type;
@@ -60,9 +62,7 @@ void LoadDotTypesFrom(const std::string& iniPath) {
 void LoadCurvesFrom(const std::string& iniPath, CurveKind kind) {
     const CurveSource& source = SourceOf(kind);
     CIni ini(iniPath.c_str());
-    CStringArray keys;
-    const int count = BoundedCount(ini.ReadInt(source.listSection, "Count", 0),
-                                   ini.ReadKeyNames(source.listSection, keys));
+    const int count = ReadCount(ini, source.listSection, "Count");
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i)
         names.push_back(ini.ReadTextStd(source.listSection, Numbered("Name%d", i).c_str(), ""));
@@ -73,8 +73,7 @@ void LoadCurvesFrom(const std::string& iniPath, CurveKind kind) {
         if (kind == CurveKindCalibration)
             record.bDirect = ini.ReadTextStd(section, "DirectInput", "false") != "false";
         record.strColorMode = ini.ReadTextStd(section, "ColorMode", "");
-        record.nSeparationCount = BoundedCount(ini.ReadInt(section, "SeparationCount", 0),
-                                               ini.ReadKeyNames(section, keys));
+        record.nSeparationCount = ReadCount(ini, section, "SeparationCount");
         for (int i = 0; i < record.nSeparationCount; ++i) {
             record.vecSeparationCurves.emplace_back(
                 ini.ReadTextStd(section, Numbered("Separation%d", i).c_str(), ""),

@@ -1,6 +1,5 @@
-// What Tarnwick keeps per open document: its ink sets, the parameter set of each zone, the
-// zones, and which of the two zone tools is on. Made when the document opens, freed when it
-// closes.
+// What Tarnwick keeps per open document: its ink sets, the parameter set of each zone and the
+// zones. Made when the document opens, freed when it closes.
 #pragma once
 
 #include "InkSet.h"
@@ -15,8 +14,6 @@ struct DocTrapData {
     std::unique_ptr<InkSet> pCustomInkSet; // the document's own values, shown as "Custom"
     std::unique_ptr<TrapParamSetMap> pParamSets;
     std::unique_ptr<TrapZoneStore> pZones;
-    uint16_t bPointerToolOn = 0;
-    uint16_t bRectZoneToolOn = 0;
 
     ~DocTrapData() { Destroy(); }
 

@@ -13,6 +13,7 @@
 #include "TrapPageViewProcs.h"
 #include "TrapPlugin.h"
 #include "TrapSettingsCommands.h"
+#include "TrapTools.h"
 #include "TrapUi.h"
 #include "TrapZoneDialogLinks.h"
 
@@ -70,6 +71,9 @@ HostBool TrapPluginInit(void) {
 }
 
 HostBool TrapPluginUnload(void) {
+    // A zone tool left active would keep the host calling through the callbacks destroyed
+    // below (its deactivation, clicks, cursor).
+    HandBackActiveTrapTool();
     HostAcroViewUnregisterPageViewDrawing(g_cbDrawPageView);
     DestroyCallback(g_cbDrawPageView);
     HostAcroViewUnregisterPageViewAdjustCursor(g_cbAdjustCursor, nullptr);

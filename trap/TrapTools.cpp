@@ -10,6 +10,11 @@ HostToolRec g_PointerTool{};
 
 namespace {
 
+// The host has one active tool for all documents, so whether a zone tool is on (and whether it
+// was taken for good or for one use) is kept once, not per document.
+uint16_t g_bRectZoneToolOn = 0;
+uint16_t g_bPointerToolOn = 0;
+
 void ActivateRectZoneTool(HostToolRec* /*tool*/, HostBool persistent) {
     SetRectZoneToolOn(persistent);
 }
@@ -65,8 +70,9 @@ void DestroyToolCallbacks(HostToolRec& tool) {
     }
 }
 
-DocTrapData* ActiveData() {
-    return FindActiveDocTrapData();
+// The tools work on documents with zone data; without one they are never reported on.
+bool ActiveDocHasData() {
+    return FindActiveDocTrapData() != nullptr;
 }
 
 } // namespace
@@ -96,22 +102,24 @@ HostBool IsDocCommandEnabled(void* clientData) {
     return (HostPDModelGetDocPermissions(HostAcroViewDocViewGetDocument(view)) & mask) != 0;
 }
 
+void HandBackActiveTrapTool() {
+    HostToolRec* active = HostAcroViewGetActiveTool();
+    if (active == &g_RectZoneTool || active == &g_PointerTool)
+        HostAcroViewSetActiveTool(HostAcroViewGetFallbackTool(), 1);
+}
+
 void SetRectZoneToolOn(uint16_t on) {
-    if (DocTrapData* data = ActiveData())
-        data->bRectZoneToolOn = on;
+    g_bRectZoneToolOn = on;
 }
 
 void SetPointerToolOn(uint16_t on) {
-    if (DocTrapData* data = ActiveData())
-        data->bPointerToolOn = on;
+    g_bPointerToolOn = on;
 }
 
 HostBool IsRectZoneToolOn(void* /*clientData*/) {
-    const DocTrapData* data = ActiveData();
-    return data == nullptr ? 0 : data->bRectZoneToolOn;
+    return ActiveDocHasData() ? g_bRectZoneToolOn : 0;
 }
 
 HostBool IsPointerToolOn(void* /*clientData*/) {
-    const DocTrapData* data = ActiveData();
-    return data == nullptr ? 0 : data->bPointerToolOn;
+    return ActiveDocHasData() ? g_bPointerToolOn : 0;
 }

@@ -12,12 +12,17 @@ extern HostToolRec g_PointerTool;
 void RegisterTrapTools();
 // Destroys the callbacks in both records; the tools stay registered with the host.
 void DestroyTrapToolCallbacks();
+// When a zone tool is the host's active tool, makes the host's fallback tool active, so that
+// the host holds no active tool whose callbacks are about to be destroyed.
+void HandBackActiveTrapTool();
 
 // True when a document view is active and the permission mask (the client data) is 0 or
 // shares a bit with the document's permissions.
 HostBool IsDocCommandEnabled(void* clientData);
 
-// The active document's tool flags; a document without zone data reads 0 and is not written.
+// Whether a zone tool is on: set by the tool's activation (1 when taken for good, 0 for one
+// use), cleared by its deactivation. The host's active tool is one for every document, so the
+// flags are too; they read 0 while no document with zone data is active.
 void SetRectZoneToolOn(uint16_t on);
 void SetPointerToolOn(uint16_t on);
 HostBool IsRectZoneToolOn(void* clientData = nullptr);

@@ -32,13 +32,14 @@ HostDevRect Offset(HostDevRect r, int32_t dx, int32_t dy) {
     return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
 }
 
+// Runs inside the host's drawing pass of each tracking step: the pass has already drawn the
+// page afresh, so this only adds the outlines. It must not invalidate or draw the view itself,
+// which from inside a pass would ask for a pass within the pass.
 void DrawDragFeedback(HostPageView view, const HostDevRect* /*update*/, void* /*clientData*/) {
     if (!HostAcroViewIsMouseButtonDown()) {
         SetTrapCursor(IDC_POINTER_ZONE);
         return;
     }
-    HostAcroViewPageViewInvalidateRect(view, nullptr);
-    HostAcroViewPageViewDrawNow(view);
     int32_t x = 0;
     int32_t y = 0;
     HostAcroViewPageViewGetMousePosition(view, &x, &y);

@@ -19,6 +19,8 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
                                  : out.saveAs) = args[++i];
         } else if (arg == "--rewrite-content") {
             out.rewriteContent = true;
+        } else if (arg == "--virtual-clock") {
+            out.virtualClock = true;
         } else if (arg == "--no-plugins") {
             out.loadPlugins = false;
         } else if (arg == "--help" || arg == "-h") {
@@ -37,13 +39,14 @@ std::optional<std::string> parseOptions(const std::vector<std::string>& args, Op
 std::string usage() {
     return "usage: plughost [--plugins DIR | --no-plugins]\n"
            "                [--open FILE [--rewrite-content] [--save-as OUT]]\n"
-           "                [--script FILE]\n"
+           "                [--script FILE] [--virtual-clock]\n"
            "  With neither --open nor --script, runs the built-in tour of the bundled sample.\n"
            "  --plugins DIR   load the plug-ins (*.api) of DIR instead of the build tree's\n"
            "  --no-plugins    run the host without plug-ins\n"
            "  --open FILE     open a PDF file in the host\n"
            "  --rewrite-content  regenerate every page's content unchanged before saving\n"
            "  --save-as OUT   save the opened file into OUT\n"
+           "  --virtual-clock time moves only while the plug-ins wait (sleeps, timers), at once\n"
            "  --script FILE   run an operator script, one action per line:\n" +
            scriptLanguage();
 }

@@ -15,6 +15,7 @@ struct Options {
     std::string saveAs;          // --save-as: where to save it
     std::string script;          // --script: an operator script to run
     bool rewriteContent = false; // --rewrite-content: commit every page's content unchanged
+    bool virtualClock = false;   // --virtual-clock: waits take no real time
 };
 
 // Parses the arguments after the program name; answers an error text for a bad command line.

@@ -14,9 +14,11 @@
 #include "view/OperatorAnswers.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"
+#include "win32/MessageBoxLog.h"
 #include "win32/OperatorQueue.h"
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <sstream>
 
@@ -40,11 +42,16 @@ double number(const std::string& word) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc() || end != word.data() + word.size())
         fail("not a number: " + word);
+    if (!std::isfinite(value))
+        fail("not a finite number: " + word);
     return value;
 }
 
 int pageIndex(const std::string& word) {
-    return static_cast<int>(number(word)) - 1;
+    const double page = number(word);
+    if (page < 1 || page > 1e6)
+        fail("no page " + word);
+    return static_cast<int>(page) - 1;
 }
 
 host::DocView& frontView() {
@@ -80,6 +87,31 @@ host::DevicePoint devicePoint(host::PageView& view, int page, double x, double y
     view.layout().toDevice(
         page, {static_cast<HostFixed>(x * 65536), static_cast<HostFixed>(y * 65536)}, dx, dy);
     return {dx, dy};
+}
+
+bool inAperture(const host::PageLayout& layout, const host::DevicePoint& p) {
+    const HostDevRect a = layout.aperture();
+    return p.x >= a.left && p.x < a.right && p.y >= a.top && p.y < a.bottom;
+}
+
+// Points of a page for the mouse, in device pixels. A point outside the view brings the page
+// into view first, as "goto" does; a point still outside (below the view at a high zoom) fails.
+std::vector<host::DevicePoint> pointsInView(host::PageView& view, int page,
+                                            const std::vector<std::pair<double, double>>& points) {
+    for (int attempt = 0;; ++attempt) {
+        std::vector<host::DevicePoint> device;
+        bool shown = true;
+        for (const auto& [x, y] : points) {
+            device.push_back(devicePoint(view, page, x, y));
+            shown = shown && inAperture(view.layout(), device.back());
+        }
+        if (shown)
+            return device;
+        if (attempt > 0)
+            fail("the point is outside the view even with page " + std::to_string(page + 1) +
+                 " at its top; zoom out first");
+        view.goToPage(page);
+    }
 }
 
 uint16_t keyCode(const std::string& word) {
@@ -188,25 +220,59 @@ Words splitWords(const std::string& line) {
 
 } // namespace
 
+std::string linePrefix(int line, const std::string& action) {
+    return "line " + std::to_string(line) + " (" + action + "): ";
+}
+
+void ScriptRunner::queue(std::unique_ptr<win32::OperatorAction> action, const std::string& verb) {
+    win32::operatorQueue().push(onLine(line_, verb, std::move(action)));
+}
+
 ScriptRunner::ScriptRunner(std::ostream& out, std::filesystem::path inputFolder)
     : out_(out), inputFolder_(std::move(inputFolder)) {}
 
 void ScriptRunner::run(std::istream& script) {
-    std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
-        if (const size_t hash = line.find('#'); hash != std::string::npos)
-            line.erase(hash);
-        const Words words = splitWords(line);
-        if (words.empty())
-            continue;
+    struct Line {
+        int number;
+        Words words;
+    };
+    // The whole script is read first, so that a line it cannot read fails before any action.
+    std::vector<Line> lines;
+    std::string text;
+    for (int number = 1; std::getline(script, text); ++number) {
+        if (const size_t hash = text.find('#'); hash != std::string::npos)
+            text.erase(hash);
         try {
-            perform(words);
-            performReadyWindowActions();
-        } catch (const std::exception& error) {
-            throw ScriptError("line " + std::to_string(number) + " (" + words[0] +
-                              "): " + error.what());
+            if (Words words = splitWords(text); !words.empty())
+                lines.push_back({number, std::move(words)});
+        } catch (const ScriptError& error) {
+            throw LineError("line " + std::to_string(number) + ": " + error.what());
         }
     }
+    // A run of queued lines is queued whole before any of it is performed, so that the answer
+    // to a box an action on an open dialog raises may follow that action.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        line_ = line.number;
+        try {
+            perform(line.words);
+            if (i + 1 < lines.size() && waitsInQueue(line.words) &&
+                waitsInQueue(lines[i + 1].words))
+                continue;
+            performReadyWindowActions();
+        } catch (const LineError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw LineError(linePrefix(line.number, line.words[0]) + error.what());
+        }
+    }
+}
+
+bool ScriptRunner::waitsInQueue(const Words& words) {
+    const std::string& action = words[0];
+    return action == "dialog" || action == "box" || action == "menuitem" || action == "colour" ||
+           action == "answer" || action == "picture" ||
+           (action == "print" && words.size() > 1 && words[1] == "dialog");
 }
 
 void ScriptRunner::perform(const Words& words) {
@@ -262,7 +328,7 @@ void ScriptRunner::perform(const Words& words) {
         needWords(words, 4);
         host::PageView& view = frontView().pageView();
         const host::DevicePoint p =
-            devicePoint(view, pageIndex(words[1]), number(words[2]), number(words[3]));
+            pointsInView(view, pageIndex(words[1]), {{number(words[2]), number(words[3])}})[0];
         bool doubleClick = false;
         const uint32_t mods = modifiers(words, 4, &doubleClick);
         if (action == "rightclick")
@@ -277,9 +343,10 @@ void ScriptRunner::perform(const Words& words) {
     } else if (action == "drag") {
         needWords(words, 6);
         host::PageView& view = frontView().pageView();
-        const int page = pageIndex(words[1]);
-        const host::DevicePoint from = devicePoint(view, page, number(words[2]), number(words[3]));
-        const host::DevicePoint to = devicePoint(view, page, number(words[4]), number(words[5]));
+        const std::vector<host::DevicePoint> ends = pointsInView(
+            view, pageIndex(words[1]),
+            {{number(words[2]), number(words[3])}, {number(words[4]), number(words[5])}});
+        const host::DevicePoint from = ends[0], to = ends[1];
         std::vector<host::DevicePoint> path;
         for (int step = 1; step <= 4; ++step)
             path.push_back(
@@ -308,7 +375,7 @@ void ScriptRunner::perform(const Words& words) {
             host::operatorAnswers().queue(host::OperatorAnswer::chosen(kind, value));
     } else if (action == "dialog" || action == "box" || action == "menuitem" ||
                action == "colour") {
-        win32::operatorQueue().push(windowAction(words));
+        queue(windowAction(words), action);
     } else if (action == "send") {
         needWords(words, 2);
         const int event = static_cast<int>(number(words[1]));
@@ -316,10 +383,14 @@ void ScriptRunner::perform(const Words& words) {
             fail("only notifications 6, 7 and 14 are sent on request");
         host::notifications().send(static_cast<uint32_t>(event),
                                    event == 14 ? nullptr : frontView().handle());
+    } else if (action == "picture") {
+        queue(pictureDialogAction(words), action);
     } else if (action == "print") {
         needWords(words, 2);
         const std::string& what = words[1];
-        if (what == "menus") {
+        if (what == "dialog") {
+            queue(printDialogAction(words, out_), action);
+        } else if (what == "menus") {
             for (const host::Menu* menu : host::menus().bar()) {
                 out_ << menu->title << " [" << menu->name << "]\n";
                 printMenu(out_, *menu, 1);
@@ -345,6 +416,13 @@ void ScriptRunner::perform(const Words& words) {
             for (const host::FileDialogRecord& dialog : host::fileDialogs().log())
                 out_ << dialog.kind << " \"" << dialog.title << "\" -> "
                      << (dialog.chosen ? dialog.path : "cancelled") << "\n";
+        } else if (what == "boxes") {
+            for (const win32::MessageBoxRecord& box : win32::messageBoxLog())
+                out_ << "box \"" << box.title << "\": " << box.text << " -> " << box.answer << "\n";
+        } else if (what == "tool") {
+            HostToolRec* active = host::tools().active();
+            out_ << "active tool: "
+                 << (active ? host::atoms().toString(host::Tools::typeOf(active)) : "none") << "\n";
         } else if (what == "queue") {
             for (const std::string& pending : win32::operatorQueue().pending())
                 out_ << pending << "\n";
@@ -385,7 +463,8 @@ std::string scriptLanguage() {
            "  dialog ID|CAPTION treeclick|treedoubleclick|treeexpand TREE PATH/BY/LEVELS [on|off]\n"
            "  dialog ID|CAPTION tab|trackbar CONTROL INDEX|POSITION\n"
            "  box ok|cancel|yes|no|BUTTON-ID | menuitem ID|TEXT|dismiss | colour R G B|cancel\n"
-           "  print views|menus|toolbars|drawing|alerts|dialogs|queue\n"
+           "  print views|menus|toolbars|drawing|alerts|dialogs|boxes|tool|queue\n"
+           "  print dialog ID|CAPTION | picture dialog ID|CAPTION FILE.png\n"
            "Pages count from 1; X and Y are points in the page's own space. Actions for windows\n"
            "wait in the operator's queue until their window is open; a word in quotes may hold\n"
            "blanks.\n";

@@ -5,16 +5,29 @@
 
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+namespace win32 {
+class OperatorAction;
+}
 
 namespace plughost {
 
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// A failure whose message already names the script line it comes from.
+struct LineError : ScriptError {
+    using ScriptError::ScriptError;
+};
+
+// "line 3 (dialog): ": how a failure names its line.
+std::string linePrefix(int line, const std::string& action);
 
 class ScriptRunner {
 public:
@@ -26,9 +39,17 @@ public:
     // One action, already split into words.
     void perform(const std::vector<std::string>& words);
 
+    // Whether the action waits in a queue for its window or the host's question: "dialog",
+    // "box", "menuitem", "colour", "answer", "print dialog", "picture".
+    static bool waitsInQueue(const std::vector<std::string>& words);
+
 private:
+    // Queues a window action of the line being run.
+    void queue(std::unique_ptr<win32::OperatorAction> action, const std::string& verb);
+
     std::ostream& out_;
     std::filesystem::path inputFolder_;
+    int line_ = 0;
 };
 
 // The actions and their arguments, for --help and failures.

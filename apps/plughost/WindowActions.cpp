@@ -1,12 +1,17 @@
 #include "WindowActions.h"
 
+#include "DialogPrint.h"
 #include "ScriptRunner.h"
 
 #include "win32/ColourDialogLog.h"
 #include "win32/Operator.h"
+#include "win32/OperatorError.h"
 #include "win32/PopupMenuLog.h"
+#include "win32/WindowImage.h"
 
 #include <charconv>
+#include <filesystem>
+#include <functional>
 
 namespace plughost {
 
@@ -71,10 +76,50 @@ std::string textFrom(const Words& words, size_t from) {
     return text;
 }
 
+win32::Target dialogTarget(const std::string& word) {
+    return isInteger(word) ? win32::Target::dialog(integer(word)) : win32::Target::titled(word);
+}
+
+// A look at a dialog once it is open, described as the script line that asked for it.
+class DialogLook : public win32::OperatorAction {
+public:
+    DialogLook(win32::Target dialog, std::string line, std::function<void(HWND)> look)
+        : dialog_(std::move(dialog)), line_(std::move(line)), look_(std::move(look)) {}
+    std::string describe() const override { return line_; }
+    bool ready(win32::ModalLoop*) const override { return win32::findDialog(dialog_) != nullptr; }
+    void perform(win32::ModalLoop*) override { look_(win32::findDialog(dialog_)); }
+
+private:
+    win32::Target dialog_;
+    std::string line_;
+    std::function<void(HWND)> look_;
+};
+
+class LineAction : public win32::OperatorAction {
+public:
+    LineAction(int line, std::string verb, std::unique_ptr<win32::OperatorAction> action)
+        : line_(line), verb_(std::move(verb)), action_(std::move(action)) {}
+    std::string describe() const override { return action_->describe(); }
+    bool ready(win32::ModalLoop* loop) const override { return action_->ready(loop); }
+    void perform(win32::ModalLoop* loop) override {
+        try {
+            action_->perform(loop);
+        } catch (const LineError&) {
+            throw;
+        } catch (const std::exception& error) {
+            throw LineError(linePrefix(line_, verb_) + error.what());
+        }
+    }
+
+private:
+    int line_;
+    std::string verb_;
+    std::unique_ptr<win32::OperatorAction> action_;
+};
+
 std::unique_ptr<win32::OperatorAction> dialogAction(const Words& words) {
     need(words, 3, "dialog ID|CAPTION ACTION ...");
-    const win32::Target dialog = isInteger(words[1]) ? win32::Target::dialog(integer(words[1]))
-                                                     : win32::Target::titled(words[1]);
+    const win32::Target dialog = dialogTarget(words[1]);
     const std::string& verb = words[2];
     auto control = [&](size_t at) { return dialog.control(integer(words.at(at))); };
     if (verb == "type" || verb == "replace") {
@@ -179,6 +224,31 @@ std::unique_ptr<win32::OperatorAction> windowAction(const Words& words) {
     if (isInteger(words[1]))
         return win32::op::choosePopupItem(static_cast<unsigned>(integer(words[1])));
     return win32::op::choosePopupItem(textFrom(words, 1));
+}
+
+std::unique_ptr<win32::OperatorAction> printDialogAction(const Words& words, std::ostream& out) {
+    need(words, 3, "print dialog ID|CAPTION");
+    const win32::Target dialog = dialogTarget(words[2]);
+    return std::make_unique<DialogLook>(dialog, "print " + dialog.describe(),
+                                        [&out](HWND window) { out << dialogContents(window); });
+}
+
+std::unique_ptr<win32::OperatorAction> pictureDialogAction(const Words& words) {
+    need(words, 4, "picture dialog ID|CAPTION FILE");
+    if (words[1] != "dialog")
+        throw ScriptError("only a dialog can be pictured: picture dialog ID|CAPTION FILE");
+    const win32::Target dialog = dialogTarget(words[2]);
+    const std::string file = std::filesystem::absolute(words[3]).string();
+    return std::make_unique<DialogLook>(
+        dialog, "picture " + dialog.describe() + " into " + words[3], [file](HWND window) {
+            if (!win32::saveWindowPng(window, file))
+                throw win32::OperatorError("cannot write " + file);
+        });
+}
+
+std::unique_ptr<win32::OperatorAction> onLine(int line, std::string verb,
+                                              std::unique_ptr<win32::OperatorAction> action) {
+    return std::make_unique<LineAction>(line, std::move(verb), std::move(action));
 }
 
 void performReadyWindowActions() {

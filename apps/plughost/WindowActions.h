@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,17 @@ namespace plughost {
 // The action a "dialog ...", "box ...", "menuitem ..." or "colour ..." line describes; throws
 // ScriptError for a line it cannot read.
 std::unique_ptr<win32::OperatorAction> windowAction(const std::vector<std::string>& words);
+
+// "print dialog ID|CAPTION": prints what the dialog shows to out once it is open.
+std::unique_ptr<win32::OperatorAction> printDialogAction(const std::vector<std::string>& words,
+                                                         std::ostream& out);
+// "picture dialog ID|CAPTION FILE": saves the dialog as a PNG once it is open.
+std::unique_ptr<win32::OperatorAction> pictureDialogAction(const std::vector<std::string>& words);
+
+// The action, its failures named as coming from the script line (a failure inside it that
+// names its own line, an inner action's, is left as it is).
+std::unique_ptr<win32::OperatorAction> onLine(int line, std::string verb,
+                                              std::unique_ptr<win32::OperatorAction> action);
 
 // Performs the queued actions at the head of the operator's queue whose window is open, in
 // order, stopping at the first that is not (an answer the host takes, or a window not open).

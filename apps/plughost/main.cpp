@@ -8,6 +8,7 @@
 #include "document/OpenSaveStep.h"
 #include "loader/PluginLoader.h"
 #include "pdfedit/ContentRewrite.h"
+#include "win32/Clock.h"
 #include "win32/OperatorQueue.h"
 
 #include <filesystem>
@@ -51,6 +52,9 @@ int main(int argc, char** argv) {
         std::cout << plughost::usage();
         return 0;
     }
+
+    if (options.virtualClock)
+        win32::clock::useVirtual();
 
     host::PluginLoader loader;
     if (options.loadPlugins) {

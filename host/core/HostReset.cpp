@@ -5,6 +5,7 @@
 #include "core/FaultInjection.h"
 #include "core/Paths.h"
 #include "core/Streams.h"
+#include "core/StrictMode.h"
 #include "core/TableRegistry.h"
 #include "core/TextObjects.h"
 #include "document/Documents.h"
@@ -46,6 +47,7 @@ void resetHost() {
     input().reset();
     fileDialogs().reset();
     paths().reset();
+    strictMode().reset();
 }
 
 } // namespace host

@@ -6,6 +6,7 @@
 #include "core/Callbacks.h"
 #include "core/Errors.h"
 #include "core/ExceptionFrames.h"
+#include "core/StrictMode.h"
 #include "host/HostCallbacks.h"
 
 #include <string>
@@ -65,11 +66,12 @@ template <class F> void callIntoPlugin(const char* what, F&& call) {
 }
 
 // Calls a plug-in procedure of type Proc (a callback or a plain address) inside the host's
-// frame. A null or destroyed procedure is not called and the answer is `absent`; a raise that
-// ends the call answers as false (Result{}).
+// frame. A null or destroyed procedure is not called (a destroyed one is an emulator error in
+// strict mode) and the answer is `absent`; a raise that ends the call answers as false
+// (Result{}).
 template <class Proc, class Result, class... Args>
 Result callPluginProc(HostCallback proc, const char* what, Result absent, Args... args) {
-    if (!callbacks().isCallable(proc))
+    if (!strictMode().mayCall(proc, what))
         return absent;
     return callIntoPlugin<Result>(what, Result{}, [&] { return HostProcAs<Proc>(proc)(args...); });
 }
@@ -77,7 +79,7 @@ Result callPluginProc(HostCallback proc, const char* what, Result absent, Args..
 // The same for procedures without an answer.
 template <class Proc, class... Args>
 void runPluginProc(HostCallback proc, const char* what, Args... args) {
-    if (callbacks().isCallable(proc))
+    if (strictMode().mayCall(proc, what))
         callIntoPlugin(what, [&] { HostProcAs<Proc>(proc)(args...); });
 }
 

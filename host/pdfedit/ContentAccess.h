@@ -45,9 +45,11 @@ inline Element& elementToKeep(HostElement handle, ElementType type) {
     return element;
 }
 
+// The whole list: a caller about to change it or to hand it over.
 inline Content& contentToKeep(HostContent handle) {
     Content& content = contentOf(handle);
     keepTreeOf(handle);
+    content.readAll();
     return content;
 }
 

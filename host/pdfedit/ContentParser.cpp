@@ -197,20 +197,26 @@ QPDFObjectHandle scratchStream(QPDF*& scratch) {
     return stream;
 }
 
-class Parser : public QPDFObjectHandle::ParserCallbacks {
+} // namespace
+
+// Tracks the graphics state through the operators of one content and builds its elements.
+class ContentParser : public QPDFObjectHandle::ParserCallbacks {
 public:
-    Parser(ContentObjects& objects, const ContentParseInput& input, Content& target)
+    ContentParser(ContentObjects& objects, const ContentParseInput& input, Content& target)
         : objects_(objects), input_(input), doc_(target.document()), root_(target) {
         resources_ =
             target.resources.isDictionary() ? target.resources : QPDFObjectHandle::newDictionary();
         targets_.push_back(&target);
     }
 
-    void run();
+    // Reads on until the top-level list holds `wanted` complete elements, or to the end.
+    void run(size_t wanted);
+    bool done() const { return done_; }
     void handleObject(QPDFObjectHandle object, size_t offset, size_t length) override;
     void handleEOF() override {}
 
 private:
+    void finish();
     void warn(const std::string& message) {
         root_.warnings.push_back(input_.where + " content, offset " + std::to_string(offset_) +
                                  ": " + message);
@@ -277,22 +283,43 @@ private:
     std::vector<SharedGraphicState> recentGraphics_;
     std::shared_ptr<const TextState> sharedText_; // that of the last run made
     size_t nextRecent_ = 0;
+    // Reading stops after an operator and goes on from there, with the tokenizer started again
+    // on the rest of the bytes: `base_` is where the bytes read now start, `resume_` where the
+    // next reading would start (after the last operator, never inside an inline image).
+    size_t base_ = 0;
+    size_t resume_ = 0;
+    size_t wanted_ = 0;
+    bool stopped_ = false;
+    bool done_ = false;
 };
 
-void Parser::run() {
+void ContentParser::run(size_t wanted) {
+    if (done_)
+        return;
+    wanted_ = wanted;
+    stopped_ = false;
+    base_ = resume_;
     QPDF* scratch = nullptr;
     QPDFObjectHandle stream = scratchStream(scratch);
-    stream.replaceStreamData(input_.bytes, QPDFObjectHandle::newNull(),
-                             QPDFObjectHandle::newNull());
+    stream.replaceStreamData(base_ == 0 ? input_.bytes : input_.bytes.substr(base_),
+                             QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
     scratch->getWarnings(); // drops what an earlier parse left
     try {
         QPDFObjectHandle::parseContentStream(stream, this);
     } catch (const std::exception& e) {
+        stopped_ = false;
         warn(std::string("parsing stopped: ") + e.what());
     }
     for (const QPDFExc& w : scratch->getWarnings())
         root_.warnings.push_back(input_.where + " content, offset " +
-                                 std::to_string(w.getFilePosition()) + ": " + w.getMessageDetail());
+                                 std::to_string(base_ + w.getFilePosition()) + ": " +
+                                 w.getMessageDetail());
+    if (!stopped_)
+        finish();
+}
+
+void ContentParser::finish() {
+    done_ = true;
     if (text_) {
         warn("BT without ET at the end of the content");
         endText(false);
@@ -308,26 +335,35 @@ void Parser::run() {
         target->elements.shrink_to_fit();
 }
 
-void Parser::handleObject(QPDFObjectHandle object, size_t offset, size_t length) {
+void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t length) {
+    offset += base_;
     offset_ = offset;
     if (object.isOperator()) {
         execute(object.getOperatorValue());
         operands_.clear();
         operandSpans_.clear();
+        if (inInline_)
+            return;
+        resume_ = offset + length;
+        // The last top-level element is complete once no marked content is open.
+        if (targets_.size() == 1 && root_.elements.size() >= wanted_) {
+            stopped_ = true;
+            terminateParsing();
+        }
         return;
     }
     operands_.push_back(std::move(object));
     operandSpans_.emplace_back(offset, length);
 }
 
-bool Parser::numbersAt(size_t from, size_t count) {
+bool ContentParser::numbersAt(size_t from, size_t count) {
     for (size_t i = from; i < from + count; ++i)
         if (i >= operands_.size() || !operands_[i].isNumber())
             return false;
     return true;
 }
 
-void Parser::execute(const std::string& name) {
+void ContentParser::execute(const std::string& name) {
     auto found = operators().find(name);
     if (found == operators().end()) {
         warn("unknown operator " + name + "; ignored");
@@ -354,7 +390,7 @@ void Parser::execute(const std::string& name) {
     dispatch(info.op);
 }
 
-QPDFObjectHandle Parser::resource(const char* category, QPDFObjectHandle name) {
+QPDFObjectHandle ContentParser::resource(const char* category, QPDFObjectHandle name) {
     QPDFObjectHandle dict = resources_.getKey(std::string("/") + category);
     if (!name.isName() || !dict.isDictionary() || !dict.hasKey(name.getName())) {
         warn(std::string("missing ") + category + " resource " +
@@ -364,7 +400,7 @@ QPDFObjectHandle Parser::resource(const char* category, QPDFObjectHandle name) {
     return dict.getKey(name.getName());
 }
 
-std::shared_ptr<Element> Parser::make(ElementType type) {
+std::shared_ptr<Element> ContentParser::make(ElementType type) {
     auto element = Element::make(doc_, type);
     element->state = currentGraphic();
     element->clip = state_.clip;
@@ -373,11 +409,11 @@ std::shared_ptr<Element> Parser::make(ElementType type) {
     return element;
 }
 
-void Parser::add(const std::shared_ptr<Element>& element) {
+void ContentParser::add(const std::shared_ptr<Element>& element) {
     targets_.back()->elements.push_back(element);
 }
 
-const SharedGraphicState& Parser::currentGraphic() {
+const SharedGraphicState& ContentParser::currentGraphic() {
     for (const SharedGraphicState& recent : recentGraphics_)
         if (state_.graphic.shareIfSame(recent))
             return state_.graphic;
@@ -389,7 +425,7 @@ const SharedGraphicState& Parser::currentGraphic() {
     return state_.graphic;
 }
 
-QPDFObjectHandle Parser::currentLayer() {
+QPDFObjectHandle ContentParser::currentLayer() {
     for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
         if (!it->isNull())
             return *it;
@@ -398,7 +434,7 @@ QPDFObjectHandle Parser::currentLayer() {
     return none;
 }
 
-Box Parser::clipBox() const {
+Box ContentParser::clipBox() const {
     Box box = input_.area;
     if (!state_.clip)
         return box;
@@ -417,7 +453,7 @@ Box Parser::clipBox() const {
     return box;
 }
 
-void Parser::addClipItem(std::shared_ptr<ClipItem> item) {
+void ContentParser::addClipItem(std::shared_ptr<ClipItem> item) {
     auto clip = std::make_shared<Clip>(doc_);
     if (state_.clip)
         clip->items = state_.clip->items;
@@ -425,7 +461,7 @@ void Parser::addClipItem(std::shared_ptr<ClipItem> item) {
     state_.clip = std::move(clip);
 }
 
-template <class Step> Step& Parser::pushStep(ContextStep::Kind kind) {
+template <class Step> Step& ContentParser::pushStep(ContextStep::Kind kind) {
     if (!state_.levelSaved) {
         state_.context = ContextSteps::make<ContextStep>(ContextStep::Save, state_.context);
         state_.levelSaved = true;
@@ -435,12 +471,12 @@ template <class Step> Step& Parser::pushStep(ContextStep::Kind kind) {
     return *step;
 }
 
-void Parser::move(std::initializer_list<double> numbers) {
+void ContentParser::move(std::initializer_list<double> numbers) {
     moves_.push_back(static_cast<double>(numbers.size()));
     moves_.insert(moves_.end(), numbers);
 }
 
-void Parser::paint(uint32_t paintOp, bool close) {
+void ContentParser::paint(uint32_t paintOp, bool close) {
     if (close)
         path_.push_back({'h', {}});
     if (paintOp != 0 && !path_.empty()) {
@@ -471,7 +507,7 @@ void Parser::paint(uint32_t paintOp, bool close) {
     path_.clear();
 }
 
-void Parser::setColorSpace(Colour& colour, QPDFObjectHandle name) {
+void ContentParser::setColorSpace(Colour& colour, QPDFObjectHandle name) {
     auto space = objects_.colorSpace(name, resources_.getKey("/ColorSpace"));
     if (!space) {
         warn("unknown colour space " + name.unparse() + "; ignored");
@@ -482,7 +518,7 @@ void Parser::setColorSpace(Colour& colour, QPDFObjectHandle name) {
     colour.pattern.clear();
 }
 
-void Parser::setColor(Colour& colour, bool allowPattern) {
+void ContentParser::setColor(Colour& colour, bool allowPattern) {
     if (allowPattern && !operands_.empty() && operands_.back().isName()) {
         colour.pattern = operands_.back().getName().substr(1);
         operands_.pop_back();
@@ -505,7 +541,7 @@ void Parser::setColor(Colour& colour, bool allowPattern) {
     colour.components = std::move(components);
 }
 
-void Parser::setDevice(Colour& colour, const char* family, size_t count) {
+void ContentParser::setDevice(Colour& colour, const char* family, size_t count) {
     if (!numbersAt(0, count)) {
         warn(std::string("non-numeric operand for a ") + family + " colour; ignored");
         return;
@@ -515,14 +551,14 @@ void Parser::setDevice(Colour& colour, const char* family, size_t count) {
         colour.components[i] = number(i);
 }
 
-void Parser::beginText() {
+void ContentParser::beginText() {
     text_ = make(TextElement);
     text_->textFromBT() = true;
     textSplit_ = false;
     moves_.clear();
 }
 
-void Parser::endText(bool split) {
+void ContentParser::endText(bool split) {
     if (!text_)
         return;
     // A piece cut off by marked content inside the text object is kept only when it shows text;
@@ -558,7 +594,7 @@ void Parser::endText(bool split) {
     }
 }
 
-std::string Parser::operandText(size_t operand) {
+std::string ContentParser::operandText(size_t operand) {
     // The text as written costs no unparsing; it is checked to be the whole object.
     const auto [offset, length] = operandSpans_[operand];
     const std::string& bytes = input_.bytes;
@@ -575,7 +611,7 @@ std::string Parser::operandText(size_t operand) {
     return operands_[operand].unparse();
 }
 
-void Parser::show(size_t operand) {
+void ContentParser::show(size_t operand) {
     QPDFObjectHandle shown = operands_[operand];
     if (!text_) {
         warn("text shown outside BT .. ET; ignored");
@@ -600,13 +636,13 @@ void Parser::show(size_t operand) {
     text_->runs().push_back(std::move(run));
 }
 
-void Parser::nextLine() {
+void ContentParser::nextLine() {
     move({0, -state_.text.leading});
     lineMatrix_ = Matrix{1, 0, 0, 1, 0, -state_.text.leading}.times(lineMatrix_);
     textMatrix_ = lineMatrix_;
 }
 
-void Parser::xobject() {
+void ContentParser::xobject() {
     QPDFObjectHandle object = resource("XObject", operands_[0]);
     if (!object.isStream()) {
         if (!object.isNull())
@@ -634,7 +670,7 @@ void Parser::xobject() {
     add(element);
 }
 
-void Parser::imageSpace(Element& image) {
+void ContentParser::imageSpace(Element& image) {
     QPDFObjectHandle stencil = imageEntry(image, "ImageMask", "IM");
     if (stencil.isBool() && stencil.getBoolValue())
         return;
@@ -646,7 +682,7 @@ void Parser::imageSpace(Element& image) {
         warn("image colour space " + space.unparse() + " is not understood");
 }
 
-void Parser::inlineImage() {
+void ContentParser::inlineImage() {
     QPDFObjectHandle data = operands_.empty() ? QPDFObjectHandle::newNull() : operands_.back();
     inInline_ = false;
     if (!data.isInlineImage()) {
@@ -671,7 +707,7 @@ void Parser::inlineImage() {
     add(element);
 }
 
-void Parser::shading() {
+void ContentParser::shading() {
     QPDFObjectHandle object = resource("Shading", operands_[0]);
     if (!object.isDictionary() && !object.isStream()) {
         if (!object.isNull())
@@ -687,7 +723,7 @@ void Parser::shading() {
     add(element);
 }
 
-void Parser::beginMarked(bool withProperties) {
+void ContentParser::beginMarked(bool withProperties) {
     if (!operands_[0].isName()) {
         warn("marked-content tag " + operands_[0].unparse() + " is not a name");
     }
@@ -727,7 +763,7 @@ void Parser::beginMarked(bool withProperties) {
     }
 }
 
-void Parser::markPoint(bool withProperties) {
+void ContentParser::markPoint(bool withProperties) {
     if (!operands_[0].isName()) {
         warn("marked-point tag " + operands_[0].unparse() + " is not a name; ignored");
         return;
@@ -749,7 +785,7 @@ void Parser::markPoint(bool withProperties) {
     targets_.back()->markPoints.push_back(std::move(point));
 }
 
-void Parser::endMarked() {
+void ContentParser::endMarked() {
     if (targets_.size() <= 1) {
         warn("EMC without a marked-content sequence; ignored");
         return;
@@ -768,7 +804,7 @@ void Parser::endMarked() {
     }
 }
 
-void Parser::dispatch(Op op) {
+void ContentParser::dispatch(Op op) {
     // Only operators that change the state copy a state that elements share.
     auto g = [this]() -> GraphicState& { return state_.graphic.edit(); };
     TextState& t = state_.text;
@@ -1062,11 +1098,22 @@ void Parser::dispatch(Op op) {
     }
 }
 
-} // namespace
+ContentReader::ContentReader(ContentObjects& objects, ContentParseInput input, Content& target)
+    : input_(std::move(input)), parser_(std::make_unique<ContentParser>(objects, input_, target)) {}
+
+ContentReader::~ContentReader() = default;
+
+void ContentReader::readTo(size_t count) {
+    parser_->run(count);
+}
+
+bool ContentReader::done() const {
+    return parser_->done();
+}
 
 void parseContent(ContentObjects& objects, const ContentParseInput& input, Content& target) {
-    Parser parser(objects, input, target);
-    parser.run();
+    ContentParser parser(objects, input, target);
+    parser.run(SIZE_MAX);
 }
 
 } // namespace host

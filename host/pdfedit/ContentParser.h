@@ -6,6 +6,7 @@
 
 #include "pdfedit/ContentTree.h"
 
+#include <memory>
 #include <string>
 
 namespace host {
@@ -18,5 +19,26 @@ struct ContentParseInput {
 
 // Fills `target` (its resources already set) from the bytes; warnings go to target.warnings.
 void parseContent(ContentObjects& objects, const ContentParseInput& input, Content& target);
+
+class ContentParser;
+
+// Fills `target` the same way, only as far as asked: element i of the top-level list costs
+// reading the content up to its end. The reader keeps what it needs to go on (the bytes, the
+// graphic state, open marked content), so it must not outlive the target.
+class ContentReader {
+public:
+    ContentReader(ContentObjects& objects, ContentParseInput input, Content& target);
+    ~ContentReader();
+    ContentReader(const ContentReader&) = delete;
+    ContentReader& operator=(const ContentReader&) = delete;
+
+    // Reads until the top-level list holds at least `count` elements, or to the end.
+    void readTo(size_t count);
+    bool done() const;
+
+private:
+    ContentParseInput input_;
+    std::unique_ptr<ContentParser> parser_;
+};
 
 } // namespace host

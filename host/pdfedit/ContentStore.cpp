@@ -10,6 +10,8 @@
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -42,13 +44,15 @@ ContentStore& contentStore(Document& doc) {
 ContentStore::~ContentStore() {
     // Trees may share elements (a list set from another tree): every tree goes before any slot
     // an element of it could still write to.
-    for (auto& [key, state] : pages_)
+    for (auto& [key, state] : pages_) {
+        state.reader.reset();
         state.content.reset();
+    }
     for (auto& [key, state] : forms_)
         state.content.reset();
 }
 
-void ContentStore::build(PageContentState& state, bool first) {
+void ContentStore::build(PageContentState& state) {
     QPDFObjectHandle contents = state.dict.getKey("/Contents");
     auto content = std::make_shared<Content>(doc_);
     ContentParseInput input;
@@ -56,35 +60,55 @@ void ContentStore::build(PageContentState& state, bool first) {
     input.bytes = readContentStreams(contents, state.where, content->warnings);
     const bool lost = !content->warnings.empty();
     if (lost && input.bytes.empty() && !contents.isNull()) {
-        if (first)
+        if (state.reported == 0)
             report(doc_, content->warnings);
+        state.reported = std::max(state.reported, content->warnings.size());
         raise(BadPageContent);
     }
+    state.incomplete = state.incomplete || lost;
     QPDFObjectHandle resources = QPDFPageObjectHelper(state.dict).getAttribute("/Resources", false);
     content->resources = resources.isDictionary() ? resources : QPDFObjectHandle::newNull();
     HostFixedRect media{};
     pageBox(state.dict, "MediaBox", media);
     input.area = boxOf(media);
-    parseContent(objects_, input, *content);
-    if (first) {
-        state.incomplete = lost;
-        for (const std::string& w : content->warnings)
-            if (w.find("parsing stopped") != std::string::npos)
-                state.incomplete = true;
-        report(doc_, content->warnings);
-    }
     if (!state.handles) {
         // The state lives in a map node, which never moves.
         PageContentState* self = &state;
         state.handles = std::make_unique<TreeHandles>([this, self] { built(*self); });
     }
-    state.handles->attach(*content);
+    state.reader = std::make_unique<ContentReader>(objects_, std::move(input), *content);
+    PageContentState* self = &state;
+    content->complete = false;
+    content->readMore = [this, self](size_t count) { readMore(*self, count); };
     state.content = std::move(content);
+    readMore(state, state.read);
+}
+
+void ContentStore::readMore(PageContentState& state, size_t count) {
+    Content& content = *state.content;
+    // Asked element by element, the list is read on in growing steps: each step starts the
+    // tokenizer again on the rest of the bytes.
+    if (count > content.elements.size())
+        state.reader->readTo(std::max(count, 2 * content.elements.size()));
+    for (size_t i = state.reported; i < content.warnings.size(); ++i)
+        if (content.warnings[i].find("parsing stopped") != std::string::npos)
+            state.incomplete = true;
+    if (state.reported < content.warnings.size())
+        report(doc_, {content.warnings.begin() + static_cast<std::ptrdiff_t>(state.reported),
+                      content.warnings.end()});
+    state.reported = std::max(state.reported, content.warnings.size());
+    state.read = std::max(state.read, content.elements.size());
+    content.complete = state.reader->done();
+    if (content.complete) {
+        state.read = SIZE_MAX;
+        state.reader.reset();
+    }
+    state.handles->attach(content, content.complete);
 }
 
 PageContentState& ContentStore::built(PageContentState& state) {
     if (!state.content)
-        build(state, false);
+        build(state);
     return state;
 }
 
@@ -95,7 +119,7 @@ Content& ContentStore::acquire(Page& page) {
             state.dict = page.dict();
             state.where = "page " + std::to_string(doc_.pages().indexOf(page) + 1);
         }
-        build(state, !state.handles);
+        build(state);
     }
     ++state.acquisitions;
     return *state.content;
@@ -110,6 +134,7 @@ void ContentStore::release(Page& page) {
     if (state.releases == state.acquisitions && state.commits == 0 && state.content &&
         !state.handles->kept()) {
         state.handles->drop();
+        state.reader.reset();
         state.content.reset();
     }
 }
@@ -125,6 +150,7 @@ void ContentStore::commit(Page& page) {
         raise(BadParameter);
     PageContentState& state = built(found->second);
     state.handles->keep();
+    state.content->readAll();
     if (state.incomplete)
         raise(BadPageContent);
     std::map<QPDFObjGen, bool> visited;

@@ -1,12 +1,14 @@
-// The content model of one document: each page's element tree, built at its first acquisition;
-// the trees of form XObjects, one per form object, parsed when first asked for; and the
-// acquisition and commit counts tests read. A page's tree that nobody holds (every acquisition
-// released), that was never changed or committed and that gave out nothing living in it but its
-// own handles is dropped, and built again from the page's content when acquired or when one of
-// its handles is used: its handles stay the same all along.
+// The content model of one document: each page's element tree, made at its first acquisition
+// and read from the page's content only as far as its elements are asked for; the trees of form
+// XObjects, one per form object, parsed when first asked for; and the acquisition and commit counts
+// tests read. A page's tree that nobody holds (every acquisition released), that was never changed
+// or committed and that gave out nothing living in it but its own handles is dropped, and built
+// again from the page's content when acquired or when one of its handles is used: its handles stay
+// the same all along.
 #pragma once
 
 #include "pdfedit/ContentObjects.h"
+#include "pdfedit/ContentParser.h"
 #include "pdfedit/ContentTree.h"
 
 #include <qpdf/QPDFObjGen.hh>
@@ -20,16 +22,22 @@ class Document;
 class Page;
 
 struct PageContentState {
-    std::unique_ptr<TreeHandles> handles; // before `content`, which is destroyed first
-    std::shared_ptr<Content> content;     // null when dropped
-    QPDFObjectHandle dict;                // the page's dictionary
-    std::string where;                    // "page 3", as warnings name it
+    std::unique_ptr<TreeHandles> handles;  // before `content`, which is destroyed first
+    std::shared_ptr<Content> content;      // null when dropped
+    std::unique_ptr<ContentReader> reader; // reads on into `content`; null once all is read
+    QPDFObjectHandle dict;                 // the page's dictionary
+    std::string where;                     // "page 3", as warnings name it
     int acquisitions = 0;
     int releases = 0;
     int commits = 0;
     // Some of the page's content could not be read (a stream failed to decode, parsing
     // stopped): committing would lose it, so commits are refused.
     bool incomplete = false;
+    // How far the list was ever read (a tree built again reads as far, so that every handle
+    // given finds its element), and how many of its warnings were reported: a tree read
+    // again meets the same warnings, which are reported once.
+    size_t read = 0;
+    size_t reported = 0;
 };
 
 class ContentStore {
@@ -64,9 +72,10 @@ private:
         std::shared_ptr<Content> content;
         long writtenAt = 0;
     };
-    // Reads the page's tree from its content; `first` reports problems and notes whether
-    // something could not be read.
-    void build(PageContentState& state, bool first);
+    // Makes the page's tree from its content, read as far as it was before.
+    void build(PageContentState& state);
+    // Reads the page's list on until it holds `count` elements, or to the end.
+    void readMore(PageContentState& state, size_t count);
     PageContentState& built(PageContentState& state);
     void commitForms(Content& content, std::map<QPDFObjGen, bool>& visited);
 

@@ -11,6 +11,8 @@
 
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -205,6 +207,21 @@ public:
     std::vector<std::string> warnings;
     // Some element (here or nested below, forms excepted) changed since the last write.
     bool changed = false;
+
+    // A page's list is read from its content only as far as its elements are asked for: until
+    // `complete`, `readMore` reads on until the list holds the count given, or to the end.
+    bool complete = true;
+    std::function<void(size_t count)> readMore;
+    // The list holds element `index` when the content has one.
+    void readTo(size_t count) {
+        if (!complete && elements.size() < count)
+            readMore(count);
+    }
+    // The whole list: its count, a commit and an edit need it.
+    void readAll() {
+        if (!complete)
+            readMore(SIZE_MAX);
+    }
 
 private:
     friend class TreeHandles;

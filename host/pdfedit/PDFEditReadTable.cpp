@@ -3,6 +3,7 @@
 #include "core/Atoms.h"
 #include "core/FaultInjection.h"
 #include "core/FixedPoint.h"
+#include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
 #include "cos/CosObjects.h"
 #include "pdfedit/ContentAccess.h"
@@ -16,12 +17,16 @@ namespace {
 
 int32_t GetElementCount(HostContent content) {
     faults().enter("HostPDFEditReadGetElementCount");
-    return static_cast<int32_t>(contentOf(content).elements.size());
+    Content& list = contentOf(content);
+    list.readAll();
+    return static_cast<int32_t>(list.elements.size());
 }
 
 HostElement GetElement(HostContent handle, int32_t index) {
     faults().enter("HostPDFEditReadGetElement");
     Content& content = contentOf(handle);
+    if (index >= 0)
+        content.readTo(static_cast<size_t>(index) + 1);
     if (index < 0 || static_cast<size_t>(index) >= content.elements.size())
         raise(IndexOutOfRange);
     return content.elements[static_cast<size_t>(index)]->handle();
@@ -364,7 +369,7 @@ HostPDFEditReadTable& pdfEditReadTable() {
         .GetClipItem = GetClipItem,
         .ClipItemContainsPoint = ClipItemContainsPoint,
         .GetContainerTag = GetContainerTag,
-        .GetContainerProperties = GetContainerProperties,
+        .GetContainerProperties = HOST_QPDF_ENTRY(GetContainerProperties),
         .GetContainerContent = GetContainerContent,
         .GetGroupContent = GetGroupContent,
         .GetTextRunCount = GetTextRunCount,

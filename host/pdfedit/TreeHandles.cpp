@@ -3,6 +3,8 @@
 #include "core/Errors.h"
 #include "pdfedit/ContentTree.h"
 
+#include <algorithm>
+
 namespace host {
 namespace {
 
@@ -71,7 +73,7 @@ uint64_t* TreeHandles::slotAt(size_t index) {
     return nullptr;
 }
 
-void TreeHandles::attach(Content& root) {
+void TreeHandles::attach(Content& root, bool whole) {
     const size_t count = 1 + countBelow(root);
     if (count > capacity_)
         grow(count - capacity_);
@@ -100,6 +102,10 @@ void TreeHandles::attach(Content& root) {
         }
     };
     give(give, root);
+    if (!whole) {
+        used_ = std::max(used_, count);
+        return;
+    }
     for (size_t i = count; i < used_; ++i)
         *slotAt(i) = slot::Gone | (*slotAt(i) & slot::IsContent);
     used_ = count;

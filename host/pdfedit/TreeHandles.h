@@ -44,8 +44,9 @@ public:
 
     // Gives the root and every element and nested content below it (forms' trees are trees of
     // their own) their slots, in walk order. A tree read again gets the slots it had; one that
-    // grew gets more, and slots left over are gone.
-    void attach(Content& root);
+    // grew gets more. Slots left over are gone when the tree is `whole`; a tree read only in
+    // part keeps them for the elements still to be read.
+    void attach(Content& root, bool whole = true);
     // The tree is about to be destroyed; its handles wait for rebuild.
     void drop();
 

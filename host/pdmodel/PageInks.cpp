@@ -1,6 +1,7 @@
 #include "pdmodel/PageInks.h"
 
 #include "core/Atoms.h"
+#include "pdmodel/SpotColorSpaces.h"
 
 #include <qpdf/QPDFPageObjectHelper.hh>
 
@@ -11,6 +12,8 @@
 
 namespace host {
 namespace {
+
+long contentWalks = 0;
 
 uint8_t displayByte(float tint, float black) {
     return static_cast<uint8_t>(std::lround(255.0f * (1.0f - tint) * (1.0f - black)));
@@ -202,6 +205,10 @@ HostPageInk spotInk(HostAtom colorant, const float* cmyk) {
     return ink;
 }
 
+long pageInkContentWalks() {
+    return contentWalks;
+}
+
 std::vector<HostPageInk> pageInks(QPDFObjectHandle page) {
     std::vector<HostPageInk> inks{
         processInk("Cyan", 0, 0, 255, 255),
@@ -209,8 +216,14 @@ std::vector<HostPageInk> pageInks(QPDFObjectHandle page) {
         processInk("Yellow", 2, 255, 255, 0),
         processInk("Black", 3, 0, 0, 0),
     };
+    QPDFObjectHandle resources = QPDFPageObjectHelper(page).getAttribute("/Resources", false);
+    // Every spot the walk can name comes from a colour space reachable from the resources;
+    // without one, reading the content would name none.
+    if (!reachesSpotColorSpace(resources))
+        return inks;
+    ++contentWalks;
     InkWalker walker(inks);
-    walker.walkContent(page, QPDFPageObjectHelper(page).getAttribute("/Resources", false), true);
+    walker.walkContent(page, resources, true);
     return inks;
 }
 

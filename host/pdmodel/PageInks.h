@@ -11,7 +11,10 @@
 
 namespace host {
 
+// Reads the page's content only when a spot colour space is reachable from its resources.
 std::vector<HostPageInk> pageInks(QPDFObjectHandle page);
+// How many page contents the inks were read from so far, in this process (tests read it).
+long pageInkContentWalks();
 
 // A spot ink's record from its CMYK equivalent (null: none is known).
 HostPageInk spotInk(HostAtom colorant, const float* cmyk);

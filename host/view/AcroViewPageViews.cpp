@@ -1,6 +1,7 @@
 // AcroView operations on page views: pages, zoom, conversions, scrolling and drawing.
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
+#include "core/StrictMode.h"
 #include "cos/CosObjects.h"
 #include "document/Document.h"
 #include "pdmodel/Pages.h"
@@ -112,7 +113,10 @@ void PageViewInvalidateRect(HostPageView view, const HostDevRect* rect) {
 
 void PageViewDrawNow(HostPageView view) {
     faults().enter("HostAcroViewPageViewDrawNow");
-    viewOf(view).drawNow();
+    PageView& pageView = viewOf(view);
+    if (pageView.inPass())
+        strictMode().nestedDrawNow();
+    pageView.drawNow();
 }
 
 void PageViewSetColor(HostPageView view, const HostColorValue* color) {

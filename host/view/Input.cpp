@@ -2,6 +2,7 @@
 
 #include "core/Callbacks.h"
 #include "core/PluginCall.h"
+#include "core/StrictMode.h"
 #include "host/HostRecords.h"
 #include "view/Cursors.h"
 #include "view/DocViews.h"
@@ -61,7 +62,7 @@ void Input::press(PageView& view, int32_t x, int32_t y, uint32_t modifiers, int1
             return endEvent();
     HostToolRec* tool = tools().active();
     const bool enabled =
-        !callbacks().isCallable(tool->computeEnabled) ||
+        !strictMode().mayCall(tool->computeEnabled, "tool compute-enabled procedure") ||
         ask<HostComputeEnabledProc>(tool->computeEnabled, "tool compute-enabled procedure",
                                     tool->computeEnabledData);
     if (enabled)

@@ -12,8 +12,11 @@
 
 #include "core/Atoms.h"
 #include "core/FaultInjection.h"
+#include "pdfedit/ContentStore.h"
 #include "view/Alerts.h"
+#include "view/DrawingLog.h"
 #include "view/Menus.h"
+#include "view/PageView.h"
 #include "view/PageViewProcedures.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"
@@ -22,6 +25,8 @@
 #include <win32/Operator.h>
 #include <win32/RegistryLog.h>
 
+#include <cstring>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,21 +58,42 @@ HWND resultsDialog() {
     return win32::findDialog(win32::Target::dialog(IDD_PFMAIN_DIALOG));
 }
 
-// Registry values present before the first start (-1: missing), and what the plug-in makes of
-// them: the current settings after init and the values written at unload.
+// A registry value as a test stores it: a REG_DWORD, a REG_SZ text, or nothing.
+struct StoredValue {
+    enum Kind { Missing, Dword, Text } kind = Missing;
+    DWORD number = 0;
+    const char* text = "";
+};
+constexpr StoredValue None{};
+constexpr StoredValue D(DWORD number) {
+    return {StoredValue::Dword, number, ""};
+}
+constexpr StoredValue Sz(const char* text) {
+    return {StoredValue::Text, 0, text};
+}
+
+// Registry values present before the first start, and what the plug-in makes of them: the
+// current settings after init (the outline drawn with their width and type) and the values
+// written at unload, always REG_DWORD.
 struct SettingsCase {
     bool keyPresent;
-    long long stored[3];
+    StoredValue stored[3];
     int language, width, type;
     DWORD written[3];
 };
 
 const SettingsCase SettingsCases[] = {
-    {false, {-1, -1, -1}, 1, 2, 0, {1, 2, 0}}, // first start: English and the defaults
-    {true, {0, -1, -1}, 1, 2, 0, {1, 2, 0}},   // no "HILTLT": English
-    {true, {-1, -1, 1}, 0, 2, 1, {0, 2, 1}},   // no "Language": Chinese
-    {true, {0, 3, 1}, 0, 3, 1, {0, 3, 1}},
-    {true, {7, 4, 0}, 7, 4, 0, {1, 4, 0}}, // any language but 0 is English, written as 1
+    {false, {None, None, None}, 1, 2, 0, {1, 2, 0}}, // first start: English and the defaults
+    {true, {D(0), None, None}, 1, 2, 0, {1, 2, 0}},  // no "HILTLT": English
+    {true, {None, None, D(1)}, 0, 2, 1, {0, 2, 1}},  // no "Language": Chinese
+    {true, {D(0), D(3), D(1)}, 0, 3, 1, {0, 3, 1}},
+    {true, {D(7), D(4), D(0)}, 1, 4, 0, {1, 4, 0}}, // any language but 0 is English
+    // Values of another type or out of range are not taken as they are.
+    {true, {D(1), Sz("3"), D(0)}, 1, 2, 0, {1, 2, 0}},
+    {true, {D(1), D(0), D(0)}, 1, 2, 0, {1, 2, 0}},
+    {true, {D(1), D(9), D(0)}, 1, 2, 0, {1, 2, 0}},
+    {true, {D(1), D(3), D(5)}, 1, 3, 0, {1, 3, 0}},
+    {true, {D(0), D(1), Sz("1")}, 1, 1, 0, {1, 1, 0}}, // a text "HILTLT" is none: English
 };
 
 class PreflightSettingsAtStart : public PreflightHostTest,
@@ -80,10 +106,16 @@ protected:
         HKEY key = nullptr;
         RegCreateKeyExA(HKEY_CURRENT_USER, Key, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_WRITE,
                         nullptr, &key, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            const StoredValue& v = c.stored[i];
+            if (v.kind == StoredValue::Dword)
+                RegSetValueExA(key, ValueNames[i], 0, REG_DWORD,
+                               reinterpret_cast<const BYTE*>(&v.number), sizeof v.number);
+            else if (v.kind == StoredValue::Text)
+                RegSetValueExA(key, ValueNames[i], 0, REG_SZ, reinterpret_cast<const BYTE*>(v.text),
+                               std::strlen(v.text) + 1);
+        }
         RegCloseKey(key);
-        for (int i = 0; i < 3; ++i)
-            if (c.stored[i] >= 0)
-                writeValue(ValueNames[i], static_cast<DWORD>(c.stored[i]));
     }
 };
 
@@ -102,9 +134,35 @@ TEST_P(PreflightSettingsAtStart, AreReadAtInitAndWrittenBackAtUnload) {
                          : "Stelvar Preflight Positioning");
     EXPECT_EQ(button("ADBE:Tarvospect")->helpText, chinese ? "\xB6\xA8\xCE\xBB" : "Positioning");
 
+    // The outlines are drawn with the width and type in force.
+    host::DocView& view = open(fixtures::preflightSample());
+    CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+    ASSERT_NE(dialog, nullptr);
+    const PreflightTreeLeaf leaf{4, 1, 1};
+    dialog->SelectLeaf(&leaf);
+    ASSERT_TRUE(dialog->SearchFirstHit());
+    std::vector<host::DrawingEntry> outlines;
+    for (const host::DrawingEntry& e : view.pageView().drawingLog())
+        if (e.kind == host::DrawingEntry::RectOutline)
+            outlines.push_back(e);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(outlines[0].number, c.width);
+    EXPECT_EQ(outlines[0].dash.empty(), c.type == 0);
+    host::docViews().close(view);
+
     loader_.shutdown();
-    for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(readValue(ValueNames[i]), std::optional<DWORD>(c.written[i])) << ValueNames[i];
+    HKEY key = nullptr;
+    ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, Key, 0, KEY_READ, &key), ERROR_SUCCESS);
+    for (int i = 0; i < 3; ++i) {
+        DWORD value = 0, size = sizeof value, type = 0;
+        EXPECT_EQ(RegQueryValueExA(key, ValueNames[i], nullptr, &type,
+                                   reinterpret_cast<BYTE*>(&value), &size),
+                  ERROR_SUCCESS);
+        EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD)) << ValueNames[i];
+        EXPECT_EQ(size, sizeof value) << ValueNames[i];
+        EXPECT_EQ(value, c.written[i]) << ValueNames[i];
+    }
+    RegCloseKey(key);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, PreflightSettingsAtStart, ::testing::ValuesIn(SettingsCases));
@@ -212,35 +270,115 @@ TEST_F(PreflightLifecycle, ADocumentWithResultsGetsItsDialogUntilItCloses) {
     EXPECT_EQ(host::pageViewProcedures().drawing.size(), 0u);
 }
 
-TEST_F(PreflightLifecycle, ResultsThatCannotBeReadAreReportedAndGetNoDialog) {
+TEST_F(PreflightLifecycle, ResultsThatCannotBeReadAreReportedAndSkipped) {
     struct Case {
         int language;
-        const char* failing; // the host operation whose first call raises
+        const char* failing; // the host operation whose n-th call raises
+        int call;
+        bool dialog;         // the results that could be read are shown
         const char* message; // the last alert; the host's text of the error comes first
         size_t alerts;
     };
+    const char* const english = "Failed to get preflight result information!";
+    const char* const chinese = "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC!";
     const Case cases[] = {
         // The search for results markers fails: only the host's text is shown.
-        {1, "HostPDFEditReadGetContainerTag", nullptr, 1},
-        // The results reader's first dictionary look-up fails.
-        {1, "HostCosGetDictValue", "Failed to get preflight result information!", 2},
-        {0, "HostCosGetDictValue",
-         "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC!", 2},
+        {1, "HostPDFEditReadGetContainerTag", 1, false, nullptr, 1},
+        // The first page's results cannot be read: the other pages' results are still shown.
+        // (Calls 1 and 2 read the page's "Contents" for the search and for the load.)
+        {1, "HostCosGetDictValue", 3, true, english, 2},
+        {0, "HostCosGetDictValue", 3, true, chinese, 2},
+        // The document's page count cannot be read by the reader: nothing to show.
+        {1, "HostPDModelGetPageCount", 2, false, english, 2},
     };
     for (const Case& c : cases) {
         useLanguage(c.language);
         host::alerts().reset();
-        host::faults().raiseAt(c.failing, 1, 7);
+        host::faults().raiseAt(c.failing, c.call, 7);
         host::DocView& view = open(fixtures::preflightSample(), "broken.pdf");
-        EXPECT_EQ(resultsDialog(), nullptr) << c.failing;
-        EXPECT_EQ(g_pDlgManager->FindDlg(view.handle()), nullptr) << c.failing;
+        EXPECT_EQ(resultsDialog() != nullptr, c.dialog) << c.failing;
+        CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+        EXPECT_EQ(dialog != nullptr, c.dialog) << c.failing;
+        if (dialog) {
+            EXPECT_NE(dialog->pRecorder->FindResult(4, 1), nullptr);
+        }
         ASSERT_EQ(host::alerts().log().size(), c.alerts) << c.failing;
         if (c.message) {
             EXPECT_EQ(host::alerts().log().back().text, c.message);
         }
         EXPECT_EQ(openPageAcquisitions(view), 0) << c.failing;
         host::docViews().close(view);
+        host::faults().reset();
     }
+}
+
+// Results a preflight stage could not have written: the pages and checks that cannot be read
+// are left out with one report, the rest is shown, and the operator goes on working.
+TEST_F(PreflightLifecycle, FaultyStoredResultsAreSkippedWithOneReport) {
+    useLanguage(1);
+    const std::string good = "<< /Errors << /4 << /1 [0.5 2] >> >> >>";
+    host::DocView& view =
+        open({{
+                  {"[1 2]", false, ""},                                         // an array
+                  {"(text)", false, ""},                                        // a string
+                  {"<< /Errors << /4 << /1 [0.5 3] >> >> /X# 1 >>", false, ""}, // unparseable
+                  {"<< /Errors << /5 << /2 -4 /8 2147483647 >> /4 << /1 "
+                   "[0.5 2000000000] /3 [500 1] >> >> >>",
+                   false, ""}, // counts
+                  {good, false, ""},
+              },
+              {}},
+             "faulty.pdf");
+    CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+    ASSERT_NE(dialog, nullptr);
+    const CPFInfoRecorder& model = *dialog->pRecorder;
+    ASSERT_NE(model.FindResult(4, 1), nullptr);
+    EXPECT_EQ(model.FindResult(4, 1)->pageCounts, (std::map<int, int>{{4, 2}}));
+    ASSERT_NE(model.FindResult(4, 3), nullptr); // the sound check beside the bad counts
+    EXPECT_EQ(model.FindResult(5, 2), nullptr);
+    EXPECT_EQ(model.FindResult(5, 8), nullptr);
+    ASSERT_EQ(host::alerts().log().size(), 2u);
+    EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
+    EXPECT_EQ(openPageAcquisitions(view), 0);
+    host::docViews().close(view);
+}
+
+// Opening reads the content of only the pages whose content names the marker's tag, each no
+// further than its first element: the search for results hands the page it found to the load,
+// which goes on from there.
+TEST_F(PreflightLifecycle, OpeningReadsOnlyPagesThatMayHoldResultsAndOnlyTheirFirstElement) {
+    std::string paths;
+    for (int i = 0; i < 200; ++i)
+        paths += std::to_string(i) + " 0 1 1 re f\n";
+    const std::string results = "<< /Errors << /4 << /1 [0.5 2] >> >> >>";
+    host::DocView& view = open({{
+                                    {"", false, "BT /F1 9 Tf " + paths + "(All) Tj ET\n"},
+                                    {"", false, "q Q\n"}, // no element at all
+                                    {results, false, paths},
+                                    {results, false, paths},
+                                    // The marker with its tag written with an escape.
+                                    {"", false, "/HV#50FS " + results + " BDC EMC\n" + paths},
+                                },
+                                {}},
+                               "long.pdf");
+    CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->pRecorder->FindResult(4, 1), nullptr);
+    EXPECT_EQ(dialog->pRecorder->FindResult(4, 1)->pageCounts,
+              (std::map<int, int>{{2, 2}, {3, 2}, {4, 2}}));
+    EXPECT_TRUE(host::alerts().log().empty());
+    host::Document& doc = view.document();
+    for (int i : {0, 1}) {
+        EXPECT_EQ(host::contentStore(doc).state(doc.pages().at(i)), nullptr) << i;
+    }
+    for (const auto& [page, acquisitions] : {std::pair{2, 2}, {3, 1}, {4, 1}}) {
+        const host::PageContentState* state = host::contentStore(doc).state(doc.pages().at(page));
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->acquisitions, acquisitions) << page;
+        EXPECT_LT(state->read, 50u) << page;
+    }
+    EXPECT_EQ(openPageAcquisitions(view), 0);
+    host::docViews().close(view);
 }
 
 class PreflightSharedMenus : public PreflightHostTest {

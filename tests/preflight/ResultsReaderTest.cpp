@@ -285,16 +285,62 @@ TEST_F(ResultsReader, EmptyPagesAndProfileOnlyPages) {
     EXPECT_TRUE(host::alerts().log().empty());
 }
 
-TEST_F(ResultsReader, HostErrorEndsTheLoadAndGivesThePagesBack) {
+TEST_F(ResultsReader, HostErrorSkipsThatPageAndGivesThePagesBack) {
     useLanguage(1);
     host::DocView& view = open(fixtures::preflightSample());
     host::faults().raiseAt("HostPagePDEContentAcquire", 2, 8);
     CPFMainDlg dialog;
-    EXPECT_FALSE(dialog.LoadResults(view.handle()));
-    ASSERT_EQ(host::alerts().log().size(), 1u);
+    EXPECT_TRUE(dialog.LoadResults(view.handle()));
+    // Page 1's results are left out, the pages around it are read.
+    const PreflightResult* lineWidth = dialog.pRecorder->FindResult(4, 1);
+    ASSERT_NE(lineWidth, nullptr);
+    EXPECT_EQ(lineWidth->pageCounts, (std::map<int, int>{{0, 2}, {3, 1}}));
+    EXPECT_EQ(dialog.pRecorder->FindResult(8, 10), nullptr); // only page 1 has it
+    ASSERT_EQ(host::alerts().log().size(), 2u);
     EXPECT_EQ(host::alerts().log()[0].text, "Bad page content.");
+    EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
     EXPECT_EQ(openPageAcquisitions(view), 0);
+
+    // A check the host cannot read is left out alone; a second load starts its report afresh.
+    host::alerts().reset();
+    host::faults().raiseAt("HostCosGetArrayLength", 1, 7);
+    EXPECT_TRUE(dialog.LoadResults(view.handle()));
+    EXPECT_EQ(dialog.pRecorder->FindResult(4, 1)->pageCounts,
+              (std::map<int, int>{{0, 2}, {1, 2}, {3, 1}}));
+    EXPECT_EQ(dialog.pRecorder->FindResult(1, 1), nullptr); // page 0's first array check
+    EXPECT_EQ(host::alerts().log().size(), 2u);
+    host::alerts().reset();
+    EXPECT_TRUE(dialog.LoadResults(view.handle()));
+    EXPECT_TRUE(host::alerts().log().empty());
     EXPECT_FALSE(dialog.LoadResults(nullptr));
+}
+
+TEST_F(ResultsReader, CountsOutOfRangeAreLeftOut) {
+    useLanguage(1);
+    struct Row {
+        const char* count;
+        int pages;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"0", 1, true},          {"-1", 1, false},         {"10000000", 1, true},
+        {"10000001", 1, false},  {"2147483647", 1, false}, {"1073741823", 2, false},
+        {"1000000", 2000, true}, {"1100000", 2000, false},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        const std::string name = "count" + std::to_string(n++) + ".pdf";
+        std::vector<fixtures::PreflightPage> pages(
+            1, {std::string("<< /Errors << /5 << /2 ") + row.count + " /4 1 >> >> >>", false, ""});
+        pages.resize(row.pages);
+        host::DocView& view = open({pages, {}}, name.c_str());
+        host::alerts().reset(); // the report of the plug-in's own load at the opening
+        CPFMainDlg& d = load(view);
+        EXPECT_EQ(result(5, 2) != nullptr, row.kept) << row.count << " on " << row.pages;
+        EXPECT_NE(result(5, 4), nullptr) << row.count;
+        EXPECT_EQ(host::alerts().log().size(), row.kept ? 0u : 1u) << row.count;
+        EXPECT_EQ(d.nErrorRules, row.kept ? 2 : 1);
+    }
 }
 
 } // namespace

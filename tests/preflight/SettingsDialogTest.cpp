@@ -13,6 +13,7 @@
 
 #include <win32/GdiLog.h>
 
+#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,10 +76,13 @@ const SettingsSession Sessions[] = {
     {"changed twice",
      {{{1, 1, 0}, {0, 0, 0}, true, true}, {{1, 1, 0}, {0, 3, 1}, true, true}},
      {0, 4, 1}},
-    // Choosing the values in force again takes back the change made before.
-    {"taken back",
+    // Opening the dialog again only to look and pressing OK keeps the change made before.
+    {"looked at again",
      {{{1, 1, 0}, {0, 1, 0}, true, true}, {{1, 1, 0}, {1, 1, 0}, true, false}},
-     {1, 2, 0}},
+     {0, 2, 0}},
+    {"another value changed later",
+     {{{1, 1, 0}, {1, 3, 0}, true, true}, {{1, 1, 0}, {1, 1, 1}, true, true}},
+     {1, 4, 1}},
 };
 
 class SettingsSessions : public PreflightHostTest,
@@ -118,7 +122,21 @@ TEST_P(SettingsSessions, ChoicesAreKeptForTheNextStart) {
             << ValueNames[i];
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, SettingsSessions, ::testing::ValuesIn(Sessions));
+// Named by the label in camel case ("only the line type": OnlyTheLineType).
+INSTANTIATE_TEST_SUITE_P(Runs, SettingsSessions, ::testing::ValuesIn(Sessions),
+                         [](const auto& info) {
+                             std::string name;
+                             bool upper = true;
+                             for (const char* c = info.param.label; *c; ++c) {
+                                 if (*c == ' ') {
+                                     upper = true;
+                                     continue;
+                                 }
+                                 name += upper ? static_cast<char>(std::toupper(*c)) : *c;
+                                 upper = false;
+                             }
+                             return name;
+                         });
 
 class SettingsDialog : public PreflightHostTest {};
 

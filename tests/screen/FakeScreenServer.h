@@ -23,16 +23,19 @@ inline void SetServerDirectory(const std::string& value) {
     RegCloseKey(key);
 }
 
-// The server writes its file at once with status 0 (still starting) and with the given status
-// after the delay; a negative delay: the program starts and writes nothing.
-inline void InstallFakeServer(Win32TempRoot* root, int status, int delayMs) {
+// The server writes its file at once with status 0 (still starting), unless it starts silently,
+// and with the given status after the delay; a negative delay: the program starts and writes
+// nothing.
+inline void InstallFakeServer(Win32TempRoot* root, int status, int delayMs,
+                              bool startsSilently = false) {
     SetServerDirectory("C:\\Pelmora\\bin");
     CreateDirectoryA("C:\\Pelmora", nullptr);
     CreateDirectoryA("C:\\Pelmora\\bin", nullptr);
     CreateDirectoryA("C:\\Pelmora\\temp", nullptr);
     win32::registerProgramFake(kServerProgram, [=](const win32::ProcessLaunch&) -> DWORD {
         if (delayMs >= 0) {
-            root->writeFile(kServerIni, ServerIniText(0));
+            if (!startsSilently)
+                root->writeFile(kServerIni, ServerIniText(0));
             win32::clock::schedule(delayMs,
                                    [=] { root->writeFile(kServerIni, ServerIniText(status)); });
         }

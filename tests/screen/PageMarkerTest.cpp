@@ -76,12 +76,16 @@ TEST_F(PageMarkerTest, PagesAreFoundDepthFirstThroughIntermediateNodes) {
     const std::string path = (root_->folder() / "nested.pdf").string();
     WriteNestedPages(path);
     const HostDocView view = host::docViews().open(path).handle();
-    for (int index = 0; index < 4; ++index)
+    const ScreenPageList list(view);
+    for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(FindPageObject(view, index), pageDict(view, index)) << index;
+        EXPECT_EQ(list.At(index), pageDict(view, index)) << index;
+    }
     for (int index : {4, -1}) {
-        const HostCosObj none = FindPageObject(view, index);
-        EXPECT_EQ(HostCosGetTypeCode(none), HostCosBoolean);
-        EXPECT_FALSE(HostCosReadBoolean(none));
+        for (const HostCosObj none : {FindPageObject(view, index), list.At(index)}) {
+            EXPECT_EQ(HostCosGetTypeCode(none), HostCosBoolean);
+            EXPECT_FALSE(HostCosReadBoolean(none));
+        }
     }
 }
 
@@ -100,23 +104,32 @@ TEST_F(PageMarkerTest, AScannedDocumentMarksThePagesOfItsObjectsAtEverySave) {
         std::vector<int32_t> screenedAtScan;
         bool ownFile; // notification 32, else 56
         std::set<int> marked;
+        std::vector<int32_t> knownAfter; // pages the next save takes the marker from
     };
     // Page 1 carries a marker before each case.
     const Case cases[] = {
-        {"never scanned", false, {EntryWith("Object1", {{0, 0}})}, {1}, false, {1}},
+        {"never scanned", false, {EntryWith("Object1", {{0, 0}})}, {1}, false, {1}, {1}},
         {"two groups on page 0",
          true,
          {EntryWith("Group1", {{0, 1}, {2, 0}}), EntryWith("Group2", {{0, 0}})},
          {},
          false,
-         {0, 1, 2}},
-        {"objects gone from page 1", true, {EntryWith("Object1", {{2, 0, 1}})}, {1}, true, {2}},
+         {0, 1, 2},
+         {0, 2}},
+        {"objects gone from page 1",
+         true,
+         {EntryWith("Object1", {{2, 0, 1}})},
+         {1},
+         true,
+         {2},
+         {1, 2}},
         {"a recorded page that no longer exists",
          true,
          {EntryWith("Object1", {{0, 0}})},
          {1, 9},
          false,
-         {0}},
+         {0},
+         {1, 9, 0}},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -138,7 +151,8 @@ TEST_F(PageMarkerTest, AScannedDocumentMarksThePagesOfItsObjectsAtEverySave) {
             data->pObjectList->AddEntry(entry);
         host::docViews().save(view, saved);
         EXPECT_EQ(markedPages(saved), c.marked) << c.title;
-        EXPECT_EQ(data->vecScreenedPages, c.screenedAtScan) << c.title;
+        // The pages marked now are known to the next save as well.
+        EXPECT_EQ(data->vecScreenedPages, c.knownAfter) << c.title;
         host::docViews().close(view);
     }
 }

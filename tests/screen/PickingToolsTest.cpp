@@ -167,17 +167,34 @@ TEST_F(PickingTest, ARectanglePicksTheObjectsWhollyInsideItTopmostFirst) {
     }
 }
 
-TEST_F(PickingTest, AnExtendedDragAddsAgainAndAClickWithoutDragClearsUnlessExtended) {
+TEST_F(PickingTest, FormsDrawingThemselvesArePickedFromTheirOutermostDrawing) {
+    // "Self" draws itself; "A" draws "B", which draws "A" (PreflightFixtures.h).
+    view_ = &host::docViews().open(formCyclesPdf());
+    useTool(g_ScreenPointerTool);
+    clickAt(50, 50);
+    EXPECT_EQ(picked(), (Paths{{0, 1, 0, 0}}));
+    clickAt(330, 520);
+    EXPECT_EQ(picked(), (Paths{{0, 2, 1, 0, 0}}));
+    useTool(g_ScreenRectTool);
+    dragOver(0, 0, 612, 792);
+    EXPECT_EQ(picked(), (Paths{{0, 2, 1, 0, 0}, {0, 2, 0, 0}, {0, 1, 0, 0}}));
+}
+
+TEST_F(PickingTest, AnExtendedDragNeverPicksTwiceAndAClickWithoutDragClearsUnlessExtended) {
     useTool(g_ScreenRectTool);
     dragOver(40, 40, 160, 160);
     dragOver(40, 40, 160, 160, host::kShiftKey);
-    EXPECT_EQ(picked(), (Paths{{0, 0}, {0, 0}}));
-    EXPECT_EQ(redrawnOutlines().size(), 2u);
+    EXPECT_EQ(picked(), (Paths{{0, 0}}));
+    EXPECT_EQ(redrawnOutlines().size(), 1u);
     clickAt(10, 10, host::kControlKey);
-    EXPECT_EQ(picked().size(), 2u);
+    EXPECT_EQ(picked().size(), 1u);
     clickAt(10, 10);
     EXPECT_TRUE(picked().empty());
     EXPECT_TRUE(redrawnOutlines().empty());
+    // A wider extended drag adds only the objects that are not picked yet.
+    dragOver(40, 40, 160, 160);
+    dragOver(0, 0, 612, 792, host::kShiftKey);
+    EXPECT_EQ(picked(), (Paths{{0, 0}, {0, 5}, {0, 4, 0}, {0, 3, 0}, {0, 2}, {0, 1}}));
 }
 
 TEST_F(PickingTest, NothingInAHiddenLayerIsPicked) {

@@ -36,7 +36,9 @@ protected:
 
     void setDirectory(const std::string& value) { SetServerDirectory(value); }
 
-    void installServer(int status, int delayMs) { InstallFakeServer(root_.get(), status, delayMs); }
+    void installServer(int status, int delayMs, bool startsSilently = false) {
+        InstallFakeServer(root_.get(), status, delayMs, startsSilently);
+    }
 
     void answer(int id, const char* text = nullptr, const char* caption = nullptr) {
         win32::operatorQueue().push(

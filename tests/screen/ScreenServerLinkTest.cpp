@@ -82,54 +82,86 @@ TEST_F(ScreenServerTest, ConnectAnswersByTheStatusThePollsSee) {
     struct Case {
         int status;
         int delayMs; // negative: the server never writes its file
+        bool startsSilently;
         int result;
         uint64_t elapsed;
         size_t dotTypes;
     };
     const Case cases[] = {
-        {-1, 100, -1, kServerPollMs, 0},
-        {1, -1, -1, kServerPollMs, 0},                // no file at the first poll counts as failure
-        {0, 100, 0, kServerPolls * kServerPollMs, 2}, // never ready: loaded all the same
-        {1, 5000, 0, 4 * kServerPollMs, 2},
+        {-1, 100, false, -1, kServerPollMs, 0},
+        {1, -1, false, -1, kServerPolls * kServerPollMs, 0},  // never written: never ready
+        {0, 100, false, -1, kServerPolls * kServerPollMs, 0}, // starting to the last poll
+        {1, 5000, false, 0, 4 * kServerPollMs, 2},
+        {1, 2000, true, 0, 2 * kServerPollMs, 2}, // no file yet at the first poll: starting
     };
     for (const Case& c : cases) {
         win32::clock::useVirtual();
         DeleteFileA(kServerIni);
         g_DotTypeTable.push_back({"Stale", 7});
-        installServer(c.status, c.delayMs);
+        installServer(c.status, c.delayMs, c.startsSilently);
         EXPECT_EQ(ConnectScreenServer(), c.result) << c.status << " " << c.delayMs;
         EXPECT_EQ(win32::clock::now(), c.elapsed) << c.status << " " << c.delayMs;
         EXPECT_EQ(g_DotTypeTable.size(), c.dotTypes) << c.status << " " << c.delayMs;
     }
 }
 
-TEST_F(ScreenServerTest, AStatusFileLeftFromAnEarlierRunAnswersConnectAtOnceButNotReconnect) {
+TEST_F(ScreenServerTest, AStatusFileLeftFromAnEarlierRunAnswersNeitherConnectNorReconnect) {
     installServer(1, -1);
     root_->writeFile(kServerIni, ServerIniText(1));
-    EXPECT_EQ(ConnectScreenServer(), 0);
-    EXPECT_EQ(win32::clock::now(), kServerPollMs);
-    ASSERT_EQ(g_DotTypeTable.size(), 2u);
+    EXPECT_EQ(ConnectScreenServer(), -1);
+    EXPECT_FALSE(root_->exists(kServerIni));
+    EXPECT_EQ(win32::clock::now(), kServerPolls * kServerPollMs);
+    EXPECT_TRUE(g_DotTypeTable.empty());
 
-    // Reconnect deletes the file first: a server that writes nothing is not reached.
+    // Reconnect deletes the file first as well: a server that writes nothing is not reached.
+    root_->writeFile(kServerIni, ServerIniText(1));
+    g_DotTypeTable.push_back({"Kept", 7});
     g_bServerConnected = true;
     answer(IDOK, "Cannot connect to Stelvar server, please make sure the server is running!");
     ReconnectScreenServer(nullptr);
     EXPECT_FALSE(root_->exists(kServerIni));
-    EXPECT_EQ(win32::clock::now(), 2 * kServerPollMs);
-    EXPECT_EQ(g_DotTypeTable.size(), 2u);
+    EXPECT_EQ(win32::clock::now(), 2 * kServerPolls * kServerPollMs);
+    EXPECT_EQ(g_DotTypeTable.size(), 1u);
     EXPECT_FALSE(g_bServerConnected);
 }
 
-TEST_F(ScreenServerTest, AReconnectionThatNeverBecomesReadyShowsAnEmptyTextAndKeepsTheTables) {
+TEST_F(ScreenServerTest, AProgramFileThatIsNotExecutableIsNotRun) {
+    SetServerDirectory("C:\\Pelmora\\bin");
+    CreateDirectoryA("C:\\Pelmora", nullptr);
+    CreateDirectoryA("C:\\Pelmora\\bin", nullptr);
+    // A data file under the program's name: were it run, it would write a ready status.
+    root_->writeFile(kServerProgram,
+                     "#!/bin/sh\nprintf '[Connection]\\nStatus=1\\n' > screen.ini\n");
+    EXPECT_EQ(ConnectScreenServer(), -1);
+    ASSERT_EQ(win32::processLog().size(), 1u);
+    EXPECT_FALSE(win32::processLog()[0].started);
+    EXPECT_FALSE(root_->exists(kServerIni));
+}
+
+TEST_F(ScreenServerTest, AReconnectionThatNeverBecomesReadyReportsFailureAndKeepsTheTables) {
     installServer(0, 100);
     g_DotTypeTable.push_back({"Kept", 7});
     g_bServerConnected = true;
-    answer(IDOK, "", "Note");
+    answer(IDOK, "Cannot connect to Stelvar server, please make sure the server is running!",
+           "Note");
     ReconnectScreenServer(nullptr);
     EXPECT_EQ(win32::clock::now(), kServerPolls * kServerPollMs);
     ASSERT_EQ(g_DotTypeTable.size(), 1u);
     EXPECT_EQ(g_DotTypeTable[0].strScreeningFamily, "Kept");
-    EXPECT_TRUE(g_bServerConnected);
+    EXPECT_FALSE(g_bServerConnected) << "the next gated command connects anew";
+}
+
+TEST_F(ScreenServerTest, CountsInTheFileAreBoundedAndNegativeOnesIgnored) {
+    root_->writeFile(kServerIni, "[DotTypeList]\nDotTypeCount=-3\n"
+                                 "[CALIBRATION_CURVE]\nCount=5000\n"
+                                 "[TONE_CURVE]\nCount=1\nName0=Soft\n"
+                                 "[tone**Soft]\nSeparationCount=-2\n");
+    LoadScreenTablesFrom(kServerIni);
+    EXPECT_TRUE(g_DotTypeTable.empty());
+    EXPECT_EQ(g_CalibrationCurves.size(), 1024u);
+    ASSERT_EQ(g_ToneCurves.size(), 1u);
+    EXPECT_EQ(g_ToneCurves[0].nSeparationCount, 0);
+    EXPECT_TRUE(g_ToneCurves[0].vecSeparationCurves.empty());
 }
 
 TEST_F(ScreenServerTest, ReconnectTellsTheOperatorAndReloadsOnlyWhenTheServerIsReady) {
@@ -189,22 +221,6 @@ TEST_F(ScreenServerTest, CurveLookupsTakeTheFirstRecordOfTheExactName) {
     EXPECT_TRUE(IsCalibrationDirect("calibration**A"));
     EXPECT_FALSE(IsCalibrationDirect("calibration**B"));
     EXPECT_FALSE(IsCalibrationDirect("tone**Soft"));
-}
-
-TEST_F(ScreenServerTest, CountsBeyondTheEntriesOfTheFileReadNoMoreThanItsEntries) {
-    root_->writeFile(kServerIni, "[DotTypeList]\nDotTypeCount=3000\n"
-                                 "[DotType0]\nScreeningFamily=Round\nID=1\n"
-                                 "[TONE_CURVE]\nCount=3000\nName0=Soft\n"
-                                 "[tone**Soft]\nSeparationCount=3000\n"
-                                 "Separation0=Cyan\nCurve0=3 4\n");
-    LoadScreenTablesFrom(kServerIni);
-    ASSERT_LE(g_DotTypeTable.size(), 4u); // the file's sections
-    EXPECT_EQ(g_DotTypeTable.at(0).strScreeningFamily, "Round");
-    ASSERT_LE(g_ToneCurves.size(), 2u); // the list's keys
-    EXPECT_EQ(g_ToneCurves.at(0).strName, "tone**Soft");
-    EXPECT_LE(g_ToneCurves.at(0).nSeparationCount, 3);
-    EXPECT_EQ(g_ToneCurves.at(0).vecSeparationCurves.at(0),
-              (std::pair<std::string, std::string>{"Cyan", "3 4"}));
 }
 
 } // namespace

@@ -2,11 +2,16 @@
 #pragma once
 
 #include "core/HostReset.h"
+#include "core/StrictMode.h"
 
 #include <gtest/gtest.h>
 
-// Every test starts from a host in its start state.
+// Every test starts from a host in its start state, in strict mode: a call through a destroyed
+// callback or a DrawNow inside a drawing pass fails the test with an EmulatorError.
 class HostTest : public ::testing::Test {
 protected:
-    void SetUp() override { host::resetHost(); }
+    void SetUp() override {
+        host::resetHost();
+        host::strictMode().setOn(true);
+    }
 };

@@ -6,12 +6,14 @@
 #include "DocTrapData.h"
 #include "HideDialogsAroundHostEntry.h"
 #include "TrapAtoms.h"
+#include "TrapTools.h"
 #include "TrapZoneDialogs.h"
 
 #include "core/FaultInjection.h"
 #include "core/TableInstances.h"
 #include "document/Document.h"
 #include "view/Alerts.h"
+#include "view/Input.h"
 #include "view/Notifications.h"
 #include "view/OperatorAnswers.h"
 #include "view/PageViewProcedures.h"
@@ -168,5 +170,27 @@ TEST_F(TrapLifecycle, ReplacedCloseEntryHidesTheDialogsAndShowsThemWhenTheViewSt
     EXPECT_NE(FindDocTrapData(kept.handle()), nullptr);
     EXPECT_FALSE(IsWindowVisible(g_hTrapSettingsDlg));
 }
+
+// Unloading with a zone tool active: the host is handed back its own tool first, so it holds no
+// active tool whose callbacks are destroyed (strict mode fails any call through one).
+class UnloadWithToolActive : public TrapHostTest,
+                             public ::testing::WithParamInterface<HostToolRec*> {};
+
+TEST_P(UnloadWithToolActive, HandsBackTheHostsToolBeforeTheCallbacksGo) {
+    host::docViews().open(richPdf());
+    HostAcroViewSetActiveTool(GetParam(), 1);
+    loader_.shutdown();
+    EXPECT_EQ(HostAcroViewGetActiveTool(), HostAcroViewGetFallbackTool());
+    // The host carries on with documents and tools after the plug-in is gone.
+    host::DocView& again = host::docViews().open(richPdf("again.pdf"));
+    host::input().moveMouse(again.pageView(), 100, 100);
+    host::input().click(again.pageView(), 100, 100);
+    HostAcroViewSetActiveTool(HostAcroViewGetFallbackTool(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachZoneTool, UnloadWithToolActive,
+                         ::testing::Values(&g_RectZoneTool, &g_PointerTool), [](const auto& info) {
+                             return info.param == &g_RectZoneTool ? "RectangularZone" : "Pointer";
+                         });
 
 } // namespace

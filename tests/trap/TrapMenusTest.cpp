@@ -14,6 +14,7 @@
 #include "view/Tools.h"
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -239,6 +240,7 @@ TEST_P(TrapMenusRaising, AbandonsTheRestSilentlyAndUnloadsCleanly) {
 }
 
 // The item of the submenu itself; one inside a nested menu; one in the submenu's own list.
-INSTANTIATE_TEST_SUITE_P(AtItem, TrapMenusRaising, ::testing::Values(1, 4, 7, 20));
+INSTANTIATE_TEST_SUITE_P(AtItem, TrapMenusRaising, ::testing::Values(1, 4, 7, 20),
+                         [](const auto& info) { return "Item" + std::to_string(info.param); });
 
 } // namespace

@@ -45,6 +45,22 @@ TEST_F(ZoneAndViewCommands, AreaToolsMakeTheirToolActiveForGoodAndShowItMarked) 
     EXPECT_EQ(host::tools().active(), &g_RectZoneTool);
 }
 
+TEST_F(ZoneAndViewCommands, AToolChosenInOneDocumentStaysOnInTheNextOne) {
+    ASSERT_TRUE(Execute(kRectZone));
+    openAnother(2);
+    EXPECT_TRUE(Marked(kRectZone));
+    EXPECT_TRUE(Marked(kRectZone, true));
+    EXPECT_FALSE(Marked(kPointer));
+    drag(100, 100, 200, 200);
+    drag(300, 300, 400, 400);
+    EXPECT_EQ(zones().GetZoneCount(1), 2u);
+    EXPECT_EQ(host::tools().active(), &g_RectZoneTool);
+
+    ASSERT_TRUE(Execute(kPointer));
+    EXPECT_TRUE(Marked(kPointer));
+    EXPECT_FALSE(Marked(kRectZone));
+}
+
 TEST_F(ZoneAndViewCommands, ArrangeIsEnabledOnlyForOneRectangularZoneThatCanMove) {
     drawThreeZones();
     const std::vector<uint16_t> order = orderOf(1); // front to back

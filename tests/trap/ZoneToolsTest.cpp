@@ -6,6 +6,7 @@
 #include "TrapAtoms.h"
 #include "TrapPreferences.h"
 
+#include "core/StrictMode.h"
 #include "view/Tools.h"
 
 namespace {
@@ -152,6 +153,8 @@ TEST_F(ZoneTools, DraggingASelectedZoneMovesTheSelectedZonesOfThePage) {
                                 e.rect.top == 140 && e.rect.right == 230);
     EXPECT_TRUE(feedback);
     EXPECT_EQ(selection().size(), 2u);
+    // The feedback drew inside the tracking passes and never asked for a pass of its own.
+    EXPECT_EQ(host::strictMode().nestedDrawNows(), 0);
 }
 
 TEST_F(ZoneTools, APressWithoutMovementMovesNothingAndRecordsNothing) {

@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <cerrno>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <spawn.h>
@@ -67,15 +66,10 @@ void reap(ProcessRecord& record, bool wait) {
     }
 }
 
-// A script without the execute bit still runs through the shell, as a ".exe" that is a
-// script must.
-bool needsShell(const std::string& program) {
-    if (access(program.c_str(), X_OK) == 0)
-        return false;
-    std::ifstream in(program);
-    char start[2] = {};
-    in.read(start, 2);
-    return start[0] == '#' && start[1] == '!';
+// Only a file the user may execute is a program: a data file given an ".exe" name is refused
+// as Windows refuses a file that is no program. Scripts with the execute bit run as usual.
+bool isExecutable(const std::filesystem::path& program) {
+    return access(program.c_str(), X_OK) == 0;
 }
 
 // The arguments after the program name in a Windows command line, split at blanks, with
@@ -119,10 +113,7 @@ int niceOf(DWORD creationFlags) {
 
 pid_t spawn(const std::string& program, const std::vector<std::string>& arguments,
             const std::optional<std::string>& folder) {
-    std::vector<std::string> argv;
-    if (needsShell(program))
-        argv.push_back("/bin/sh");
-    argv.push_back(program);
+    std::vector<std::string> argv{program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char*> pointers;
     for (std::string& arg : argv)
@@ -210,16 +201,19 @@ BOOL CreateProcessA(LPCSTR application, LPSTR commandLine, LPSECURITY_ATTRIBUTES
         struct stat info {};
         bool exists = host && stat(host->c_str(), &info) == 0 && S_ISREG(info.st_mode);
         bool folderOk = !currentDirectory || (folder && std::filesystem::is_directory(*folder));
+        const bool executable = exists && isExecutable(*host);
         pid_t pid = 0;
-        if (exists && folderOk) {
+        if (executable && folderOk) {
             pid = spawn(host->string(), argumentsOf(commandLine),
                         folder ? std::optional<std::string>(folder->string()) : std::nullopt);
         }
         launch.started = pid != 0;
         s.log.push_back(launch);
         if (!pid) {
-            SetLastError(!exists ? ERROR_FILE_NOT_FOUND
-                                 : (!folderOk ? ERROR_DIRECTORY : ERROR_BAD_EXE_FORMAT));
+            SetLastError(!exists       ? ERROR_FILE_NOT_FOUND
+                         : !executable ? ERROR_ACCESS_DENIED
+                         : !folderOk   ? ERROR_DIRECTORY
+                                       : ERROR_BAD_EXE_FORMAT);
             return FALSE;
         }
         // Lowering the priority always works; raising it needs privileges Linux may refuse.

@@ -4,6 +4,7 @@
 
 #include "WindowTable.h"
 
+#include "win32/ModalLoop.h"
 #include "win32/Operator.h"
 #include "win32/OperatorError.h"
 
@@ -22,13 +23,18 @@ public:
     std::string describe() const override { return verb_ + " " + target_.describe(); }
     bool ready(ModalLoop*) const override { return findDialog(target_) != nullptr; }
 
-    void perform(ModalLoop*) override {
+    void perform(ModalLoop* loop) override {
         HWND target = findTarget(target_);
         if (!target)
             throw OperatorError("cannot " + describe() + ": no such control is open");
         if (!IsWindowVisible(target))
             throw OperatorError("cannot " + describe() + ": it is hidden");
-        if (!IsWindowEnabled(target) || !IsWindowEnabled(topLevelOf(target)))
+        HWND topLevel = topLevelOf(target);
+        // A modal window of another owner disables this one until it is answered.
+        if (!IsWindowEnabled(topLevel) && loop && loop->window() != topLevel)
+            throw OperatorError("cannot " + describe() + ": the " + loop->describe() +
+                                " is waiting for an answer");
+        if (!IsWindowEnabled(target) || !IsWindowEnabled(topLevel))
             throw OperatorError("cannot " + describe() + ": it is disabled");
         step_(target, describe());
     }

@@ -250,6 +250,16 @@ TEST_F(ContentRead, ContainersKeepTagsPropertiesNestingAndEmptyOnes) {
     EXPECT_EQ(HostPDFEditReadGetElementLayerMembership(at(content, 5)), nullptr);
 }
 
+// An inline property list qpdf read with a warning cannot be read again as written: asking for
+// it raises a file error for the caller's frame instead of throwing through the caller.
+TEST_F(ContentRead, AnInlinePropertyListThatDoesNotReadAgainRaises) {
+    host::Document& doc = openContent({{"odd", {"/Span << /A# 1 >> BDC EMC\n"}}});
+    HostElement container = at(acquire(doc, 0), 0);
+    uint16_t word = 0;
+    EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetContainerProperties(container, &word); }),
+              host::FileError);
+}
+
 TEST_F(ContentRead, TextRunsFollowTheTextStateAndStandardFontWidths) {
     host::Document& doc = openContent();
     HostContent content = acquire(doc, pageIndex("text"));

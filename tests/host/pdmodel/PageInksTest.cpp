@@ -1,7 +1,10 @@
 // The inks of a page: process inks, then spot colorants in order of first use.
 #include "DocumentTestSupport.h"
 
+#include "pdmodel/PageInks.h"
 #include "pdmodel/Pages.h"
+
+#include "PdfBuilders.h"
 
 #include <string>
 #include <vector>
@@ -87,6 +90,97 @@ TEST_F(PageInks, ABlankPageHasTheProcessInksAndATestMayGiveItsOwnList) {
     Inks given;
     HostPDModelEnumPageInks(page, HostProcOf(&collect), &given, 0);
     EXPECT_EQ(names(given), (std::vector<std::string>{"Opaque White"}));
+    HostPDModelReleasePage(page);
+}
+
+// The content is read only when a Separation or DeviceN colour space is reachable from the
+// page's resources; otherwise the answer is the process inks, as reading would give.
+TEST_F(PageInks, TheContentIsReadOnlyWhenASpotColourSpaceIsReachable) {
+    using fixtures::dict;
+    using fixtures::name;
+    host::Document& doc = openRich();
+    QPDF& pdf = doc.qpdf();
+    auto stream = [&](const std::string& bytes, QPDFObjectHandle streamDict) {
+        QPDFObjectHandle made = pdf.newStream(bytes);
+        for (const std::string& key : streamDict.getKeys())
+            made.getDict().replaceKey(key, streamDict.getKey(key));
+        return made;
+    };
+    auto separation = [&](const char* colorant) {
+        QPDFObjectHandle space = QPDFObjectHandle::newArray();
+        space.appendItem(name("Separation"));
+        space.appendItem(name(colorant));
+        space.appendItem(name("DeviceRGB"));
+        space.appendItem(dict({{"FunctionType", QPDFObjectHandle::newInteger(2)},
+                               {"Domain", fixtures::numbers({0, 1})},
+                               {"N", QPDFObjectHandle::newInteger(1)}}));
+        return pdf.makeIndirectObject(space);
+    };
+    // A form drawing an image and a shading, all in process colour spaces, and a pattern.
+    auto processResources = [&](QPDFObjectHandle formResources) {
+        QPDFObjectHandle image =
+            stream("\xff", dict({{"Subtype", name("Image")},
+                                 {"Width", QPDFObjectHandle::newInteger(1)},
+                                 {"Height", QPDFObjectHandle::newInteger(1)},
+                                 {"BitsPerComponent", QPDFObjectHandle::newInteger(8)},
+                                 {"ColorSpace", name("DeviceGray")}}));
+        QPDFObjectHandle shading = dict(
+            {{"ShadingType", QPDFObjectHandle::newInteger(2)}, {"ColorSpace", name("DeviceCMYK")}});
+        formResources.replaceKey("/XObject", dict({{"Im0", image}}));
+        formResources.replaceKey("/Shading", dict({{"Sh0", shading}}));
+        QPDFObjectHandle form = stream("/Im0 Do /Sh0 sh /CS0 cs 1 sc 0 0 5 5 re f",
+                                       dict({{"Subtype", name("Form")},
+                                             {"BBox", fixtures::numbers({0, 0, 10, 10})},
+                                             {"Resources", formResources}}));
+        return dict(
+            {{"XObject", dict({{"Fm0", form}})},
+             {"Pattern", dict({{"P0", dict({{"PatternType", QPDFObjectHandle::newInteger(2)},
+                                            {"Shading", shading}})}})}});
+    };
+    QPDFObjectHandle indexedGold = QPDFObjectHandle::newArray();
+    indexedGold.appendItem(name("Indexed"));
+    indexedGold.appendItem(separation("Gold"));
+    indexedGold.appendItem(QPDFObjectHandle::newInteger(0));
+    indexedGold.appendItem(QPDFObjectHandle::newString("\xff"));
+    const struct {
+        const char* what;
+        QPDFObjectHandle formResources;
+        QPDFObjectHandle unusedSpace; // in the page's ColorSpace resources, drawn by nothing
+        bool read;
+        std::vector<std::string> inks;
+    } cases[] = {
+        {"process colours only",
+         dict({{"ColorSpace", dict({{"CS0", name("DeviceRGB")}})}}),
+         QPDFObjectHandle::newNull(),
+         false,
+         {"Cyan", "Magenta", "Yellow", "Black"}},
+        {"a spot through an Indexed base in the form",
+         dict({{"ColorSpace", dict({{"CS0", indexedGold}})}}),
+         QPDFObjectHandle::newNull(),
+         true,
+         {"Cyan", "Magenta", "Yellow", "Black", "Gold"}},
+        {"a spot reachable but never drawn",
+         dict({{"ColorSpace", dict({{"CS0", name("DeviceRGB")}})}}),
+         separation("Silver"),
+         true,
+         {"Cyan", "Magenta", "Yellow", "Black"}},
+    };
+    HostPage page = HostPDModelAcquirePage(doc.handle(), 1);
+    for (auto c : cases) {
+        SCOPED_TRACE(c.what);
+        QPDFObjectHandle resources = processResources(c.formResources);
+        if (!c.unusedSpace.isNull())
+            resources.replaceKey("/ColorSpace", dict({{"Unused", c.unusedSpace}}));
+        QPDFObjectHandle pageDict = host::pageOf(page).dict();
+        pageDict.replaceKey("/Resources", resources);
+        pageDict.replaceKey("/Contents",
+                            pdf.newStream("q /Fm0 Do Q /Pattern cs /P0 scn 0 0 9 9 re f"));
+        const long before = host::pageInkContentWalks();
+        Inks inks;
+        HostPDModelEnumPageInks(page, HostProcOf(&collect), &inks, 0);
+        EXPECT_EQ(names(inks), c.inks);
+        EXPECT_EQ(host::pageInkContentWalks() - before, c.read ? 1 : 0);
+    }
     HostPDModelReleasePage(page);
 }
 

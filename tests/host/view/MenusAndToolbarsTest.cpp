@@ -3,6 +3,7 @@
 #include "HostTestFixture.h"
 
 #include "core/Callbacks.h"
+#include "core/StrictMode.h"
 #include "view/Menus.h"
 #include "view/Toolbars.h"
 
@@ -115,9 +116,12 @@ TEST_F(MenusAndToolbars, ChoosingAnItemOrButtonRunsExecuteOnlyWhileEnabled) {
     EXPECT_FALSE(host::toolbars().click(host::toolbars().button(button)));
     EXPECT_EQ(executed, 2);
 
-    // A destroyed callback is skipped: the item counts as enabled, execute does not run.
+    // A destroyed callback is an emulator error in strict mode; otherwise it is skipped: the
+    // item counts as enabled, execute does not run.
     enabled = 1;
     HostCoreDestroyCallback(execute);
+    EXPECT_THROW(host::menus().choose(host::menus().item(item)), host::EmulatorError);
+    host::strictMode().setOn(false);
     EXPECT_TRUE(host::menus().choose(host::menus().item(item)));
     EXPECT_EQ(executed, 2);
 }

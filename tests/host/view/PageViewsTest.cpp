@@ -2,6 +2,7 @@
 #include "DocumentTestSupport.h"
 #include "Fixtures.h"
 
+#include "core/StrictMode.h"
 #include "core/TableInstances.h"
 #include "view/DocViews.h"
 #include "view/PageViewProcedures.h"
@@ -94,6 +95,7 @@ void drawProc(HostPageView view, const HostDevRect* update, void* data) {
 }
 
 TEST_F(PageViewsTest, DrawNowRunsEveryRegistrationInOrderOncePerPass) {
+    host::strictMode().setOn(false); // drawProc's nested DrawNow is only counted
     drawn.clear();
     host::docViews().idle(); // the pass opening left pending
     drawn.clear();
@@ -102,6 +104,7 @@ TEST_F(PageViewsTest, DrawNowRunsEveryRegistrationInOrderOncePerPass) {
     HostAcroViewPageViewDrawNow(pageView);
     EXPECT_EQ(drawn, (std::vector<std::string>{"a 800", "b 800"}));
     EXPECT_FALSE(view->pageView().hasPendingPass());
+    EXPECT_EQ(host::strictMode().nestedDrawNows(), 2);
 
     HostAcroViewUnregisterPageViewDrawingData(HostProcOf(&drawProc), (void*)"a");
     const HostDevRect area{1, 2, 30, 40};
@@ -110,6 +113,17 @@ TEST_F(PageViewsTest, DrawNowRunsEveryRegistrationInOrderOncePerPass) {
     EXPECT_EQ(drawn.back(), "b 30");
     HostAcroViewUnregisterPageViewDrawing(HostProcOf(&drawProc));
     EXPECT_EQ(host::pageViewProcedures().drawing.size(), 0u);
+}
+
+TEST_F(PageViewsTest, ADrawNowInsideAPassIsAnEmulatorErrorInStrictMode) {
+    HostAcroViewRegisterPageViewDrawing(HostProcOf(&drawProc), (void*)"a");
+    EXPECT_THROW(HostAcroViewPageViewDrawNow(pageView), host::EmulatorError);
+    EXPECT_EQ(host::strictMode().nestedDrawNows(), 1);
+    EXPECT_FALSE(view->pageView().inPass());
+    // Outside a pass DrawNow is no misuse.
+    HostAcroViewUnregisterPageViewDrawing(HostProcOf(&drawProc));
+    HostAcroViewPageViewDrawNow(pageView);
+    EXPECT_EQ(host::strictMode().nestedDrawNows(), 1);
 }
 
 TEST_F(PageViewsTest, DrawingIsLoggedWithTheCurrentColour) {

@@ -3,6 +3,7 @@
 #include "HostTestFixture.h"
 
 #include "core/Callbacks.h"
+#include "core/StrictMode.h"
 #include "core/TextObjects.h"
 #include "view/Alerts.h"
 #include "view/Cursors.h"
@@ -65,11 +66,15 @@ TEST_F(ToolsAndAlerts, SettingTheActiveToolDeactivatesThePreviousOne) {
                               "activate HLVN:PointerTool 1", "deactivate HLVN:PointerTool"}));
     EXPECT_EQ(HostAcroViewGetActiveTool(), hand);
 
-    // Registering the same type again replaces the record; destroyed slots are skipped.
+    // Registering the same type again replaces the record; destroyed slots are an emulator
+    // error in strict mode, and skipped otherwise.
     static HostToolRec again = makeTool(&rectType);
     HostAcroViewRegisterTool(&again);
     EXPECT_EQ(host::tools().byType(HostCoreAtomFromString("HLVN:RectZoneTool")), &again);
     HostCoreDestroyCallback(again.activate);
+    EXPECT_THROW(HostAcroViewSetActiveTool(&again, 1), host::EmulatorError);
+    host::strictMode().setOn(false);
+    HostAcroViewSetActiveTool(hand, 0);
     toolEvents.clear();
     HostAcroViewSetActiveTool(&again, 1);
     EXPECT_TRUE(toolEvents.empty());

@@ -323,4 +323,22 @@ TEST_F(DialogTest, DisabledTargetsFailTheAction) {
     EXPECT_THROW(runSettings(), win32::OperatorError);
 }
 
+TEST_F(DialogTest, AnActionOnADialogThatAWaitingBoxDisablesNamesTheBox) {
+    recorder.handlers[DialogRecorder::commandName(BN_CLICKED, applyButton)] =
+        [](HWND dialog, WPARAM, LPARAM) -> INT_PTR {
+        MessageBoxA(dialog, "Apply to every page?", "Trap Settings", MB_YESNO);
+        return TRUE;
+    };
+    operatorQueue().push(op::click(settings.control(applyButton)));
+    operatorQueue().push(op::click(settings.control(keepCheck)));
+    try {
+        runSettings();
+        FAIL() << "the click on the disabled dialog must fail";
+    } catch (const win32::OperatorError& error) {
+        EXPECT_STREQ(error.what(), "cannot click control 1005 of dialog 300: the message box "
+                                   "\"Apply to every page?\" (title \"Trap Settings\") is "
+                                   "waiting for an answer");
+    }
+}
+
 } // namespace

@@ -27,6 +27,19 @@ protected:
     }
     void TearDown() override { win32::clock::useReal(); }
 
+    // The server's program as a script that writes its status file, executable or not.
+    void writeScript(bool executable) {
+        const std::filesystem::path file = root.host("C:\\Pelmora\\bin\\Brisquelle.exe");
+        {
+            std::ofstream script(file);
+            script << "#!/bin/sh\nprintf '[Connection]\\nStatus=1\\n' > screen.ini\n";
+        }
+        using std::filesystem::perms;
+        const perms exec = perms::owner_exec | perms::group_exec | perms::others_exec;
+        std::filesystem::permissions(file, exec,
+                                     executable ? std::filesystem::perm_options::add
+                                                : std::filesystem::perm_options::remove);
+    }
     BOOL start(const char* program, PROCESS_INFORMATION& info) {
         STARTUPINFOA startup{};
         startup.cb = 68;
@@ -38,10 +51,7 @@ protected:
 };
 
 TEST_F(ProcessTest, AScriptNamedExeRunsInItsWorkingFolder) {
-    {
-        std::ofstream script(root.host("C:\\Pelmora\\bin\\Brisquelle.exe"));
-        script << "#!/bin/sh\nprintf '[Connection]\\nStatus=1\\n' > screen.ini\n";
-    }
+    writeScript(true);
     PROCESS_INFORMATION info{};
     ASSERT_TRUE(start("C:\\Pelmora\\bin\\Brisquelle.exe", info)) << GetLastError();
     EXPECT_EQ(WaitForSingleObject(info.hProcess, INFINITE), static_cast<DWORD>(WAIT_OBJECT_0));
@@ -59,6 +69,16 @@ TEST_F(ProcessTest, AScriptNamedExeRunsInItsWorkingFolder) {
     EXPECT_FALSE(launch.commandLine.has_value());
     EXPECT_EQ(launch.showWindow, 1);
     EXPECT_TRUE(launch.started);
+}
+
+TEST_F(ProcessTest, AFileWithoutTheExecuteBitIsNotRun) {
+    writeScript(false);
+    PROCESS_INFORMATION info{};
+    EXPECT_FALSE(start("C:\\Pelmora\\bin\\Brisquelle.exe", info));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    ASSERT_EQ(win32::processLog().size(), 1u);
+    EXPECT_FALSE(win32::processLog()[0].started);
+    EXPECT_EQ(status(), "") << "the script never ran";
 }
 
 TEST_F(ProcessTest, AMissingProgramOrFolderAnswersZeroAndIsLogged) {
