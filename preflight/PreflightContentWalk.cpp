@@ -54,12 +54,12 @@ bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
         }
         HostElement element = HostPDFEditReadGetElement(content, (*next)++);
         const int32_t type = HostPDFEditReadGetElementType(element);
-        if (type == PreflightForm) {
+        if (type == HostElementForm) {
             walkStack.push_back(
                 FrameOf(HostPDFEditWriteGetFormContent(element), FormToPage(element, matrices)));
             continue;
         }
-        if (type != PreflightContainer)
+        if (type != HostElementContainer)
             continue;
         HostContent inner = HostPDFEditReadGetContainerContent(element);
         if (!MatchHitContainer(element, pSelectedLeaf->nCategory, pSelectedLeaf->nCheck)) {
@@ -71,7 +71,7 @@ bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
             continue;
         HostElement object = HostPDFEditReadGetElement(inner, 0);
         hit = PreflightHit{nCurrentPage, object, matrices};
-        if (HostPDFEditReadGetElementType(object) == PreflightForm)
+        if (HostPDFEditReadGetElementType(object) == HostElementForm)
             walkStack.push_back(
                 FrameOf(HostPDFEditWriteGetFormContent(object), FormToPage(object, matrices)));
         return true;

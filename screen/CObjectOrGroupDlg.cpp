@@ -37,9 +37,9 @@ int TickImage(UINT state) {
 
 std::string PaintTypeText(uint32_t paintOp) {
     std::string text;
-    if (paintOp & 1)
+    if (paintOp & HostPaintStroke)
         text = static_cast<const char*>(LoadScreenString(IDS_STROKE));
-    if (paintOp & 6) {
+    if (paintOp & HostPaintAnyFill) {
         if (!text.empty())
             text += "/";
         text += static_cast<const char*>(LoadScreenString(IDS_FILL));
@@ -164,15 +164,15 @@ void CObjectOrGroupDlg::UpdateInfoPanel() {
     ::SetDlgItemTextA(m_hWnd, IDC_INFO_VALUE1, ElementTypeText(type).c_str());
     std::string label, value;
     switch (type) {
-    case ScreenPath:
+    case HostElementPath:
         label = Label(IDS_PAINT_TYPE);
         value = PaintTypeText(HostPDFEditReadGetPathPaintOp(element));
         break;
-    case ScreenImage:
+    case HostElementImage:
         label = Label(IDS_COLOR_SPACE);
         value = ColorSpaceDisplayName(HostPDFEditReadGetImageColorSpace(element));
         break;
-    case ScreenShading:
+    case HostElementShading:
         label = Label(IDS_COLOR_SPACE);
         value = ShadingColorSpaceName(hDocView, element);
         break;

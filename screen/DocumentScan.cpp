@@ -37,8 +37,8 @@ void MergeNewRows(ObjectGroupEntry& existing, const ObjectGroupEntry& read) {
 
 // Leaves: elements that carry a graphic state of their own.
 bool IsFiledLeaf(int32_t type) {
-    return type == ScreenText || type == ScreenPath || type == ScreenImage ||
-           type == ScreenShading || type == kElementType14;
+    return type == HostElementText || type == HostElementPath || type == HostElementImage ||
+           type == HostElementShading || type == kElementType14;
 }
 
 // Walks the elements of a content from the last to the first; top-level text is filed only
@@ -49,11 +49,11 @@ void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner
         path.push_back(i);
         const HostElement element = HostPDFEditReadGetElement(content, i);
         const int32_t type = HostPDFEditReadGetElementType(element);
-        if (type == ScreenForm || type == ScreenContainer || type == ScreenGroup) {
+        if (type == HostElementForm || type == HostElementContainer || type == HostElementGroup) {
             if (const HostContent inner = InnerContentOf(element))
                 ScanContentScreens(view, inner, path);
         } else if (IsFiledLeaf(type)) {
-            if (page && type == ScreenText && HostPDFEditReadGetTextRunCount(element) <= 0)
+            if (page && type == HostElementText && HostPDFEditReadGetTextRunCount(element) <= 0)
                 continue;
             FileScreenedElement(view, path);
         }

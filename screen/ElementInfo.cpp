@@ -11,9 +11,9 @@ namespace {
 
 CString PaintText(uint32_t paintOp) {
     CString text;
-    if (paintOp & 1u)
+    if (paintOp & HostPaintStroke)
         text = LoadScreenString(IDS_STROKE);
-    if (paintOp & 6u) {
+    if (paintOp & HostPaintAnyFill) {
         if (!text.IsEmpty())
             text += "/";
         text += LoadScreenString(IDS_FILL);
@@ -48,7 +48,8 @@ CString ShadingSpaceText(HostDocView view, HostElement shading, const CString& l
     if (HostCosGetTypeCode(dict) != HostCosDict)
         return label;
     const HostCosDocument cosDoc = HostPDModelGetCosDocument(HostAcroViewDocViewGetDocument(view));
-    HostCosObj space = HostCosGetDictValueByName(dict, HostCosMakeName(cosDoc, 0, "ColorSpace"));
+    HostCosObj space =
+        HostCosGetDictValueByName(dict, HostCosMakeName(cosDoc, HostCosDirect, "ColorSpace"));
     if (HostCosGetTypeCode(space) == HostCosArray)
         space = HostCosGetArrayItem(space, 0);
     if (HostCosGetTypeCode(space) != HostCosName)
@@ -69,15 +70,15 @@ ObjectInfoLines DescribeElement(HostDocView view, const ObjectPath& path) {
     lines.value = ElementTypeName(type);
     const CString colorSpaceLabel = LoadScreenString(IDS_COLOR_SPACE) + ":";
     switch (type) {
-    case ScreenPath:
+    case HostElementPath:
         lines.label2 = LoadScreenString(IDS_PAINT_TYPE) + ":";
         lines.value2 = PaintText(HostPDFEditReadGetPathPaintOp(element));
         break;
-    case ScreenImage:
+    case HostElementImage:
         lines.label2 = colorSpaceLabel;
         lines.value2 = ImageSpaceText(element);
         break;
-    case ScreenShading:
+    case HostElementShading:
         lines.label2 = colorSpaceLabel;
         lines.value2 = ShadingSpaceText(view, element, colorSpaceLabel);
         break;

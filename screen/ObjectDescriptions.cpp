@@ -21,16 +21,16 @@ std::string NameText(HostCosObj name) {
 std::string ElementTypeText(int32_t type) {
     UINT id = 0;
     switch (type) {
-    case ScreenText:
+    case HostElementText:
         id = IDS_TYPE_TEXT;
         break;
-    case ScreenPath:
+    case HostElementPath:
         id = IDS_TYPE_PATH;
         break;
-    case ScreenImage:
+    case HostElementImage:
         id = IDS_TYPE_IMAGE;
         break;
-    case ScreenShading:
+    case HostElementShading:
         id = IDS_TYPE_SHADING;
         break;
     default:
@@ -63,7 +63,7 @@ std::string ColorSpaceDisplayName(HostColorSpace space) {
 
 HostCosObj DictValue(HostDocView view, HostCosObj dict, const char* key) {
     const HostCosDocument cosDoc = HostPDModelGetCosDocument(HostAcroViewDocViewGetDocument(view));
-    return HostCosGetDictValueByName(dict, HostCosMakeName(cosDoc, 0, key));
+    return HostCosGetDictValueByName(dict, HostCosMakeName(cosDoc, HostCosDirect, key));
 }
 
 std::string ShadingColorSpaceName(HostDocView view, HostElement shading) {

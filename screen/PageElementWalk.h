@@ -8,10 +8,10 @@
 
 #include <optional>
 
-// The element types a pick can name: text, path, image and the two shading kinds.
+// The element types a pick can name: text, path, image, shading and the other leaf kind.
 inline bool IsPickableType(int32_t type) {
-    return type == ScreenText || type == ScreenPath || type == ScreenImage || type == 14 ||
-           type == ScreenShading;
+    return type == HostElementText || type == HostElementPath || type == HostElementImage ||
+           type == HostElementLeaf || type == HostElementShading;
 }
 
 // Content in a hidden layer is passed over with all it holds. Every element is asked: the host
@@ -51,14 +51,14 @@ bool WalkPageElement(HostLayerContext layers, HostElement element, const HostFix
             HostAcroSupportTransformRect(&walked.box, matrix, &box);
         return visit(walked);
     }
-    if (type == ScreenForm) {
+    if (type == HostElementForm) {
         HostFixedMatrix running{};
         HostPDFEditWriteGetFormMatrix(element, &running);
         if (matrix != nullptr)
             HostAcroSupportConcatMatrix(&running, &running, matrix);
         return WalkPageElements(layers, InnerContentOf(element), &running, path, visit);
     }
-    if (type == ScreenContainer || type == ScreenGroup)
+    if (type == HostElementContainer || type == HostElementGroup)
         return WalkPageElements(layers, InnerContentOf(element), matrix, path, visit);
     return false;
 }

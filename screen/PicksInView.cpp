@@ -33,13 +33,13 @@ int32_t ElementTypeOf(HostDocView view, const ObjectPath& path) {
 
 CString ElementTypeName(int32_t type) {
     switch (type) {
-    case ScreenText:
+    case HostElementText:
         return LoadScreenString(IDS_TEXT);
-    case ScreenPath:
+    case HostElementPath:
         return LoadScreenString(IDS_PATH);
-    case ScreenImage:
+    case HostElementImage:
         return LoadScreenString(IDS_IMAGE);
-    case ScreenShading:
+    case HostElementShading:
         return LoadScreenString(IDS_SHADING);
     default:
         return CString();
