@@ -3,6 +3,7 @@
 // in the document's list with its screens written into the page.
 #include "CosReading.h"
 #include "ObjectDialogFixture.h"
+#include "PropertiesPage.h"
 
 #include "HalftoneReader.h"
 #include "HalftoneWriter.h"
@@ -425,6 +426,24 @@ TEST_F(ObjectOrGroupDialogTest, TheInformationPanelDescribesTheOneSelectedObject
         queue(op::pressKey(kDialog, VK_ESCAPE));
         ASSERT_TRUE(choose("Kelvost:Settings"));
     }
+}
+
+// A shading whose colour space array holds no element: the panel shows an empty colour space
+// and the dialog carries on.
+TEST_F(ObjectOrGroupDialogTest, TheInformationPanelLeavesAValueItCannotReadEmpty) {
+    const std::string path = (root_->folder() / "properties.pdf").string();
+    WritePropertiesPage(path);
+    view_ = &host::docViews().open(path);
+    pick({{250, 650}});
+    inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
+        std::vector<std::string> panel;
+        for (int id : {IDC_INFO_LABEL1, IDC_INFO_VALUE1, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
+            panel.push_back(ItemText(dialog, id));
+        EXPECT_EQ(panel, (std::vector<std::string>{"Type:", "Shading", "ColorSpace:", ""}));
+    });
+    queue(op::pressKey(kDialog, VK_ESCAPE));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+    EXPECT_EQ(FindWindowA(nullptr, "Object(Group)"), nullptr) << "no dialog window is left behind";
 }
 
 } // namespace

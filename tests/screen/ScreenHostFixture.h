@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HostTestFixture.h"
+#include "UnhandledMessageCheck.h"
 #include "Win32TempRoot.h"
 
 #include "ContentFixtures.h"
@@ -43,6 +44,7 @@ protected:
             delete data;
         }
         g_ScreenDocDataMap.clear();
+        expectEveryControlMessageHandled();
         root_.reset();
     }
 
