@@ -232,8 +232,13 @@ BOOL CListCtrlComboBox::FilterMessage(MSG* msg) {
             return FALSE;
         NormalizeNumberText();
         EndEdit();
+        m_bEditPosted = false;
         if (!NextRowByCtrlTab(row, column))
             NextCellByTab(row, column);
+        // With no cell to move to, the cell left is checked here: the next cell's set-up
+        // would have checked it.
+        if (pCellHost != nullptr && !m_bEditPosted)
+            ValidateCellInput(-1, -1, "");
         for (int item = pListCtrl->GetNextItem(-1, LVNI_SELECTED); item >= 0;
              item = pListCtrl->GetNextItem(-1, LVNI_SELECTED))
             pListCtrl->SetItemState(item, 0, LVIS_SELECTED);

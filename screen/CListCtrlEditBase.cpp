@@ -113,12 +113,14 @@ bool CListCtrlEditBase::PostEditTo(int row, int column) {
         if (pEditWnd == nullptr || !pCellHost->CanEditCell(row, column))
             return false;
         pEditWnd->PostMessage(WM_BEGIN_CELL_EDIT, static_cast<WPARAM>(row), column);
+        m_bEditPosted = true;
         return true;
     }
     CWnd* editor = map.GetEditor(pListCtrl, column);
     if (editor == nullptr)
         return false;
     editor->PostMessage(WM_BEGIN_CELL_EDIT, static_cast<WPARAM>(row), column);
+    m_bEditPosted = true;
     return true;
 }
 

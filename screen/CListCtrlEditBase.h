@@ -67,5 +67,7 @@ public:
 protected:
     // Posts the start of an edit of the cell to the column's editor; false when it has none.
     bool PostEditTo(int row, int column);
+    // Set by every post of the start of an edit.
+    bool m_bEditPosted = false;
     int ColumnCount() const;
 };

@@ -1,5 +1,6 @@
 #include "DocumentScan.h"
 
+#include "FormPath.h"
 #include "GuardedHostCall.h"
 #include "HalftoneReader.h"
 #include "ObjectLocators.h"
@@ -12,8 +13,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int32_t kElementType14 = 14;
 
 bool HasColorName(const std::vector<SeparationScreen>& rows, const std::string& name) {
     return std::any_of(rows.begin(), rows.end(),
@@ -38,20 +37,25 @@ void MergeNewRows(ObjectGroupEntry& existing, const ObjectGroupEntry& read) {
 // Leaves: elements that carry a graphic state of their own.
 bool IsFiledLeaf(int32_t type) {
     return type == HostElementText || type == HostElementPath || type == HostElementImage ||
-           type == HostElementShading || type == kElementType14;
+           type == HostElementShading || type == HostElementLeaf;
 }
 
-// Walks the elements of a content from the last to the first; top-level text is filed only
-// when it has runs.
-void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner, bool page) {
+// Walks the elements of a content from the last to the first, past a form already on the
+// walk's path; top-level text is filed only when it has runs.
+void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner, bool page,
+                  FormPath& forms) {
     for (int32_t i = HostPDFEditReadGetElementCount(content) - 1; i >= 0; --i) {
         ObjectPath path = owner;
         path.push_back(i);
         const HostElement element = HostPDFEditReadGetElement(content, i);
         const int32_t type = HostPDFEditReadGetElementType(element);
-        if (type == HostElementForm || type == HostElementContainer || type == HostElementGroup) {
+        if (type == HostElementForm) {
+            const FormPathStep step(forms, InnerContentOf(element));
+            if (step.Entered())
+                ScanElements(view, InnerContentOf(element), path, false, forms);
+        } else if (type == HostElementContainer || type == HostElementGroup) {
             if (const HostContent inner = InnerContentOf(element))
-                ScanContentScreens(view, inner, path);
+                ScanElements(view, inner, path, false, forms);
         } else if (IsFiledLeaf(type)) {
             if (page && type == HostElementText && HostPDFEditReadGetTextRunCount(element) <= 0)
                 continue;
@@ -77,7 +81,8 @@ void ScanPage(HostDocView view, HostDocument doc, int32_t index) {
     GuardedHostCall([&] { content = HostPagePDEContentAcquire(page, gExtensionId); },
                     [](int32_t) {});
     if (content != nullptr) {
-        ScanElements(view, content, ObjectPath{index}, true);
+        FormPath forms;
+        ScanElements(view, content, ObjectPath{index}, true, forms);
         HostPagePDEContentRelease(page, gExtensionId);
     }
     HostPDModelReleasePage(page);
@@ -122,7 +127,8 @@ void FileScreenedElement(HostDocView view, const ObjectPath& path) {
 }
 
 void ScanContentScreens(HostDocView view, HostContent content, const ObjectPath& owner) {
-    ScanElements(view, content, owner, false);
+    FormPath forms;
+    ScanElements(view, content, owner, false, forms);
 }
 
 void ScanDocumentScreens(HostDocView view) {

@@ -127,6 +127,17 @@ TEST_F(DocumentScanTest, AnotherElementOfTheNameAddsItsSpotRowsBeforeTheDefaultU
     }
 }
 
+TEST_F(DocumentScanTest, AFormDrawingItselfIsScannedOnceOnItsPath) {
+    const HostDocView view = host::docViews().open(formCyclesPdf()).handle();
+    // The square of "B", drawn by "A", which "B" draws again.
+    const ObjectGroupEntry entry =
+        Entry("Object1", {{0, 2, 1, 0, 0}},
+              {Row("Cyan", "Round", "15.0", "175"), Row("Default", "Round", "45.0", "175")});
+    ApplyScreensToObjects(view, entry.vecObjectPaths, entry);
+    mark(view, 0, HostCosMakeBoolean(storeOf(view), 0, 1));
+    EXPECT_EQ(scannedEntries(view), std::vector<std::string>{Describe(AsReadBack(entry))});
+}
+
 TEST_F(DocumentScanTest, OnlyPagesMarkedTrueAreScannedAndThePicksAndHiFiNamesAreDroppedAlways) {
     struct Case {
         const char* title;

@@ -376,6 +376,15 @@ TEST_F(SettingsKeysTest, TabMovesToTheNextCellThatOpensAndChecksTheCellLeft) {
     EXPECT_EQ(win32::messageBoxLog().size(), 1u);
     expectEditOn(3, 3);
     EXPECT_EQ(comboText(), "200");
+    win32::perform(op::replaceText(cell, "20"));
+
+    // Tab on the last cell that opens: nothing to move to, the value is still checked.
+    clickCell(5, 5);
+    win32::perform(op::replaceText(cell, "0"));
+    expectMessage("Invalid input, Level must be Integer,and in the range of 1--35536!");
+    press(VK_TAB);
+    EXPECT_EQ(win32::messageBoxLog().size(), 2u);
+    expectEditOn(5, 5);
 }
 
 TEST_F(SettingsKeysTest, EscapeGivesTheCellItsTextBackUncheckedAndARejectedKeyKeepsTheSelection) {
