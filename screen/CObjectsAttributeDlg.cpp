@@ -136,16 +136,16 @@ void CObjectsAttributeDlg::OnItemChanged(const NMLISTVIEW* change) {
         const HostElement element =
             LocatePageElement(hDocView, vecObjectPaths[change->iItem], &level, nullptr);
         switch (element != nullptr ? HostPDFEditReadGetElementType(element) : 0) {
-        case ScreenText:
+        case HostElementText:
             ShowTextRun(element);
             break;
-        case ScreenPath:
+        case HostElementPath:
             ShowPathProperties(element);
             break;
-        case ScreenImage:
+        case HostElementImage:
             ShowImageProperties(element);
             break;
-        case ScreenShading:
+        case HostElementShading:
             ShowShadingProperties(element);
             break;
         default:
@@ -188,8 +188,8 @@ void CObjectsAttributeDlg::ShowPathProperties(HostElement path) {
     HostGraphicState graphics{};
     HostPDFEditReadGetGraphicState(path, &graphics, HostGraphicStateSize);
     const uint32_t paintOp = HostPDFEditReadGetPathPaintOp(path);
-    ShowPathLayout((paintOp & 6) ? ColorOf(graphics.fill) : PaintColor{},
-                   (paintOp & 1) ? ColorOf(graphics.stroke) : PaintColor{});
+    ShowPathLayout((paintOp & HostPaintAnyFill) ? ColorOf(graphics.fill) : PaintColor{},
+                   (paintOp & HostPaintStroke) ? ColorOf(graphics.stroke) : PaintColor{});
 }
 
 void CObjectsAttributeDlg::ShowImageProperties(HostElement image) {
@@ -286,7 +286,7 @@ void CObjectsAttributeDlg::StepRun(int step) {
         row >= 0 && row < static_cast<int>(vecObjectPaths.size())
             ? LocatePageElement(hDocView, vecObjectPaths[row], &level, nullptr)
             : nullptr;
-    if (element != nullptr && HostPDFEditReadGetElementType(element) == ScreenText)
+    if (element != nullptr && HostPDFEditReadGetElementType(element) == HostElementText)
         ShowTextRun(element);
 }
 

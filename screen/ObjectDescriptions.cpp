@@ -29,9 +29,9 @@ std::string Label(UINT id) {
 // "Stroke", "Fill" or both joined by "/".
 std::string PaintText(uint32_t paintOp) {
     std::string text;
-    if (paintOp & 1u)
+    if (paintOp & HostPaintStroke)
         text = Text(IDS_STROKE);
-    if (paintOp & 6u)
+    if (paintOp & HostPaintAnyFill)
         text += (text.empty() ? "" : "/") + Text(IDS_FILL);
     return text;
 }
@@ -41,16 +41,16 @@ std::string PaintText(uint32_t paintOp) {
 std::string ElementTypeText(int32_t type) {
     UINT id = 0;
     switch (type) {
-    case ScreenText:
+    case HostElementText:
         id = IDS_TYPE_TEXT;
         break;
-    case ScreenPath:
+    case HostElementPath:
         id = IDS_TYPE_PATH;
         break;
-    case ScreenImage:
+    case HostElementImage:
         id = IDS_TYPE_IMAGE;
         break;
-    case ScreenShading:
+    case HostElementShading:
         id = IDS_TYPE_SHADING;
         break;
     default:
@@ -93,15 +93,15 @@ ObjectInfoLines DescribeElement(HostDocView view, const ObjectPath& path) {
     const int32_t type = HostPDFEditReadGetElementType(element);
     lines.value = ElementTypeText(type);
     switch (type) {
-    case ScreenPath:
+    case HostElementPath:
         lines.label2 = Label(IDS_PAINT_TYPE);
         lines.value2 = PaintText(HostPDFEditReadGetPathPaintOp(element));
         break;
-    case ScreenImage:
+    case HostElementImage:
         lines.label2 = Label(IDS_COLOR_SPACE);
         lines.value2 = ColorSpaceDisplayName(HostPDFEditReadGetImageColorSpace(element));
         break;
-    case ScreenShading:
+    case HostElementShading:
         lines.label2 = Label(IDS_COLOR_SPACE);
         lines.value2 = ReadShadingProperties(view, element).colorSpace;
         break;
