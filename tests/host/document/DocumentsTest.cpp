@@ -65,6 +65,20 @@ TEST_F(Documents, ABrokenCrossReferenceTableIsRepairedAndTheRepairIsListed) {
     EXPECT_EQ(readIndependently(saved)->getAllPages().size(), 3u);
 }
 
+TEST_F(Documents, AFileWhoseIdentifierIsDamagedSavesWithANewOne) {
+    const std::string path = pathOf("bad-id.pdf");
+    std::ofstream(path) << "%PDF-1.7\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                           "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                           "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] >> endobj\n"
+                           "trailer << /Root 1 0 R /Size 4 /ID [<31\n4z> (x)] >>\n%%EOF\n";
+    host::Document& doc = documents().open(path);
+    const std::string saved = saveCopy(doc, "new-id.pdf");
+    EXPECT_EQ(qpdfCheckProblems(saved), "");
+    auto written = readIndependently(saved);
+    EXPECT_TRUE(written->getTrailer().getKey("/ID").getArrayItem(0).isString());
+    EXPECT_EQ(written->getAllPages().size(), 1u);
+}
+
 TEST_F(Documents, AnUndamagedFileOpensWithoutWarnings) {
     host::Document& doc = openRich();
     EXPECT_TRUE(doc.warnings().empty());
