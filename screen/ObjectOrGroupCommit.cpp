@@ -11,10 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-} // namespace
-
 void CObjectOrGroupDlg::BuildObjectDefaults() {
     ColorantList colorants;
     for (const ObjectPath& path : vecCheckedPaths) {
