@@ -65,7 +65,7 @@ bool FindPageResults(HostContent content, HostCosObj* results) {
     HostElement first = FirstPageElement(content);
     if (first == nullptr)
         return false;
-    if (HostPDFEditReadGetElementType(first) != PreflightContainer ||
+    if (HostPDFEditReadGetElementType(first) != HostElementContainer ||
         HostPDFEditReadGetContainerTag(first) != g_PreflightAtoms.pageResults)
         return false;
     if (results) {
