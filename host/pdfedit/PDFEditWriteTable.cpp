@@ -12,13 +12,13 @@ namespace {
 
 HostContent GetFormContent(HostElement form) {
     faults().enter("HostPDFEditWriteGetFormContent");
-    Element& e = elementOf(form, FormElement);
+    Element& e = elementOf(form, HostElementForm);
     return contentStore(e.document()).formContent(e).handle();
 }
 
 void GetFormMatrix(HostElement form, HostFixedMatrix* out) {
     faults().enter("HostPDFEditWriteGetFormMatrix");
-    Element& e = elementOf(form, FormElement);
+    Element& e = elementOf(form, HostElementForm);
     checkRecord(out, 0, 0);
     *out = e.matrix().toFixed();
 }
@@ -63,7 +63,7 @@ void SetGraphicState(HostElement element, const HostGraphicState* state, uint32_
 void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicState* state,
                             uint32_t size) {
     faults().enter("HostPDFEditWriteSetTextRunGraphicState");
-    Element& e = elementToKeep(text, TextElement);
+    Element& e = elementToKeep(text, HostElementText);
     TextRun& r = runOf(e, run);
     checkRecord(state, size, HostGraphicStateSize);
     fromRecord(r.state.edit(), *state);
@@ -72,7 +72,7 @@ void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicStat
 
 void SetFormContent(HostElement form, HostContent handle) {
     faults().enter("HostPDFEditWriteSetFormContent");
-    Element& e = elementToKeep(form, FormElement);
+    Element& e = elementToKeep(form, HostElementForm);
     Content& content = contentToKeep(handle);
     ContentStore& store = contentStore(e.document());
     Content& tree = store.formContent(e);
@@ -90,12 +90,12 @@ void setList(Element& e, Content& content) {
 
 void SetContainerContent(HostElement container, HostContent content) {
     faults().enter("HostPDFEditWriteSetContainerContent");
-    setList(elementToKeep(container, ContainerElement), contentToKeep(content));
+    setList(elementToKeep(container, HostElementContainer), contentToKeep(content));
 }
 
 void SetGroupContent(HostElement group, HostContent content) {
     faults().enter("HostPDFEditWriteSetGroupContent");
-    setList(elementToKeep(group, GroupElement), contentToKeep(content));
+    setList(elementToKeep(group, HostElementGroup), contentToKeep(content));
 }
 
 HostColorSpace MakeColorSpace(HostCosObj value) {
