@@ -8,16 +8,6 @@
 
 namespace {
 
-constexpr UINT IDS_TYPE = 149;
-constexpr UINT IDS_TYPE_IMAGE = 150;
-constexpr UINT IDS_TYPE_TEXT = 151;
-constexpr UINT IDS_TYPE_PATH = 152;
-constexpr UINT IDS_TYPE_SHADING = 153;
-constexpr UINT IDS_COLOR_SPACE = 178;
-constexpr UINT IDS_PAINT_TYPE = 199;
-constexpr UINT IDS_FILL = 200;
-constexpr UINT IDS_STROKE = 201;
-
 std::string Text(UINT id) {
     return static_cast<const char*>(LoadScreenString(id));
 }
@@ -42,16 +32,16 @@ std::string ElementTypeText(int32_t type) {
     UINT id = 0;
     switch (type) {
     case HostElementText:
-        id = IDS_TYPE_TEXT;
+        id = IDS_TEXT;
         break;
     case HostElementPath:
-        id = IDS_TYPE_PATH;
+        id = IDS_PATH;
         break;
     case HostElementImage:
-        id = IDS_TYPE_IMAGE;
+        id = IDS_IMAGE;
         break;
     case HostElementShading:
-        id = IDS_TYPE_SHADING;
+        id = IDS_SHADING;
         break;
     default:
         return "";

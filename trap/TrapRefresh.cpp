@@ -4,10 +4,6 @@
 #include "TrapPreferences.h"
 #include "TrapZoneDialogLinks.h"
 
-namespace {
-constexpr uint32_t DocModifiedBit = 1;
-} // namespace
-
 void InvalidatePageView(HostPageView view) {
     if (view == nullptr)
         return;
@@ -71,9 +67,9 @@ void RefreshZoneDialogs(TrapZoneStore* zones, TrapParamSetMap* sets) {
 
 void RestoreDocModified(HostDocument document, uint16_t modified) {
     if (modified)
-        HostPDModelSetDocFlags(document, DocModifiedBit);
+        HostPDModelSetDocFlags(document, HostDocModified);
     else
-        HostPDModelClearDocFlags(document, DocModifiedBit);
+        HostPDModelClearDocFlags(document, HostDocModified);
 }
 
 void SetActiveDocModified(uint16_t modified) {

@@ -1,6 +1,7 @@
 // The "PDFEditWrite" table: changing graphic states and element lists, writing forms, making
 // ExtGStates and colour spaces.
 #include "core/FaultInjection.h"
+#include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
 #include "cos/CosObjects.h"
 #include "document/Documents.h"
@@ -113,16 +114,16 @@ HostColorSpace MakeColorSpace(HostCosObj value) {
 
 HostPDFEditWriteTable& pdfEditWriteTable() {
     static HostPDFEditWriteTable table{
-        .GetFormContent = GetFormContent,
+        .GetFormContent = HOST_QPDF_ENTRY(GetFormContent),
         .GetFormMatrix = GetFormMatrix,
         .MakeEmptyExtGState = MakeEmptyExtGState,
-        .MakeExtGState = MakeExtGState,
+        .MakeExtGState = HOST_QPDF_ENTRY(MakeExtGState),
         .SetGraphicState = SetGraphicState,
         .SetTextRunGraphicState = SetTextRunGraphicState,
-        .SetFormContent = SetFormContent,
-        .SetContainerContent = SetContainerContent,
-        .SetGroupContent = SetGroupContent,
-        .MakeColorSpace = MakeColorSpace,
+        .SetFormContent = HOST_QPDF_ENTRY(SetFormContent),
+        .SetContainerContent = HOST_QPDF_ENTRY(SetContainerContent),
+        .SetGroupContent = HOST_QPDF_ENTRY(SetGroupContent),
+        .MakeColorSpace = HOST_QPDF_ENTRY(MakeColorSpace),
     };
     return table;
 }
