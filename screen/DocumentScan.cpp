@@ -151,7 +151,8 @@ void ScanDocumentScreens(HostDocView view) {
     };
     std::vector<int32_t> marked;
     const ScreenPageList pages(view);
-    for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index)
+    const int32_t pageCount = HostPDModelGetPageCount(doc);
+    for (int32_t index = 0; index < pageCount; ++index)
         if (IsMarkedPage(pages.At(index))) {
             ScanPage(view, doc, index);
             marked.push_back(index);
