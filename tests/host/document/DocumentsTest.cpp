@@ -140,6 +140,44 @@ TEST_F(Documents, SavingIntoItsOwnFileKeepsTheDocumentReadable) {
     }
 }
 
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A save replaces the file whole but keeps what the file was: its permissions, and a symbolic
+// link stays a link to the file it leads to. The temporary is a file of the save's own: a link
+// lying where a temporary might be made is never written through.
+TEST_F(Documents, ASaveKeepsTheFilesModeAndLinksAndWritesOnlyThroughItsOwnTemporary) {
+    namespace fs = std::filesystem;
+    host::Document& doc = openTextPages(1);
+    const std::string own = doc.path();
+    fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write);
+    documents().save(doc, own);
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string target = pathOf("target.pdf");
+    const std::string link = pathOf("link.pdf");
+    std::ofstream(target) << "old";
+    fs::create_symlink("target.pdf", link);
+    const std::string victim = pathOf("victim.txt");
+    std::ofstream(victim) << "keep";
+    fs::create_symlink(victim, link + ".saving");
+    fs::create_symlink(victim, target + ".saving");
+
+    documents().save(doc, link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(qpdfCheckProblems(target), "");
+    EXPECT_EQ(contentsOf(victim), "keep");
+    EXPECT_EQ(doc.path(), link);
+    for (const auto& entry : fs::directory_iterator(folder_))
+        EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos)
+            << entry.path();
+}
+
 TEST_F(Documents, HandlesKeepWorkingAfterASaveAndRaiseOnceTheDocumentIsClosed) {
     host::Document& doc = openRich();
     const HostDocument handle = doc.handle();
