@@ -2,6 +2,7 @@
 # the run outlines a result with the default width 2, and unload leaves clean REG_DWORD values
 # Language 1, HILTLW 2 and HILTLT 0. Runs plughost in a fresh Win32 root (HALVORN_WIN32_ROOT),
 # with the preflight sample and the script copied next to each other there.
+include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
 set(root $ENV{HALVORN_WIN32_ROOT})
 file(REMOVE_RECURSE ${root})
 file(MAKE_DIRECTORY ${root}/run)
@@ -19,14 +20,7 @@ execute_process(COMMAND ${MAKEFIXTURE} preflight ${root}/run/pf.pdf RESULT_VARIA
 if(NOT made EQUAL 0)
     message(FATAL_ERROR "makefixture failed: ${made}")
 endif()
-file(COPY ${SCRIPT} DESTINATION ${root}/run)
-get_filename_component(script ${SCRIPT} NAME)
-execute_process(COMMAND ${PLUGHOST} --script ${root}/run/${script}
-    WORKING_DIRECTORY ${root}/run RESULT_VARIABLE ran OUTPUT_VARIABLE out ERROR_VARIABLE err)
-message("${out}${err}")
-if(NOT ran EQUAL 0)
-    message(FATAL_ERROR "plughost failed: ${ran}")
-endif()
+run_script_in_root(${root} ${SCRIPT})
 string(REGEX MATCHALL "outline [^\n]*" outlines "${out}")
 if(NOT outlines OR NOT outlines MATCHES "^outline [0-9,]+ [0-9,]+ width 2$")
     message(FATAL_ERROR "expected one solid outline of width 2, drew: ${outlines}")

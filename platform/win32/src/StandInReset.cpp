@@ -9,13 +9,14 @@
 #include "WindowClasses.h"
 #include "WindowTable.h"
 
+#include "win32/ColourDialogLog.h"
 #include "win32/MessageBoxLog.h"
 #include "win32/ModuleStateSlot.h"
 #include "win32/OperatorQueue.h"
-#include "win32/ColourDialogLog.h"
 #include "win32/PopupMenuLog.h"
 #include "win32/ProcessLog.h"
 #include "win32/RegistryLog.h"
+#include "win32/ResourceTables.h"
 
 namespace win32 {
 
@@ -34,6 +35,7 @@ void resetStandIn() {
     operatorQueue().clear();
     resetGdi();
     SetCursor(nullptr);
+    clearSharedCursorsDestroyed();
     clearRegistryLog();
     clearProcessLog();
     clearProgramFakes();
