@@ -171,6 +171,8 @@ private:
     bool NextMarkedObject(PreflightHit& hit);
     bool AcquireWalkPage(int page);
     void ResetWalk();
+    // Puts the given walk in place of the dialog's and answers the one it held.
+    PreflightWalkState ExchangeWalk(PreflightWalkState other);
     const HostColorValue& SeverityColor(int severity) const;
     bool ObjectDeviceBox(HostPageView pageView, const PreflightHit& hit, HostDevRect& box);
     void OutlineHit(HostPageView pageView, int severity, const PreflightHit& hit, bool scroll);
@@ -193,6 +195,9 @@ private:
     // Outlines a hit already found, going to its page first.
     void OutlineFoundHit(int index);
     void NavigateOneMode(int control);
+    // "Previous" from the first object of a page: the last object of the nearest earlier page
+    // that has any; false, with nothing changed, when none has.
+    bool StepBackToEarlierPage();
     // Outlines the object of that number over the document; false when there is none.
     bool GoToObject(int number);
     void NavigatePageMode(int control);

@@ -14,6 +14,7 @@ void MakePreflightAtoms(void) {
         a.colorSpaces[i] = HostCoreAtomFromString(colorSpaceNames[i]);
     a.positioning = HostCoreAtomFromString("ADBE:Tarvospect");
     a.pageResults = HostCoreAtomFromString("HVPFS");
+    a.contents = HostCoreAtomFromString("Contents");
     a.objectMarker = HostCoreAtomFromString("HVPF");
     a.templateKey = HostCoreAtomFromString("Template");
     a.blendingColorSpace = HostCoreAtomFromString("BldCs");

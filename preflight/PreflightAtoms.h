@@ -24,6 +24,7 @@ struct PreflightAtomSet {
     HostAtom colorSpaces[ColorSpaceCount];
     HostAtom positioning;  // "ADBE:Tarvospect"
     HostAtom pageResults;  // "HVPFS", the container of a page's results
+    HostAtom contents;     // "Contents" of a page dictionary
     HostAtom objectMarker; // "HVPF", the container around an offending object
     HostAtom templateKey;
     HostAtom blendingColorSpace; // "BldCs"

@@ -1,10 +1,14 @@
 // The walk over one page's content tree: depth first, in content order, into containers and
-// forms, resumable between operator actions. Collecting a page and stepping to the next object
-// both go through NextMarkedObject, so they meet the objects in the same order.
+// forms (past a form already on the walk's path), resumable between operator actions. Collecting a
+// page and stepping to the next object both go through NextMarkedObject, so they meet the objects
+// in the same order.
 #include "CPFMainDlg.h"
 
 #include "GuardedHostCall.h"
 #include "PluginStartup.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -21,6 +25,18 @@ std::vector<HostFixedMatrix> FormToPage(HostElement form,
 PreflightWalkFrame FrameOf(HostContent content, std::vector<HostFixedMatrix> matrices) {
     return PreflightWalkFrame{content, HostPDFEditReadGetElementCount(content), 0,
                               std::move(matrices)};
+}
+
+// Steps into the form unless its content is on the walk's path already: the host gives every
+// use of a form the same content, so a form drawing itself, directly or through other forms,
+// would otherwise make the walk descend without end.
+void EnterForm(std::deque<PreflightWalkFrame>& walk, HostElement form,
+               const std::vector<HostFixedMatrix>& matrices) {
+    const HostContent inner = HostPDFEditWriteGetFormContent(form);
+    const bool onPath = std::any_of(
+        walk.begin(), walk.end(), [&](const PreflightWalkFrame& f) { return f.content == inner; });
+    if (!onPath)
+        walk.push_back(FrameOf(inner, FormToPage(form, matrices)));
 }
 
 } // namespace
@@ -53,8 +69,7 @@ bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
         HostElement element = HostPDFEditReadGetElement(content, (*next)++);
         const int32_t type = HostPDFEditReadGetElementType(element);
         if (type == PreflightForm) {
-            walkStack.push_back(
-                FrameOf(HostPDFEditWriteGetFormContent(element), FormToPage(element, matrices)));
+            EnterForm(walkStack, element, matrices);
             continue;
         }
         if (type != PreflightContainer)
@@ -70,8 +85,7 @@ bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
         HostElement object = HostPDFEditReadGetElement(inner, 0);
         hit = PreflightHit{nCurrentPage, object, matrices};
         if (HostPDFEditReadGetElementType(object) == PreflightForm)
-            walkStack.push_back(
-                FrameOf(HostPDFEditWriteGetFormContent(object), FormToPage(object, matrices)));
+            EnterForm(walkStack, object, matrices);
         return true;
     }
 }
@@ -90,6 +104,17 @@ bool CPFMainDlg::AcquireWalkPage(int page) {
     pageWalk.nCount = HostPDFEditReadGetElementCount(pageWalk.content);
     pageWalk.nNext = 0;
     return pageWalk.content != nullptr;
+}
+
+PreflightWalkState CPFMainDlg::ExchangeWalk(PreflightWalkState other) {
+    std::swap(currentPage, other.page);
+    std::swap(pageWalk, other.pageWalk);
+    std::swap(walkStack, other.stack);
+    std::swap(hits, other.hits);
+    std::swap(drawnHits, other.drawnHits);
+    std::swap(nCurrentPage, other.nPage);
+    std::swap(nCurrentHit, other.nHit);
+    return other;
 }
 
 void CPFMainDlg::ClearHits() {

@@ -20,7 +20,8 @@ int FirstPageWithPreflightResults(HostDocView docView) {
             HostDocument doc = HostAcroViewDocViewGetDocument(docView);
             const int pages = doc ? HostPDModelGetPageCount(doc) : 0;
             for (int index = 0; index < pages && found < 0; ++index) {
-                if (FindPageResults(hold.Acquire(doc, index), nullptr))
+                HostContent content = hold.AcquireIfMayHoldResults(doc, index);
+                if (content && FindPageResults(content, nullptr))
                     found = index;
                 release();
             }

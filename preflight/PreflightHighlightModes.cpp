@@ -63,6 +63,10 @@ void CPFMainDlg::OnHighlightModeChange() {
             const int index = nCurrentHit < 0 ? 0 : nCurrentHit;
             drawnHits.push_back(hits[index]);
             SetObjectIndex(FirstObjectIndexOfPage(nCurrentPage) + index);
+        } else if (withObjects) {
+            // Nothing found on this page: as from "Page", the index counts the objects before
+            // it (it may still hold the page number "Page" mode left in it).
+            SetObjectIndex(FirstObjectIndexOfPage(nCurrentPage) - 1);
         }
         RegisterDrawProc();
         HostAcroViewPageViewDrawNow(PageView());

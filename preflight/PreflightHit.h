@@ -4,6 +4,7 @@
 
 #include "host/Host.h"
 
+#include <deque>
 #include <vector>
 
 // Element types the walk tells apart.
@@ -39,6 +40,17 @@ struct PreflightPageWalk {
     HostContent content = nullptr;
     int nCount = 0;
     int nNext = 0;
+};
+
+// Everything a walk holds: its page and content, where it is, the objects found and outlined.
+struct PreflightWalkState {
+    HostPage page = nullptr;
+    PreflightPageWalk pageWalk;
+    std::deque<PreflightWalkFrame> stack;
+    std::vector<PreflightHit> hits;
+    std::vector<PreflightHit> drawnHits;
+    int nPage = 0;
+    int nHit = -1;
 };
 
 // True when the container is tagged "HVPF" and its property dictionary lists the check under

@@ -5,6 +5,8 @@
 #include "GuardedHostCall.h"
 #include "PreflightResourceIds.h"
 
+#include <utility>
+
 namespace {
 
 const char* NavigationError(int control) {
@@ -77,6 +79,25 @@ bool CPFMainDlg::CollectHitsFrom(int from, int step) {
     return false;
 }
 
+bool CPFMainDlg::StepBackToEarlierPage() {
+    // The pages before are searched with a walk of their own: when none of them has an object,
+    // the walk, its outline and the page shown stay as they were.
+    PreflightWalkState aside;
+    aside.nPage = nCurrentPage;
+    PreflightWalkState kept = ExchangeWalk(std::move(aside));
+    if (!CollectHitsFrom(kept.nPage - 1, -1)) {
+        ReleaseCurrentPage();
+        ExchangeWalk(std::move(kept));
+        return false;
+    }
+    PreflightWalkState earlier = ExchangeWalk(std::move(kept));
+    InvalidateDrawnHits();
+    ReleaseCurrentPage();
+    ExchangeWalk(std::move(earlier));
+    OutlineFoundHit(static_cast<int>(hits.size()) - 1);
+    return true;
+}
+
 void CPFMainDlg::OutlineFoundHit(int index) {
     if (index < 0 || index >= static_cast<int>(hits.size()))
         return;
@@ -90,6 +111,17 @@ void CPFMainDlg::OutlineFoundHit(int index) {
 void CPFMainDlg::OnObjectNavigation(int control) {
     if (!pSelectedLeaf || SelectedTotal() <= 0)
         return;
+    if (control == IDC_GOTO_BUTTON) {
+        // Only numbers of objects (or pages) there are are gone to; the edit shows the number
+        // reached before.
+        const int number = TypedObjectIndex();
+        const int maximum = IndexMaximum();
+        if (number < 1 || number > maximum) {
+            ShowIndexRangeMessage(maximum);
+            SetObjectIndex(nCurrentObject);
+            return;
+        }
+    }
     if (control == IDC_FIRST_BUTTON) {
         // Searching from the first page reports its own failures.
         if (nHighlightMode == HighlightPage)
@@ -149,10 +181,8 @@ void CPFMainDlg::NavigateOneMode(int control) {
         break;
     case IDC_PREVIOUS_BUTTON:
         if (nCurrentHit <= 0) {
-            InvalidateDrawnHits();
-            if (!CollectHitsFrom(nCurrentPage - 1, -1))
+            if (!StepBackToEarlierPage())
                 return;
-            OutlineFoundHit(static_cast<int>(hits.size()) - 1);
         } else {
             OutlineFoundHit(nCurrentHit - 1);
         }

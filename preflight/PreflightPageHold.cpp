@@ -1,9 +1,19 @@
 #include "PreflightPageHold.h"
 
 #include "PluginStartup.h"
+#include "PreflightPageResults.h"
 
 HostContent PreflightPageHold::Acquire(HostDocument doc, int index) {
     page = HostPDModelAcquirePage(doc, index);
+    HostContent content = HostPagePDEContentAcquire(page, gExtensionId);
+    contentHeld = true;
+    return content;
+}
+
+HostContent PreflightPageHold::AcquireIfMayHoldResults(HostDocument doc, int index) {
+    page = HostPDModelAcquirePage(doc, index);
+    if (!PageMayHoldResults(page))
+        return nullptr;
     HostContent content = HostPagePDEContentAcquire(page, gExtensionId);
     contentHeld = true;
     return content;

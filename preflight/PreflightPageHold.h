@@ -9,6 +9,9 @@ struct PreflightPageHold {
     bool contentHeld = false;
 
     HostContent Acquire(HostDocument doc, int index);
+    // The same for a page that may carry the results marker; for any other page only the page
+    // is held, and the content is null.
+    HostContent AcquireIfMayHoldResults(HostDocument doc, int index);
     void Release();
 };
 

@@ -5,6 +5,10 @@
 
 #include "host/Host.h"
 
+// False when the page's content never names the marker's tag, so that the host need not read
+// its first element, which may be the whole page (all its text in one text object). True when
+// it may, or when the content cannot be read here (the host's reading then tells).
+bool PageMayHoldResults(HostPage page);
 // Element 0 of a page's content, or null when the page has no elements. May raise.
 HostElement FirstPageElement(HostContent content);
 // True when the content starts with the marker; results (when given) receives its property

@@ -102,9 +102,9 @@ void CPFMainDlg::LoadPageResults(HostDocument doc, int page) {
     auto releasePage = [&] { hold.Release(); };
     GuardedHostCall(
         [&] {
-            HostContent content = hold.Acquire(doc, page);
+            HostContent content = hold.AcquireIfMayHoldResults(doc, page);
             HostCosObj results{0, 0};
-            if (FindPageResults(content, &results)) {
+            if (content && FindPageResults(content, &results)) {
                 if (HostCosGetTypeCode(results) == HostCosDict)
                     ParsePageResults(page, results);
                 else

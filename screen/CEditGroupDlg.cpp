@@ -5,7 +5,7 @@
 #include "EnglishMessageBox.h"
 #include "ManagerDialogIds.h"
 #include "ObjectColorants.h"
-#include "PicksInView.h"
+#include "ObjectDescriptions.h"
 #include "ScreenCatalogue.h"
 #include "ScreenRowList.h"
 #include "ScreenStrings.h"
@@ -41,7 +41,7 @@ void CEditGroupDlg::InitMemberList() {
     for (const ObjectPath& path : entryGroup.vecObjectPaths) {
         const int row = m_memberList.InsertItem(m_memberList.GetItemCount(),
                                                 std::to_string(path[0] + 1).c_str());
-        m_memberList.SetItemText(row, 1, ElementTypeName(ElementTypeOf(hDocView, path)));
+        m_memberList.SetItemText(row, 1, ElementTypeText(ElementTypeAt(hDocView, path)).c_str());
         m_memberList.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
 }
@@ -101,17 +101,17 @@ void CEditGroupDlg::ShowObjectInfo() {
     ObjectInfoLines lines;
     if (rows.size() == 1)
         lines = DescribeElement(hDocView, entryGroup.vecObjectPaths[rows[0]]);
-    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL, lines.label);
-    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_VALUE, lines.value);
-    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL2, lines.label2);
-    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_VALUE2, lines.value2);
+    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL, lines.label.c_str());
+    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_VALUE, lines.value.c_str());
+    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL2, lines.label2.c_str());
+    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_VALUE2, lines.value2.c_str());
 }
 
 void CEditGroupDlg::SelectMembersInView() {
     std::vector<ObjectPath> paths;
     for (int row : SelectedRows())
         paths.push_back(entryGroup.vecObjectPaths[row]);
-    ShowObjectsAsPicks(hDocView, paths);
+    PickObjectsInView(hDocView, paths);
 }
 
 void CEditGroupDlg::RemoveSelectedMembers() {

@@ -57,13 +57,6 @@ private:
     bool bInitialising = false;
 };
 
-// The lines of the information panel about one page element: label and value of the first
-// line (its type) and of the second (paint type or colour space), as the dialogs show them.
-struct ObjectInfoLines {
-    CString label, value, label2, value2;
-};
-ObjectInfoLines DescribeElement(HostDocView view, const ObjectPath& path);
-
 // Drops the entry's spot rows whose colorant none of its objects paints with; process rows and
 // the last row, the default screen, stay.
 void DropUnusedSpotRows(HostDocView view, ObjectGroupEntry& entry);

@@ -2,10 +2,11 @@
 
 #include "CEditGroupDlg.h"
 #include "EnglishMessageBox.h"
+#include "GuardedHostCall.h"
 #include "HalftoneWriter.h"
 #include "ManagerDialogIds.h"
+#include "ObjectDescriptions.h"
 #include "PdeSelectionServer.h"
-#include "PicksInView.h"
 #include "ScreenDocData.h"
 #include "ScreenStrings.h"
 
@@ -134,8 +135,13 @@ void CKelvostManagerDlg::FillParamList(const ObjectGroupEntry& entry) {
     const std::string* stored[4] = {&entry.strCalibrationCurve, &entry.strToneCurve,
                                     &entry.strIntendedPressCurve, &entry.strActualPressCurve};
     // The actual press takes the last equal item, the others the first.
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         ScreenRowList::SelectCurve(m_curves[i], *stored[i], kCurveIds[i] == IDC_ACTUAL_PRESS_CURVE);
+        // A curve the server does not offer now (the file was screened with another one)
+        // stays as written: the editable combo shows its name, which "Apply" stores again.
+        if (!stored[i]->empty() && m_curves[i].FindStringExact(-1, stored[i]->c_str()) < 0)
+            m_curves[i].SetWindowText(stored[i]->c_str());
+    }
 }
 
 void CKelvostManagerDlg::ShowEntryInfo(const ObjectGroupEntry& entry) {
@@ -149,13 +155,14 @@ void CKelvostManagerDlg::ShowEntryInfo(const ObjectGroupEntry& entry) {
     }
     ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL, LoadScreenString(IDS_TYPE) + ":");
     if (!entry.vecObjectPaths.empty())
-        ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_VALUE,
-                          ElementTypeName(ElementTypeOf(hDocView, entry.vecObjectPaths[0])));
+        ::SetDlgItemTextA(
+            GetSafeHwnd(), IDC_INFO_VALUE,
+            ElementTypeText(ElementTypeAt(hDocView, entry.vecObjectPaths[0])).c_str());
 }
 
 void CKelvostManagerDlg::SelectEntryObjectsInView(const ObjectGroupEntry& entry) {
-    ShowObjectsAsPicks(hDocView,
-                       entry.strName.empty() ? std::vector<ObjectPath>{} : entry.vecObjectPaths);
+    PickObjectsInView(hDocView,
+                      entry.strName.empty() ? std::vector<ObjectPath>{} : entry.vecObjectPaths);
 }
 
 void CKelvostManagerDlg::UpdateButtons() {
@@ -211,16 +218,29 @@ bool CKelvostManagerDlg::OnApply() {
     CObjectGroupList* docList = DocumentList(hDocView);
     if (docList == nullptr)
         return false;
-    for (const ObjectGroupEntry& entry : docList->GetEntries())
-        ResetScreensOfObjects(hDocView, entry.vecObjectPaths);
-    docList->RemoveAllEntries();
     if (!entryCurrent.strName.empty())
         pWorkingList->UpdateEntry(entryCurrent);
-    for (const ObjectGroupEntry& entry : pWorkingList->GetEntries()) {
-        ApplyScreensToObjects(hDocView, entry.vecObjectPaths, entry);
-        docList->AddEntry(entry);
+    // The document's list changes only once every halftone was written: when the host fails
+    // on the way, the operator is told, the document gets its former screens back and keeps
+    // its list, and the dialog stays open.
+    const std::vector<ObjectGroupEntry> former = docList->GetEntries();
+    const std::vector<ObjectGroupEntry> wanted = pWorkingList->GetEntries();
+    if (!GuardedHostCallWithAlert([&] { RewriteScreens(former, wanted); })) {
+        GuardedHostCall([&] { RewriteScreens(wanted, former); }, [](int32_t) {});
+        return false;
     }
+    docList->RemoveAllEntries();
+    for (const ObjectGroupEntry& entry : wanted)
+        docList->AddEntry(entry);
     return true;
+}
+
+void CKelvostManagerDlg::RewriteScreens(const std::vector<ObjectGroupEntry>& from,
+                                        const std::vector<ObjectGroupEntry>& to) {
+    for (const ObjectGroupEntry& entry : from)
+        ResetScreensOfObjects(hDocView, entry.vecObjectPaths);
+    for (const ObjectGroupEntry& entry : to)
+        ApplyScreensToObjects(hDocView, entry.vecObjectPaths, entry);
 }
 
 void CKelvostManagerDlg::OnOK() {

@@ -33,10 +33,14 @@ public:
     void OnDelete();
     void OnEdit();
     // Checks the rows, folds them and the curves into the current entry, then writes the
-    // working list into the document. False when a row check failed and nothing was written.
+    // working list into the document. False when a row check failed and nothing was written, or
+    // when the host failed while writing (the document then keeps its former screens).
     bool OnApply();
 
 private:
+    // Takes the screens of the first entries off their objects, then writes the second ones.
+    void RewriteScreens(const std::vector<ObjectGroupEntry>& from,
+                        const std::vector<ObjectGroupEntry>& to);
     void InitEntryList();
     void OnEntryChanged(const NMLISTVIEW* change);
     // The current entry becomes a copy of the working list's entry of that row, or none.

@@ -49,8 +49,15 @@ void CListCtrlComboBox::ShowInCell(int row, int column, const char* preset) {
     // The drop-down part spans twelve rows.
     place.bottom = place.top + 12 * itemHeight;
     CString text = pListCtrl->GetItemText(row, column);
+    const bool reopening = m_bReopening || (preset != nullptr && *preset != '\0');
     if (preset != nullptr && *preset != '\0')
         text = preset;
+    // A rejected value edited again keeps the text the cell had before the edit, for Esc.
+    if (!reopening) {
+        m_strOldText = pListCtrl->GetItemText(row, column);
+        m_oldRow = row;
+        m_oldColumn = column;
+    }
     MoveOverCell(pListCtrl, this, place);
     ShowWindow(SW_SHOW);
     SetWindowText(text);
@@ -97,6 +104,10 @@ bool CListCtrlComboBox::IsSecondOrderRow(int row) const {
 void CListCtrlComboBox::OnSelChange() {
     EndEdit();
     HideAndFocusList();
+    ApplyChoice();
+}
+
+void CListCtrlComboBox::ApplyChoice() {
     if (pListCtrl == nullptr)
         return;
     if (nSubItem == CellDotType) {
@@ -159,25 +170,33 @@ BOOL CListCtrlComboBox::PreTranslateMessage(MSG* msg) {
 }
 
 bool CListCtrlComboBox::PassesTypingFilter(HWND edit, char typed) {
-    // What is selected goes first, whatever is typed.
-    if (edit != nullptr)
-        ::SendMessageA(edit, WM_CLEAR, 0, 0);
-    CString text;
-    GetWindowText(text);
-    const int dot = text.Find('.');
     if (!IsDigit(typed) && typed != '.' && typed != '\b')
         return false;
+    CString text;
+    GetWindowText(text);
+    int start = text.GetLength();
+    int end = start;
+    if (edit != nullptr) {
+        DWORD from = 0;
+        DWORD to = 0;
+        ::SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                       reinterpret_cast<LPARAM>(&to));
+        start = static_cast<int>(from);
+        end = static_cast<int>(to);
+    }
+    // A character let through replaces what is selected: it is judged against the text
+    // without the selection, and a rejected one leaves the selection as it was.
+    const CString kept = text.Left(start) + text.Mid(end);
+    const int dot = kept.Find('.');
     // Backspace only takes away, so it never breaks the one digit after the point.
-    if (dot < 0 || typed == '\b')
-        return true;
+    bool passes = true;
     if (typed == '.')
-        return false;
-    POINT caret{};
-    GetCaretPos(&caret);
-    const int at =
-        edit ? LOWORD(::SendMessageA(edit, EM_CHARFROMPOS, 0, MAKELPARAM(caret.x, caret.y)))
-             : text.GetLength();
-    return at - dot < 2;
+        passes = dot < 0;
+    else if (typed != '\b' && dot >= 0)
+        passes = start - dot < 2;
+    if (passes && typed != '\b' && edit != nullptr && start != end)
+        ::SendMessageA(edit, WM_CLEAR, 0, 0);
+    return passes;
 }
 
 BOOL CListCtrlComboBox::FilterMessage(MSG* msg) {
@@ -188,7 +207,12 @@ BOOL CListCtrlComboBox::FilterMessage(MSG* msg) {
     case WM_HSCROLL:
         return TRUE;
     case WM_BEGIN_CELL_EDIT:
-        ShowInCell(static_cast<int>(msg->wParam), static_cast<int>(msg->lParam), "");
+        // The owner sets the editor up for the cell, as for a click; this may make the combo's
+        // window anew.
+        if (pCellHost != nullptr)
+            pCellHost->EditCell(static_cast<int>(msg->wParam), static_cast<int>(msg->lParam));
+        else
+            ShowInCell(static_cast<int>(msg->wParam), static_cast<int>(msg->lParam), "");
         return TRUE;
     case WM_CHAR:
         return PassesTypingFilter(msg->hwnd != m_hWnd ? msg->hwnd : nullptr,
@@ -206,23 +230,40 @@ BOOL CListCtrlComboBox::FilterMessage(MSG* msg) {
     case VK_TAB:
         if (msg->hwnd == nullptr || !IsWindowVisible())
             return FALSE;
+        NormalizeNumberText();
         EndEdit();
+        m_bEditPosted = false;
         if (!NextRowByCtrlTab(row, column))
             NextCellByTab(row, column);
+        // With no cell to move to, the cell left is checked here: the next cell's set-up
+        // would have checked it.
+        if (pCellHost != nullptr && !m_bEditPosted)
+            ValidateCellInput(-1, -1, "");
         for (int item = pListCtrl->GetNextItem(-1, LVNI_SELECTED); item >= 0;
              item = pListCtrl->GetNextItem(-1, LVNI_SELECTED))
             pListCtrl->SetItemState(item, 0, LVIS_SELECTED);
         return TRUE;
-    case VK_RETURN:
-    case VK_ESCAPE:
+    case VK_RETURN: {
+        const CString before = pListCtrl->GetItemText(nItem, nSubItem);
         NormalizeNumberText();
-        bAccepted = msg->wParam == VK_RETURN ? 1 : 0;
-        if (bAccepted)
-            EndEdit();
-        m_bDiscarding = !bAccepted;
+        bAccepted = 1;
+        EndEdit();
+        ShowWindow(SW_HIDE);
+        if (ValidateCellInput(-1, -1, "") != 0)
+            return TRUE;
+        // A choice reached with the arrows brings what a choice made with the mouse brings.
+        if (GetCurSel() >= 0 && pListCtrl->GetItemText(nItem, nSubItem) != before)
+            ApplyChoice();
+        return TRUE;
+    }
+    case VK_ESCAPE:
+        // The edit is abandoned: the cell gets back the text it had before, unchecked.
+        bAccepted = 0;
+        m_bDiscarding = true;
         ShowWindow(SW_HIDE);
         m_bDiscarding = false;
-        ValidateCellInput(-1, -1, "");
+        if (m_oldRow == nItem && m_oldColumn == nSubItem)
+            pListCtrl->SetItemText(nItem, nSubItem, m_strOldText);
         return TRUE;
     case VK_UP:
         if (GetCurSel() > 0)

@@ -36,6 +36,8 @@ public:
 
 private:
     void OnSelChange();
+    // What a chosen entry brings: the dot type's defaults, or the dot sizes of a ruling.
+    void ApplyChoice();
     void HideAndFocusList();
     // Whether the typing filter lets the character typed into the edit through.
     bool PassesTypingFilter(HWND edit, char typed);
@@ -43,4 +45,10 @@ private:
 
     // Set while Esc hides the combo, whose loss of the focus must not write the cell.
     bool m_bDiscarding = false;
+    // Set while a rejected value is shown again for editing.
+    bool m_bReopening = false;
+    // The cell's text when its edit began, which Esc gives back.
+    CString m_strOldText;
+    int m_oldRow = -1;
+    int m_oldColumn = -1;
 };

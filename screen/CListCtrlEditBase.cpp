@@ -109,10 +109,18 @@ int CListCtrlEditBase::ColumnCount() const {
 }
 
 bool CListCtrlEditBase::PostEditTo(int row, int column) {
+    if (pCellHost != nullptr) {
+        if (pEditWnd == nullptr || !pCellHost->CanEditCell(row, column))
+            return false;
+        pEditWnd->PostMessage(WM_BEGIN_CELL_EDIT, static_cast<WPARAM>(row), column);
+        m_bEditPosted = true;
+        return true;
+    }
     CWnd* editor = map.GetEditor(pListCtrl, column);
     if (editor == nullptr)
         return false;
     editor->PostMessage(WM_BEGIN_CELL_EDIT, static_cast<WPARAM>(row), column);
+    m_bEditPosted = true;
     return true;
 }
 
@@ -151,8 +159,15 @@ bool CListCtrlEditBase::NextCellByTab(int& row, int& column) {
 bool CListCtrlEditBase::NextRowByCtrlTab(int& row, int& column) {
     if (GetKeyState(VK_CONTROL) >= 0 || pListCtrl == nullptr)
         return false;
-    row = nItem + 1 >= pListCtrl->GetItemCount() ? 0 : nItem + 1;
-    column = nSubItem;
-    PostEditTo(row, column);
+    // The same column of the next row that can be edited there, wrapping to the top.
+    const int rows = pListCtrl->GetItemCount();
+    for (int step = 1; step <= rows; ++step) {
+        const int next = (nItem + step) % rows;
+        if (PostEditTo(next, nSubItem)) {
+            row = next;
+            column = nSubItem;
+            return true;
+        }
+    }
     return true;
 }

@@ -22,6 +22,16 @@ bool PlaceOverCell(CListCtrl* list, int row, int column, RECT& place, int& itemH
 // Moves the editor to the place, given in the list's client area.
 void MoveOverCell(CListCtrl* list, CWnd* editor, const RECT& place);
 
+// The owner of a list whose cells are not all edited alike: it decides which cells the keyboard
+// may move the edit to, and sets the editor up for a cell as a click on it does.
+class CellEditHost {
+public:
+    virtual ~CellEditHost() = default;
+    virtual bool CanEditCell(int row, int column) = 0;
+    // Checks the cell edited before, then opens the cell (or the rejected one again).
+    virtual void EditCell(int row, int column) = 0;
+};
+
 class CListCtrlEditBase {
 public:
     CListCtrlEditBase() = default;
@@ -51,9 +61,13 @@ public:
     CListCtrl* pListCtrl = nullptr;
     CListCtrlMap map;
     CWnd* pEditWnd = nullptr;
+    // When set, the keyboard moves the edit through it instead of the registered editors.
+    CellEditHost* pCellHost = nullptr;
 
 protected:
     // Posts the start of an edit of the cell to the column's editor; false when it has none.
     bool PostEditTo(int row, int column);
+    // Set by every post of the start of an edit.
+    bool m_bEditPosted = false;
     int ColumnCount() const;
 };

@@ -108,16 +108,17 @@ void CNewGroupDlg::BuildDefaultSeparations(ObjectGroupEntry* entry) const {
                 {LoadScreenString(IDS_BLACK), "75.0"}};
     }
     const std::string round = static_cast<const char*>(LoadScreenString(IDS_ROUND));
+    // The dot sizes are left unset ("--"): an empty field would be written as a size of 0.
     for (const auto& [name, angle] : rows)
-        entry->vecSeparations.push_back(
-            {static_cast<const char*>(name), round, angle, "175", "1024", "", "", ""});
+        entry->vecSeparations.push_back({static_cast<const char*>(name), round, angle, "175",
+                                         "1024", kNotSet, kNotSet, kNotSet});
     ColorantList spots;
     for (const ObjectPath& path : entry->vecObjectPaths)
         CollectElementColorants(hDocView, path, spots);
     for (const std::string& spot : spots)
         entry->vecSeparations.push_back(FreshScreenRow(spot));
     entry->vecSeparations.push_back({static_cast<const char*>(LoadScreenString(IDS_DEFAULT)), round,
-                                     "75.0", "175", "1024", "", "", ""});
+                                     "75.0", "175", "1024", kNotSet, kNotSet, kNotSet});
     for (std::string* curve : {&entry->strCalibrationCurve, &entry->strToneCurve,
                                &entry->strIntendedPressCurve, &entry->strActualPressCurve})
         *curve = "None";

@@ -8,42 +8,21 @@
 #include "ObjectLocators.h"
 #include "ScreenDocData.h"
 #include "ScreenStrings.h"
+#include "SettingsWindowPause.h"
 
 namespace {
 
 constexpr UINT IDS_TYPE = 149;
-constexpr UINT IDS_COLOR_SPACE = 178;
 constexpr UINT IDS_STATUS = 181;
-constexpr UINT IDS_PAINT_TYPE = 199;
-constexpr UINT IDS_FILL = 200;
-constexpr UINT IDS_STROKE = 201;
 constexpr UINT IDS_ALREADY_SET = 204;
 constexpr UINT IDS_GROUP = 223;
 constexpr UINT IDS_PAGES = 224;
 constexpr UINT IDS_NEW_GROUP = 226;
 
-constexpr int kInfoStatics[] = {IDC_INFO_LABEL1, IDC_INFO_VALUE1, IDC_INFO_LABEL2, IDC_INFO_VALUE2};
-
-std::string Label(UINT id) {
-    return std::string(static_cast<const char*>(LoadScreenString(id))) + ":";
-}
-
 // The state-image index of a list state: 1 unticked, 2 ticked, 0 none.
 int TickImage(UINT state) {
     const int image = static_cast<int>((state & LVIS_STATEIMAGEMASK) >> 12);
     return image == 0 ? 0 : image - 1;
-}
-
-std::string PaintTypeText(uint32_t paintOp) {
-    std::string text;
-    if (paintOp & 1)
-        text = static_cast<const char*>(LoadScreenString(IDS_STROKE));
-    if (paintOp & 6) {
-        if (!text.empty())
-            text += "/";
-        text += static_cast<const char*>(LoadScreenString(IDS_FILL));
-    }
-    return text;
 }
 
 } // namespace
@@ -149,37 +128,15 @@ void CObjectOrGroupDlg::UpdateButtons() {
 }
 
 void CObjectOrGroupDlg::UpdateInfoPanel() {
-    for (int id : kInfoStatics)
-        ::SetDlgItemTextA(m_hWnd, id, "");
-    if (m_list.GetSelectedCount() != 1)
-        return;
-    const int row = m_list.GetNextItem(-1, LVNI_SELECTED);
-    ::SetDlgItemTextA(m_hWnd, IDC_INFO_LABEL1, Label(IDS_TYPE).c_str());
-    int32_t level = 1;
-    const HostElement element = LocatePageElement(hDocView, vecListPaths[row], &level, nullptr);
-    if (element == nullptr)
-        return;
-    const int32_t type = HostPDFEditReadGetElementType(element);
-    ::SetDlgItemTextA(m_hWnd, IDC_INFO_VALUE1, ElementTypeText(type).c_str());
-    std::string label, value;
-    switch (type) {
-    case ScreenPath:
-        label = Label(IDS_PAINT_TYPE);
-        value = PaintTypeText(HostPDFEditReadGetPathPaintOp(element));
-        break;
-    case ScreenImage:
-        label = Label(IDS_COLOR_SPACE);
-        value = ColorSpaceDisplayName(HostPDFEditReadGetImageColorSpace(element));
-        break;
-    case ScreenShading:
-        label = Label(IDS_COLOR_SPACE);
-        value = ShadingColorSpaceName(hDocView, element);
-        break;
-    default:
-        return;
-    }
-    ::SetDlgItemTextA(m_hWnd, IDC_INFO_LABEL2, label.c_str());
-    ::SetDlgItemTextA(m_hWnd, IDC_INFO_VALUE2, value.c_str());
+    ObjectInfoLines lines;
+    if (m_list.GetSelectedCount() == 1)
+        lines = DescribeElement(hDocView, vecListPaths[m_list.GetNextItem(-1, LVNI_SELECTED)]);
+    const std::pair<int, const std::string*> panel[] = {{IDC_INFO_LABEL1, &lines.label},
+                                                        {IDC_INFO_VALUE1, &lines.value},
+                                                        {IDC_INFO_LABEL2, &lines.label2},
+                                                        {IDC_INFO_VALUE2, &lines.value2}};
+    for (const auto& [id, text] : panel)
+        ::SetDlgItemTextA(m_hWnd, id, text->c_str());
 }
 
 void CObjectOrGroupDlg::ShowSelectedObjectsInView() {
@@ -288,8 +245,14 @@ void CObjectOrGroupDlg::OnNew() {
     bMultiple = 1;
     vecCheckedPaths = PathsOfRows(false);
     if (m_list.GetItemCount() != 1) {
-        CObjectOrGroupDlg nested(nullptr, hDocView, 1, &vecCheckedPaths, this);
-        nested.DoModal();
+        {
+            // This dialog's settings window, and what was entered in it, wait for the nested
+            // dialog to end: its Cancel or Ok must not close them, nor its ticks retarget them.
+            const SettingsWindowPause pause;
+            CObjectOrGroupDlg nested(nullptr, hDocView, 1, &vecCheckedPaths, this);
+            nested.DoModal();
+        }
+        UpdateButtons();
         return;
     }
     EnterNewGroupMode();

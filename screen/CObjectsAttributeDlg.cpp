@@ -6,6 +6,7 @@
 #include "ObjectLocators.h"
 #include "ObjectPropertyTexts.h"
 #include "ScreenStrings.h"
+#include "ShadingReader.h"
 
 #include <cstdio>
 
@@ -155,9 +156,21 @@ void CObjectsAttributeDlg::OnItemChanged(const NMLISTVIEW* change) {
 }
 
 void CObjectsAttributeDlg::ShowTextRun(HostElement text) {
-    HostFontAttributes font{};
-    HostPDFEditReadGetFontAttributes(HostPDFEditReadGetTextFont(text, 1, nRunIndex), &font,
-                                     HostFontAttributesSize);
+    const int32_t runs = HostPDFEditReadGetTextRunCount(text);
+    // A text without runs (or a run index beyond them) has no font or colours to show.
+    if (nRunIndex < 0 || nRunIndex >= runs) {
+        ShowTextLayout("", "", PaintColor{}, PaintColor{});
+        GetDlgItem(IDC_PREV_RUN)->EnableWindow(FALSE);
+        GetDlgItem(IDC_NEXT_RUN)->EnableWindow(FALSE);
+        return;
+    }
+    std::string fontName, fontType;
+    if (const HostFont font = HostPDFEditReadGetTextFont(text, 1, nRunIndex)) {
+        HostFontAttributes attributes{};
+        HostPDFEditReadGetFontAttributes(font, &attributes, HostFontAttributesSize);
+        fontName = HostCoreAtomToString(attributes.name);
+        fontType = HostCoreAtomToString(attributes.type);
+    }
     HostTextState state{};
     HostPDFEditReadGetTextRunState(text, 1, nRunIndex, &state, HostTextStateSize);
     HostGraphicState graphics{};
@@ -165,12 +178,10 @@ void CObjectsAttributeDlg::ShowTextRun(HostElement text) {
     const int mode = state.renderMode;
     const bool fills = mode == 0 || mode == 2 || mode == 4 || mode == 6;
     const bool strokes = mode == 1 || mode == 2 || (mode >= 4 && mode <= 7);
-    ShowTextLayout(HostCoreAtomToString(font.name), HostCoreAtomToString(font.type),
-                   fills ? ColorOf(graphics.fill) : PaintColor{},
+    ShowTextLayout(fontName, fontType, fills ? ColorOf(graphics.fill) : PaintColor{},
                    strokes ? ColorOf(graphics.stroke) : PaintColor{});
-    const int32_t lastRun = HostPDFEditReadGetTextRunCount(text) - 1;
     GetDlgItem(IDC_PREV_RUN)->EnableWindow(nRunIndex != 0);
-    GetDlgItem(IDC_NEXT_RUN)->EnableWindow(nRunIndex != lastRun);
+    GetDlgItem(IDC_NEXT_RUN)->EnableWindow(nRunIndex != runs - 1);
 }
 
 void CObjectsAttributeDlg::ShowPathProperties(HostElement path) {
@@ -201,13 +212,12 @@ void CObjectsAttributeDlg::ShowImageProperties(HostElement image) {
 }
 
 void CObjectsAttributeDlg::ShowShadingProperties(HostElement shading) {
-    const HostCosObj type =
-        DictValue(hDocView, HostPDFEditReadGetShadingCosObj(shading), "ShadingType");
+    const ShadingProperties read = ReadShadingProperties(hDocView, shading);
     ShowPanelLayout();
     SetText(IDC_INFO_LABEL1, Text(IDS_SHADING_TYPE_LABEL));
-    SetText(IDC_INFO_VALUE1, ShadingTypeText(HostCosReadInteger(type)));
+    SetText(IDC_INFO_VALUE1, ShadingTypeText(read.type));
     SetText(IDC_INFO_LABEL2, Text(IDS_COLOR_SPACE_LABEL));
-    SetText(IDC_INFO_VALUE2, ShadingColorSpaceName(hDocView, shading));
+    SetText(IDC_INFO_VALUE2, read.colorSpace);
     for (int line = 2; line < 6; ++line) {
         SetText(kPanelLines[line][0], "");
         SetText(kPanelLines[line][1], "");

@@ -88,6 +88,7 @@ int CListCtrlComboBox::ValidateCellInput(int row, int column, const char* text) 
     ShowEnglishMessageBox(this, LoadScreenString(message), LoadScreenString(IDS_INVALID_INPUT),
                           MB_OK);
     // The edit opens again on the cell with the rejected text.
+    m_bReopening = true;
     if (row != -1) {
         if (pListCtrl != nullptr)
             pListCtrl->SetItemText(nItem, nSubItem, checked);
@@ -98,6 +99,7 @@ int CListCtrlComboBox::ValidateCellInput(int row, int column, const char* text) 
         Attach(nSubItem);
         ShowInCell(nItem, nSubItem, "");
     }
+    m_bReopening = false;
     ShowWindow(SW_SHOW);
     SetFocus();
     return 1;

@@ -1,5 +1,6 @@
 #include "DocumentScan.h"
 
+#include "FormPath.h"
 #include "GuardedHostCall.h"
 #include "HalftoneReader.h"
 #include "ObjectLocators.h"
@@ -41,17 +42,22 @@ bool IsFiledLeaf(int32_t type) {
            type == ScreenShading || type == kElementType14;
 }
 
-// Walks the elements of a content from the last to the first; top-level text is filed only
-// when it has runs.
-void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner, bool page) {
+// Walks the elements of a content from the last to the first, past a form already on the
+// walk's path; top-level text is filed only when it has runs.
+void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner, bool page,
+                  FormPath& forms) {
     for (int32_t i = HostPDFEditReadGetElementCount(content) - 1; i >= 0; --i) {
         ObjectPath path = owner;
         path.push_back(i);
         const HostElement element = HostPDFEditReadGetElement(content, i);
         const int32_t type = HostPDFEditReadGetElementType(element);
-        if (type == ScreenForm || type == ScreenContainer || type == ScreenGroup) {
+        if (type == ScreenForm) {
+            const FormPathStep step(forms, InnerContentOf(element));
+            if (step.Entered())
+                ScanElements(view, InnerContentOf(element), path, false, forms);
+        } else if (type == ScreenContainer || type == ScreenGroup) {
             if (const HostContent inner = InnerContentOf(element))
-                ScanContentScreens(view, inner, path);
+                ScanElements(view, inner, path, false, forms);
         } else if (IsFiledLeaf(type)) {
             if (page && type == ScreenText && HostPDFEditReadGetTextRunCount(element) <= 0)
                 continue;
@@ -77,7 +83,8 @@ void ScanPage(HostDocView view, HostDocument doc, int32_t index) {
     GuardedHostCall([&] { content = HostPagePDEContentAcquire(page, gExtensionId); },
                     [](int32_t) {});
     if (content != nullptr) {
-        ScanElements(view, content, ObjectPath{index}, true);
+        FormPath forms;
+        ScanElements(view, content, ObjectPath{index}, true, forms);
         HostPagePDEContentRelease(page, gExtensionId);
     }
     HostPDModelReleasePage(page);
@@ -122,7 +129,8 @@ void FileScreenedElement(HostDocView view, const ObjectPath& path) {
 }
 
 void ScanContentScreens(HostDocView view, HostContent content, const ObjectPath& owner) {
-    ScanElements(view, content, owner, false);
+    FormPath forms;
+    ScanElements(view, content, owner, false, forms);
 }
 
 void ScanDocumentScreens(HostDocView view) {
@@ -143,8 +151,9 @@ void ScanDocumentScreens(HostDocView view) {
             screened.push_back(page);
     };
     std::vector<int32_t> marked;
+    const ScreenPageList pages(view);
     for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index)
-        if (IsMarkedPage(FindPageObject(view, index))) {
+        if (IsMarkedPage(pages.At(index))) {
             ScanPage(view, doc, index);
             marked.push_back(index);
         }

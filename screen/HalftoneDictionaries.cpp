@@ -1,5 +1,6 @@
 #include "HalftoneDictionaries.h"
 
+#include "HalftoneReader.h"
 #include "ScreenCatalogue.h"
 #include "ScreenServerTables.h"
 
@@ -180,7 +181,10 @@ void WriteCurveDictionary(HostCosDocument store, HostCosObj target, int kind,
     if (!IsDict(target))
         return;
     if (pairs.empty()) {
-        PutName(store, target, "KV_CurveName", "None");
+        // A curve the server does not know keeps its name, so that the file can be screened
+        // with it where it is known; only no curve at all is written as None.
+        const bool none = name.empty() || name == kNoCurveName;
+        PutName(store, target, "KV_CurveName", none ? "None" : name);
         return;
     }
     PutName(store, target, "KV_CurveName", name);

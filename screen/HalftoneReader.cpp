@@ -192,8 +192,9 @@ std::vector<HalftoneColorant> HalftoneColorantsOf(HostDocView view, const Object
     };
     for (const std::string& colorant : mode)
         take(colorant, HalftoneColorantKey(colorant));
+    // Keys of another kind than a dictionary are no colorants (a halftone's name, say).
     for (const std::string& key : present)
-        if (!Holds(spots, key))
+        if (!Holds(spots, key) && IsDict(DictValue(halftone, key.c_str())))
             take(key, key);
     for (const std::string& spot : spots)
         take(spot, spot);

@@ -92,13 +92,16 @@ void ApplyHalftoneToElement(HostDocView view, const ObjectPath& path,
     // The last row is the default screen, written as "Default" below.
     for (size_t i = 0; i + 1 < entry.vecSeparations.size(); ++i) {
         const SeparationScreen& row = entry.vecSeparations[i];
+        // A colorant named like a key of the Type 5 dictionary itself would overwrite it: it
+        // is screened by "Default", as every colorant without a key of its own is.
+        const std::string key = HalftoneColorantKey(row.strColorName);
+        if (key == kHalftoneTypeKey || key == kDefaultColorName)
+            continue;
         if (!ObjectUsesColorant(view, row.strColorName, path))
             continue;
         const HostCosObj colorant = HostCosMakeDict(store, 1, 3);
         WriteColorantHalftone(store, row, colorant);
-        HostCosPutDictValueByName(
-            halftone, HostCosMakeName(store, 0, HalftoneColorantKey(row.strColorName).c_str()),
-            colorant);
+        HostCosPutDictValueByName(halftone, HostCosMakeName(store, 0, key.c_str()), colorant);
     }
     const HostCosObj fallback = HostCosMakeDict(store, 1, 3);
     WriteDefaultHalftone(store, fallback, entry);

@@ -18,8 +18,10 @@ void AddColorant(HostCosObj name, ColorantList& list) {
     if (HostCosGetTypeCode(name) != HostCosName)
         return;
     const std::string colorant = HostCoreAtomToString(HostCosReadNameAtom(name));
-    if (IsProcessColorName(colorant.c_str()) ||
-        std::find(list.begin(), list.end(), colorant) != list.end())
+    // A spot colorant named like a key of the halftone dictionary gets no row of its own: the
+    // default screen is its screen.
+    if (IsProcessColorName(colorant.c_str()) || colorant == kDefaultColorName ||
+        colorant == kHalftoneTypeKey || std::find(list.begin(), list.end(), colorant) != list.end())
         return;
     list.push_back(colorant);
 }

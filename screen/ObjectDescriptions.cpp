@@ -4,16 +4,36 @@
 #include "PdeSelectionServer.h"
 #include "ScreenDocData.h"
 #include "ScreenStrings.h"
+#include "ShadingReader.h"
 
 namespace {
 
+constexpr UINT IDS_TYPE = 149;
 constexpr UINT IDS_TYPE_IMAGE = 150;
 constexpr UINT IDS_TYPE_TEXT = 151;
 constexpr UINT IDS_TYPE_PATH = 152;
 constexpr UINT IDS_TYPE_SHADING = 153;
+constexpr UINT IDS_COLOR_SPACE = 178;
+constexpr UINT IDS_PAINT_TYPE = 199;
+constexpr UINT IDS_FILL = 200;
+constexpr UINT IDS_STROKE = 201;
 
-std::string NameText(HostCosObj name) {
-    return HostCoreAtomToString(HostCosReadNameAtom(name));
+std::string Text(UINT id) {
+    return static_cast<const char*>(LoadScreenString(id));
+}
+
+std::string Label(UINT id) {
+    return Text(id) + ":";
+}
+
+// "Stroke", "Fill" or both joined by "/".
+std::string PaintText(uint32_t paintOp) {
+    std::string text;
+    if (paintOp & 1u)
+        text = Text(IDS_STROKE);
+    if (paintOp & 6u)
+        text += (text.empty() ? "" : "/") + Text(IDS_FILL);
+    return text;
 }
 
 } // namespace
@@ -36,7 +56,7 @@ std::string ElementTypeText(int32_t type) {
     default:
         return "";
     }
-    return static_cast<const char*>(LoadScreenString(id));
+    return Text(id);
 }
 
 int32_t ElementTypeAt(HostDocView view, const ObjectPath& path) {
@@ -46,6 +66,8 @@ int32_t ElementTypeAt(HostDocView view, const ObjectPath& path) {
 }
 
 std::string ColorSpaceDisplayName(HostColorSpace space) {
+    if (space == nullptr)
+        return "";
     std::string name = HostCoreAtomToString(HostPDFEditReadGetColorSpaceFamily(space));
     if (name != "ICCBased")
         return name;
@@ -61,29 +83,37 @@ std::string ColorSpaceDisplayName(HostColorSpace space) {
     }
 }
 
-HostCosObj DictValue(HostDocView view, HostCosObj dict, const char* key) {
-    const HostCosDocument cosDoc = HostPDModelGetCosDocument(HostAcroViewDocViewGetDocument(view));
-    return HostCosGetDictValueByName(dict, HostCosMakeName(cosDoc, 0, key));
-}
-
-std::string ShadingColorSpaceName(HostDocView view, HostElement shading) {
-    const HostCosObj space =
-        DictValue(view, HostPDFEditReadGetShadingCosObj(shading), "ColorSpace");
-    switch (HostCosGetTypeCode(space)) {
-    case HostCosName:
-        return NameText(space);
-    case HostCosArray:
-        return NameText(HostCosGetArrayItem(space, 0));
+ObjectInfoLines DescribeElement(HostDocView view, const ObjectPath& path) {
+    ObjectInfoLines lines;
+    lines.label = Label(IDS_TYPE);
+    int32_t level = 1;
+    const HostElement element = LocatePageElement(view, path, &level, nullptr);
+    if (element == nullptr)
+        return lines;
+    const int32_t type = HostPDFEditReadGetElementType(element);
+    lines.value = ElementTypeText(type);
+    switch (type) {
+    case ScreenPath:
+        lines.label2 = Label(IDS_PAINT_TYPE);
+        lines.value2 = PaintText(HostPDFEditReadGetPathPaintOp(element));
+        break;
+    case ScreenImage:
+        lines.label2 = Label(IDS_COLOR_SPACE);
+        lines.value2 = ColorSpaceDisplayName(HostPDFEditReadGetImageColorSpace(element));
+        break;
+    case ScreenShading:
+        lines.label2 = Label(IDS_COLOR_SPACE);
+        lines.value2 = ReadShadingProperties(view, element).colorSpace;
+        break;
     default:
-        return "";
+        break;
     }
+    return lines;
 }
 
 void PickObjectsInView(HostDocView view, const std::vector<ObjectPath>& paths) {
     const HostPageView pageView = HostAcroViewDocViewGetPageView(view);
     ClearPdeSelectionOf(HostAcroViewPageViewGetDocView(pageView));
-    if (paths.empty())
-        return;
     ScreenDocData* data = FindScreenDocData(view);
     for (size_t i = 0; i < paths.size(); ++i) {
         auto* pick = new SelectedObject;

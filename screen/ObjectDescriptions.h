@@ -1,5 +1,6 @@
-// What the dialogs that list picked objects show of them: the element type, the display name
-// of a colour space, the colour space of a shading, and the picks they make in the page view.
+// What the dialogs that list page objects show of them and do with them: the element type, the
+// information panel's two lines, the display name of a colour space, and the picks they make
+// in the page view.
 #pragma once
 
 #include "ScreenModel.h"
@@ -11,15 +12,19 @@
 std::string ElementTypeText(int32_t type);
 // The type of the element at the path; 0 when the path names none.
 int32_t ElementTypeAt(HostDocView view, const ObjectPath& path);
-// The family name, ICC-based spaces of 1, 3 or 4 components told apart as gray, RGB and CMYK.
+// The family name, ICC-based spaces of 1, 3 or 4 components told apart as gray, RGB and CMYK;
+// "" for no colour space.
 std::string ColorSpaceDisplayName(HostColorSpace space);
-// The value of the key in a dictionary of the view's document.
-HostCosObj DictValue(HostDocView view, HostCosObj dict, const char* key);
-// The family of the shading's colour space as its dictionary names it: the name itself, or
-// the first element of an array; "" otherwise.
-std::string ShadingColorSpaceName(HostDocView view, HostElement shading);
-// The document's picks become the objects at the paths, the first one's page is shown and the
-// page view repainted; with no paths the picks are only cleared.
+
+// The information panel about one page element: its type, and the paint operation of a path
+// or the colour space of an image or a shading. A value that cannot be read is left empty.
+struct ObjectInfoLines {
+    std::string label, value, label2, value2;
+};
+ObjectInfoLines DescribeElement(HostDocView view, const ObjectPath& path);
+
+// The document's picks become the objects at the paths (none for no paths), the first one's
+// page is shown and the page view repainted, so that no outline of an earlier pick stays.
 void PickObjectsInView(HostDocView view, const std::vector<ObjectPath>& paths);
 // The paths of the document's picks, in selection order.
 std::vector<ObjectPath> PickedPaths(HostDocView view);

@@ -1,8 +1,10 @@
 // The walk the picking tools make over a page's content: topmost drawn element first, into
 // forms (with their matrices), containers and groups, past content hidden by optional-content
-// layers. Each element that can be picked is handed to a visitor with its path.
+// layers and past a form already on the walk's path. Each element that can be picked is handed
+// to a visitor with its path.
 #pragma once
 
+#include "FormPath.h"
 #include "ObjectLocators.h"
 #include "ScreenModel.h"
 
@@ -33,12 +35,12 @@ struct WalkedElement {
 
 template <class Visit>
 bool WalkPageElements(HostLayerContext layers, HostContent content, const HostFixedMatrix* matrix,
-                      ObjectPath& path, Visit&& visit);
+                      ObjectPath& path, FormPath& forms, Visit&& visit);
 
 // One element of the walk: visited when it can be picked, walked into when it holds content.
 template <class Visit>
 bool WalkPageElement(HostLayerContext layers, HostElement element, const HostFixedMatrix* matrix,
-                     ObjectPath& path, Visit&& visit) {
+                     ObjectPath& path, FormPath& forms, Visit&& visit) {
     const int32_t type = HostPDFEditReadGetElementType(element);
     if (IsHiddenByLayer(layers, element))
         return false;
@@ -52,14 +54,17 @@ bool WalkPageElement(HostLayerContext layers, HostElement element, const HostFix
         return visit(walked);
     }
     if (type == ScreenForm) {
+        const FormPathStep step(forms, InnerContentOf(element));
+        if (!step.Entered())
+            return false;
         HostFixedMatrix running{};
         HostPDFEditWriteGetFormMatrix(element, &running);
         if (matrix != nullptr)
             HostAcroSupportConcatMatrix(&running, &running, matrix);
-        return WalkPageElements(layers, InnerContentOf(element), &running, path, visit);
+        return WalkPageElements(layers, InnerContentOf(element), &running, path, forms, visit);
     }
     if (type == ScreenContainer || type == ScreenGroup)
-        return WalkPageElements(layers, InnerContentOf(element), matrix, path, visit);
+        return WalkPageElements(layers, InnerContentOf(element), matrix, path, forms, visit);
     return false;
 }
 
@@ -68,14 +73,23 @@ bool WalkPageElement(HostLayerContext layers, HostElement element, const HostFix
 // does, the path then naming the element visited last.
 template <class Visit>
 bool WalkPageElements(HostLayerContext layers, HostContent content, const HostFixedMatrix* matrix,
-                      ObjectPath& path, Visit&& visit) {
+                      ObjectPath& path, FormPath& forms, Visit&& visit) {
     if (content == nullptr)
         return false;
     for (int32_t i = HostPDFEditReadGetElementCount(content) - 1; i >= 0; --i) {
         path.push_back(i);
-        if (WalkPageElement(layers, HostPDFEditReadGetElement(content, i), matrix, path, visit))
+        if (WalkPageElement(layers, HostPDFEditReadGetElement(content, i), matrix, path, forms,
+                            visit))
             return true;
         path.pop_back();
     }
     return false;
+}
+
+// The walk from a content no form of the walk encloses.
+template <class Visit>
+bool WalkPageElements(HostLayerContext layers, HostContent content, const HostFixedMatrix* matrix,
+                      ObjectPath& path, Visit&& visit) {
+    FormPath forms;
+    return WalkPageElements(layers, content, matrix, path, forms, visit);
 }

@@ -47,8 +47,9 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
         return;
 
     const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
+    const ScreenPageList pageList(view);
     for (int32_t index : data->vecScreenedPages) {
-        const HostCosObj page = FindPageObject(view, index);
+        const HostCosObj page = pageList.At(index);
         if (HostCosGetTypeCode(page) == HostCosDict)
             HostCosRemoveDictKey(page, marker);
     }
@@ -56,7 +57,7 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
     // next save must then take the marker away again.
     std::vector<int32_t>& known = data->vecScreenedPages;
     for (int32_t index : pages) {
-        const HostCosObj page = FindPageObject(view, index);
+        const HostCosObj page = pageList.At(index);
         if (HostCosGetTypeCode(page) != HostCosDict)
             continue;
         HostCosPutDictValue(page, marker, HostCosMakeBoolean(cosDoc, 0, 1));

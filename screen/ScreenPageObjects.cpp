@@ -19,37 +19,55 @@ bool IsPageNode(HostCosObj node) {
            std::strcmp(HostCoreAtomToString(HostCosReadNameAtom(type)), "Page") == 0;
 }
 
-// Walks the kids of a node; answers the page when the counter reaches the index.
-HostCosObj SearchKids(HostDocView view, HostCosObj node, int32_t* counter, int32_t index,
-                      int depth) {
+// Walks the kids of a node depth first and hands each page to visit() in order, until visit()
+// answers false; answers false then.
+template <class Visit> bool WalkKids(HostCosObj node, int depth, Visit& visit) {
     const HostCosObj kids = HostCosGetDictValue(node, HostCoreAtomFromString("Kids"));
     if (HostCosGetTypeCode(kids) != HostCosArray)
-        return NoPage(view);
+        return true;
     for (int32_t i = 0; i < HostCosGetArrayLength(kids); ++i) {
         const HostCosObj item = HostCosGetArrayItem(kids, i);
         if (HostCosGetTypeCode(item) != HostCosDict)
             continue;
         if (IsPageNode(item)) {
-            if (++*counter == index)
-                return item;
+            if (!visit(item))
+                return false;
             continue;
         }
         // A page tree that loops back on itself would never end: deeper than any real tree
         // is taken as damaged.
         if (depth >= 64)
             continue;
-        const HostCosObj found = SearchKids(view, item, counter, index, depth + 1);
-        if (*counter == index)
-            return found;
+        if (!WalkKids(item, depth + 1, visit))
+            return false;
     }
-    return NoPage(view);
+    return true;
+}
+
+HostCosObj PagesRoot(HostDocView view) {
+    const HostCosObj root = HostCosGetRootDict(CosDocumentOf(view));
+    return HostCosGetDictValue(root, HostCoreAtomFromString("Pages"));
+}
+
+// The page of that index under the node, the running counter shared with the caller.
+HostCosObj SearchKids(HostDocView view, HostCosObj node, int32_t* counter, int32_t index,
+                      int depth) {
+    HostCosObj found{0, 0};
+    auto visit = [&](HostCosObj page) {
+        if (++*counter != index)
+            return true;
+        found = page;
+        return false;
+    };
+    if (WalkKids(node, depth, visit))
+        return NoPage(view);
+    return found;
 }
 
 } // namespace
 
 HostCosObj FindPageObject(HostDocView view, int32_t index) {
-    const HostCosObj root = HostCosGetRootDict(CosDocumentOf(view));
-    const HostCosObj pages = HostCosGetDictValue(root, HostCoreAtomFromString("Pages"));
+    const HostCosObj pages = PagesRoot(view);
     if (HostCosGetTypeCode(pages) != HostCosDict)
         return NoPage(view);
     int32_t counter = -1;
@@ -58,6 +76,23 @@ HostCosObj FindPageObject(HostDocView view, int32_t index) {
 
 HostCosObj FindPageInKids(HostDocView view, HostCosObj node, int32_t* counter, int32_t index) {
     return SearchKids(view, node, counter, index, 1);
+}
+
+ScreenPageList::ScreenPageList(HostDocView view) : view_(view) {
+    const HostCosObj root = PagesRoot(view);
+    if (HostCosGetTypeCode(root) != HostCosDict)
+        return;
+    auto visit = [&](HostCosObj page) {
+        pages_.push_back(page);
+        return true;
+    };
+    WalkKids(root, 0, visit);
+}
+
+HostCosObj ScreenPageList::At(int32_t index) const {
+    if (index < 0 || static_cast<size_t>(index) >= pages_.size())
+        return NoPage(view_);
+    return pages_[static_cast<size_t>(index)];
 }
 
 bool PageTreeIsReadable(HostDocument doc) {

@@ -12,6 +12,17 @@ constexpr const char* kHalftonePageMarker = "KV_HasHalfTone";
 HostCosObj FindPageObject(HostDocView view, int32_t index);
 // The same search inside one intermediate node, sharing the running page counter.
 HostCosObj FindPageInKids(HostDocView view, HostCosObj node, int32_t* counter, int32_t index);
+// Every page dictionary of the document, found in one walk of the page tree: At(i) is what
+// FindPageObject gives for i, without walking the tree from its top for each page.
+class ScreenPageList {
+public:
+    explicit ScreenPageList(HostDocView view);
+    HostCosObj At(int32_t index) const;
+
+private:
+    HostDocView view_;
+    std::vector<HostCosObj> pages_;
+};
 // The catalog's "Pages" is a dictionary whose "Kids" is an array.
 bool PageTreeIsReadable(HostDocument doc);
 // Each page that holds an element of an object or group, once, in order of first appearance.

@@ -2,6 +2,8 @@
 
 #include "CIni.h"
 
+#include <algorithm>
+
 HighlightSettings g_HighlightPrefs;
 
 namespace {
@@ -15,6 +17,12 @@ std::string SettingsFile() {
 BYTE ReadByte(const CIni& ini, const char* key, int defaultValue) {
     return static_cast<BYTE>(ini.ReadInt(kSection, key, defaultValue) & 0xFF);
 }
+
+// The dialog offers solid and dash, and widths of 1 to 6 pixels: a file value outside them is
+// taken to the nearest one, so that the dialog shows it and its OK stores a valid one.
+constexpr int32_t kLastLineStyle = 1;
+constexpr int32_t kMinLineWidth = 1;
+constexpr int32_t kMaxLineWidth = 6;
 
 } // namespace
 
@@ -32,8 +40,9 @@ bool LoadHighlightPrefs(HighlightSettings* prefs) {
     const BYTE green = ReadByte(ini, "OutLineColorG", 255);
     const BYTE red = ReadByte(ini, "OutLineColorR", 0);
     prefs->crOutLineColor = RGB(red, green, blue);
-    prefs->nLineStyle = ReadByte(ini, "nLineStyle", 0);
-    prefs->nLineWidth = ReadByte(ini, "nLineWidth", 1);
+    prefs->nLineStyle = std::min<int32_t>(ReadByte(ini, "nLineStyle", 0), kLastLineStyle);
+    prefs->nLineWidth =
+        std::clamp<int32_t>(ReadByte(ini, "nLineWidth", 1), kMinLineWidth, kMaxLineWidth);
     return true;
 }
 

@@ -16,6 +16,7 @@ extern HighlightSettings g_HighlightPrefs;
 
 // "C:\Kelvost\", made first when it is missing.
 std::string GetScreenSettingsFolder();
-// Reads the five values (each cut to its low 8 bits); missing ones keep their defaults.
+// Reads the five values (each cut to its low 8 bits, the style and width then taken into the
+// dialog's ranges); missing ones keep their defaults.
 bool LoadHighlightPrefs(HighlightSettings* prefs);
 bool SaveHighlightPrefs(const HighlightSettings* prefs);

@@ -73,6 +73,16 @@ void ScreenRowList::OnParamListClick(const NMITEMACTIVATE* click, LRESULT* resul
     int row = -1;
     int column = 0;
     HitTestListCell(&list_, click, row, column);
+    EditCell(row, column);
+}
+
+bool ScreenRowList::CanEditCell(int row, int column) {
+    const CString dotType = list_.GetItemText(row, CellDotType);
+    return !dotType.IsEmpty() &&
+           EditOf(ScreenFamilyOfDotType(dotType), column, list_.GetItemText(row, 1)) != No;
+}
+
+void ScreenRowList::EditCell(int row, int column) {
     CString prev = list_.GetItemText(lastRow, lastCol);
     const bool secondOrderRuling =
         DotTypeIdFromName(static_cast<const char*>(list_.GetItemText(lastRow, CellDotType))) ==

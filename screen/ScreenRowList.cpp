@@ -49,7 +49,10 @@ const char* ColorModeName(int mode) {
 }
 
 ScreenRowList::ScreenRowList(CDialog& dialog, CListCtrl& list, CListCtrlComboBox& combo)
-    : dialog_(dialog), list_(list), combo_(combo) {}
+    : dialog_(dialog), list_(list), combo_(combo) {
+    // Tab and Ctrl+Tab move the edit through these rows, as clicks do.
+    combo_.pCellHost = this;
+}
 
 void ScreenRowList::InitColumns(const int (&widths)[kScreenColumns]) {
     images_.Create(18, 18, ILC_COLOR24 | ILC_MASK, 2, 2);

@@ -27,7 +27,7 @@ SeparationScreen FreshScreenRow(const std::string& colorant);
 // "Gray", "CMYK" or "HiFi"; "" for any other mode.
 const char* ColorModeName(int mode);
 
-class ScreenRowList {
+class ScreenRowList : public CellEditHost {
 public:
     ScreenRowList(CDialog& dialog, CListCtrl& list, CListCtrlComboBox& combo);
 
@@ -53,6 +53,11 @@ public:
     // Chooses the item of the curve's name, the first equal one or with last the last; no
     // equal item leaves the choice as it is.
     static void SelectCurve(CComboBox& combo, const std::string& name, bool last);
+    // The cell opens by its row's dot type and colorant.
+    bool CanEditCell(int row, int column) override;
+    // Checks the cell edited before; then sets the combo up for the cell and opens it, or
+    // opens the rejected cell again.
+    void EditCell(int row, int column) override;
     // The row took a new dot type: its other cells take the defaults of that type.
     LRESULT OnShapeChanged(WPARAM column, LPARAM row);
     // Every row against the checks of its dot type's family; the first failure is told.

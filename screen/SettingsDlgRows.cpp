@@ -73,8 +73,11 @@ void CKelvostSettingsDlg::OnUseDefaultParams() {
                 m_list.DeleteItem(row);
         return;
     }
+    // Rows that are still listed (an entry stored with the flag set keeps them) are not
+    // listed twice.
     for (const std::string& name : vecSpotNames)
-        m_rows.InsertRow(m_list.GetItemCount() - 1, FreshScreenRow(name));
+        if (RowOfColorant(m_list, name) < 0)
+            m_rows.InsertRow(m_list.GetItemCount() - 1, FreshScreenRow(name));
 }
 
 void CKelvostSettingsDlg::AddRowsForObjects() {

@@ -6,7 +6,9 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <unordered_map>
 
@@ -224,6 +226,13 @@ private:
     void execute(const std::string& name);
     void dispatch(Op op);
     double number(size_t i) { return operands_[i].isNumber() ? operands_[i].getNumericValue() : 0; }
+    // The number operand as an int, held to int's range: casting a larger value is undefined.
+    int wholeNumber(size_t i) {
+        const double value = number(i);
+        if (!(value < INT_MAX))
+            return INT_MAX;
+        return value > INT_MIN ? static_cast<int>(value) : INT_MIN;
+    }
     bool numbersAt(size_t from, size_t count);
     QPDFObjectHandle resource(const char* category, QPDFObjectHandle name);
 
@@ -243,6 +252,9 @@ private:
     void show(size_t operand);
     // The operand as the content writes it (a TJ array or a string), or its unparsed form.
     std::string operandText(size_t operand);
+    // The TJ array without the items that are neither strings nor numbers (stray tokens),
+    // each warned about; the array itself when it has none.
+    QPDFObjectHandle withoutStrayItems(QPDFObjectHandle array);
     void nextLine();
     void xobject();
     void inlineImage();
@@ -611,6 +623,21 @@ std::string ContentParser::operandText(size_t operand) {
     return operands_[operand].unparse();
 }
 
+QPDFObjectHandle ContentParser::withoutStrayItems(QPDFObjectHandle array) {
+    std::vector<QPDFObjectHandle> items = array.getArrayAsVector();
+    auto stray = [](QPDFObjectHandle& item) { return !item.isString() && !item.isNumber(); };
+    if (std::none_of(items.begin(), items.end(), stray))
+        return array;
+    QPDFObjectHandle clean = QPDFObjectHandle::newArray();
+    for (QPDFObjectHandle& item : items) {
+        if (stray(item))
+            warn("TJ array item " + item.unparse() + " is neither a string nor a number; dropped");
+        else
+            clean.appendItem(item);
+    }
+    return clean;
+}
+
 void ContentParser::show(size_t operand) {
     QPDFObjectHandle shown = operands_[operand];
     if (!text_) {
@@ -623,13 +650,17 @@ void ContentParser::show(size_t operand) {
     }
     if (!state_.text.font)
         warn("text shown without a font selected");
+    // Written as read, a stray token could make the written content read differently or not
+    // at all: it is dropped, and the array written as parsed.
+    QPDFObjectHandle clean = shown.isArray() ? withoutStrayItems(shown) : shown;
     TextRun run;
     if (!sharedText_ || !(*sharedText_ == state_.text))
         sharedText_ = std::make_shared<const TextState>(state_.text);
     run.textState = sharedText_;
     run.state = currentGraphic();
     run.textMatrix = textMatrix_;
-    run.shown = operandText(operand);
+    run.shown = clean.isSameObjectAs(shown) ? operandText(operand) : clean.unparse();
+    shown = clean;
     run.moves = std::move(moves_);
     moves_.clear();
     textMatrix_ = layoutRun(run, shown, state_.ctm);
@@ -836,11 +867,11 @@ void ContentParser::dispatch(Op op) {
         g().flags |= LineWidthSet;
         break;
     case Op::LineCap:
-        g().lineCap = static_cast<int>(number(0));
+        g().lineCap = wholeNumber(0);
         g().flags |= LineCapSet;
         break;
     case Op::LineJoin:
-        g().lineJoin = static_cast<int>(number(0));
+        g().lineJoin = wholeNumber(0);
         g().flags |= LineJoinSet;
         break;
     case Op::MiterLimit:
@@ -1012,9 +1043,11 @@ void ContentParser::dispatch(Op op) {
         break;
     }
     case Op::RenderMode:
-        t.renderMode = static_cast<int>(number(0));
-        if (t.renderMode < 0 || t.renderMode > 7) {
-            warn("text render mode " + std::to_string(t.renderMode) + " out of 0 .. 7");
+        // The range is checked on the number read: a huge one does not fit an int.
+        if (number(0) > -1 && number(0) < 8) {
+            t.renderMode = static_cast<int>(number(0));
+        } else {
+            warn("text render mode " + operands_[0].unparse() + " out of 0 .. 7");
             t.renderMode = 0;
         }
         break;

@@ -103,6 +103,9 @@ const ProfileCase cases[] = {
      11, "k1\0flag\0k2\0\0"s},
     {"key names cut: last name cut, size - 2", "[S]\nk1=1\nk2=2\n", Call::GetString, "S", nullptr,
      "", 5, 3, "k1\0\0\0"s},
+    // A list that fills the buffer exactly was not cut: its length, size - 1, as documented.
+    {"key names fitting exactly: size - 1", "[S]\nk1=1\nk2=2\n", Call::GetString, "S", nullptr, "",
+     7, 6, "k1\0k2\0\0"s},
     {"key names of a missing section", "[T]\nk=1\n", Call::GetString, "S", nullptr, "dflt", 64, 0,
      "\0\0"s},
     {"section names: null section", "[A]\nk=1\n[b]\n", Call::GetString, nullptr, "k", "", 64, 4,
@@ -115,6 +118,8 @@ const ProfileCase cases[] = {
      nullptr, std::nullopt, 64, 4, "A\0B\0\0"s},
     {"section names cut", "[Alpha]\n[Beta]\n", Call::GetSectionNames, nullptr, nullptr,
      std::nullopt, 9, 7, "Alpha\0B\0\0"s},
+    {"section names fitting exactly: size - 1", "[Alpha]\n[Beta]\n", Call::GetSectionNames, nullptr,
+     nullptr, std::nullopt, 12, 11, "Alpha\0Beta\0\0"s},
     {"section lines trimmed, quotes kept, comments and blanks skipped",
      "[S]\n  k1 =  v1  \n;c\n\nk2=\"q\"\nflag\n", Call::GetSection, "s", nullptr, std::nullopt, 64,
      18, "k1=v1\0k2=\"q\"\0flag\0\0"s},

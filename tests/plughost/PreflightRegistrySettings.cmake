@@ -20,7 +20,7 @@ execute_process(COMMAND ${MAKEFIXTURE} preflight ${root}/run/pf.pdf RESULT_VARIA
 if(NOT made EQUAL 0)
     message(FATAL_ERROR "makefixture failed: ${made}")
 endif()
-run_script_in_root(${root} ${SCRIPT})
+run_script_in_root(${PLUGHOST} ${SCRIPT} ${root} out)
 string(REGEX MATCHALL "outline [^\n]*" outlines "${out}")
 if(NOT outlines OR NOT outlines MATCHES "^outline [0-9,]+ [0-9,]+ width 2$")
     message(FATAL_ERROR "expected one solid outline of width 2, drew: ${outlines}")

@@ -1,14 +1,14 @@
-# Runs a plughost script from ${root}/run, copied there beside the files it opens, and prints
-# what the run printed; a failed run fails the entry. The run's output is left in `out`.
-function(run_script_in_root root script)
+# Runs plughost on a script copied into ROOT/run, in that folder, and fails the test when the
+# run fails; the run's output goes into the variable named by OUT.
+function(run_script_in_root plughost script root out)
     file(COPY ${script} DESTINATION ${root}/run)
     get_filename_component(name ${script} NAME)
-    execute_process(COMMAND ${PLUGHOST} --script ${root}/run/${name}
-        WORKING_DIRECTORY ${root}/run RESULT_VARIABLE ran OUTPUT_VARIABLE output
+    execute_process(COMMAND ${plughost} --script ${root}/run/${name}
+        WORKING_DIRECTORY ${root}/run RESULT_VARIABLE ran OUTPUT_VARIABLE printed
         ERROR_VARIABLE err)
-    message("${output}${err}")
+    message("${printed}${err}")
     if(NOT ran EQUAL 0)
         message(FATAL_ERROR "plughost failed: ${ran}")
     endif()
-    set(out "${output}" PARENT_SCOPE)
+    set(${out} "${printed}" PARENT_SCOPE)
 endfunction()

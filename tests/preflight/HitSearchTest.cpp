@@ -134,6 +134,29 @@ TEST_F(HitSearch, NextVisitsObjectsInTheOrderTheyAreCollected) {
     EXPECT_EQ(d->hits.size(), collected.size());
 }
 
+TEST_F(HitSearch, FormsDrawingThemselvesAreSearchedOnceOnTheirPath) {
+    // "Self" draws itself; "A" draws "B", which draws "A" (PreflightFixtures.h).
+    host::DocView& view = open(fixtures::formCycles());
+    auto d = loaded(view);
+    const PreflightTreeLeaf leaf{4, 1, 1};
+    d->SelectLeaf(&leaf);
+    ASSERT_TRUE(d->CollectPageHits(0));
+    const std::vector<HostFixedRect> boxes = pageBoxes(d->hits);
+    const HostFixedRect expected[] = {
+        {10, 110, 110, 10}, {310, 250, 360, 200}, {310, 550, 360, 500}};
+    ASSERT_EQ(boxes.size(), std::size(expected));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_EQ(boxes[i].left, expected[i].left * One) << i;
+        EXPECT_EQ(boxes[i].top, expected[i].top * One) << i;
+    }
+    d->ClearHits();
+    int stepped = 0;
+    while (d->FindNextHit())
+        ++stepped;
+    EXPECT_EQ(stepped, 3);
+    d->ReleaseCurrentPage();
+}
+
 TEST_F(HitSearch, FirstHitIsBroughtIntoViewAndOutlinedInTheSeverityColour) {
     host::DocView& view = open(fixtures::preflightSample());
     auto d = loaded(view);

@@ -285,8 +285,9 @@ TEST_F(PreflightLifecycle, ResultsThatCannotBeReadAreReportedAndSkipped) {
         // The search for results markers fails: only the host's text is shown.
         {1, "HostPDFEditReadGetContainerTag", 1, false, nullptr, 1},
         // The first page's results cannot be read: the other pages' results are still shown.
-        {1, "HostCosGetDictValue", 1, true, english, 2},
-        {0, "HostCosGetDictValue", 1, true, chinese, 2},
+        // (Calls 1 and 2 read the page's "Contents" for the search and for the load.)
+        {1, "HostCosGetDictValue", 3, true, english, 2},
+        {0, "HostCosGetDictValue", 3, true, chinese, 2},
         // The document's page count cannot be read by the reader: nothing to show.
         {1, "HostPDModelGetPageCount", 2, false, english, 2},
     };
@@ -342,18 +343,21 @@ TEST_F(PreflightLifecycle, FaultyStoredResultsAreSkippedWithOneReport) {
     host::docViews().close(view);
 }
 
-// Opening reads each page once and no further than its first element: the search for results
-// hands the page it found to the load, which goes on from there.
-TEST_F(PreflightLifecycle, OpeningReadsEachPageOnceAndOnlyItsFirstElement) {
+// Opening reads the content of only the pages whose content names the marker's tag, each no
+// further than its first element: the search for results hands the page it found to the load,
+// which goes on from there.
+TEST_F(PreflightLifecycle, OpeningReadsOnlyPagesThatMayHoldResultsAndOnlyTheirFirstElement) {
     std::string paths;
     for (int i = 0; i < 200; ++i)
         paths += std::to_string(i) + " 0 1 1 re f\n";
     const std::string results = "<< /Errors << /4 << /1 [0.5 2] >> >> >>";
     host::DocView& view = open({{
-                                    {"", false, paths},
+                                    {"", false, "BT /F1 9 Tf " + paths + "(All) Tj ET\n"},
                                     {"", false, "q Q\n"}, // no element at all
                                     {results, false, paths},
                                     {results, false, paths},
+                                    // The marker with its tag written with an escape.
+                                    {"", false, "/HV#50FS " + results + " BDC EMC\n" + paths},
                                 },
                                 {}},
                                "long.pdf");
@@ -361,19 +365,18 @@ TEST_F(PreflightLifecycle, OpeningReadsEachPageOnceAndOnlyItsFirstElement) {
     ASSERT_NE(dialog, nullptr);
     ASSERT_NE(dialog->pRecorder->FindResult(4, 1), nullptr);
     EXPECT_EQ(dialog->pRecorder->FindResult(4, 1)->pageCounts,
-              (std::map<int, int>{{2, 2}, {3, 2}}));
+              (std::map<int, int>{{2, 2}, {3, 2}, {4, 2}}));
     EXPECT_TRUE(host::alerts().log().empty());
     host::Document& doc = view.document();
-    std::vector<int> acquisitions;
-    for (int i = 0; i < doc.pages().count(); ++i) {
-        const host::PageContentState* state = host::contentStore(doc).state(doc.pages().at(i));
-        ASSERT_NE(state, nullptr);
-        acquisitions.push_back(state->acquisitions);
-        if (i != 1) {
-            EXPECT_LT(state->read, 50u) << i;
-        }
+    for (int i : {0, 1}) {
+        EXPECT_EQ(host::contentStore(doc).state(doc.pages().at(i)), nullptr) << i;
     }
-    EXPECT_EQ(acquisitions, (std::vector<int>{1, 1, 2, 1}));
+    for (const auto& [page, acquisitions] : {std::pair{2, 2}, {3, 1}, {4, 1}}) {
+        const host::PageContentState* state = host::contentStore(doc).state(doc.pages().at(page));
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->acquisitions, acquisitions) << page;
+        EXPECT_LT(state->read, 50u) << page;
+    }
     EXPECT_EQ(openPageAcquisitions(view), 0);
     host::docViews().close(view);
 }

@@ -6,6 +6,8 @@
 #include "PreflightResourceIds.h"
 
 #include "view/Alerts.h"
+#include "view/DrawingLog.h"
+#include "view/PageView.h"
 #include "view/PageViewProcedures.h"
 
 #include <win32/Operator.h>
@@ -42,6 +44,29 @@ protected:
         CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
         EXPECT_NE(dialog, nullptr);
         return *dialog;
+    }
+    // Three pages: page 0 with the stored count and content given for check 4.1, page 1
+    // without results, page 2 with one object of 4.1 at x = 200.
+    CPFMainDlg& openWithPageZero(int count, const std::string& content, const char* name) {
+        host::DocView& view =
+            open({{{"<< /Errors << /4 << /1 [0.5 " + std::to_string(count) + "] >> >> >>", false,
+                    content},
+                   {"", false, ""},
+                   {"<< /Errors << /4 << /1 [0.5 1] >> >> >>", false,
+                    "/HVPF << /4 [1] >> BDC 200 200 20 20 re f EMC\n"}},
+                  {}},
+                 name);
+        view_ = &view;
+        return *g_pDlgManager->FindDlg(view.handle());
+    }
+    // The outlines the page view draws when it is repainted now.
+    int outlinesAtRepaint() const {
+        view_->pageView().clearLog();
+        view_->pageView().drawNow();
+        int outlines = 0;
+        for (const host::DrawingEntry& e : view_->pageView().drawingLog())
+            outlines += e.kind == host::DrawingEntry::RectOutline ? 1 : 0;
+        return outlines;
     }
     static Target control(int id) { return Target::dialog(IDD_PFMAIN_DIALOG).control(id); }
     // The nth leaf of the "Errors" group, which comes first in the tree by result.
@@ -150,16 +175,20 @@ TEST_F(Navigation, NumbersWithoutAnObjectAreReportedAndTheOutlineStays) {
     choose(0);
     struct Step {
         const char* label;
-        const char* typed; // typed and gone to, or null for ">>"
-        bool reported;
+        const char* typed;   // typed and gone to, or null for ">>"
+        const char* message; // the alert, or null for none
         int left;
         int index;
     };
+    const char* const range = "Valid value range of current index is: 1 - 3";
+    const char* const missing = "Failed to search specified object information!";
     const Step steps[] = {
-        {"no object 0", "0", true, 100, 1},
-        {"no third object in the content", "3", true, 100, 1},
-        {"next", nullptr, false, 300, 2},
-        {"no next object in the content", nullptr, false, 300, 2},
+        // Numbers below 1 are out of range like numbers above the total.
+        {"no object 0", "0", range, 100, 1},
+        {"no object -2", "-2", range, 100, 1},
+        {"no third object in the content", "3", missing, 100, 1},
+        {"next", nullptr, nullptr, 300, 2},
+        {"no next object in the content", nullptr, nullptr, 300, 2},
     };
     for (const Step& s : steps) {
         host::alerts().reset();
@@ -169,16 +198,73 @@ TEST_F(Navigation, NumbersWithoutAnObjectAreReportedAndTheOutlineStays) {
         } else {
             click(IDC_NEXT_BUTTON);
         }
-        EXPECT_EQ(host::alerts().log().size(), s.reported ? 1u : 0u) << s.label;
-        if (s.reported) {
-            EXPECT_EQ(host::alerts().log().back().text,
-                      "Failed to search specified object information!")
-                << s.label;
+        EXPECT_EQ(host::alerts().log().size(), s.message ? 1u : 0u) << s.label;
+        if (s.message) {
+            EXPECT_EQ(host::alerts().log().back().text, s.message) << s.label;
         }
         EXPECT_EQ(outlined(d), std::vector<int>{s.left}) << s.label;
         EXPECT_EQ(d.nCurrentObject, s.index) << s.label;
         EXPECT_EQ(text(d, IDC_OBJECT_INDEX), std::to_string(s.index)) << s.label;
     }
+}
+
+TEST_F(Navigation, PreviousWithoutAnEarlierObjectLeavesEverythingAsItWas) {
+    // The stored counts promise two objects on page 0, whose content marks none; the one object
+    // the content holds is on page 2.
+    CPFMainDlg& d = openWithPageZero(2, "", "promised.pdf");
+    host::DocView& view = *view_;
+    choose(0);
+    ASSERT_EQ(outlined(d), std::vector<int>{200});
+    ASSERT_EQ(text(d, IDC_OBJECT_INDEX), "3");
+    ASSERT_TRUE(enabled(d, IDC_PREVIOUS_BUTTON));
+    const HostElement object = d.drawnHits[0].element;
+
+    click(IDC_PREVIOUS_BUTTON);
+    EXPECT_TRUE(host::alerts().log().empty());
+    EXPECT_EQ(d.nCurrentPage, 2);
+    EXPECT_EQ(shownPage(), 2);
+    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "3");
+    ASSERT_EQ(d.drawnHits.size(), 1u);
+    EXPECT_EQ(d.drawnHits[0].element, object);
+    ASSERT_EQ(d.hits.size(), 1u);
+    EXPECT_EQ(d.nCurrentHit, 0);
+    // The walk still holds its page, and only it; the outline comes back at a repaint.
+    EXPECT_EQ(openPageAcquisitions(view), 1);
+    EXPECT_EQ(view.document().pages().at(2).openAcquisitions(), 1);
+    EXPECT_EQ(outlinesAtRepaint(), 1);
+
+    // In "Page" mode a go-to below page 1 is out of range too.
+    win32::perform(op::choose(control(IDC_HIGHLIGHT_COMBO), "Page"));
+    win32::perform(op::replaceText(control(IDC_OBJECT_INDEX), "0"));
+    click(IDC_GOTO_BUTTON);
+    ASSERT_EQ(host::alerts().log().size(), 1u);
+    EXPECT_EQ(host::alerts().log()[0].text, "Valid value range of current index is: 1 - 3");
+    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "3");
+    EXPECT_EQ(shownPage(), 2);
+}
+
+// Back from "None" to "One" on a page without objects: nothing is outlined, and the index counts
+// the objects before the page, so that ">>" reaches the number of the next object.
+TEST_F(Navigation, NoneToOneOnAPageWithoutObjects) {
+    const std::string marked = "/HVPF << /4 [1] >> BDC 100 100 20 20 re f EMC\n";
+    CPFMainDlg& d = openWithPageZero(3, marked + marked + marked, "gap.pdf");
+    choose(0);
+    win32::perform(op::choose(control(IDC_HIGHLIGHT_COMBO), "Page"));
+    click(IDC_NEXT_BUTTON);
+    ASSERT_EQ(shownPage(), 1);
+    ASSERT_TRUE(d.hits.empty());
+    win32::perform(op::choose(control(IDC_HIGHLIGHT_COMBO), "None"));
+    EXPECT_EQ(host::pageViewProcedures().drawing.size(), 0u);
+    win32::perform(op::choose(control(IDC_HIGHLIGHT_COMBO), "One"));
+    EXPECT_TRUE(d.drawnHits.empty());
+    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "3");
+    EXPECT_EQ(host::pageViewProcedures().drawing.size(), 1u);
+    EXPECT_EQ(outlinesAtRepaint(), 0);
+
+    click(IDC_NEXT_BUTTON);
+    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "4");
+    EXPECT_EQ(outlined(d), std::vector<int>{200});
+    EXPECT_TRUE(host::alerts().log().empty());
 }
 
 TEST_F(Navigation, AResultWithoutObjectsShowsItsDocumentFactAndNoNavigation) {

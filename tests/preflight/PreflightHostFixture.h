@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HostTestFixture.h"
+#include "UnhandledMessageCheck.h"
 #include "Win32TempRoot.h"
 
 #include "CPFMainDlg.h"
@@ -35,6 +36,7 @@ protected:
     }
     void TearDown() override {
         loader_.shutdown();
+        expectEveryControlMessageHandled();
         root_.reset();
     }
 

@@ -6,8 +6,10 @@
 #include "DocumentScan.h"
 #include "HalftoneWriter.h"
 #include "ScreenDocData.h"
+#include "ScreenDocNotifications.h"
 #include "ScreenPageObjects.h"
 
+#include "core/FaultInjection.h"
 #include "pdfedit/ContentStore.h"
 #include "pdmodel/Pages.h"
 
@@ -125,6 +127,17 @@ TEST_F(DocumentScanTest, AnotherElementOfTheNameAddsItsSpotRowsBeforeTheDefaultU
     }
 }
 
+TEST_F(DocumentScanTest, AFormDrawingItselfIsScannedOnceOnItsPath) {
+    const HostDocView view = host::docViews().open(formCyclesPdf()).handle();
+    // The square of "B", drawn by "A", which "B" draws again.
+    const ObjectGroupEntry entry =
+        Entry("Object1", {{0, 2, 1, 0, 0}},
+              {Row("Cyan", "Round", "15.0", "175"), Row("Default", "Round", "45.0", "175")});
+    ApplyScreensToObjects(view, entry.vecObjectPaths, entry);
+    mark(view, 0, HostCosMakeBoolean(storeOf(view), 0, 1));
+    EXPECT_EQ(scannedEntries(view), std::vector<std::string>{Describe(AsReadBack(entry))});
+}
+
 TEST_F(DocumentScanTest, OnlyPagesMarkedTrueAreScannedAndThePicksAndHiFiNamesAreDroppedAlways) {
     struct Case {
         const char* title;
@@ -160,6 +173,47 @@ TEST_F(DocumentScanTest, OnlyPagesMarkedTrueAreScannedAndThePicksAndHiFiNamesAre
         EXPECT_EQ(data.vecScreenedPages, pages) << c.title;
         host::docViews().close(host::docViews().get(view));
     }
+}
+
+// The scan and the page markers of a save look each page up once: ten times the pages cost
+// about ten times the page-tree visits, not a hundred.
+TEST_F(DocumentScanTest, TheScanAndTheMarkersVisitThePageTreeInLinearTime) {
+    struct Visits {
+        int scan;
+        int markers;
+    };
+    auto visits = [&](int pages) {
+        const HostDocView view =
+            host::docViews()
+                .open(textPdf(pages, ("pages" + std::to_string(pages) + ".pdf").c_str()))
+                .handle();
+        // Every tenth page is marked and screened.
+        ScreenDocData& data = dataOf(view);
+        for (int page = 0; page < pages; page += 10)
+            mark(view, page, HostCosMakeBoolean(storeOf(view), 0, 1));
+        auto treeVisits = [] {
+            return host::faults().calls("HostCosGetArrayItem") +
+                   host::faults().calls("HostCosGetDictValue");
+        };
+        const int before = treeVisits();
+        ScanDocumentScreens(view);
+        const int scanned = treeVisits();
+        data.bScanned = 1;
+        for (int page = 0; page < pages; page += 10)
+            data.pObjectList->AddEntry(Entry(("Object" + std::to_string(page)).c_str(), {{page, 0}},
+                                             {Row("Default", "Round", "45.0", "175")}));
+        MarkHalftonePages(HostAcroViewDocViewGetDocument(view), nullptr);
+        const int marked = treeVisits();
+        EXPECT_EQ(data.vecScreenedPages.size(), static_cast<size_t>(pages / 10));
+        host::docViews().close(host::docViews().get(view));
+        return Visits{scanned - before, marked - scanned};
+    };
+    const Visits small = visits(100);
+    const Visits large = visits(1000);
+    EXPECT_GT(small.scan, 100);
+    EXPECT_LE(large.scan, 12 * small.scan);
+    EXPECT_GT(small.markers, 100);
+    EXPECT_LE(large.markers, 12 * small.markers);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "CEditGroupDlg.h"
 #include "CGroupSettingsDlg.h"
+#include "ObjectDescriptions.h"
 
 namespace {
 
@@ -87,10 +88,7 @@ TEST_F(EditGroupTest, AnIccBasedImageIsDescribedByItsNumberOfComponents) {
     const char* const spaces[] = {"ICC Based Gray", "ICC Based RGB", "ICC Based CMYK", "ICCBased"};
     for (int index = 0; index < 4; ++index) {
         const ObjectInfoLines lines = DescribeElement(icc, {0, index});
-        EXPECT_EQ(std::vector<std::string>({static_cast<const char*>(lines.label),
-                                            static_cast<const char*>(lines.value),
-                                            static_cast<const char*>(lines.label2),
-                                            static_cast<const char*>(lines.value2)}),
+        EXPECT_EQ(std::vector<std::string>({lines.label, lines.value, lines.label2, lines.value2}),
                   std::vector<std::string>({"Type:", "Image", "ColorSpace:", spaces[index]}))
             << index;
     }

@@ -136,7 +136,9 @@ TEST_F(HalftoneDictionariesTest, TheDefaultDictionaryDescribesTheEntryAndItsLast
     EXPECT_EQ(CosName(CosValue(CosValue(info, "KV_ToneCurves"), "KV_CurveName")), "None");
     EXPECT_EQ(CosName(CosValue(CosValue(info, "KV_IntentedCurves"), "KV_CurveName")),
               "press**Offset");
-    EXPECT_EQ(CosName(CosValue(CosValue(info, "KV_DotgainCurves"), "KV_CurveName")), "None");
+    // A curve the server does not know keeps its name.
+    EXPECT_EQ(CosName(CosValue(CosValue(info, "KV_DotgainCurves"), "KV_CurveName")),
+              "press**Missing");
     Keys keys = {"KV_IsGroup",        "KV_IsSpotUseDefault",
                  "KV_GoupName",       "KV_LinearCurves",
                  "KV_ToneCurves",     "KV_IntentedCurves",
@@ -175,7 +177,9 @@ TEST_F(HalftoneDictionariesTest, CurvesAreWrittenFromTheServerTableOfTheirKind) 
         CurvePairs pairs;
         GetCurvePoints(c.kind == CurveCalibration ? 0 : (c.kind == CurveTone ? 1 : 2), c.name,
                        pairs);
-        EXPECT_EQ(CosName(CosValue(target, "KV_CurveName")), pairs.empty() ? "None" : c.name);
+        // Only no curve is written as None; an unknown one keeps its name.
+        EXPECT_EQ(CosName(CosValue(target, "KV_CurveName")),
+                  std::string(c.name) == "<None>" ? "None" : c.name);
         for (const auto& [separation, curve] : pairs) {
             const HostCosObj array = CosValue(target, separation.c_str());
             std::string text;

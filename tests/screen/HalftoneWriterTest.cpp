@@ -223,6 +223,24 @@ TEST_F(HalftoneWriterTest, HiFiRowsNamedInChineseAreStoredUnderTheirEnglishKeys)
               (std::vector<Keys>{{"HalftoneType", "Cyan", "Orange", "Default"}}));
 }
 
+TEST_F(HalftoneWriterTest, AColorantNamedLikeAKeyOfTheHalftoneTakesTheDefaultScreen) {
+    ScreenDocData* data = FindScreenDocData(view_->handle());
+    data->nColorMode = ColorModeHiFi;
+    data->vecHiFiColors = {"HalftoneType", "Default", "Orange"};
+    ApplyScreensToObjects(view_->handle(), {{0, 8}},
+                          EntryOf("Object1", {"HalftoneType", "Default", "Orange"}));
+    const std::vector<std::optional<HostCosObj>> halftones = halftonesOf(view_->handle(), {0, 8});
+    ASSERT_EQ(halftones.size(), 1u);
+    ASSERT_TRUE(halftones[0]);
+    const HostCosObj halftone = *halftones[0];
+    EXPECT_EQ(CosKeys(halftone), (Keys{"HalftoneType", "Orange", "Default"}));
+    EXPECT_EQ(HostCosGetTypeCode(CosValue(halftone, "HalftoneType")), HostCosInteger);
+    EXPECT_EQ(HostCosReadInteger(CosValue(halftone, "HalftoneType")), 5);
+    // "Default" is the entry's default screen, with its name.
+    EXPECT_EQ(CosName(CosValue(CosValue(CosValue(halftone, "Default"), "KV_Info"), "KV_GoupName")),
+              "Object1");
+}
+
 TEST_F(HalftoneWriterTest, EveryWalkReleasesWhatItAcquiredAndEachPathCommitsItsPage) {
     const std::vector<ObjectPath> paths = {{0, 0}, {0, 7, 0, 0}, {0, 8}};
     ApplyScreensToObjects(view_->handle(), paths, EntryOf("Group1", {"Cyan", "Gold"}));

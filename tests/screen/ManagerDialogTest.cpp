@@ -3,9 +3,12 @@
 // "Ok" writing the document's list and halftones again.
 #include "ManagerFixture.h"
 
+#include "DocumentScan.h"
 #include "ScreenCommandSeams.h"
 #include "ScreenRowList.h"
 
+#include "core/FaultInjection.h"
+#include "view/Alerts.h"
 #include "view/DocViews.h"
 
 namespace {
@@ -213,6 +216,119 @@ TEST_F(ManagerTest, ARowThatFailsItsCheckStopsApplyAndOkBeforeAnythingIsWritten)
     EXPECT_EQ(run(), IDCANCEL);
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_NE(HasScreenInfo(view_, kGoldPath), 0);
+}
+
+TEST_F(ManagerTest, CellsEditedWithTheKeyboardAreWrittenAsIfEditedWithTheMouse) {
+    storeThree();
+    const win32::Target rows = manager.control(IDC_SCREEN_LIST);
+    const win32::Target cell = manager.control(IDC_CELL_COMBO);
+    // A's Cyan row takes the second dot type with the arrow and Enter; Tab goes past the
+    // angle it no longer has to its ruling.
+    Queue(op::clickCell(rows, 0, 2));
+    Queue(op::pressKey(manager, VK_DOWN));
+    Queue(op::pressKey(manager, VK_RETURN));
+    Queue(op::clickCell(rows, 0, 2));
+    Queue(op::pressKey(manager, VK_TAB));
+    Queue(op::look(manager, [](HWND dialog) {
+        const auto* combo = static_cast<CListCtrlComboBox*>(CWnd::FromHandlePermanent(
+            GetDlgItem(GetDlgItem(dialog, IDC_SCREEN_LIST), IDC_CELL_COMBO)));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->nItem, 0);
+        EXPECT_EQ(combo->nSubItem, 4);
+    }));
+    Queue(op::pressKey(manager, VK_DOWN));
+    Queue(op::pressKey(manager, VK_RETURN));
+    // Gold's angle typed and abandoned with Esc: nothing is told and the angle stays.
+    Queue(op::clickCell(rows, 1, 3));
+    Queue(op::replaceText(cell, "900"));
+    Queue(op::pressKey(manager, VK_ESCAPE));
+    Queue(op::click(manager.control(IDOK)));
+    EXPECT_EQ(run(), IDOK);
+    EXPECT_TRUE(win32::messageBoxLog().empty());
+
+    const std::vector<SeparationScreen> stored = storedRows(kGoldPath);
+    ASSERT_EQ(stored.size(), 3u);
+    EXPECT_EQ(stored[0].strScreenTypeName, "OstakFM (Second-Order)");
+    EXPECT_EQ(stored[0].strAngle, "--");
+    EXPECT_EQ(stored[0].strFreq, "Less Fine");
+    EXPECT_EQ(stored[0].strLowD, "25.0");
+    EXPECT_EQ(stored[0].strHighD, "28.0");
+    EXPECT_EQ(stored[1].strAngle, "20.0");
+}
+
+TEST_F(ManagerTest, AnApplyTheHostFailsKeepsTheDocumentsEntriesAndScreens) {
+    storeThree();
+    const std::vector<SeparationScreen> goldBefore = storedRows(kGoldPath);
+    // C deleted, then the host fails while the remaining screens are written again.
+    Queue(op::clickCell(manager.control(IDC_ENTRY_LIST), 2, 1));
+    Queue(op::click(manager.control(IDC_DELETE_ENTRY)));
+    Queue(win32::answerMessageBox(IDOK, "Sure to Delte C?", "Note"));
+    Queue(
+        op::look(manager, [](HWND) { host::faults().raiseAt("HostPagePDEContentCommit", 6, 8); }));
+    Queue(op::click(manager.control(IDOK)));
+    // The dialog stays open after telling the operator.
+    QueueInspection(IDD_KELVOST_MANAGER, [](HWND dialog) {
+        EXPECT_EQ(Column(dialog, IDC_ENTRY_LIST, 1), (std::vector<std::string>{"A", "B"}));
+    });
+    Queue(op::click(manager.control(IDCANCEL)));
+    EXPECT_EQ(run(), IDCANCEL);
+
+    char text[260];
+    HostAcroSupportGetErrorText(8, text, sizeof text);
+    ASSERT_FALSE(host::alerts().log().empty());
+    EXPECT_EQ(host::alerts().log().back().text, text);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    for (const ObjectPath& path : {kGoldPath, kSilverPath, kTealImage, kRgbPath})
+        EXPECT_TRUE(HasScreenInfo(view_, path));
+    EXPECT_EQ(storedRows(kGoldPath).size(), goldBefore.size());
+}
+
+TEST_F(ManagerTest, ACurveTheServerDoesNotOfferIsShownAndWrittenAsItWas) {
+    ObjectGroupEntry a = Entry("A", 0, {kGoldPath}, {Row("Cyan", "15.0"), Row("Default", "45.0")});
+    a.strToneCurve = "tone**Gone";
+    a.strCalibrationCurve = "calibration**A";
+    store({a});
+    QueueInspection(IDD_KELVOST_MANAGER, [](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_TONE_CURVE), "tone**Gone");
+        EXPECT_EQ(ItemText(dialog, IDC_CALIBRATION_CURVE), "calibration**A");
+        EXPECT_EQ(ItemText(dialog, IDC_INTENDED_PRESS_CURVE), "<None>");
+    });
+    Queue(op::click(manager.control(IDOK)));
+    EXPECT_EQ(run(), IDOK);
+    ObjectGroupEntry read;
+    ReadScreenInfo(view_, kGoldPath, &read);
+    EXPECT_EQ(read.strToneCurve, "tone**Gone");
+    EXPECT_EQ(read.strCalibrationCurve, "calibration**A");
+    EXPECT_EQ(read.strIntendedPressCurve, "<None>");
+}
+
+TEST_F(ManagerTest, ScreensWrittenInGrayModeAreEditedAfterTheFileIsReopened) {
+    data().nColorMode = ColorModeGray;
+    data().bScanned = 1;
+    store({Entry("A", 0, {kRgbPath}, {Row("Gray", "45.0"), Row("Default", "45.0")})});
+    const std::string saved = (root_->folder() / "gray.pdf").string();
+    host::docViews().save(host::docViews().get(view_), saved);
+    host::docViews().close(host::docViews().get(view_));
+
+    // Reopened in CMYK: the scan finds the Gray row and the document's mode again.
+    view_ = host::docViews().open(saved).handle();
+    ScanDocumentScreens(view_);
+    data().bScanned = 1;
+    EXPECT_EQ(data().nColorMode, ColorModeGray);
+    const win32::Target rows = manager.control(IDC_SCREEN_LIST);
+    QueueInspection(IDD_KELVOST_MANAGER, [](HWND dialog) {
+        EXPECT_EQ(Column(dialog, IDC_SCREEN_LIST, 1),
+                  (std::vector<std::string>{"Gray", "Default spot"}));
+    });
+    Queue(op::clickCell(rows, 0, 3));
+    Queue(op::replaceText(manager.control(IDC_CELL_COMBO), "30"));
+    Queue(op::pressKey(manager, VK_RETURN));
+    Queue(op::click(manager.control(IDOK)));
+    EXPECT_EQ(run(), IDOK);
+    const std::vector<SeparationScreen> stored = storedRows(kRgbPath);
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].strColorName, "Gray");
+    EXPECT_EQ(stored[0].strAngle, "30.0");
 }
 
 } // namespace

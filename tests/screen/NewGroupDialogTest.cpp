@@ -18,8 +18,9 @@ Rows Cells(const std::vector<SeparationScreen>& rows) {
     return out;
 }
 
+// The dot sizes of a fresh row stay unset, so that no size is written for them.
 std::vector<std::string> Process(const char* name, const char* angle) {
-    return {name, "Round", angle, "175", "1024", "", "", ""};
+    return {name, "Round", angle, "175", "1024", "--", "--", "--"};
 }
 
 std::vector<std::string> Spot(const char* name) {
@@ -119,6 +120,13 @@ TEST_F(NewGroupTest, WithoutInheritingTheSplitGroupTakesTheDefaultRows) {
     EXPECT_EQ(colorants("Fresh"),
               (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Gold", "Default"}));
     EXPECT_EQ(data().pObjectList->FindEntry("Fresh")->strToneCurve, "None");
+    // What the page holds for the split member: no dot size of 0 for any separation.
+    const std::vector<SeparationScreen> stored = storedRows(kGoldPath);
+    ASSERT_EQ(stored.size(), 6u);
+    for (const SeparationScreen& row : stored)
+        EXPECT_EQ((std::vector<std::string>{row.strCell, row.strLowD, row.strHighD}),
+                  (std::vector<std::string>{"--", "--", "--"}))
+            << row.strColorName;
 }
 
 TEST_F(NewGroupTest, EmptyAndTakenNamesAreRefusedAndCancelOrTheCloseBoxSplitNothing) {

@@ -48,6 +48,23 @@ TEST_F(ObjectColorantsTest, EachElementGivesTheSpotColorantsItPaintsWith) {
     EXPECT_EQ(list, (ColorantList{"Gold", "Silver"})); // each colorant once
 }
 
+TEST_F(ObjectColorantsTest, ColorantsNamedLikeHalftoneKeysAreNotCollectedAsSpots) {
+    const HostCosDocument store = HostPDModelGetCosDocument(HostAcroViewDocViewGetDocument(view_));
+    auto nameItem = [&](HostCosObj array, const char* text) {
+        HostCosInsertArrayItem(array, HostCosGetArrayLength(array),
+                               HostCosMakeName(store, 0, text));
+    };
+    const HostCosObj names = HostCosMakeArray(store, 0, 3);
+    for (const char* text : {"Default", "HalftoneType", "Gold"})
+        nameItem(names, text);
+    const HostCosObj deviceN = HostCosMakeArray(store, 0, 3);
+    nameItem(deviceN, "DeviceN");
+    HostCosInsertArrayItem(deviceN, 1, names);
+    ColorantList list;
+    CollectColorSpaceColorants(deviceN, list);
+    EXPECT_EQ(list, ColorantList{"Gold"});
+}
+
 TEST_F(ObjectColorantsTest, ModeSeparationsCountAsUsedByEveryElement) {
     struct Case {
         int32_t mode;

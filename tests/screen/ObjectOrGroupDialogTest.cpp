@@ -3,6 +3,7 @@
 // in the document's list with its screens written into the page.
 #include "CosReading.h"
 #include "ObjectDialogFixture.h"
+#include "PropertiesPage.h"
 
 #include "HalftoneReader.h"
 #include "HalftoneWriter.h"
@@ -288,6 +289,50 @@ TEST_F(ObjectOrGroupDialogTest, NewSplitsTheSelectedRowsIntoAGroupOfTheirOwn) {
     EXPECT_EQ(entries[1].bIsGroup, 1);
 }
 
+// The first dialog's settings window, with a curve chosen but not yet written, waits while a
+// nested "New group" dialog runs, through that dialog's Cancel and through its own settings
+// window and Ok; the first dialog's commit then writes the curve.
+TEST_F(ObjectOrGroupDialogTest, ANestedNewGroupLeavesTheOwnersSettingsWindowAndItsEdits) {
+    pick({kGoldPath, kRgbPath, kTealImage});
+    queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
+    queue(op::choose(kSettings.control(IDC_CALIBRATION_CURVE), "calibration**A"));
+    const auto expectOwnersWindow = [this](const char* after) {
+        inspect(IDD_OBJECT_GROUP, [after](HWND dialog) {
+            ASSERT_NE(g_pModelessSettingsDlg, nullptr) << after;
+            EXPECT_TRUE(g_pModelessSettingsDlg->IsWindowVisible()) << after;
+            EXPECT_EQ(g_bModelessSettingsOpen, 1) << after;
+            EXPECT_EQ(ItemText(g_pModelessSettingsDlg->GetSafeHwnd(), IDC_CALIBRATION_CURVE),
+                      "calibration**A")
+                << after;
+            EXPECT_FALSE(ItemEnabled(dialog, IDC_GROUP_SETTING)) << after;
+        });
+    };
+    queue(op::clickCell(kList, 2, 1));
+    queue(op::click(kDialog.control(IDC_GROUP_NEW)));
+    queue(op::tick(kList, 0, false));
+    queue(op::click(kDialog.control(IDC_GROUP_CANCEL)));
+    expectOwnersWindow("a nested Cancel");
+    queue(op::clickCell(kList, 2, 1));
+    queue(op::click(kDialog.control(IDC_GROUP_NEW)));
+    queueSettings();
+    queue(op::click(kDialog.control(IDOK)));
+    expectOwnersWindow("a nested Ok");
+    queue(op::click(kSettings.control(IDOK)));
+    queue(op::replaceText(kDialog.control(IDC_GROUP_NAME), "First")); // the split took Group1
+    queue(op::click(kDialog.control(IDOK)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+
+    const ObjectGroupEntry* first = data().pObjectList->FindEntry("First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->vecObjectPaths, (std::vector<ObjectPath>{kGold, kRgb}));
+    EXPECT_EQ(first->strCalibrationCurve, "calibration**A");
+    const ObjectGroupEntry* split = data().pObjectList->FindEntryByPath(kTeal);
+    ASSERT_NE(split, nullptr);
+    EXPECT_NE(split->strName, first->strName);
+    EXPECT_NE(split->strCalibrationCurve, "calibration**A");
+    EXPECT_EQ(g_pModelessSettingsDlg, nullptr);
+}
+
 TEST_F(ObjectOrGroupDialogTest, TheSettingsWindowClosesWithTheLastTickAndWithTheDialog) {
     pick({kGoldPath});
     queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
@@ -381,6 +426,24 @@ TEST_F(ObjectOrGroupDialogTest, TheInformationPanelDescribesTheOneSelectedObject
         queue(op::pressKey(kDialog, VK_ESCAPE));
         ASSERT_TRUE(choose("Kelvost:Settings"));
     }
+}
+
+// A shading whose colour space array holds no element: the panel shows an empty colour space
+// and the dialog carries on.
+TEST_F(ObjectOrGroupDialogTest, TheInformationPanelLeavesAValueItCannotReadEmpty) {
+    const std::string path = (root_->folder() / "properties.pdf").string();
+    WritePropertiesPage(path);
+    view_ = &host::docViews().open(path);
+    pick({{250, 650}});
+    inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
+        std::vector<std::string> panel;
+        for (int id : {IDC_INFO_LABEL1, IDC_INFO_VALUE1, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
+            panel.push_back(ItemText(dialog, id));
+        EXPECT_EQ(panel, (std::vector<std::string>{"Type:", "Shading", "ColorSpace:", ""}));
+    });
+    queue(op::pressKey(kDialog, VK_ESCAPE));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+    EXPECT_EQ(FindWindowA(nullptr, "Object(Group)"), nullptr) << "no dialog window is left behind";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "ObjectDialogFixture.h"
 #include "PropertiesPage.h"
 
+#include "ObjectDescriptions.h"
 #include "ScreenCommandSeams.h"
 
 #include "view/OperatorAnswers.h"
@@ -127,6 +128,38 @@ TEST_F(ObjectPropertiesViewerTest, TheColorantShadingShowsItsTypeAndFamily) {
         EXPECT_EQ(ItemText(viewer, IDC_INFO_VALUE1), "Type 2 (Axial)");
         EXPECT_EQ(ItemText(viewer, IDC_INFO_VALUE2), "Separation");
     });
+}
+
+// Values of another type than the viewer reads show empty, and the viewer carries on and
+// closes as usual: a shading type written as a real number, a colour space array without
+// elements, a text without runs (picked as the dialogs pick, since no click reaches it).
+TEST_F(ObjectPropertiesViewerTest, ValuesOfAnotherTypeShowEmptyAndTheViewerCarriesOn) {
+    openPropertiesPage();
+    const std::string none[8] = {};
+    struct Case {
+        PagePoint where;
+        std::string type, space;
+    };
+    const Case cases[] = {{{60, 650}, "", "DeviceRGB"}, {{250, 650}, "Type 2 (Axial)", ""}};
+    for (const Case& c : cases) {
+        expectShown(c.where, [&](HWND viewer) {
+            std::vector<std::string> lines = {"Shading type:", c.type, "Color Space:", c.space};
+            lines.insert(lines.end(), std::begin(none), std::end(none));
+            EXPECT_EQ(PanelLines(viewer), lines);
+        });
+    }
+    PickObjectsInView(vh(), {{0, 8}});
+    queuePropertiesChoice();
+    inspect(IDD_OBJECTS_ATTRIBUTE, [](HWND viewer) {
+        EXPECT_EQ(Row(viewer, 0, 2), (std::vector<std::string>{"1", "Text"}));
+        EXPECT_EQ(ItemText(viewer, IDC_FONT_NAME), "");
+        EXPECT_EQ(ColorLines(viewer), (std::vector<std::string>{"None", "None", "None", "None"}));
+        EXPECT_FALSE(ItemEnabled(viewer, IDC_PREV_RUN));
+        EXPECT_FALSE(ItemEnabled(viewer, IDC_NEXT_RUN));
+    });
+    queue(op::click(kViewer.control(IDC_ATTR_CLOSE)));
+    rightClick();
+    EXPECT_EQ(FindWindowA(nullptr, "Properties"), nullptr) << "no viewer window is left behind";
 }
 
 TEST_F(ObjectPropertiesViewerTest, TheRunButtonsStepThroughTheRunsOfAText) {

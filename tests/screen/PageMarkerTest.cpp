@@ -76,12 +76,16 @@ TEST_F(PageMarkerTest, PagesAreFoundDepthFirstThroughIntermediateNodes) {
     const std::string path = (root_->folder() / "nested.pdf").string();
     WriteNestedPages(path);
     const HostDocView view = host::docViews().open(path).handle();
-    for (int index = 0; index < 4; ++index)
+    const ScreenPageList list(view);
+    for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(FindPageObject(view, index), pageDict(view, index)) << index;
+        EXPECT_EQ(list.At(index), pageDict(view, index)) << index;
+    }
     for (int index : {4, -1}) {
-        const HostCosObj none = FindPageObject(view, index);
-        EXPECT_EQ(HostCosGetTypeCode(none), HostCosBoolean);
-        EXPECT_FALSE(HostCosReadBoolean(none));
+        for (const HostCosObj none : {FindPageObject(view, index), list.At(index)}) {
+            EXPECT_EQ(HostCosGetTypeCode(none), HostCosBoolean);
+            EXPECT_FALSE(HostCosReadBoolean(none));
+        }
     }
 }
 

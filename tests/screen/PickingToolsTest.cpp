@@ -167,6 +167,19 @@ TEST_F(PickingTest, ARectanglePicksTheObjectsWhollyInsideItTopmostFirst) {
     }
 }
 
+TEST_F(PickingTest, FormsDrawingThemselvesArePickedFromTheirOutermostDrawing) {
+    // "Self" draws itself; "A" draws "B", which draws "A" (PreflightFixtures.h).
+    view_ = &host::docViews().open(formCyclesPdf());
+    useTool(g_ScreenPointerTool);
+    clickAt(50, 50);
+    EXPECT_EQ(picked(), (Paths{{0, 1, 0, 0}}));
+    clickAt(330, 520);
+    EXPECT_EQ(picked(), (Paths{{0, 2, 1, 0, 0}}));
+    useTool(g_ScreenRectTool);
+    dragOver(0, 0, 612, 792);
+    EXPECT_EQ(picked(), (Paths{{0, 2, 1, 0, 0}, {0, 2, 0, 0}, {0, 1, 0, 0}}));
+}
+
 TEST_F(PickingTest, AnExtendedDragNeverPicksTwiceAndAClickWithoutDragClearsUnlessExtended) {
     useTool(g_ScreenRectTool);
     dragOver(40, 40, 160, 160);

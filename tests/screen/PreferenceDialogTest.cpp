@@ -5,6 +5,7 @@
 #include "ScreenServerFixture.h"
 
 #include "CHiFiSettingDlg.h"
+#include "CIni.h"
 #include "CKelvostPreferenceDlg.h"
 #include "HalftoneReader.h"
 #include "HalftoneWriter.h"
@@ -115,6 +116,24 @@ TEST_F(PreferenceDialogTest, TheSwatchColourLineShapeAndWidthAreStoredOnOkWithou
     EXPECT_EQ(data().pObjectList->GetEntries().size(), 1u);
     // Every open document shows the new outline at once.
     EXPECT_EQ(drawingPasses(), (std::vector<long>{1, 1}));
+}
+
+// A settings file with values the dialog does not offer: the dialog shows the nearest ones and
+// its OK leaves the file valid at unload.
+TEST_F(PreferenceDialogTest, OkOverOutOfRangeFileValuesStoresValidOnes) {
+    root_->writeFile("C:\\Kelvost\\GlobalParams.ini",
+                     "[KelvostPreference]\nnLineStyle=7\nnLineWidth=9\n");
+    ASSERT_TRUE(LoadHighlightPrefs(&g_HighlightPrefs)); // as the plug-in's init reads it
+    QueueInspection(IDD_KELVOST_PREFERENCE, [](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_LINE_STYLE), "dash");
+        EXPECT_EQ(ItemText(dialog, IDC_LINE_WIDTH), "6");
+    });
+    Queue(op::click(kPreferences.control(IDOK)));
+    EXPECT_EQ(run(), IDOK);
+    loader_.shutdown();
+    const CIni ini("C:\\Kelvost\\GlobalParams.ini");
+    EXPECT_EQ(ini.ReadInt("KelvostPreference", "nLineStyle", -1), 1);
+    EXPECT_EQ(ini.ReadInt("KelvostPreference", "nLineWidth", -1), 6);
 }
 
 TEST_F(PreferenceDialogTest, AColourModeChangeThrowsTheScreensAwayOnlyWhenTheOperatorAgrees) {

@@ -10,7 +10,8 @@ constexpr const char* kSettingsFile = "C:\\Kelvost\\GlobalParams.ini";
 
 class PreferencesFileTest : public ScreenHostTest {};
 
-TEST_F(PreferencesFileTest, ValuesAreReadCutToTheirLowBitsAndMissingOnesKeepTheirDefaults) {
+TEST_F(PreferencesFileTest,
+       ValuesAreReadCutToTheirLowBitsAndRangesAndMissingOnesKeepTheirDefaults) {
     struct Case {
         const char* file; // null: no file
         COLORREF colour;
@@ -23,7 +24,10 @@ TEST_F(PreferencesFileTest, ValuesAreReadCutToTheirLowBitsAndMissingOnesKeepThei
         {"[KelvostPreference]\nOutLineColorR=10\nOutLineColorG=20\nOutLineColorB=30\n"
          "nLineStyle=1\nnLineWidth=4\n",
          RGB(10, 20, 30), 1, 4},
-        {"[kelvostpreference]\nnLineWidth=258\nnLineStyle=-1\n", RGB(0, 255, 0), 255, 2},
+        {"[kelvostpreference]\nnLineWidth=258\nnLineStyle=-1\n", RGB(0, 255, 0), 1, 2},
+        // Outside the dialog's ranges: dash, and the nearest width it offers.
+        {"[KelvostPreference]\nnLineStyle=2\nnLineWidth=0\n", RGB(0, 255, 0), 1, 1},
+        {"[KelvostPreference]\nnLineWidth=9\n", RGB(0, 255, 0), 0, 6},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(root_->host(kSettingsFile));

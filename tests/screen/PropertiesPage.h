@@ -19,7 +19,11 @@
 //  [0,3] path 400..420 x 100..120 filled in DeviceCMYK 0 1 0.5 0
 //  [0,4] shading of type 8 in DeviceRGB, clipped to 10..110 x 300..400
 //  [0,5] text at 10, 500 of three runs filling in RGB blue and stroking in RGB red: render
-//        modes 1, 4 and 0
+//        modes 1, 4 and 0 (its clip ends with it)
+//  [0,6] shading whose "ShadingType" is the real 2.0, in DeviceRGB, clipped to 10..110 x
+//        600..700
+//  [0,7] shading of type 2 whose "ColorSpace" is an empty array, clipped to 200..300 x 600..700
+//  [0,8] a text object without runs (BT ET), which no click reaches
 inline void WritePropertiesPage(const std::string& path) {
     using fixtures::dict;
     using fixtures::name;
@@ -50,12 +54,16 @@ inline void WritePropertiesPage(const std::string& path) {
     masked.getDict().replaceKey("/SMask", image(name("DeviceGray"), 1));
     const Handle shading = pdf.makeIndirectObject(
         dict({{"ShadingType", Handle::newInteger(8)}, {"ColorSpace", name("DeviceRGB")}}));
+    const Handle realType = pdf.makeIndirectObject(
+        dict({{"ShadingType", Handle::newReal("2.0")}, {"ColorSpace", name("DeviceRGB")}}));
+    const Handle emptySpace = pdf.makeIndirectObject(
+        dict({{"ShadingType", Handle::newInteger(2)}, {"ColorSpace", Handle::newArray()}}));
     const Handle font = pdf.makeIndirectObject(dict(
         {{"Type", name("Font")}, {"Subtype", name("Type1")}, {"BaseFont", name("Helvetica")}}));
     const Handle resources =
         dict({{"XObject", dict({{"Im1", masked}, {"Im2", image(icc(2), 1)}})},
               {"ColorSpace", dict({{"Lab1", Handle::parse("[/Lab << /WhitePoint [1 1 1] >>]")}})},
-              {"Shading", dict({{"Sh8", shading}})},
+              {"Shading", dict({{"Sh8", shading}, {"ShR", realType}, {"ShE", emptySpace}})},
               {"Font", dict({{"F1", font}})}});
     const Handle contents = pdf.newStream(std::string(
         "q 20 0 0 20 100 100 cm /Im1 Do Q\n"
@@ -63,7 +71,10 @@ inline void WritePropertiesPage(const std::string& path) {
         "/Lab1 cs 50 10 20 sc 300 100 20 20 re f\n"
         "0 1 0.5 0 k 400 100 20 20 re f\n"
         "q 10 300 100 100 re W n /Sh8 sh Q\n"
-        "0 0 1 rg 1 0 0 RG BT /F1 20 Tf 10 500 Td 1 Tr (a) Tj 4 Tr (b) Tj 0 Tr (c) Tj ET\n"));
+        "q 0 0 1 rg 1 0 0 RG BT /F1 20 Tf 10 500 Td 1 Tr (a) Tj 4 Tr (b) Tj 0 Tr (c) Tj ET Q\n"
+        "q 10 600 100 100 re W n /ShR sh Q\n"
+        "q 200 600 100 100 re W n /ShE sh Q\n"
+        "BT ET\n"));
     const Handle page = pdf.makeIndirectObject(dict({{"Type", name("Page")},
                                                      {"MediaBox", numbers({0, 0, 612, 792})},
                                                      {"Resources", resources},

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "HostTestFixture.h"
+#include "UnhandledMessageCheck.h"
 #include "Win32TempRoot.h"
 
 #include "ContentFixtures.h"
 #include "Fixtures.h"
 #include "PluginStartup.h"
+#include "PreflightFixtures.h"
 #include "ScreenDocData.h"
 #include "ScreenFixtures.h"
 #include "ScreenServerTables.h"
@@ -43,6 +45,7 @@ protected:
             delete data;
         }
         g_ScreenDocDataMap.clear();
+        expectEveryControlMessageHandled();
         root_.reset();
     }
 
@@ -64,6 +67,12 @@ protected:
     std::string colorantPdf(const char* name = "colorants.pdf") {
         const std::string path = (root_->folder() / name).string();
         fixtures::writeColorantPage(path);
+        return path;
+    }
+    // The page of forms drawing themselves (PreflightFixtures.h).
+    std::string formCyclesPdf(const char* name = "cycles.pdf") {
+        const std::string path = (root_->folder() / name).string();
+        fixtures::writePreflightDocument(path, fixtures::formCycles());
         return path;
     }
     std::string contentPdf(const std::vector<fixtures::ContentPage>& pages,

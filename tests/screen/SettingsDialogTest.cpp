@@ -154,6 +154,14 @@ TEST_F(SettingsDialogTest, StoredRowsComeBackWithTheFlagAndCurves) {
     EXPECT_TRUE(checked(IDC_SPOT_USE_DEFAULT));
     EXPECT_EQ(text(IDC_CALIBRATION_CURVE), "calibration**A");
     EXPECT_EQ(text(IDC_TONE_CURVE), "<None>");
+    // The spot rows are listed already: unchecking adds none of them again.
+    const std::vector<std::string> listed = colorants();
+    click(IDC_SPOT_USE_DEFAULT);
+    EXPECT_EQ(colorants(), listed);
+    click(IDC_SPOT_USE_DEFAULT);
+    EXPECT_EQ(colorants(), (std::vector<std::string>{"Cyan", "My default"}));
+    click(IDC_SPOT_USE_DEFAULT);
+    EXPECT_EQ(colorants(), listed);
 }
 
 TEST_F(SettingsDialogTest, TheFlagAndResetTakeAndGiveBackTheSpotRows) {
@@ -262,6 +270,148 @@ TEST_F(SettingsDialogTest, OkHidesTheWindowAndCancelAsksThenEmptiesTheRows) {
     EXPECT_EQ(g_bModelessSettingsOpen, 0);
     EXPECT_EQ(entry_.vecSeparations.size(), 6u);
     EXPECT_EQ(owner_.updates, 3);
+}
+
+// Cells edited with the keyboard, in the rows of a CMYK document's Gold object: Cyan, Magenta,
+// Yellow, Black, Gold and the default row, all of dot type "Round".
+class SettingsKeysTest : public SettingsDialogTest {
+protected:
+    void SetUp() override {
+        SettingsDialogTest::SetUp();
+        openFor({kGold});
+    }
+    void clickCell(int row, int column) { win32::perform(op::clickCell(listTarget, row, column)); }
+    void press(int key, unsigned modifiers = win32::NoModifiers) {
+        win32::perform(op::pressKey(dialog, key, modifiers));
+    }
+    CListCtrlComboBox& combo() {
+        return *static_cast<CListCtrlComboBox*>(CWnd::FromHandlePermanent(win32::findTarget(cell)));
+    }
+    std::string comboText() {
+        char buffer[64] = "";
+        GetWindowTextA(win32::findTarget(cell), buffer, sizeof buffer);
+        return buffer;
+    }
+    std::vector<std::string> choices() {
+        std::vector<std::string> out;
+        CListCtrlComboBox& box = combo();
+        for (int i = 0; i < box.GetCount(); ++i) {
+            CString text;
+            box.GetLBText(i, text);
+            out.push_back(static_cast<const char*>(text));
+        }
+        return out;
+    }
+    // The edit is open on the cell.
+    void expectEditOn(int row, int column) {
+        EXPECT_EQ(combo().nItem, row);
+        EXPECT_EQ(combo().nSubItem, column);
+        EXPECT_TRUE(IsWindowVisible(win32::findTarget(cell)));
+    }
+    void expectMessage(const std::string& message) {
+        win32::operatorQueue().push(win32::answerMessageBox(IDOK, message, "Invalid input!"));
+    }
+
+    const win32::Target cell = dialog.control(IDC_CELL_COMBO);
+    const std::string angleMessage = "Invalid input, Angle must be in the range of 0.0--180.0!";
+};
+
+TEST_F(SettingsKeysTest, AChoiceReachedWithTheArrowsBringsWhatAMouseChoiceBrings) {
+    clickCell(0, 2);
+    press(VK_DOWN);
+    press(VK_RETURN);
+    // The dot type's defaults, as its choice with the mouse gives them.
+    EXPECT_EQ(row(0), (std::vector<std::string>{"Cyan", "OstakFM (Second-Order)", "--", "Fine",
+                                                "1024", "--", "20.0", "20.0"}));
+    clickCell(0, 4);
+    press(VK_DOWN);
+    press(VK_RETURN);
+    EXPECT_EQ(row(0)[3], "Less Fine");
+    EXPECT_EQ(row(0)[6], "25.0");
+    EXPECT_EQ(row(0)[7], "28.0");
+    // Enter on the choice the cell holds already changes nothing.
+    list().SetItemText(0, 7, "30.0");
+    clickCell(0, 4);
+    press(VK_RETURN);
+    EXPECT_EQ(row(0)[6], "30.0");
+}
+
+TEST_F(SettingsKeysTest, TabMovesToTheNextCellThatOpensAndChecksTheCellLeft) {
+    clickCell(0, 3);
+    win32::perform(op::replaceText(cell, "30"));
+    press(VK_TAB);
+    EXPECT_EQ(row(0)[2], "30");
+    expectEditOn(0, 4);
+    press(VK_TAB);
+    expectEditOn(0, 5);
+    press(VK_TAB, win32::Shift);
+    expectEditOn(0, 4);
+    press(VK_TAB);
+    // Round opens no dot-size cell: the edit goes on to the next row's dot type, a choice of
+    // dot types.
+    press(VK_TAB);
+    expectEditOn(1, 2);
+    EXPECT_EQ(choices(), (std::vector<std::string>{"Round", "OstakFM (Second-Order)"}));
+    // Back before a row's first cell: the previous row, walked from its first column.
+    press(VK_TAB, win32::Shift);
+    expectEditOn(0, 2);
+    press(VK_TAB, win32::Ctrl);
+    expectEditOn(1, 2);
+
+    // A second-order row opens no angle: Tab from its dot type goes to its rulings.
+    win32::perform(op::choose(cell, "OstakFM (Second-Order)"));
+    clickCell(2, 2);
+    win32::perform(op::choose(cell, "OstakFM (Second-Order)"));
+    clickCell(2, 2);
+    press(VK_TAB);
+    expectEditOn(2, 4);
+    EXPECT_EQ(choices().size(), 5u);
+    EXPECT_EQ(comboText(), "Fine");
+
+    // A value out of range keeps the edit where it is, after the message.
+    clickCell(3, 3);
+    win32::perform(op::replaceText(cell, "200"));
+    expectMessage(angleMessage);
+    press(VK_TAB);
+    EXPECT_EQ(win32::messageBoxLog().size(), 1u);
+    expectEditOn(3, 3);
+    EXPECT_EQ(comboText(), "200");
+    win32::perform(op::replaceText(cell, "20"));
+
+    // Tab on the last cell that opens: nothing to move to, the value is still checked.
+    clickCell(5, 5);
+    win32::perform(op::replaceText(cell, "0"));
+    expectMessage("Invalid input, Level must be Integer,and in the range of 1--35536!");
+    press(VK_TAB);
+    EXPECT_EQ(win32::messageBoxLog().size(), 2u);
+    expectEditOn(5, 5);
+}
+
+TEST_F(SettingsKeysTest, EscapeGivesTheCellItsTextBackUncheckedAndARejectedKeyKeepsTheSelection) {
+    clickCell(0, 3);
+    win32::perform(op::replaceText(cell, "500"));
+    press(VK_ESCAPE);
+    EXPECT_EQ(row(0)[2], "15.0");
+    EXPECT_TRUE(win32::messageBoxLog().empty());
+    EXPECT_FALSE(IsWindowVisible(win32::findTarget(cell)));
+
+    // A value rejected when the next cell is clicked is edited again; Esc then gives the cell
+    // the text it had before that edit.
+    clickCell(0, 3);
+    win32::perform(op::replaceText(cell, "500"));
+    expectMessage(angleMessage);
+    clickCell(0, 4);
+    expectEditOn(0, 3);
+    press(VK_ESCAPE);
+    EXPECT_EQ(row(0)[2], "15.0");
+    EXPECT_EQ(win32::messageBoxLog().size(), 1u);
+
+    clickCell(1, 3);
+    combo().SetEditSel(0, -1);
+    win32::perform(op::type(cell, "a"));
+    EXPECT_EQ(comboText(), "45.0");
+    win32::perform(op::type(cell, "3"));
+    EXPECT_EQ(comboText(), "3");
 }
 
 } // namespace

@@ -189,6 +189,8 @@ TEST_P(UnloadWithToolActive, HandsBackTheHostsToolBeforeTheCallbacksGo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachZoneTool, UnloadWithToolActive,
-                         ::testing::Values(&g_RectZoneTool, &g_PointerTool));
+                         ::testing::Values(&g_RectZoneTool, &g_PointerTool), [](const auto& info) {
+                             return info.param == &g_RectZoneTool ? "RectangularZone" : "Pointer";
+                         });
 
 } // namespace

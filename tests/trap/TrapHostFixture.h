@@ -3,6 +3,7 @@
 #pragma once
 
 #include "HostTestFixture.h"
+#include "UnhandledMessageCheck.h"
 #include "Win32TempRoot.h"
 
 #include "Fixtures.h"
@@ -32,6 +33,7 @@ protected:
     }
     void TearDown() override {
         loader_.shutdown();
+        expectEveryControlMessageHandled();
         root_.reset();
     }
     // Runs after the root exists and before the plug-in loads (settings files to read).

@@ -2,11 +2,13 @@
 // side of a benchmark is measured on its own.
 #pragma once
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -25,9 +27,15 @@ inline Run runProcess(std::vector<std::string> args) {
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    // What the program prints (qpdf --check reports every file) is not the benchmark's.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    const int spawned = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
         throw std::runtime_error("cannot run " + args[0]);
     int status = 0;
     rusage usage{};
@@ -38,25 +46,32 @@ inline Run runProcess(std::vector<std::string> args) {
     return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
 }
 
-// One warm-up run of each command, so both read their input from the page cache; then the
-// best time and the highest peak of `rounds` runs each, as process start-up makes single runs
-// noisy.
+// One warm-up run of each command, so all read their input from the page cache; then the best
+// time and the highest peak of `rounds` runs each, the commands taking turns, as process
+// start-up makes single runs noisy.
+// `run` may measure a command otherwise than runProcess does (a time the child reports).
+inline std::vector<Run>
+bestOfRounds(const std::vector<std::vector<std::string>>& commands, int rounds,
+             std::function<Run(std::vector<std::string>)> run = runProcess) {
+    for (const auto& command : commands)
+        run(command);
+    std::vector<Run> best(commands.size(), Run{1e9, 0});
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < commands.size(); ++i) {
+            const Run measured = run(commands[i]);
+            best[i].seconds = std::min(best[i].seconds, measured.seconds);
+            best[i].peakKilobytes = std::max(best[i].peakKilobytes, measured.peakKilobytes);
+        }
+    }
+    return best;
+}
+
 struct Comparison {
     Run reference;
     Run measured;
 };
 inline Comparison compareRuns(const std::vector<std::string>& reference,
                               const std::vector<std::string>& measured, int rounds) {
-    runProcess(reference);
-    runProcess(measured);
-    Comparison best{{1e9, 0}, {1e9, 0}};
-    for (int round = 0; round < rounds; ++round) {
-        for (auto [side, args] :
-             {std::pair{&best.reference, &reference}, std::pair{&best.measured, &measured}}) {
-            const Run run = runProcess(*args);
-            side->seconds = std::min(side->seconds, run.seconds);
-            side->peakKilobytes = std::max(side->peakKilobytes, run.peakKilobytes);
-        }
-    }
-    return best;
+    const std::vector<Run> best = bestOfRounds({reference, measured}, rounds);
+    return {best[0], best[1]};
 }

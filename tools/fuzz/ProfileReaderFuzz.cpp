@@ -35,14 +35,17 @@ std::filesystem::path prepareRoot() {
     return host;
 }
 
-// Reads a double-terminated list with a buffer that grows until the list fits.
+// Reads a double-terminated list with a buffer that grows until the list fits. As Windows
+// documents it, a list that was cut answers size - 2, and one that fits answers its length
+// without the final zero: size - 1 when it fills the buffer exactly.
 template <typename Reader> std::vector<std::string> readList(Reader read) {
     for (DWORD size = 256;; size *= 4) {
         std::vector<char> buffer(size + 1, '\x7f');
         const DWORD count = read(buffer.data(), size);
-        check(count <= size - 2 || (count == 0 && size < 2), "list answer within the buffer");
+        check(count <= size - 1, "list answer within the buffer");
         check(buffer[count] == '\0' && buffer[size] == '\x7f', "list terminated within size");
-        if (count + 2 < size) {
+        if (count != size - 2) {
+            check(count == 0 || buffer[count - 1] == '\0', "last item terminated");
             std::vector<std::string> items;
             for (const char* item = buffer.data(); *item; item += std::strlen(item) + 1) {
                 items.emplace_back(item);

@@ -14,6 +14,7 @@ struct Hook {
     HHOOK handle;
     int idHook;
     HOOKPROC proc;
+    DWORD threadId; // 0: every thread
     bool removed;
 };
 
@@ -29,9 +30,14 @@ void dropRemoved() {
             hooks.end());
 }
 
+// A hook installed for one thread sees only that thread's events.
+bool seesThisThread(const Hook& hook) {
+    return hook.threadId == 0 || hook.threadId == GetCurrentThreadId();
+}
+
 LRESULT callFrom(size_t start, int idHook, int code, WPARAM wParam, LPARAM lParam) {
     for (size_t i = start; i < hooks.size(); ++i) {
-        if (hooks[i].removed || hooks[i].idHook != idHook)
+        if (hooks[i].removed || hooks[i].idHook != idHook || !seesThisThread(hooks[i]))
             continue;
         ++running;
         struct Leave {
@@ -70,7 +76,7 @@ size_t installedHookCount(int idHook) {
 
 } // namespace win32
 
-HHOOK SetWindowsHookExA(int idHook, HOOKPROC proc, HINSTANCE module, DWORD) {
+HHOOK SetWindowsHookExA(int idHook, HOOKPROC proc, HINSTANCE module, DWORD threadId) {
     if (idHook != WH_CBT) {
         SetLastError(ERROR_INVALID_HOOK_FILTER);
         return nullptr;
@@ -81,8 +87,8 @@ HHOOK SetWindowsHookExA(int idHook, HOOKPROC proc, HINSTANCE module, DWORD) {
     }
     HHOOK handle = reinterpret_cast<HHOOK>(nextHook);
     nextHook += 2;
-    hooks.insert(hooks.begin(), Hook{handle, idHook, proc, false});
-    events.push_back({HookEvent::Installed, handle, idHook, module});
+    hooks.insert(hooks.begin(), Hook{handle, idHook, proc, threadId, false});
+    events.push_back({HookEvent::Installed, handle, idHook, module, threadId});
     return handle;
 }
 
@@ -94,7 +100,7 @@ BOOL UnhookWindowsHookEx(HHOOK handle) {
         return FALSE;
     }
     it->removed = true;
-    events.push_back({HookEvent::Removed, handle, it->idHook, nullptr});
+    events.push_back({HookEvent::Removed, handle, it->idHook, nullptr, it->threadId});
     dropRemoved();
     return TRUE;
 }

@@ -17,6 +17,7 @@
 #include "win32/ProcessLog.h"
 #include "win32/RegistryLog.h"
 #include "win32/ResourceTables.h"
+#include "win32/UnhandledMessageLog.h"
 
 namespace win32 {
 
@@ -42,6 +43,7 @@ void resetStandIn() {
     resetModuleStateSlot();
     clearPopupMenuLog();
     clearColourDialogLog();
+    clearUnhandledMessages();
 }
 
 } // namespace win32

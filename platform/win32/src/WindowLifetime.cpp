@@ -1,6 +1,7 @@
 // Creating and destroying windows, and the default window procedure.
 #include "Activation.h"
 #include "Timers.h"
+#include "UnhandledMessages.h"
 #include "WindowClasses.h"
 #include "WindowCreation.h"
 #include "WindowTable.h"
@@ -168,6 +169,7 @@ LRESULT DefWindowProcA(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) 
     Window* window = findWindow(handle);
     if (!window)
         return 0;
+    noteIfOwnMessage(*window, message);
     switch (message) {
     case WM_NCCREATE: {
         auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);

@@ -6,6 +6,8 @@
 
 #include <qpdf/QPDFObjectHandle.hh>
 
+#include <climits>
+
 namespace {
 
 class ContentBadInput : public ContentTest {};
@@ -30,6 +32,12 @@ TEST_F(ContentBadInput, ValidPartsBecomeElementsAndProblemsAreWarned) {
         {"(a) Tj 0 0 1 1 re f", {2}, "text shown outside BT"},
         {"BI /W 1 /H 1 /BPC 8 /CS /G ID", {}, "inline image"},
         {"f 0 0 1 1 re f", {2}, "painting operator without a path"},
+        {"BT /F1 12 Tf 99999999999 Tr (a) Tj ET",
+         {1},
+         "text render mode 99999999999 out of 0 .. 7"},
+        {"BT /F1 12 Tf [(a) -250 b)] TJ ET",
+         {1},
+         "TJ array item b is neither a string nor a number; dropped"},
     };
     std::vector<fixtures::ContentPage> pages;
     for (const auto& c : cases)
@@ -78,6 +86,24 @@ TEST_F(ContentBadInput, APageWhoseOnlyStreamFailsToDecodeRaises) {
         .replaceStreamData("garbage", QPDFObjectHandle::newName("/FlateDecode"),
                            QPDFObjectHandle::newNull());
     EXPECT_EQ(raisedCode([&] { HostPagePDEContentAcquire(page, 1); }), host::BadPageContent);
+}
+
+// What could not be read is not written back as it stood: the written content reads again as
+// the same elements, without a warning.
+TEST_F(ContentBadInput, WrittenContentReadsBackWithoutTheStrayTokensItWasReadWith) {
+    host::Document& doc =
+        openContent({{"stray", {"BT /F1 12 Tf [(a) -250 b)] TJ ET 99999999999 J 0 0 1 1 re S"}}});
+    HostContent content = acquire(doc, 0);
+    ASSERT_EQ(types(content), (std::vector<int32_t>{1, 2}));
+    const std::string shown = host::runOf(host::elementOf(at(content, 0)), 0).shown;
+    EXPECT_EQ(graphicStateOf(at(content, 1)).lineCap, INT_MAX);
+
+    host::Document& reopened = host::documents().open(commitAllAndSave(doc, "stray.pdf"));
+    HostContent read = acquire(reopened, 0);
+    EXPECT_EQ(types(read), (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(host::runOf(host::elementOf(at(read, 0)), 0).shown, shown);
+    EXPECT_EQ(graphicStateOf(at(read, 1)).lineCap, INT_MAX);
+    EXPECT_EQ(host::contentOf(read).warnings, std::vector<std::string>{});
 }
 
 } // namespace

@@ -96,6 +96,17 @@ TEST_F(HookTest, AHookRemovedInsideItsOwnCallIsNeverCalledAgain) {
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HOOK_HANDLE));
 }
 
+TEST_F(HookTest, AThreadHookSeesOnlyItsOwnThreadAndTheLogKeepsTheThread) {
+    const DWORD self = GetCurrentThreadId();
+    first = SetWindowsHookExA(WH_CBT, firstHook, nullptr, self + 1);
+    second = SetWindowsHookExA(WH_CBT, secondHookChains, nullptr, self);
+    SetActiveWindow(createRecorder("box"));
+    EXPECT_EQ(calls, std::vector<std::string>{"second 5"}) << "another thread's hook is skipped";
+    ASSERT_EQ(win32::hookLog().size(), 2u);
+    EXPECT_EQ(win32::hookLog()[0].threadId, self + 1);
+    EXPECT_EQ(win32::hookLog()[1].threadId, self);
+}
+
 TEST_F(HookTest, OnlyTheTrainingHookKindIsOffered) {
     EXPECT_EQ(SetWindowsHookExA(2 /* keyboard */, firstHook, nullptr, 0), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_HOOK_FILTER));

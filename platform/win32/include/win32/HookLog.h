@@ -14,6 +14,7 @@ struct HookEvent {
     HHOOK hook;
     int idHook;
     HINSTANCE module; // as given at installation
+    DWORD threadId;   // the thread whose events the hook sees; 0 for every thread
 };
 
 WIN32_CXX_API const std::vector<HookEvent>& hookLog();

@@ -1,0 +1,192 @@
+// Opening a document in a view with the three plug-ins loaded, then closing it, against
+// `qpdf --check` (which reads every object and parses every content stream) on the same file,
+// in the same run; the bare host opening and closing the same file gives the memory to compare
+// with. Then Brevolt's document scan and page markers on 1,000 and 10,000 pages.
+//
+//   bench_open_view [PDF...]   (without PDFs: a generated 2,000-page document with forms,
+//                               images, a few spot colours, one page with preflight results and
+//                               one marked with halftones, and the PDFs under /usr/share/doc
+//                               that the tests read)
+//
+// The open and close are timed inside the host's process after the plug-ins started, so their
+// start-up is not counted in the time; the peak memory is the whole process's, start-up and
+// plug-ins included. Each side runs as a process of its own.
+#include "Fixtures.h"
+#include "OpenBenchFixtures.h"
+#include "ProcessRun.h"
+
+#include "DocumentScan.h"
+#include "PluginStartup.h"
+#include "ScreenDocData.h"
+#include "ScreenDocNotifications.h"
+#include "ScreenPageObjects.h"
+#include "ScreenServerLink.h"
+#include "loader/PluginLoader.h"
+#include "view/DocViews.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void report(const std::string& file, double seconds) {
+    std::ofstream(file) << seconds << "\n";
+}
+
+// Child: loads the plug-ins of the folder ("-": none), then opens the file in a view and closes
+// it; reports the time of the open and close.
+int openClose(const std::string& plugins, const std::string& file, const std::string& out) {
+    host::PluginLoader loader;
+    if (plugins != "-") {
+        loader.loadFolder(plugins);
+        loader.start();
+    }
+    const Clock::time_point start = Clock::now();
+    host::docViews().close(host::docViews().open(file));
+    report(out, secondsSince(start));
+    loader.shutdown();
+    return 0;
+}
+
+// Child: Brevolt linked in, a document of that many text pages with every tenth page
+// marked as screened; reports the time of the document scan and of the page markers of a save.
+int scan(int pages, const std::string& work, const std::string& out) {
+    const std::string file = work + "/scan" + std::to_string(pages) + ".pdf";
+    fixtures::writeTextPages(file, pages);
+    host::PluginLoader loader;
+    loader.loadLinked("Brevolt", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
+    loader.start();
+    const HostDocView view = host::docViews().open(file).handle();
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view);
+    const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
+    // Every page is acquired once before, as Tarnwick's ink collection does at the opening:
+    // the page objects are read from the file by then.
+    for (int index = 0; index < pages; ++index) {
+        const HostPage page = HostPDModelAcquirePage(doc, index);
+        if (index % 10 == 0)
+            HostCosPutDictValue(HostPDModelGetPageDict(page), marker,
+                                HostCosMakeBoolean(HostPDModelGetCosDocument(doc), 0, 1));
+        HostPDModelReleasePage(page);
+    }
+    const Clock::time_point start = Clock::now();
+    ScanDocumentScreens(view);
+    FindScreenDocData(view)->bScanned = 1;
+    MarkHalftonePages(doc, nullptr);
+    report(out, secondsSince(start));
+    host::docViews().closeAll();
+    loader.shutdown();
+    return 0;
+}
+
+// A run of a child that reports its own time: that time, with the process's peak memory.
+Run reportedRun(std::vector<std::string> args) {
+    const Run run = runProcess(args);
+    std::ifstream in(args.back());
+    double seconds = 0;
+    if (!(in >> seconds))
+        throw std::runtime_error(args[0] + " reported no time");
+    return {seconds, run.peakKilobytes};
+}
+
+std::vector<std::string> installedPdfs() {
+    std::vector<std::string> found;
+    std::error_code error;
+    const auto options = fs::directory_options::skip_permission_denied;
+    for (auto it = fs::recursive_directory_iterator("/usr/share/doc", options, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
+        if (it->is_regular_file() && it->path().extension() == ".pdf")
+            found.push_back(it->path().string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool compareOpen(const std::string& self, const std::string& plugins, const std::string& file,
+                 const std::string& work) {
+    const std::string out = work + "/open.time";
+    const std::vector<Run> qpdf = bestOfRounds({{"qpdf", "--check", file}}, 3);
+    const std::vector<Run> host = bestOfRounds(
+        {{self, "--open-close", plugins, file, out}, {self, "--open-close", "-", file, out}}, 3,
+        reportedRun);
+    const double time = host[0].seconds / qpdf[0].seconds;
+    const double memory = static_cast<double>(host[0].peakKilobytes) / host[1].peakKilobytes;
+    std::printf("%s (%ju bytes)\n", file.c_str(), static_cast<uintmax_t>(fs::file_size(file)));
+    std::printf("  qpdf --check             : %.3f s\n", qpdf[0].seconds);
+    std::printf("  open+close, plug-ins     : %.3f s, peak %ld KiB\n", host[0].seconds,
+                host[0].peakKilobytes);
+    std::printf("  open+close, bare host    : %.3f s, peak %ld KiB\n", host[1].seconds,
+                host[1].peakKilobytes);
+    std::printf("  ratio: time %.2fx (target 0.30x), memory %.2fx (target 1.50x)\n", time, memory);
+    return time <= 0.3 && memory <= 1.5;
+}
+
+bool compareScans(const std::string& self, const std::string& work) {
+    const std::string out = work + "/scan.time";
+    const std::vector<Run> runs =
+        bestOfRounds({{self, "--scan", "1000", work, out}, {self, "--scan", "10000", work, out}}, 3,
+                     reportedRun);
+    const double ratio = runs[1].seconds / runs[0].seconds;
+    const double limit = kServerPolls * kServerPollMs / 1000.0;
+    std::printf("Brevolt scan and page markers\n");
+    std::printf("  1,000 pages : %.3f s\n", runs[0].seconds);
+    std::printf("  10,000 pages: %.3f s (the server wait limit is %.0f s)\n", runs[1].seconds,
+                limit);
+    std::printf("  ratio: %.2fx (target 12x)\n", ratio);
+    return ratio <= 12 && runs[1].seconds < limit / 10;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 5 && std::strcmp(argv[1], "--open-close") == 0)
+        return openClose(argv[2], argv[3], argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "--scan") == 0)
+        return scan(std::atoi(argv[2]), argv[3], argv[4]);
+    if (argc == 3 && std::strcmp(argv[1], "--write-fixture") == 0) {
+        fixtures::writeOpenBenchDocument(argv[2], 2000);
+        return 0;
+    }
+
+    const fs::path work =
+        fs::temp_directory_path() / ("bench_open_view_" + std::to_string(getpid()));
+    fs::create_directories(work);
+    // The children's Windows drives live in the work folder, not in the home folder.
+    setenv("HALVORN_WIN32_ROOT", (work / "win32").c_str(), 1);
+    const std::string self = fs::canonical("/proc/self/exe").string();
+    const std::string plugins = HALVORN_PLUGIN_DIR;
+    bool met = true;
+    try {
+        std::vector<std::string> files(argv + 1, argv + argc);
+        if (files.empty()) {
+            files.push_back((work / "generated.pdf").string());
+            // Written by a child: a peak counts what a fork copied, so this process stays small.
+            runProcess({self, "--write-fixture", files.back()});
+            for (const std::string& pdf : installedPdfs())
+                files.push_back(pdf);
+        }
+        for (const std::string& file : files)
+            met = compareOpen(self, plugins, file, work.string()) && met;
+        met = compareScans(self, work.string()) && met;
+    } catch (const std::exception& e) {
+        std::cerr << "bench_open_view: " << e.what() << "\n";
+        fs::remove_all(work);
+        return 1;
+    }
+    fs::remove_all(work);
+    std::printf(met ? "every target met\n" : "some target missed\n");
+    return met ? 0 : 1;
+}
