@@ -16,6 +16,10 @@ function(halvorn_add_plugin name)
         LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plugins)
     target_link_libraries(${name} PRIVATE ${P_LIBS})
     target_link_options(${name} PRIVATE
-        -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map
-        -Wl,--exclude-libs,ALL -Wl,--no-undefined)
+        -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin.map -Wl,--exclude-libs,ALL)
+    # clang's sanitizer runtimes live in the executable, so a sanitized plug-in leaves their
+    # symbols for the host to supply.
+    if(NOT (CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND (HALVORN_SANITIZE OR HALVORN_FUZZ)))
+        target_link_options(${name} PRIVATE -Wl,--no-undefined)
+    endif()
 endfunction()

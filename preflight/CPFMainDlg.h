@@ -63,7 +63,7 @@ public:
     void ClearHits();
     void ReleaseCurrentPage();
 
-    // Information pane: the captions of an element kind (PreflightElementType) or of the
+    // Information pane: the captions of an element kind (HostElementType) or of the
     // selected check, and the values of one element or of the document.
     void PrepareInfoPane(int category, int check);
     void ShowElementCaptions(int kind);

@@ -68,11 +68,11 @@ bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
         }
         HostElement element = HostPDFEditReadGetElement(content, (*next)++);
         const int32_t type = HostPDFEditReadGetElementType(element);
-        if (type == PreflightForm) {
+        if (type == HostElementForm) {
             EnterForm(walkStack, element, matrices);
             continue;
         }
-        if (type != PreflightContainer)
+        if (type != HostElementContainer)
             continue;
         HostContent inner = HostPDFEditReadGetContainerContent(element);
         if (!MatchHitContainer(element, pSelectedLeaf->nCategory, pSelectedLeaf->nCheck)) {
@@ -84,7 +84,7 @@ bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
             continue;
         HostElement object = HostPDFEditReadGetElement(inner, 0);
         hit = PreflightHit{nCurrentPage, object, matrices};
-        if (HostPDFEditReadGetElementType(object) == PreflightForm)
+        if (HostPDFEditReadGetElementType(object) == HostElementForm)
             EnterForm(walkStack, object, matrices);
         return true;
     }

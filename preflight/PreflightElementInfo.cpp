@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint32_t PaintStroke = 1;
-
 const char* const ShadingTypeNames[] = {"Function-based",
                                         "Axial",
                                         "Radial",
@@ -84,21 +82,21 @@ void CPFMainDlg::ShowElementInfo(HostElement element) {
     GuardedHostCall(
         [&] {
             switch (HostPDFEditReadGetElementType(element)) {
-            case PreflightText:
+            case HostElementText:
                 ShowTextInfo(element);
                 break;
-            case PreflightPath:
+            case HostElementPath:
                 ShowPathInfo(element);
                 break;
-            case PreflightImage:
+            case HostElementImage:
                 ShowImageInfo(element);
                 break;
-            case PreflightShading:
+            case HostElementShading:
                 ShowShadingInfo(element);
                 break;
-            case PreflightForm:
-            case PreflightGroup: {
-                const bool form = HostPDFEditReadGetElementType(element) == PreflightForm;
+            case HostElementForm:
+            case HostElementGroup: {
+                const bool form = HostPDFEditReadGetElementType(element) == HostElementForm;
                 SetInfoRow(0, InfoText::ObjectType.Text(), form ? "Form" : "Group");
                 ShowInfoRows(1);
                 nInfoLayout = -1;
@@ -118,7 +116,7 @@ void CPFMainDlg::ShowTextInfo(HostElement element) {
             ShowInfoRow(row, false, true);
         return;
     }
-    EnsureCaptions(PreflightText);
+    EnsureCaptions(HostElementText);
     HostFontAttributes attributes{};
     HostPDFEditReadGetFontAttributes(font, &attributes, sizeof attributes);
     SetInfoValue(1, AtomText(attributes.name));
@@ -137,8 +135,8 @@ void CPFMainDlg::ShowTextBrowserInfo(HostElement element, const HostFontAttribut
 }
 
 void CPFMainDlg::ShowPathInfo(HostElement element) {
-    EnsureCaptions(PreflightPath);
-    const bool stroke = HostPDFEditReadGetPathPaintOp(element) == PaintStroke;
+    EnsureCaptions(HostElementPath);
+    const bool stroke = HostPDFEditReadGetPathPaintOp(element) == HostPaintStroke;
     HostGraphicState state{};
     HostPDFEditReadGetGraphicState(element, &state, sizeof state);
     const HostColorSpec& color = stroke ? state.stroke : state.fill;
@@ -156,7 +154,7 @@ void CPFMainDlg::ShowPathBrowserInfo(const HostGraphicState& state, bool stroke)
 }
 
 void CPFMainDlg::ShowImageInfo(HostElement element) {
-    EnsureCaptions(PreflightImage);
+    EnsureCaptions(HostElementImage);
     HostImageAttributes attributes{};
     HostPDFEditReadGetImageAttributes(element, &attributes, sizeof attributes);
     // The browser window names the image's kind first and its soft mask last.
@@ -182,7 +180,7 @@ void CPFMainDlg::ShowImageInfo(HostElement element) {
 }
 
 void CPFMainDlg::ShowShadingInfo(HostElement element) {
-    EnsureCaptions(PreflightShading);
+    EnsureCaptions(HostElementShading);
     HostCosObj shading = HostPDFEditReadGetShadingCosObj(element);
     if (HostCosGetTypeCode(shading) == HostCosStream)
         shading = HostCosGetStreamDict(shading);

@@ -59,7 +59,7 @@ const HostColorValue& CPFMainDlg::SeverityColor(int severity) const {
 
 bool CPFMainDlg::ObjectDeviceBox(HostPageView pageView, const PreflightHit& hit, HostDevRect& box) {
     HostFixedRect rect;
-    const int32_t runs = HostPDFEditReadGetElementType(hit.element) == PreflightText
+    const int32_t runs = HostPDFEditReadGetElementType(hit.element) == HostElementText
                              ? HostPDFEditReadGetTextRunCount(hit.element)
                              : 0;
     if (runs > 0) {

@@ -7,17 +7,6 @@
 #include <deque>
 #include <vector>
 
-// Element types the walk tells apart.
-enum PreflightElementType {
-    PreflightText = 1,
-    PreflightPath = 2,
-    PreflightImage = 3,
-    PreflightForm = 4,
-    PreflightContainer = 12,
-    PreflightShading = 16,
-    PreflightGroup = 17
-};
-
 // An object marked with the selected result. matrices holds the one matrix from the space of
 // the content holding the object to page space (all enclosing forms concatenated), or nothing
 // when no form encloses it.

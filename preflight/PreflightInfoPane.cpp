@@ -22,19 +22,19 @@ struct KindCaptions {
 };
 
 const KindCaptions KindTable[] = {
-    {PreflightPath,
+    {HostElementPath,
      &Path,
      {&Paint, &ColorSpace, &Color},
      {&Paint, &ColorSpace, &Color, &Overprint, &OverprintMode, &SoftMask}},
-    {PreflightImage,
+    {HostElementImage,
      &Image,
      {&WidthHeight, &ImageColorSpace, &Bpc, &Encoding},
      {&ImageType, &WidthHeight, &ImageColorSpace, &Bpc, &Encoding, &SMask}},
-    {PreflightShading,
+    {HostElementShading,
      &Shading,
      {&ShadingType, &ImageColorSpace},
      {&ShadingType, &ImageColorSpace}},
-    {PreflightText,
+    {HostElementText,
      &Text,
      {&FontName, &FontType},
      {&FontName, &FontType, &CharSet, &TextEncoding, &ColorSpace, &TextColor}},
@@ -158,17 +158,17 @@ void CPFMainDlg::PrepareInfoPane(int category, int check) {
     int kind = 0;
     switch (category) {
     case 4:
-        kind = PreflightPath;
+        kind = HostElementPath;
         break;
     case 6:
-        kind = PreflightImage;
+        kind = HostElementImage;
         break;
     case 7:
-        kind = PreflightShading;
+        kind = HostElementShading;
         break;
     case 8:
     case 9:
-        kind = PreflightText;
+        kind = HostElementText;
         break;
     default:
         // The captions follow each element's kind.

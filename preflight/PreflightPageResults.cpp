@@ -3,61 +3,50 @@
 #include "GuardedHostCall.h"
 #include "PreflightAtoms.h"
 #include "PreflightHit.h"
+#include "PreflightNameScan.h"
 #include "PreflightSettings.h"
-
-#include <algorithm>
-#include <cstring>
-#include <string_view>
 
 namespace {
 
 constexpr uint32_t ScanBlock = 16384;
 
-// The decoded bytes of one content stream name the marker's tag, or hold a '#' (a name written
-// with escapes could be the tag).
-bool StreamMayNameTag(HostCosObj stream) {
+// Feeds the decoded bytes of one content stream to the scan; false when they cannot be read.
+bool ScanStream(HostCosObj stream, PreflightNameScan& scan) {
     if (HostCosGetTypeCode(stream) != HostCosStream)
-        return false; // the host reads no content from it either
-    constexpr std::string_view tag = "HVPFS";
+        return true; // the host reads no content from it either
     const HostStream data = HostCosOpenStreamData(stream, HostCosStreamDecoded);
-    bool named = false;
     const bool read = GuardedHostCall(
         [&] {
-            char block[ScanBlock + tag.size()];
-            size_t carry = 0;
-            for (uint32_t n; !named && (n = HostAcroSupportStreamRead(block + carry, 1, ScanBlock,
-                                                                      data)) != 0;) {
-                const std::string_view seen(block, carry + n);
-                named = seen.find(tag) != seen.npos || seen.find('#') != seen.npos;
-                // A tag cut by the end of the block is found with the next one.
-                carry = std::min(seen.size(), tag.size() - 1);
-                std::memmove(block, block + seen.size() - carry, carry);
-            }
+            char block[ScanBlock];
+            for (uint32_t n;
+                 !scan.Found() && (n = HostAcroSupportStreamRead(block, 1, ScanBlock, data)) != 0;)
+                scan.Feed(block, n);
         },
         [](int32_t) {});
     HostAcroSupportStreamClose(data);
-    return named || !read;
+    scan.EndOfStream();
+    return read;
 }
 
 } // namespace
 
 bool PageMayHoldResults(HostPage page) {
-    bool may = true;
+    PreflightNameScan scan("HVPFS");
+    bool read = true;
     // What cannot be read here is left to the host's own reading of the content.
     GuardedHostCall(
         [&] {
             const HostCosObj contents =
                 HostCosGetDictValue(HostPDModelGetPageDict(page), g_PreflightAtoms.contents);
             if (HostCosGetTypeCode(contents) != HostCosArray) {
-                may = StreamMayNameTag(contents);
+                read = ScanStream(contents, scan);
                 return;
             }
-            may = false;
-            for (int32_t i = 0; i < HostCosGetArrayLength(contents) && !may; ++i)
-                may = StreamMayNameTag(HostCosGetArrayItem(contents, i));
+            for (int32_t i = 0; i < HostCosGetArrayLength(contents) && read && !scan.Found(); ++i)
+                read = ScanStream(HostCosGetArrayItem(contents, i), scan);
         },
-        [&](int32_t) { may = true; });
-    return may;
+        [&](int32_t) { read = false; });
+    return scan.Found() || !read;
 }
 
 HostElement FirstPageElement(HostContent content) {
@@ -76,7 +65,7 @@ bool FindPageResults(HostContent content, HostCosObj* results) {
     HostElement first = FirstPageElement(content);
     if (first == nullptr)
         return false;
-    if (HostPDFEditReadGetElementType(first) != PreflightContainer ||
+    if (HostPDFEditReadGetElementType(first) != HostElementContainer ||
         HostPDFEditReadGetContainerTag(first) != g_PreflightAtoms.pageResults)
         return false;
     if (results) {

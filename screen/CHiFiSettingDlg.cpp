@@ -6,10 +6,6 @@
 
 namespace {
 
-constexpr UINT IDS_COLORS_COLUMN = 159;
-constexpr UINT IDS_NAME_EMPTY = 191;
-constexpr UINT IDS_NAME_LISTED = 192;
-
 struct CommonColor {
     int buttonId;
     UINT nameId; // "Cyan", "Magenta", "Yellow", "Black"

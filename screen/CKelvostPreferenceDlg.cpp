@@ -10,12 +10,6 @@
 #include "ScreenStrings.h"
 #include "ScreenTextCompare.h"
 
-namespace {
-
-constexpr UINT IDS_COLOR_MODE_CHANGED = 180;
-
-} // namespace
-
 CKelvostPreferenceDlg::CKelvostPreferenceDlg(CWnd* parent, HostDocView view)
     : CDialog(IDD_KELVOST_PREFERENCE, parent), m_prefs(g_HighlightPrefs), m_view(view),
       m_hHandCursor(LoadCursorA(nullptr, IDC_HAND)) {

@@ -3,7 +3,6 @@
 #include "EnglishMessageBox.h"
 #include "KelvostSettingsIds.h"
 #include "ScreenDocData.h"
-#include "ScreenListStrings.h"
 #include "ScreenStrings.h"
 #include "SettingsDlgOwner.h"
 
@@ -12,7 +11,6 @@ uint16_t g_bModelessSettingsOpen = 0;
 
 namespace {
 
-constexpr UINT IDS_SURE_TO_CANCEL = 235;
 constexpr int kSettingsWidths[kScreenColumns] = {0, 95, 130, 75, 80, 75, 120, 110, 105};
 constexpr int kCurveIds[4] = {IDC_CALIBRATION_CURVE, IDC_TONE_CURVE, IDC_INTENDED_PRESS_CURVE,
                               IDC_ACTUAL_PRESS_CURVE};

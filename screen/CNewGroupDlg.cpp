@@ -7,7 +7,6 @@
 #include "ObjectColorants.h"
 #include "ScreenCatalogue.h"
 #include "ScreenDocData.h"
-#include "ScreenListStrings.h"
 #include "ScreenRowList.h"
 #include "ScreenStrings.h"
 

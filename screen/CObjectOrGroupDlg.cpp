@@ -12,13 +12,6 @@
 
 namespace {
 
-constexpr UINT IDS_TYPE = 149;
-constexpr UINT IDS_STATUS = 181;
-constexpr UINT IDS_ALREADY_SET = 204;
-constexpr UINT IDS_GROUP = 223;
-constexpr UINT IDS_PAGES = 224;
-constexpr UINT IDS_NEW_GROUP = 226;
-
 // The state-image index of a list state: 1 unticked, 2 ticked, 0 none.
 int TickImage(UINT state) {
     const int image = static_cast<int>((state & LVIS_STATEIMAGEMASK) >> 12);
@@ -69,7 +62,7 @@ void CObjectOrGroupDlg::FillObjectList() {
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_CHECKBOXES |
                             LVS_EX_GRIDLINES);
     const std::pair<UINT, int> columns[] = {
-        {IDS_GROUP, 60}, {IDS_PAGES, 65}, {IDS_TYPE, 80}, {IDS_STATUS, 75}};
+        {IDS_GROUP, 60}, {IDS_COLUMN_PAGES, 65}, {IDS_TYPE, 80}, {IDS_STATUS, 75}};
     for (int column = 0; column < 4; ++column)
         m_list.InsertColumn(column, LoadScreenString(columns[column].first), LVCFMT_LEFT,
                             columns[column].second);

@@ -12,22 +12,6 @@
 
 namespace {
 
-constexpr UINT IDS_OBJECT = 148;
-constexpr UINT IDS_TYPE = 149;
-constexpr UINT IDS_ALL_OBJECTS = 225;
-constexpr UINT IDS_COLOR_SPACE_LABEL = 241;
-constexpr UINT IDS_FILTERS_LABEL = 242;
-constexpr UINT IDS_MASK_LABEL = 243;
-constexpr UINT IDS_YES = 244;
-constexpr UINT IDS_NO = 245;
-constexpr UINT IDS_SHADING_TYPE_LABEL = 246;
-constexpr UINT IDS_FONT_NAME_LABEL = 247;
-constexpr UINT IDS_FONT_TYPE_LABEL = 248;
-constexpr UINT IDS_COLOR_LABEL = 249;
-constexpr UINT IDS_WIDTH_LABEL = 58112;
-constexpr UINT IDS_HEIGHT_LABEL = 58113;
-constexpr UINT IDS_BITS_LABEL = 58114;
-
 // The image and shading panel: six label and value lines.
 constexpr int kPanelLines[6][2] = {
     {IDC_INFO_LABEL1, IDC_INFO_VALUE1}, {IDC_INFO_LABEL2, IDC_INFO_VALUE2},
@@ -136,16 +120,16 @@ void CObjectsAttributeDlg::OnItemChanged(const NMLISTVIEW* change) {
         const HostElement element =
             LocatePageElement(hDocView, vecObjectPaths[change->iItem], &level, nullptr);
         switch (element != nullptr ? HostPDFEditReadGetElementType(element) : 0) {
-        case ScreenText:
+        case HostElementText:
             ShowTextRun(element);
             break;
-        case ScreenPath:
+        case HostElementPath:
             ShowPathProperties(element);
             break;
-        case ScreenImage:
+        case HostElementImage:
             ShowImageProperties(element);
             break;
-        case ScreenShading:
+        case HostElementShading:
             ShowShadingProperties(element);
             break;
         default:
@@ -188,8 +172,8 @@ void CObjectsAttributeDlg::ShowPathProperties(HostElement path) {
     HostGraphicState graphics{};
     HostPDFEditReadGetGraphicState(path, &graphics, HostGraphicStateSize);
     const uint32_t paintOp = HostPDFEditReadGetPathPaintOp(path);
-    ShowPathLayout((paintOp & 6) ? ColorOf(graphics.fill) : PaintColor{},
-                   (paintOp & 1) ? ColorOf(graphics.stroke) : PaintColor{});
+    ShowPathLayout((paintOp & HostPaintAnyFill) ? ColorOf(graphics.fill) : PaintColor{},
+                   (paintOp & HostPaintStroke) ? ColorOf(graphics.stroke) : PaintColor{});
 }
 
 void CObjectsAttributeDlg::ShowImageProperties(HostElement image) {
@@ -286,7 +270,7 @@ void CObjectsAttributeDlg::StepRun(int step) {
         row >= 0 && row < static_cast<int>(vecObjectPaths.size())
             ? LocatePageElement(hDocView, vecObjectPaths[row], &level, nullptr)
             : nullptr;
-    if (element != nullptr && HostPDFEditReadGetElementType(element) == ScreenText)
+    if (element != nullptr && HostPDFEditReadGetElementType(element) == HostElementText)
         ShowTextRun(element);
 }
 

@@ -3,7 +3,6 @@
 
 #include "EnglishMessageBox.h"
 #include "ScreenCatalogue.h"
-#include "ScreenListStrings.h"
 #include "ScreenStrings.h"
 #include "ScreenValueRules.h"
 

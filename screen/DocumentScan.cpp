@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int32_t kElementType14 = 14;
-
 bool HasColorName(const std::vector<SeparationScreen>& rows, const std::string& name) {
     return std::any_of(rows.begin(), rows.end(),
                        [&](const SeparationScreen& row) { return row.strColorName == name; });
@@ -38,8 +36,8 @@ void MergeNewRows(ObjectGroupEntry& existing, const ObjectGroupEntry& read) {
 
 // Leaves: elements that carry a graphic state of their own.
 bool IsFiledLeaf(int32_t type) {
-    return type == ScreenText || type == ScreenPath || type == ScreenImage ||
-           type == ScreenShading || type == kElementType14;
+    return type == HostElementText || type == HostElementPath || type == HostElementImage ||
+           type == HostElementShading || type == HostElementLeaf;
 }
 
 // Walks the elements of a content from the last to the first, past a form already on the
@@ -51,15 +49,15 @@ void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner
         path.push_back(i);
         const HostElement element = HostPDFEditReadGetElement(content, i);
         const int32_t type = HostPDFEditReadGetElementType(element);
-        if (type == ScreenForm) {
+        if (type == HostElementForm) {
             const FormPathStep step(forms, InnerContentOf(element));
             if (step.Entered())
                 ScanElements(view, InnerContentOf(element), path, false, forms);
-        } else if (type == ScreenContainer || type == ScreenGroup) {
+        } else if (type == HostElementContainer || type == HostElementGroup) {
             if (const HostContent inner = InnerContentOf(element))
                 ScanElements(view, inner, path, false, forms);
         } else if (IsFiledLeaf(type)) {
-            if (page && type == ScreenText && HostPDFEditReadGetTextRunCount(element) <= 0)
+            if (page && type == HostElementText && HostPDFEditReadGetTextRunCount(element) <= 0)
                 continue;
             FileScreenedElement(view, path);
         }

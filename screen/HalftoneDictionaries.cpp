@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint16_t kDirect = 0;
-constexpr uint16_t kIndirect = 1;
 constexpr int32_t kCapacity = 3;
 // The dot type whose frequency cell holds a ruling.
 constexpr int kRulingDotTypeId = 29;
@@ -25,19 +23,19 @@ bool IsDict(HostCosObj obj) {
 }
 
 HostCosObj NewDict(HostCosDocument store) {
-    return HostCosMakeDict(store, kIndirect, kCapacity);
+    return HostCosMakeDict(store, HostCosIndirect, kCapacity);
 }
 
 void PutInteger(HostCosDocument store, HostCosObj dict, const char* key, int32_t value) {
-    HostCosPutDictValue(dict, Key(key), HostCosMakeInteger(store, kDirect, value));
+    HostCosPutDictValue(dict, Key(key), HostCosMakeInteger(store, HostCosDirect, value));
 }
 
 void PutName(HostCosDocument store, HostCosObj dict, const char* key, const std::string& name) {
-    HostCosPutDictValue(dict, Key(key), HostCosMakeName(store, kDirect, name.c_str()));
+    HostCosPutDictValue(dict, Key(key), HostCosMakeName(store, HostCosDirect, name.c_str()));
 }
 
 void PutBoolean(HostCosDocument store, HostCosObj dict, const char* key, int value) {
-    HostCosPutDictValue(dict, Key(key), HostCosMakeBoolean(store, kDirect, value != 0));
+    HostCosPutDictValue(dict, Key(key), HostCosMakeBoolean(store, HostCosDirect, value != 0));
 }
 
 // The leading decimal integer of a text, as the standard conversion reads it, kept in range.
@@ -55,7 +53,7 @@ float TextToReal(const std::string& text) {
 }
 
 void PutReal(HostCosDocument store, HostCosObj dict, const char* key, const std::string& text) {
-    HostCosPutDictValue(dict, Key(key), HostCosMakeReal(store, kDirect, TextToReal(text)));
+    HostCosPutDictValue(dict, Key(key), HostCosMakeReal(store, HostCosDirect, TextToReal(text)));
 }
 
 bool IsSet(const std::string& field) {
@@ -89,16 +87,16 @@ void PutScreenKeys(HostCosDocument store, HostCosObj info, const SeparationScree
 
 // The points of a curve text, split at blanks; runs of blanks give no empty points.
 HostCosObj CurveArray(HostCosDocument store, const std::string& curve) {
-    const HostCosObj array = HostCosMakeArray(store, kDirect, kCapacity);
+    const HostCosObj array = HostCosMakeArray(store, HostCosDirect, kCapacity);
     size_t start = 0;
     while (start <= curve.size()) {
         size_t end = curve.find(' ', start);
         if (end == std::string::npos)
             end = curve.size();
         if (end > start) {
-            HostCosInsertArrayItem(
-                array, HostCosGetArrayLength(array),
-                HostCosMakeReal(store, kDirect, TextToReal(curve.substr(start, end - start))));
+            HostCosInsertArrayItem(array, HostCosGetArrayLength(array),
+                                   HostCosMakeReal(store, HostCosDirect,
+                                                   TextToReal(curve.substr(start, end - start))));
         }
         start = end + 1;
     }
@@ -191,6 +189,6 @@ void WriteCurveDictionary(HostCosDocument store, HostCosObj target, int kind,
     if (kind == CurveCalibration)
         PutBoolean(store, target, "KV_bDirect", IsCalibrationDirect(name));
     for (const auto& [separation, curve] : pairs)
-        HostCosPutDictValueByName(target, HostCosMakeName(store, kDirect, separation.c_str()),
+        HostCosPutDictValueByName(target, HostCosMakeName(store, HostCosDirect, separation.c_str()),
                                   CurveArray(store, curve));
 }

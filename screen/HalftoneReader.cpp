@@ -36,7 +36,7 @@ HostCosObj ExtGStateDictOf(HostDocView view, const ObjectPath& path) {
     if (element == nullptr)
         return NullObject();
     HostGraphicState state{};
-    if (HostPDFEditReadGetElementType(element) == ScreenText) {
+    if (HostPDFEditReadGetElementType(element) == HostElementText) {
         if (HostPDFEditReadGetTextRunCount(element) < 1)
             return NullObject();
         HostPDFEditReadGetTextRunGraphicState(element, 1, 0, &state, HostGraphicStateSize);

@@ -44,7 +44,7 @@ bool ChangeExtGState(HostCosDocument store, HostGraphicState& state, const Halft
 
 // Sets the changed ExtGState into the element, or into each run of a text element.
 void ChangeElementHalftone(HostCosDocument store, HostElement element, const HalftoneChange& ht) {
-    if (HostPDFEditReadGetElementType(element) != ScreenText) {
+    if (HostPDFEditReadGetElementType(element) != HostElementText) {
         HostGraphicState state{};
         HostPDFEditReadGetGraphicState(element, &state, HostGraphicStateSize);
         HostExtGState made = nullptr;
@@ -84,11 +84,11 @@ void ApplyHalftoneToElement(HostDocView view, const ObjectPath& path,
     const HostElement element = ElementAt(view, path);
     if (element == nullptr)
         return;
-    const HostCosObj halftone = HostCosMakeDict(store, 1, 3);
+    const HostCosObj halftone = HostCosMakeDict(store, HostCosIndirect, 3);
     if (HostCosGetTypeCode(halftone) != HostCosDict)
         return;
     HostCosPutDictValue(halftone, HostCoreAtomFromString(kHalftoneTypeKey),
-                        HostCosMakeInteger(store, 0, 5));
+                        HostCosMakeInteger(store, HostCosDirect, 5));
     // The last row is the default screen, written as "Default" below.
     for (size_t i = 0; i + 1 < entry.vecSeparations.size(); ++i) {
         const SeparationScreen& row = entry.vecSeparations[i];
@@ -99,11 +99,12 @@ void ApplyHalftoneToElement(HostDocView view, const ObjectPath& path,
             continue;
         if (!ObjectUsesColorant(view, row.strColorName, path))
             continue;
-        const HostCosObj colorant = HostCosMakeDict(store, 1, 3);
+        const HostCosObj colorant = HostCosMakeDict(store, HostCosIndirect, 3);
         WriteColorantHalftone(store, row, colorant);
-        HostCosPutDictValueByName(halftone, HostCosMakeName(store, 0, key.c_str()), colorant);
+        HostCosPutDictValueByName(halftone, HostCosMakeName(store, HostCosDirect, key.c_str()),
+                                  colorant);
     }
-    const HostCosObj fallback = HostCosMakeDict(store, 1, 3);
+    const HostCosObj fallback = HostCosMakeDict(store, HostCosIndirect, 3);
     WriteDefaultHalftone(store, fallback, entry);
     HostCosPutDictValue(halftone, HostCoreAtomFromString(kDefaultColorName), fallback);
     ChangeElementHalftone(store, element, halftone);
@@ -130,14 +131,14 @@ void CommitElementPath(HostDocView view, const ObjectPath& path) {
         if (element == nullptr)
             break;
         switch (HostPDFEditReadGetElementType(element)) {
-        case ScreenForm:
+        case HostElementForm:
             HostPDFEditWriteSetFormContent(element, HostPDFEditWriteGetFormContent(element));
             break;
-        case ScreenContainer:
+        case HostElementContainer:
             HostPDFEditWriteSetContainerContent(element,
                                                 HostPDFEditReadGetContainerContent(element));
             break;
-        case ScreenGroup:
+        case HostElementGroup:
             HostPDFEditWriteSetGroupContent(element, HostPDFEditReadGetGroupContent(element));
             break;
         default:

@@ -32,25 +32,3 @@ constexpr int IDC_SHOWN_INTENDED_PRESS = 1111;
 constexpr int IDC_SHOWN_TONE = 1112;
 constexpr int IDC_SHOWN_ACTUAL_PRESS = 1113;
 constexpr int IDC_CLOSE_VIEW = 8;
-
-// Strings of these dialogs.
-constexpr UINT IDS_OBJECT = 148;
-constexpr UINT IDS_TYPE = 149;
-constexpr UINT IDS_IMAGE = 150;
-constexpr UINT IDS_TEXT = 151;
-constexpr UINT IDS_PATH = 152;
-constexpr UINT IDS_SHADING = 153;
-constexpr UINT IDS_SURE_TO_DELETE = 160;
-constexpr UINT IDS_GROUP_NAME_EMPTY = 161;
-constexpr UINT IDS_COLUMN_NAME = 162;
-constexpr UINT IDS_GROUP_NAME_USED = 165;
-constexpr UINT IDS_OBJECT_GROUP = 177;
-constexpr UINT IDS_COLOR_SPACE = 178;
-constexpr UINT IDS_BLACK = 190;
-constexpr UINT IDS_PAINT_TYPE = 199;
-constexpr UINT IDS_FILL = 200;
-constexpr UINT IDS_STROKE = 201;
-constexpr UINT IDS_GROUP = 223;
-constexpr UINT IDS_COLUMN_PAGES = 224;
-constexpr UINT IDS_ROUND = 237;
-constexpr UINT IDS_DEFAULT = 238;

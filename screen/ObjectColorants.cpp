@@ -67,9 +67,9 @@ void CollectPathColorants(HostElement path, ColorantList& list) {
     HostGraphicState state{};
     HostPDFEditReadGetGraphicState(path, &state, HostGraphicStateSize);
     const uint32_t paint = HostPDFEditReadGetPathPaintOp(path);
-    if (paint & 1)
+    if (paint & HostPaintStroke)
         CollectSpecColorants(state.stroke, list);
-    if (paint & (2 | 4))
+    if (paint & HostPaintAnyFill)
         CollectSpecColorants(state.fill, list);
 }
 
@@ -114,17 +114,17 @@ void CollectElementColorants(HostDocView view, const ObjectPath& path, ColorantL
     if (element == nullptr)
         return;
     switch (HostPDFEditReadGetElementType(element)) {
-    case ScreenImage:
+    case HostElementImage:
         if (const HostColorSpace space = HostPDFEditReadGetImageColorSpace(element))
             CollectColorSpaceColorants(HostPDFEditReadGetColorSpaceCosObj(space), list);
         break;
-    case ScreenText:
+    case HostElementText:
         CollectTextColorants(element, list);
         break;
-    case ScreenPath:
+    case HostElementPath:
         CollectPathColorants(element, list);
         break;
-    case ScreenShading: {
+    case HostElementShading: {
         HostCosObj shading = HostPDFEditReadGetShadingCosObj(element);
         // Mesh shadings are streams: their entries are in the stream's dictionary.
         if (HostCosGetTypeCode(shading) == HostCosStream)

@@ -8,16 +8,6 @@
 
 namespace {
 
-constexpr UINT IDS_TYPE = 149;
-constexpr UINT IDS_TYPE_IMAGE = 150;
-constexpr UINT IDS_TYPE_TEXT = 151;
-constexpr UINT IDS_TYPE_PATH = 152;
-constexpr UINT IDS_TYPE_SHADING = 153;
-constexpr UINT IDS_COLOR_SPACE = 178;
-constexpr UINT IDS_PAINT_TYPE = 199;
-constexpr UINT IDS_FILL = 200;
-constexpr UINT IDS_STROKE = 201;
-
 std::string Text(UINT id) {
     return static_cast<const char*>(LoadScreenString(id));
 }
@@ -29,9 +19,9 @@ std::string Label(UINT id) {
 // "Stroke", "Fill" or both joined by "/".
 std::string PaintText(uint32_t paintOp) {
     std::string text;
-    if (paintOp & 1u)
+    if (paintOp & HostPaintStroke)
         text = Text(IDS_STROKE);
-    if (paintOp & 6u)
+    if (paintOp & HostPaintAnyFill)
         text += (text.empty() ? "" : "/") + Text(IDS_FILL);
     return text;
 }
@@ -41,17 +31,17 @@ std::string PaintText(uint32_t paintOp) {
 std::string ElementTypeText(int32_t type) {
     UINT id = 0;
     switch (type) {
-    case ScreenText:
-        id = IDS_TYPE_TEXT;
+    case HostElementText:
+        id = IDS_TEXT;
         break;
-    case ScreenPath:
-        id = IDS_TYPE_PATH;
+    case HostElementPath:
+        id = IDS_PATH;
         break;
-    case ScreenImage:
-        id = IDS_TYPE_IMAGE;
+    case HostElementImage:
+        id = IDS_IMAGE;
         break;
-    case ScreenShading:
-        id = IDS_TYPE_SHADING;
+    case HostElementShading:
+        id = IDS_SHADING;
         break;
     default:
         return "";
@@ -93,15 +83,15 @@ ObjectInfoLines DescribeElement(HostDocView view, const ObjectPath& path) {
     const int32_t type = HostPDFEditReadGetElementType(element);
     lines.value = ElementTypeText(type);
     switch (type) {
-    case ScreenPath:
+    case HostElementPath:
         lines.label2 = Label(IDS_PAINT_TYPE);
         lines.value2 = PaintText(HostPDFEditReadGetPathPaintOp(element));
         break;
-    case ScreenImage:
+    case HostElementImage:
         lines.label2 = Label(IDS_COLOR_SPACE);
         lines.value2 = ColorSpaceDisplayName(HostPDFEditReadGetImageColorSpace(element));
         break;
-    case ScreenShading:
+    case HostElementShading:
         lines.label2 = Label(IDS_COLOR_SPACE);
         lines.value2 = ReadShadingProperties(view, element).colorSpace;
         break;

@@ -47,11 +47,11 @@ bool IsLastLevel(const ObjectPath& path, int32_t level) {
 
 HostContent InnerContentOf(HostElement element) {
     switch (HostPDFEditReadGetElementType(element)) {
-    case ScreenForm:
+    case HostElementForm:
         return HostPDFEditWriteGetFormContent(element);
-    case ScreenContainer:
+    case HostElementContainer:
         return HostPDFEditReadGetContainerContent(element);
-    case ScreenGroup:
+    case HostElementGroup:
         return HostPDFEditReadGetGroupContent(element);
     default:
         return nullptr;
@@ -93,7 +93,7 @@ bool LocatePageElementBBox(HostDocView view, const ObjectPath& path, int32_t* le
     const HostContent inner = InnerContentOf(element);
     if (inner == nullptr)
         return false;
-    if (HostPDFEditReadGetElementType(element) == ScreenForm) {
+    if (HostPDFEditReadGetElementType(element) == HostElementForm) {
         HostFixedMatrix form{};
         HostPDFEditWriteGetFormMatrix(element, &form);
         const HostFixedMatrix running = *matrix;

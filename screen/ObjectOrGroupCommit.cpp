@@ -11,15 +11,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr UINT IDS_GROUP_NAME_EMPTY = 161;
-constexpr UINT IDS_GROUP_NAME_USED = 165;
-constexpr UINT IDS_OLD_SCREENS_GO = 183;
-constexpr UINT IDS_ROUND = 237;
-
-} // namespace
-
 void CObjectOrGroupDlg::BuildObjectDefaults() {
     ColorantList colorants;
     for (const ObjectPath& path : vecCheckedPaths) {

@@ -58,9 +58,9 @@ bool ElementHit(const WalkedElement& walked, HostFixed h, HostFixed v) {
     if (!BoxHolds(walked.box, h, v))
         return false;
     const HostFixedPoint inContent = PointInContent(h, v, walked.matrix);
-    if (walked.type == ScreenText && !AnyTextRunHolds(walked.element, inContent))
+    if (walked.type == HostElementText && !AnyTextRunHolds(walked.element, inContent))
         return false;
-    return walked.type == ScreenPath || ClipLetsThrough(walked.element, inContent);
+    return walked.type == HostElementPath || ClipLetsThrough(walked.element, inContent);
 }
 
 bool BoxInside(const HostFixedRect& box, const HostFixedRect& rect) {

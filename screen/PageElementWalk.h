@@ -10,10 +10,10 @@
 
 #include <optional>
 
-// The element types a pick can name: text, path, image and the two shading kinds.
+// The element types a pick can name: text, path, image, shading and the other leaf kind.
 inline bool IsPickableType(int32_t type) {
-    return type == ScreenText || type == ScreenPath || type == ScreenImage || type == 14 ||
-           type == ScreenShading;
+    return type == HostElementText || type == HostElementPath || type == HostElementImage ||
+           type == HostElementLeaf || type == HostElementShading;
 }
 
 // Content in a hidden layer is passed over with all it holds. Every element is asked: the host
@@ -53,7 +53,7 @@ bool WalkPageElement(HostLayerContext layers, HostElement element, const HostFix
             HostAcroSupportTransformRect(&walked.box, matrix, &box);
         return visit(walked);
     }
-    if (type == ScreenForm) {
+    if (type == HostElementForm) {
         const FormPathStep step(forms, InnerContentOf(element));
         if (!step.Entered())
             return false;
@@ -63,7 +63,7 @@ bool WalkPageElement(HostLayerContext layers, HostElement element, const HostFix
             HostAcroSupportConcatMatrix(&running, &running, matrix);
         return WalkPageElements(layers, InnerContentOf(element), &running, path, forms, visit);
     }
-    if (type == ScreenContainer || type == ScreenGroup)
+    if (type == HostElementContainer || type == HostElementGroup)
         return WalkPageElements(layers, InnerContentOf(element), matrix, path, forms, visit);
     return false;
 }

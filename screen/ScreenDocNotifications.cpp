@@ -60,7 +60,7 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
         const HostCosObj page = pageList.At(index);
         if (HostCosGetTypeCode(page) != HostCosDict)
             continue;
-        HostCosPutDictValue(page, marker, HostCosMakeBoolean(cosDoc, 0, 1));
+        HostCosPutDictValue(page, marker, HostCosMakeBoolean(cosDoc, HostCosDirect, 1));
         if (std::find(known.begin(), known.end(), index) == known.end())
             known.push_back(index);
     }

@@ -55,14 +55,3 @@ struct SelectedObject {
 };
 
 enum ColorMode { ColorModeGray = 0, ColorModeCMYK = 1, ColorModeHiFi = 2 };
-
-// The host's element type codes this plug-in reads.
-enum ScreenElementType : int32_t {
-    ScreenText = 1,
-    ScreenPath = 2,
-    ScreenImage = 3,
-    ScreenForm = 4,
-    ScreenContainer = 12,
-    ScreenShading = 16,
-    ScreenGroup = 17,
-};

@@ -10,7 +10,7 @@ HostCosDocument CosDocumentOf(HostDocView view) {
 }
 
 HostCosObj NoPage(HostDocView view) {
-    return HostCosMakeBoolean(CosDocumentOf(view), 0, 0);
+    return HostCosMakeBoolean(CosDocumentOf(view), HostCosDirect, 0);
 }
 
 bool IsPageNode(HostCosObj node) {

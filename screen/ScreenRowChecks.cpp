@@ -1,7 +1,6 @@
 // The check of every screen row before "Ok" and "Apply" take the rows.
 #include "EnglishMessageBox.h"
 #include "ScreenCatalogue.h"
-#include "ScreenListStrings.h"
 #include "ScreenRowList.h"
 #include "ScreenStrings.h"
 #include "ScreenValueRules.h"

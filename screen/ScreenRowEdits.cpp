@@ -2,7 +2,6 @@
 // when its dot type changes.
 #include "ListCellHitTest.h"
 #include "ScreenCatalogue.h"
-#include "ScreenListStrings.h"
 #include "ScreenRowList.h"
 #include "ScreenServerTables.h"
 #include "ScreenStrings.h"

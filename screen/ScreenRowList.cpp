@@ -1,7 +1,6 @@
 #include "ScreenRowList.h"
 
 #include "ScreenDocData.h"
-#include "ScreenListStrings.h"
 #include "ScreenServerTables.h"
 #include "ScreenStrings.h"
 

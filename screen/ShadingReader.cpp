@@ -33,7 +33,7 @@ ShadingProperties ReadShadingProperties(HostDocView view, HostElement shading) {
             const HostCosDocument cosDoc =
                 HostPDModelGetCosDocument(HostAcroViewDocViewGetDocument(view));
             const auto value = [&](const char* key) {
-                return HostCosGetDictValueByName(dict, HostCosMakeName(cosDoc, 0, key));
+                return HostCosGetDictValueByName(dict, HostCosMakeName(cosDoc, HostCosDirect, key));
             };
             const HostCosObj type = value("ShadingType");
             if (HostCosGetTypeCode(type) == HostCosInteger)

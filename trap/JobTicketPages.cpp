@@ -34,14 +34,14 @@ std::vector<Region> PageRegions(const TrapZoneStore& zones, int32_t page) {
 }
 
 HostCosObj WriteRegion(HostCosDocument cosDoc, const Region& region) {
-    const HostCosObj dict = HostCosMakeDict(cosDoc, TicketIndirect, 3);
-    const HostCosObj quad = HostCosMakeArray(cosDoc, TicketDirect, TrapZoneQuadValues);
+    const HostCosObj dict = HostCosMakeDict(cosDoc, HostCosIndirect, 3);
+    const HostCosObj quad = HostCosMakeArray(cosDoc, HostCosDirect, TrapZoneQuadValues);
     for (int32_t k = 0; k < TrapZoneQuadValues; ++k)
         HostCosPutArrayItem(quad, k,
                             TicketReal(cosDoc, HostAcroSupportFixedToFloat(region.zone->quad[k])));
     TicketPut(dict, "TP", TicketName(cosDoc, TicketZoneKey(region.number)));
     TicketPut(dict, "TZ", quad);
-    TicketPut(dict, "HLVN_Index", HostCosMakeInteger(cosDoc, TicketDirect, region.number));
+    TicketPut(dict, "HLVN_Index", HostCosMakeInteger(cosDoc, HostCosDirect, region.number));
     return dict;
 }
 
@@ -49,15 +49,15 @@ HostCosObj WriteRegion(HostCosDocument cosDoc, const Region& region) {
 
 void WriteTicketPage(HostCosDocument cosDoc, const DocTrapData& data, HostCosObj pages,
                      int32_t page, TicketShared& shared) {
-    const HostCosObj pageDict = HostCosMakeDict(cosDoc, TicketIndirect, 6);
+    const HostCosObj pageDict = HostCosMakeDict(cosDoc, HostCosIndirect, 6);
     HostCosPutArrayItem(pages, page, pageDict);
     const std::vector<Region> regions = PageRegions(*data.pZones, page);
     const auto n = static_cast<int32_t>(regions.size());
-    const HostCosObj params = HostCosMakeDict(cosDoc, TicketIndirect, n);
-    const HostCosObj trapRegions = HostCosMakeArray(cosDoc, TicketIndirect, n);
-    const HostCosObj where = HostCosMakeArray(cosDoc, TicketDirect, 2);
-    HostCosPutArrayItem(where, 0, HostCosMakeInteger(cosDoc, TicketDirect, page));
-    HostCosPutArrayItem(where, 1, HostCosMakeInteger(cosDoc, TicketDirect, page));
+    const HostCosObj params = HostCosMakeDict(cosDoc, HostCosIndirect, n);
+    const HostCosObj trapRegions = HostCosMakeArray(cosDoc, HostCosIndirect, n);
+    const HostCosObj where = HostCosMakeArray(cosDoc, HostCosDirect, 2);
+    HostCosPutArrayItem(where, 0, HostCosMakeInteger(cosDoc, HostCosDirect, page));
+    HostCosPutArrayItem(where, 1, HostCosMakeInteger(cosDoc, HostCosDirect, page));
     TicketPut(pageDict, "TP", params);
     TicketPut(pageDict, "TR", trapRegions);
     TicketPut(pageDict, "JTF", shared.fileRef);
@@ -74,11 +74,12 @@ void WriteTicketPage(HostCosDocument cosDoc, const DocTrapData& data, HostCosObj
             TicketPut(params, key, shared.globalParams);
             continue;
         }
-        const HostCosObj zoneParams = HostCosMakeDict(cosDoc, TicketIndirect, 25);
+        const HostCosObj zoneParams = HostCosMakeDict(cosDoc, HostCosIndirect, 25);
         if (region.number == 0)
             shared.globalParams = zoneParams;
         TicketPut(params, key, zoneParams);
-        TicketPut(zoneParams, "E", HostCosMakeBoolean(cosDoc, TicketDirect, region.zone->bEnabled));
+        TicketPut(zoneParams, "E",
+                  HostCosMakeBoolean(cosDoc, HostCosDirect, region.zone->bEnabled));
         // Every zone is given a set when it is made; one that lacks it is written with the
         // built-in set, so the ticket stays complete.
         const TrapParamSet* set =

@@ -52,7 +52,7 @@ void ReadRegion(HostCosObj region, HostCosObj params, uint16_t page, uint16_t po
     const CString key = TicketZoneKey(z);
     const char* named = TicketNameAt(region, "TP");
     if (named == nullptr || key != named)
-        TicketPut(region, "TP", HostCosMakeName(reading.cosDoc, TicketDirect, key));
+        TicketPut(region, "TP", HostCosMakeName(reading.cosDoc, HostCosDirect, key));
     const HostCosObj zoneParams = TicketGet(params, key, HostCosDict);
     const HostCosObj enabled = TicketGet(zoneParams, "E", HostCosBoolean);
 

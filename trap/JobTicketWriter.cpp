@@ -32,7 +32,7 @@ struct ParamsWriter {
             TicketPut(dict, key, TicketName(cosDoc, name));
     }
     void flag(const char* key, int16_t value) {
-        TicketPut(dict, key, HostCosMakeBoolean(cosDoc, TicketDirect, value != 0));
+        TicketPut(dict, key, HostCosMakeBoolean(cosDoc, HostCosDirect, value != 0));
     }
 };
 
@@ -40,34 +40,34 @@ struct ParamsWriter {
 // the colorant-control dictionary.
 HostCosObj WriteInks(HostCosDocument cosDoc, const InkSet& inks, HostCosObj control) {
     const int32_t count = inks.GetCount();
-    const HostCosObj inksDict = HostCosMakeDict(cosDoc, TicketIndirect, 3);
-    const HostCosObj ca = HostCosMakeArray(cosDoc, TicketIndirect, 1);
-    const HostCosObj co = HostCosMakeArray(cosDoc, TicketIndirect, count);
-    const HostCosObj cp = HostCosMakeArray(cosDoc, TicketIndirect, count);
-    const HostCosObj to = HostCosMakeArray(cosDoc, TicketIndirect, count);
-    const HostCosObj cd = HostCosMakeDict(cosDoc, TicketIndirect, count);
+    const HostCosObj inksDict = HostCosMakeDict(cosDoc, HostCosIndirect, 3);
+    const HostCosObj ca = HostCosMakeArray(cosDoc, HostCosIndirect, 1);
+    const HostCosObj co = HostCosMakeArray(cosDoc, HostCosIndirect, count);
+    const HostCosObj cp = HostCosMakeArray(cosDoc, HostCosIndirect, count);
+    const HostCosObj to = HostCosMakeArray(cosDoc, HostCosIndirect, count);
+    const HostCosObj cd = HostCosMakeDict(cosDoc, HostCosIndirect, count);
     TicketPut(inksDict, "TO", to);
     TicketPut(inksDict, "CD", cd);
     if (!inks.GetName().IsEmpty())
         TicketPut(inksDict, "CSN", TicketName(cosDoc, inks.GetName()));
     for (int32_t i = 0; i < count; ++i) {
         const InkEntry& ink = *inks.GetInk(static_cast<uint16_t>(i));
-        const HostCosObj name = HostCosMakeNameFromAtom(cosDoc, TicketDirect, ink.atom);
+        const HostCosObj name = HostCosMakeNameFromAtom(cosDoc, HostCosDirect, ink.atom);
         HostCosPutArrayItem(co, i, name);
-        HostCosPutArrayItem(cp, i, HostCosMakeNameFromAtom(cosDoc, TicketDirect, ink.atom));
-        HostCosPutArrayItem(to, i, HostCosMakeNameFromAtom(cosDoc, TicketDirect, ink.atom));
-        const HostCosObj colorant = HostCosMakeDict(cosDoc, TicketIndirect, 5);
+        HostCosPutArrayItem(cp, i, HostCosMakeNameFromAtom(cosDoc, HostCosDirect, ink.atom));
+        HostCosPutArrayItem(to, i, HostCosMakeNameFromAtom(cosDoc, HostCosDirect, ink.atom));
+        const HostCosObj colorant = HostCosMakeDict(cosDoc, HostCosIndirect, 5);
         HostCosPutDictValueByName(cd, name, colorant);
-        TicketPut(colorant, "CN", HostCosMakeNameFromAtom(cosDoc, TicketDirect, ink.atom));
+        TicketPut(colorant, "CN", HostCosMakeNameFromAtom(cosDoc, HostCosDirect, ink.atom));
         TicketPut(colorant, "CT", TicketName(cosDoc, InkTypeName(ink.nInkType)));
         TicketPut(colorant, "ND", TicketReal(cosDoc, ink.fDensity));
     }
     TicketPut(control, "CA", ca);
     TicketPut(control, "CO", co);
     TicketPut(control, "CP", cp);
-    TicketPut(control, "S", HostCosMakeBoolean(cosDoc, TicketDirect, 1));
+    TicketPut(control, "S", HostCosMakeBoolean(cosDoc, HostCosDirect, 1));
     TicketPut(control, "HLVN_SpotPolicy",
-              HostCosMakeInteger(cosDoc, TicketDirect, g_TrapPrefs.nSpotPolicy));
+              HostCosMakeInteger(cosDoc, HostCosDirect, g_TrapPrefs.nSpotPolicy));
     return inksDict;
 }
 
@@ -91,40 +91,40 @@ HostCosObj WriteJobTicket(HostDocView view) {
     if (data == nullptr || !data->pInkSet || !data->pZones || !data->pParamSets)
         return HostCosMakeNull();
 
-    const HostCosObj root = HostCosMakeDict(cosDoc, TicketIndirect, 3);
-    const HostCosObj authors = HostCosMakeArray(cosDoc, TicketDirect, 1);
-    const HostCosObj contentsList = HostCosMakeArray(cosDoc, TicketIndirect, 1);
+    const HostCosObj root = HostCosMakeDict(cosDoc, HostCosIndirect, 3);
+    const HostCosObj authors = HostCosMakeArray(cosDoc, HostCosDirect, 1);
+    const HostCosObj contentsList = HostCosMakeArray(cosDoc, HostCosIndirect, 1);
     TicketPut(root, "A", authors);
     TicketPut(root, "V", TicketReal(cosDoc, 1.0f));
     TicketPut(root, "Cn", contentsList);
-    const HostCosObj author = HostCosMakeDict(cosDoc, TicketIndirect, 2);
-    TicketPut(author, "Au", HostCosMakeString(cosDoc, TicketDirect, kAuthor, sizeof kAuthor - 1));
-    TicketPut(author, "JTM", HostCosMakeString(cosDoc, TicketDirect, kAuthor, sizeof kAuthor - 1));
+    const HostCosObj author = HostCosMakeDict(cosDoc, HostCosIndirect, 2);
+    TicketPut(author, "Au", HostCosMakeString(cosDoc, HostCosDirect, kAuthor, sizeof kAuthor - 1));
+    TicketPut(author, "JTM", HostCosMakeString(cosDoc, HostCosDirect, kAuthor, sizeof kAuthor - 1));
     HostCosPutArrayItem(authors, 0, author);
-    const HostCosObj contents = HostCosMakeDict(cosDoc, TicketIndirect, 3);
+    const HostCosObj contents = HostCosMakeDict(cosDoc, HostCosIndirect, 3);
     HostCosPutArrayItem(contentsList, 0, contents);
-    const HostCosObj documents = HostCosMakeArray(cosDoc, TicketIndirect, 1);
+    const HostCosObj documents = HostCosMakeArray(cosDoc, HostCosIndirect, 1);
     TicketPut(contents, "TSS", TicketName(cosDoc, "Contents"));
     TicketPut(contents, "Type", TicketName(cosDoc, "JobTicketsContents"));
     TicketPut(contents, "D", documents);
 
-    const HostCosObj docDict = HostCosMakeDict(cosDoc, TicketIndirect, 5);
+    const HostCosObj docDict = HostCosMakeDict(cosDoc, HostCosIndirect, 5);
     HostCosPutArrayItem(documents, 0, docDict);
-    const HostCosObj emptyParams = HostCosMakeDict(cosDoc, TicketDirect, 1);
-    const HostCosObj emptyRegions = HostCosMakeArray(cosDoc, TicketDirect, 1);
-    const HostCosObj pages = HostCosMakeArray(cosDoc, TicketIndirect, pageCount);
+    const HostCosObj emptyParams = HostCosMakeDict(cosDoc, HostCosDirect, 1);
+    const HostCosObj emptyRegions = HostCosMakeArray(cosDoc, HostCosDirect, 1);
+    const HostCosObj pages = HostCosMakeArray(cosDoc, HostCosIndirect, pageCount);
     TicketShared shared;
-    shared.colorants = HostCosMakeDict(cosDoc, TicketIndirect, 2);
-    shared.control = HostCosMakeDict(cosDoc, TicketIndirect, 5);
+    shared.colorants = HostCosMakeDict(cosDoc, HostCosIndirect, 2);
+    shared.control = HostCosMakeDict(cosDoc, HostCosIndirect, 5);
     TicketPut(shared.colorants, "D", WriteInks(cosDoc, *data->pInkSet, shared.control));
-    TicketPut(shared.colorants, "T", HostCosMakeBoolean(cosDoc, TicketDirect, 1));
+    TicketPut(shared.colorants, "T", HostCosMakeBoolean(cosDoc, HostCosDirect, 1));
     TicketPut(docDict, "TP", emptyParams);
     TicketPut(docDict, "TR", emptyRegions);
     TicketPut(docDict, "P", pages);
     TicketPut(docDict, "T", shared.colorants);
     TicketPut(docDict, "Co", shared.control);
 
-    shared.fileRef = HostCosMakeDict(cosDoc, TicketIndirect, 1);
+    shared.fileRef = HostCosMakeDict(cosDoc, HostCosIndirect, 1);
     TicketPut(shared.fileRef, "Fi", TicketName(cosDoc, "This"));
     shared.globalParams = HostCosMakeNull();
     for (int32_t p = 0; p < pageCount; ++p)

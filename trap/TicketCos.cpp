@@ -7,11 +7,11 @@ void TicketPut(HostCosObj dict, const char* key, HostCosObj value) {
 }
 
 HostCosObj TicketReal(HostCosDocument cosDoc, float value) {
-    return HostCosMakeReal(cosDoc, TicketDirect, std::isfinite(value) ? value : 0.0f);
+    return HostCosMakeReal(cosDoc, HostCosDirect, std::isfinite(value) ? value : 0.0f);
 }
 
 HostCosObj TicketName(HostCosDocument cosDoc, const char* text) {
-    return HostCosMakeName(cosDoc, TicketDirect, text);
+    return HostCosMakeName(cosDoc, HostCosDirect, text);
 }
 
 bool IsCosType(HostCosObj obj, int32_t type) {

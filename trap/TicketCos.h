@@ -7,9 +7,6 @@
 
 #include <optional>
 
-constexpr uint16_t TicketDirect = 0;
-constexpr uint16_t TicketIndirect = 1;
-
 void TicketPut(HostCosObj dict, const char* key, HostCosObj value);
 // A real of the value; a value that is no number (never a valid PDF real) is stored as 0.
 HostCosObj TicketReal(HostCosDocument cosDoc, float value);

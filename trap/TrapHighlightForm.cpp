@@ -11,11 +11,13 @@ double HighlightChannel(int shift) {
 }
 
 void PutName(HostCosDocument cosDoc, HostCosObj dict, const char* key, const char* name) {
-    HostCosPutDictValue(dict, HostCoreAtomFromString(key), HostCosMakeName(cosDoc, 0, name));
+    HostCosPutDictValue(dict, HostCoreAtomFromString(key),
+                        HostCosMakeName(cosDoc, HostCosDirect, name));
 }
 
 void PutInteger(HostCosDocument cosDoc, HostCosObj dict, const char* key, int32_t value) {
-    HostCosPutDictValue(dict, HostCoreAtomFromString(key), HostCosMakeInteger(cosDoc, 0, value));
+    HostCosPutDictValue(dict, HostCoreAtomFromString(key),
+                        HostCosMakeInteger(cosDoc, HostCosDirect, value));
 }
 
 } // namespace
@@ -43,24 +45,25 @@ void DrawTrapHighlightForm(HostPageView pv, HostCosDocument cosDoc, ContentBuffe
                            int32_t formType, HostCosObj resources, const TrapVisibleArea& area) {
     uint32_t length = 0;
     const char* bytes = content->WriteAt(0, content->length, false, &length);
-    HostCosObj attributes = HostCosMakeDict(cosDoc, 0, 6);
+    HostCosObj attributes = HostCosMakeDict(cosDoc, HostCosDirect, 6);
     PutName(cosDoc, attributes, "Type", "XObject");
     PutName(cosDoc, attributes, "Subtype", "Form");
     PutInteger(cosDoc, attributes, "FormType", formType);
     PutInteger(cosDoc, attributes, "Length", static_cast<int32_t>(length));
-    HostCosObj bbox = HostCosMakeArray(cosDoc, 0, 4);
+    HostCosObj bbox = HostCosMakeArray(cosDoc, HostCosDirect, 4);
     const HostFixed corners[] = {0, 0, area.page.right - area.page.left,
                                  area.page.top - area.page.bottom};
     for (int32_t i = 0; i < 4; ++i)
-        HostCosPutArrayItem(bbox, i,
-                            HostCosMakeReal(cosDoc, 0, HostAcroSupportFixedToFloat(corners[i])));
+        HostCosPutArrayItem(
+            bbox, i,
+            HostCosMakeReal(cosDoc, HostCosDirect, HostAcroSupportFixedToFloat(corners[i])));
     HostCosPutDictValue(attributes, HostCoreAtomFromString("BBox"), bbox);
     if (HostCosGetTypeCode(resources) != HostCosNull)
         HostCosPutDictValue(attributes, HostCoreAtomFromString("Resources"), resources);
 
     HostStream source = HostAcroSupportOpenMemoryStream(bytes, length);
-    HostCosObj form = HostCosMakeStream(cosDoc, 1, source, 0, 1, attributes, HostCosMakeNull(),
-                                        static_cast<int32_t>(length));
+    HostCosObj form = HostCosMakeStream(cosDoc, HostCosIndirect, source, 0, 1, attributes,
+                                        HostCosMakeNull(), static_cast<int32_t>(length));
     HostAcroViewPageViewDrawCosObj(pv, form, &area.device);
     HostCosFreeObject(form);
     // The attributes and an indirect copy of the resources outlive the form that held them:

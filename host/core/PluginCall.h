@@ -1,6 +1,8 @@
 // Every call from the host into a plug-in procedure runs inside a frame of the host's own, as
 // in the real host: a raise that no plug-in frame catches ends that procedure with the host's
-// alert, and the host carries on as if the procedure had answered false.
+// alert, and the host carries on as if the procedure had answered false. A qpdf failure that
+// reached the plug-in as a C++ exception (qpdf reads a damaged object, or parses a text, with a
+// warning it raises) ends the procedure the same way, as the file error it is.
 #pragma once
 
 #include "core/Callbacks.h"
@@ -8,6 +10,8 @@
 #include "core/ExceptionFrames.h"
 #include "core/StrictMode.h"
 #include "host/HostCallbacks.h"
+
+#include <qpdf/QPDFExc.hh>
 
 #include <string>
 #include <type_traits>
@@ -48,6 +52,12 @@ template <class R, class F> R callIntoPlugin(const char* what, R onRaise, F&& ca
             throw;
         frames.pop();
         reportUncaughtRaise(what, frames.lastCode());
+        if constexpr (!std::is_void_v<R>)
+            return onRaise;
+    } catch (const QPDFExc&) {
+        while (frames.depth() > depth)
+            frames.pop();
+        reportUncaughtRaise(what, FileError);
         if constexpr (!std::is_void_v<R>)
             return onRaise;
     } catch (...) {

@@ -18,7 +18,7 @@ inline Element& elementOf(HostElement handle) {
 
 // The element, which must be of one of the types (a container where a path is given raises
 // "Bad parameter.").
-inline Element& elementOf(HostElement handle, ElementType type) {
+inline Element& elementOf(HostElement handle, HostElementType type) {
     Element& element = elementOf(handle);
     if (element.type != type)
         raise(BadParameter);
@@ -39,7 +39,7 @@ inline Element& elementToKeep(HostElement handle) {
     return element;
 }
 
-inline Element& elementToKeep(HostElement handle, ElementType type) {
+inline Element& elementToKeep(HostElement handle, HostElementType type) {
     Element& element = elementOf(handle, type);
     keepTreeOf(handle);
     return element;

@@ -236,7 +236,7 @@ private:
     bool numbersAt(size_t from, size_t count);
     QPDFObjectHandle resource(const char* category, QPDFObjectHandle name);
 
-    std::shared_ptr<Element> make(ElementType type);
+    std::shared_ptr<Element> make(HostElementType type);
     void add(const std::shared_ptr<Element>& element);
     void markPoint(bool withProperties);
     void paint(uint32_t paintOp, bool close);
@@ -412,7 +412,7 @@ QPDFObjectHandle ContentParser::resource(const char* category, QPDFObjectHandle 
     return dict.getKey(name.getName());
 }
 
-std::shared_ptr<Element> ContentParser::make(ElementType type) {
+std::shared_ptr<Element> ContentParser::make(HostElementType type) {
     auto element = Element::make(doc_, type);
     element->state = currentGraphic();
     element->clip = state_.clip;
@@ -492,11 +492,11 @@ void ContentParser::paint(uint32_t paintOp, bool close) {
     if (close)
         path_.push_back({'h', {}});
     if (paintOp != 0 && !path_.empty()) {
-        auto element = make(PathElement);
+        auto element = make(HostElementPath);
         element->path() = path_;
         element->paintOp() = paintOp;
         element->box = pathBox(path_, state_.ctm);
-        if (paintOp & PaintStroke) {
+        if (paintOp & HostPaintStroke) {
             const Matrix& m = state_.ctm;
             const double scale = std::sqrt(std::abs(m.a * m.d - m.b * m.c));
             element->box = element->box.grown(state_.graphic->lineWidth * scale / 2);
@@ -564,7 +564,7 @@ void ContentParser::setDevice(Colour& colour, const char* family, size_t count) 
 }
 
 void ContentParser::beginText() {
-    text_ = make(TextElement);
+    text_ = make(HostElementText);
     text_->textFromBT() = true;
     textSplit_ = false;
     moves_.clear();
@@ -601,7 +601,7 @@ void ContentParser::endText(bool split) {
     }
     text_.reset();
     if (split) {
-        text_ = make(TextElement);
+        text_ = make(HostElementText);
         textSplit_ = true;
     }
 }
@@ -686,7 +686,7 @@ void ContentParser::xobject() {
         warn("XObject " + operands_[0].getName() + " is neither an image nor a form; ignored");
         return;
     }
-    auto element = make(form ? FormElement : ImageElement);
+    auto element = make(form ? HostElementForm : HostElementImage);
     element->resourceName() = operands_[0].getName().substr(1);
     element->object() = object;
     if (dict.getKey("/OC").isDictionary())
@@ -724,7 +724,7 @@ void ContentParser::inlineImage() {
         warn("inline image dictionary with an odd number of entries; ignored");
         return;
     }
-    auto element = make(ImageElement);
+    auto element = make(HostElementImage);
     auto& inlined = element->objectParts().inlineImage;
     inlined = std::make_unique<InlineImage>();
     inlined->entries = inlineEntries_;
@@ -745,7 +745,7 @@ void ContentParser::shading() {
             warn("shading " + operands_[0].unparse() + " is not a dictionary or stream");
         return;
     }
-    auto element = make(ShadingElement);
+    auto element = make(HostElementShading);
     element->resourceName() = operands_[0].getName().substr(1);
     element->object() = object;
     QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
@@ -761,7 +761,7 @@ void ContentParser::beginMarked(bool withProperties) {
     const bool inText = text_ != nullptr;
     if (inText)
         endText(false);
-    auto element = make(ContainerElement);
+    auto element = make(HostElementContainer);
     element->tag() = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
     element->children() = std::make_shared<Content>(doc_);
     element->children()->resources = root_.resources;
@@ -789,7 +789,7 @@ void ContentParser::beginMarked(bool withProperties) {
     // start a level of their own.
     state_.levelSaved = false;
     if (inText) {
-        text_ = make(TextElement);
+        text_ = make(HostElementText);
         textSplit_ = true;
     }
 }
@@ -830,7 +830,7 @@ void ContentParser::endMarked() {
     layers_.pop_back();
     state_.levelSaved = false;
     if (inText) {
-        text_ = make(TextElement);
+        text_ = make(HostElementText);
         textSplit_ = true;
     }
 }
@@ -975,29 +975,29 @@ void ContentParser::dispatch(Op op) {
         path_.push_back({'r', {{number(0), number(1)}, {number(2), number(3)}}});
         break;
     case Op::Stroke:
-        paint(PaintStroke, false);
+        paint(HostPaintStroke, false);
         break;
     case Op::CloseStroke:
-        paint(PaintStroke, true);
+        paint(HostPaintStroke, true);
         break;
     case Op::Fill:
     case Op::FillOld:
-        paint(PaintFill, false);
+        paint(HostPaintFill, false);
         break;
     case Op::FillEvenOdd:
-        paint(PaintEvenOddFill, false);
+        paint(HostPaintEvenOddFill, false);
         break;
     case Op::FillStroke:
-        paint(PaintFill | PaintStroke, false);
+        paint(HostPaintFill | HostPaintStroke, false);
         break;
     case Op::FillStrokeEvenOdd:
-        paint(PaintEvenOddFill | PaintStroke, false);
+        paint(HostPaintEvenOddFill | HostPaintStroke, false);
         break;
     case Op::CloseFillStroke:
-        paint(PaintFill | PaintStroke, true);
+        paint(HostPaintFill | HostPaintStroke, true);
         break;
     case Op::CloseFillStrokeEvenOdd:
-        paint(PaintEvenOddFill | PaintStroke, true);
+        paint(HostPaintEvenOddFill | HostPaintStroke, true);
         break;
     case Op::EndPath:
         paint(0, false);

@@ -167,7 +167,7 @@ void ContentStore::commitForms(Content& content, std::map<QPDFObjGen, bool>& vis
     for (const auto& element : content.elements) {
         if (element->children())
             commitForms(*element->children(), visited);
-        if (element->type != FormElement)
+        if (element->type != HostElementForm)
             continue;
         const QPDFObjGen key = element->object().getObjGen();
         auto form = forms_.find(key);

@@ -9,6 +9,8 @@
 #include "pdfedit/SharedGraphicState.h"
 #include "pdfedit/TreeHandles.h"
 
+#include "host/HostPDFEditRead.h"
+
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <cstddef>
@@ -21,19 +23,6 @@ namespace host {
 
 class Document;
 class Element;
-
-enum ElementType : int32_t {
-    TextElement = 1,
-    PathElement = 2,
-    ImageElement = 3,
-    FormElement = 4,
-    ContainerElement = 12,
-    ShadingElement = 16,
-    GroupElement = 17,
-};
-
-// Path painting bits, as HostPDFEditReadGetPathPaintOp answers them.
-enum PaintOp : uint32_t { PaintStroke = 1, PaintFill = 2, PaintEvenOddFill = 4 };
 
 // The box of a path's points (curve control points included, which bounds the curve).
 Box pathBox(const Path& path, const Matrix& m);
@@ -232,14 +221,14 @@ private:
 class Element {
 public:
     // A new element of the type, with the empty parts of its type.
-    static std::shared_ptr<Element> make(Document& doc, ElementType type);
+    static std::shared_ptr<Element> make(Document& doc, HostElementType type);
     ~Element();
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
     HostElement handle() { return static_cast<HostElement>(treeHandle(slot_)); }
     Document& document() { return doc_; }
 
-    ElementType type;
+    HostElementType type;
     SharedGraphicState state;
     Box box;
     std::shared_ptr<Clip> clip; // null: no clip
@@ -253,12 +242,12 @@ public:
 
     // The parts of the element's type. Asked of an element of another type, they answer an
     // empty part (no runs, no path, no object) that is not kept.
-    std::vector<TextRun>& runs() { return part<TextParts>(TextElement).runs; }
-    bool& textFromBT() { return part<TextParts>(TextElement).fromBT; }
-    Path& path() { return part<PathParts>(PathElement).path; }
-    uint32_t& paintOp() { return part<PathParts>(PathElement).paintOp; }
+    std::vector<TextRun>& runs() { return part<TextParts>(HostElementText).runs; }
+    bool& textFromBT() { return part<TextParts>(HostElementText).fromBT; }
+    Path& path() { return part<PathParts>(HostElementPath).path; }
+    uint32_t& paintOp() { return part<PathParts>(HostElementPath).paintOp; }
     ObjectParts& objectParts();
-    FormParts& formParts() { return part<FormParts>(FormElement); }
+    FormParts& formParts() { return part<FormParts>(HostElementForm); }
     std::string& resourceName() { return objectParts().resourceName; }
     QPDFObjectHandle& object() { return objectParts().object; }
     // Inline image: null for an XObject.
@@ -275,7 +264,7 @@ public:
     std::string inlinePropertiesText();
 
 private:
-    template <class T> T& part(ElementType wanted) {
+    template <class T> T& part(HostElementType wanted) {
         if (type == wanted)
             return static_cast<T&>(*parts_);
         static thread_local T empty;
@@ -284,7 +273,7 @@ private:
     }
 
 protected:
-    Element(Document& doc, ElementType type, ElementParts* parts);
+    Element(Document& doc, HostElementType type, ElementParts* parts);
 
 private:
     friend class TreeHandles;

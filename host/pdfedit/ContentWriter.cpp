@@ -164,11 +164,11 @@ void Writer::unplaced(Element& element) {
 }
 
 void Writer::write(Element& element) {
-    if (element.type == ContainerElement) {
+    if (element.type == HostElementContainer) {
         container(element);
         return;
     }
-    if (element.type == GroupElement) {
+    if (element.type == HostElementGroup) {
         // The group's Q restores the context it began in, whatever was written inside.
         put("q");
         const ContextStep* at = at_;
@@ -184,7 +184,7 @@ void Writer::write(Element& element) {
     }
     const bool placed = reach(element.context.get());
     current_ = placed && element.context ? element.context->ctm() : Matrix{};
-    if (element.type == TextElement) {
+    if (element.type == HostElementText) {
         text(element, placed);
         return;
     }
@@ -193,19 +193,19 @@ void Writer::write(Element& element) {
         unplaced(element);
     extGState(*element.state);
     switch (element.type) {
-    case PathElement:
+    case HostElementPath:
         if (!placed)
             matrix(element.matrix());
         state(*element.state, nullptr);
         path(element.path());
         {
-            const bool stroke = element.paintOp() & PaintStroke;
-            const bool evenOdd = element.paintOp() & PaintEvenOddFill;
-            const bool fill = (element.paintOp() & PaintFill) || evenOdd;
+            const bool stroke = element.paintOp() & HostPaintStroke;
+            const bool evenOdd = element.paintOp() & HostPaintEvenOddFill;
+            const bool fill = (element.paintOp() & HostPaintFill) || evenOdd;
             put(fill ? (stroke ? (evenOdd ? "B*" : "B") : (evenOdd ? "f*" : "f")) : "S");
         }
         break;
-    case ImageElement:
+    case HostElementImage:
         if (!placed)
             matrix(element.matrix());
         state(*element.state, nullptr);
@@ -216,14 +216,14 @@ void Writer::write(Element& element) {
             inlineImage(*element.inlineImage());
         }
         break;
-    case FormElement:
+    case HostElementForm:
         if (!placed)
             matrix(element.placement());
         state(*element.state, nullptr);
         names_.use("XObject", element.resourceName(), element.object());
         put(nameToken(element.resourceName()) + " Do");
         break;
-    case ShadingElement:
+    case HostElementShading:
         if (!placed)
             matrix(element.matrix());
         state(*element.state, nullptr);

@@ -5,35 +5,37 @@ namespace {
 
 // An element and the parts of its type in one allocation.
 template <class Parts> struct ElementWith final : Element {
-    ElementWith(Document& doc, ElementType type) : Element(doc, type, &parts) {}
+    ElementWith(Document& doc, HostElementType type) : Element(doc, type, &parts) {}
     Parts parts;
 };
 
-template <class Parts> std::shared_ptr<Element> makeWith(Document& doc, ElementType type) {
+template <class Parts> std::shared_ptr<Element> makeWith(Document& doc, HostElementType type) {
     return std::make_shared<ElementWith<Parts>>(doc, type);
 }
 
 } // namespace
 
-std::shared_ptr<Element> Element::make(Document& doc, ElementType type) {
+std::shared_ptr<Element> Element::make(Document& doc, HostElementType type) {
     switch (type) {
-    case TextElement:
+    case HostElementText:
         return makeWith<TextParts>(doc, type);
-    case PathElement:
+    case HostElementPath:
         return makeWith<PathParts>(doc, type);
-    case ImageElement:
-    case ShadingElement:
+    case HostElementImage:
+    case HostElementShading:
         return makeWith<ObjectParts>(doc, type);
-    case FormElement:
+    case HostElementForm:
         return makeWith<FormParts>(doc, type);
-    case ContainerElement:
-    case GroupElement:
+    case HostElementContainer:
+    case HostElementGroup:
         return makeWith<ContainerParts>(doc, type);
+    case HostElementLeaf: // never made by this host
+        break;
     }
     return makeWith<ElementParts>(doc, type);
 }
 
-Element::Element(Document& doc, ElementType type, ElementParts* parts)
+Element::Element(Document& doc, HostElementType type, ElementParts* parts)
     : type(type), parts_(parts), doc_(doc) {}
 
 Element::~Element() {
@@ -47,7 +49,7 @@ Matrix Element::placement() const {
 }
 
 Matrix Element::matrix() const {
-    if (type != FormElement)
+    if (type != HostElementForm)
         return placement();
     QPDFObjectHandle form = static_cast<const FormParts&>(*parts_).object;
     QPDFObjectHandle dict = form.isStream() ? form.getDict() : QPDFObjectHandle::newNull();
@@ -57,15 +59,15 @@ Matrix Element::matrix() const {
 }
 
 ObjectParts& Element::objectParts() {
-    if (type == ImageElement || type == ShadingElement)
+    if (type == HostElementImage || type == HostElementShading)
         return part<ObjectParts>(type);
-    return part<FormParts>(FormElement);
+    return part<FormParts>(HostElementForm);
 }
 
 ContainerParts& Element::containerParts() {
-    if (type == GroupElement)
-        return part<ContainerParts>(GroupElement);
-    return part<ContainerParts>(ContainerElement);
+    if (type == HostElementGroup)
+        return part<ContainerParts>(HostElementGroup);
+    return part<ContainerParts>(HostElementContainer);
 }
 
 QPDFObjectHandle& Element::propertiesObject() {

@@ -82,12 +82,12 @@ HostBool ClipItemContainsPoint(HostClipItem item, HostFixed h, HostFixed v) {
 
 HostAtom GetContainerTag(HostElement container) {
     faults().enter("HostPDFEditReadGetContainerTag");
-    return atoms().fromBytes(elementOf(container, ContainerElement).tag());
+    return atoms().fromBytes(elementOf(container, HostElementContainer).tag());
 }
 
 HostCosObj GetContainerProperties(HostElement container, uint16_t* isInline) {
     faults().enter("HostPDFEditReadGetContainerProperties");
-    Element& e = elementOf(container, ContainerElement);
+    Element& e = elementOf(container, HostElementContainer);
     if (e.propertiesName().empty())
         keepTreeOf(container); // an inline dictionary is a direct object of the tree
     if (isInline != nullptr)
@@ -99,22 +99,22 @@ HostCosObj GetContainerProperties(HostElement container, uint16_t* isInline) {
 
 HostContent GetContainerContent(HostElement container) {
     faults().enter("HostPDFEditReadGetContainerContent");
-    return elementOf(container, ContainerElement).children()->handle();
+    return elementOf(container, HostElementContainer).children()->handle();
 }
 
 HostContent GetGroupContent(HostElement group) {
     faults().enter("HostPDFEditReadGetGroupContent");
-    return elementOf(group, GroupElement).children()->handle();
+    return elementOf(group, HostElementGroup).children()->handle();
 }
 
 int32_t GetTextRunCount(HostElement text) {
     faults().enter("HostPDFEditReadGetTextRunCount");
-    return static_cast<int32_t>(elementOf(text, TextElement).runs().size());
+    return static_cast<int32_t>(elementOf(text, HostElementText).runs().size());
 }
 
 void GetTextRunBBox(HostElement text, uint16_t /*indexKind*/, int32_t run, HostFixedRect* out) {
     faults().enter("HostPDFEditReadGetTextRunBBox");
-    TextRun& r = runOf(elementOf(text, TextElement), run);
+    TextRun& r = runOf(elementOf(text, HostElementText), run);
     checkRecord(out, 0, 0);
     *out = r.box.toFixed();
 }
@@ -122,14 +122,14 @@ void GetTextRunBBox(HostElement text, uint16_t /*indexKind*/, int32_t run, HostF
 HostBool TextRunContainsPoint(HostElement text, uint16_t /*indexKind*/, int32_t run, HostFixed h,
                               HostFixed v) {
     faults().enter("HostPDFEditReadTextRunContainsPoint");
-    TextRun& r = runOf(elementOf(text, TextElement), run);
+    TextRun& r = runOf(elementOf(text, HostElementText), run);
     return r.box.contains(fixedToFloat(h), fixedToFloat(v)) ? 1 : 0;
 }
 
 void GetTextRunState(HostElement text, uint16_t /*indexKind*/, int32_t run, HostTextState* out,
                      uint32_t size) {
     faults().enter("HostPDFEditReadGetTextRunState");
-    TextRun& r = runOf(elementOf(text, TextElement), run);
+    TextRun& r = runOf(elementOf(text, HostElementText), run);
     checkRecord(out, size, HostTextStateSize);
     const TextState& t = r.text();
     *out = HostTextState{floatToFixed(t.charSpacing),
@@ -144,7 +144,7 @@ void GetTextRunState(HostElement text, uint16_t /*indexKind*/, int32_t run, Host
 void GetTextRunGraphicState(HostElement text, uint16_t /*indexKind*/, int32_t run,
                             HostGraphicState* out, uint32_t size) {
     faults().enter("HostPDFEditReadGetTextRunGraphicState");
-    TextRun& r = runOf(elementToKeep(text, TextElement), run);
+    TextRun& r = runOf(elementToKeep(text, HostElementText), run);
     checkRecord(out, size, HostGraphicStateSize);
     toRecord(*r.state, *out);
 }
@@ -152,7 +152,7 @@ void GetTextRunGraphicState(HostElement text, uint16_t /*indexKind*/, int32_t ru
 // Kind 2 counts characters: the run holding that character.
 HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
     faults().enter("HostPDFEditReadGetTextFont");
-    Element& e = elementToKeep(text, TextElement);
+    Element& e = elementToKeep(text, HostElementText);
     if (e.runs().empty())
         return nullptr;
     if (indexKind != 2) {
@@ -258,25 +258,25 @@ HostCosObj GetSoftMaskCosObj(HostSoftMask handle) {
 
 uint32_t GetPathPaintOp(HostElement path) {
     faults().enter("HostPDFEditReadGetPathPaintOp");
-    return elementOf(path, PathElement).paintOp();
+    return elementOf(path, HostElementPath).paintOp();
 }
 
 void GetImageAttributes(HostElement image, HostImageAttributes* out, uint32_t size) {
     faults().enter("HostPDFEditReadGetImageAttributes");
-    Element& e = elementOf(image, ImageElement);
+    Element& e = elementOf(image, HostElementImage);
     checkRecord(out, size, HostImageAttributesSize);
     *out = imageAttributes(e);
 }
 
 HostColorSpace GetImageColorSpace(HostElement image) {
     faults().enter("HostPDFEditReadGetImageColorSpace");
-    Element& e = elementToKeep(image, ImageElement);
+    Element& e = elementToKeep(image, HostElementImage);
     return e.imageSpace() ? e.imageSpace()->handle() : nullptr;
 }
 
 int32_t GetImageFilters(HostElement image, HostImageFilterArray* out) {
     faults().enter("HostPDFEditReadGetImageFilters");
-    Element& e = elementOf(image, ImageElement);
+    Element& e = elementOf(image, HostElementImage);
     if (e.inlineImage() != nullptr)
         keepTreeOf(image); // its parameters are direct objects of the tree
     std::vector<ImageFilter> filters = imageFilters(e);
@@ -297,13 +297,13 @@ int32_t GetImageFilters(HostElement image, HostImageFilterArray* out) {
 
 HostBool TestImageSoftMask(HostElement image) {
     faults().enter("HostPDFEditReadTestImageSoftMask");
-    Element& e = elementOf(image, ImageElement);
+    Element& e = elementOf(image, HostElementImage);
     return e.object().isStream() && !e.object().getDict().getKey("/SMask").isNull() ? 1 : 0;
 }
 
 HostCosObj GetShadingCosObj(HostElement shading) {
     faults().enter("HostPDFEditReadGetShadingCosObj");
-    Element& e = elementOf(shading, ShadingElement);
+    Element& e = elementOf(shading, HostElementShading);
     return cosHandle(e.document(), e.object());
 }
 

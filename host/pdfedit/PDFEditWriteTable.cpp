@@ -1,6 +1,7 @@
 // The "PDFEditWrite" table: changing graphic states and element lists, writing forms, making
 // ExtGStates and colour spaces.
 #include "core/FaultInjection.h"
+#include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
 #include "cos/CosObjects.h"
 #include "document/Documents.h"
@@ -11,13 +12,13 @@ namespace {
 
 HostContent GetFormContent(HostElement form) {
     faults().enter("HostPDFEditWriteGetFormContent");
-    Element& e = elementOf(form, FormElement);
+    Element& e = elementOf(form, HostElementForm);
     return contentStore(e.document()).formContent(e).handle();
 }
 
 void GetFormMatrix(HostElement form, HostFixedMatrix* out) {
     faults().enter("HostPDFEditWriteGetFormMatrix");
-    Element& e = elementOf(form, FormElement);
+    Element& e = elementOf(form, HostElementForm);
     checkRecord(out, 0, 0);
     *out = e.matrix().toFixed();
 }
@@ -62,7 +63,7 @@ void SetGraphicState(HostElement element, const HostGraphicState* state, uint32_
 void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicState* state,
                             uint32_t size) {
     faults().enter("HostPDFEditWriteSetTextRunGraphicState");
-    Element& e = elementToKeep(text, TextElement);
+    Element& e = elementToKeep(text, HostElementText);
     TextRun& r = runOf(e, run);
     checkRecord(state, size, HostGraphicStateSize);
     fromRecord(r.state.edit(), *state);
@@ -71,7 +72,7 @@ void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicStat
 
 void SetFormContent(HostElement form, HostContent handle) {
     faults().enter("HostPDFEditWriteSetFormContent");
-    Element& e = elementToKeep(form, FormElement);
+    Element& e = elementToKeep(form, HostElementForm);
     Content& content = contentToKeep(handle);
     ContentStore& store = contentStore(e.document());
     Content& tree = store.formContent(e);
@@ -89,12 +90,12 @@ void setList(Element& e, Content& content) {
 
 void SetContainerContent(HostElement container, HostContent content) {
     faults().enter("HostPDFEditWriteSetContainerContent");
-    setList(elementToKeep(container, ContainerElement), contentToKeep(content));
+    setList(elementToKeep(container, HostElementContainer), contentToKeep(content));
 }
 
 void SetGroupContent(HostElement group, HostContent content) {
     faults().enter("HostPDFEditWriteSetGroupContent");
-    setList(elementToKeep(group, GroupElement), contentToKeep(content));
+    setList(elementToKeep(group, HostElementGroup), contentToKeep(content));
 }
 
 HostColorSpace MakeColorSpace(HostCosObj value) {
@@ -113,16 +114,16 @@ HostColorSpace MakeColorSpace(HostCosObj value) {
 
 HostPDFEditWriteTable& pdfEditWriteTable() {
     static HostPDFEditWriteTable table{
-        .GetFormContent = GetFormContent,
+        .GetFormContent = HOST_QPDF_ENTRY(GetFormContent),
         .GetFormMatrix = GetFormMatrix,
         .MakeEmptyExtGState = MakeEmptyExtGState,
-        .MakeExtGState = MakeExtGState,
+        .MakeExtGState = HOST_QPDF_ENTRY(MakeExtGState),
         .SetGraphicState = SetGraphicState,
         .SetTextRunGraphicState = SetTextRunGraphicState,
-        .SetFormContent = SetFormContent,
-        .SetContainerContent = SetContainerContent,
-        .SetGroupContent = SetGroupContent,
-        .MakeColorSpace = MakeColorSpace,
+        .SetFormContent = HOST_QPDF_ENTRY(SetFormContent),
+        .SetContainerContent = HOST_QPDF_ENTRY(SetContainerContent),
+        .SetGroupContent = HOST_QPDF_ENTRY(SetGroupContent),
+        .MakeColorSpace = HOST_QPDF_ENTRY(MakeColorSpace),
     };
     return table;
 }

@@ -1,6 +1,7 @@
 // The "PagePDEContent" table: a page's content as an element tree, acquired, released and
 // committed.
 #include "core/FaultInjection.h"
+#include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
 #include "pdfedit/ContentStore.h"
 #include "pdmodel/Pages.h"
@@ -30,9 +31,9 @@ void Commit(HostPage handle, uint32_t /*extensionId*/) {
 
 HostPagePDEContentTable& pagePDEContentTable() {
     static HostPagePDEContentTable table{
-        .Acquire = Acquire,
+        .Acquire = HOST_QPDF_ENTRY(Acquire),
         .Release = Release,
-        .Commit = Commit,
+        .Commit = HOST_QPDF_ENTRY(Commit),
     };
     return table;
 }

@@ -9,7 +9,8 @@ namespace host {
 namespace {
 
 bool hasChildren(Element& e) {
-    return (e.type == ContainerElement || e.type == GroupElement) && e.children() != nullptr;
+    return (e.type == HostElementContainer || e.type == HostElementGroup) &&
+           e.children() != nullptr;
 }
 
 size_t countBelow(Content& content) {

@@ -4,6 +4,17 @@
 #include <vector>
 
 namespace host {
+namespace {
+
+// Entries drawing never takes a colour space from: fonts (the glyphs of Type 3 fonts are not
+// read for inks), graphics states, marked-content properties, metadata; and the page tree,
+// which a link back to would walk the whole document.
+bool leadsNowhere(const std::string& key) {
+    return key == "/Font" || key == "/ExtGState" || key == "/Properties" || key == "/Metadata" ||
+           key == "/Parent";
+}
+
+} // namespace
 
 bool reachesSpotColorSpace(QPDFObjectHandle object) {
     std::set<QPDFObjGen> visited;
@@ -27,9 +38,7 @@ bool reachesSpotColorSpace(QPDFObjectHandle object) {
             }
         } else if (next.isDictionary()) {
             for (auto& [key, value] : next.ditems())
-                // A page or the page tree is never a resource; a link back to one would walk
-                // the document.
-                if (key != "/Parent" &&
+                if (!leadsNowhere(key) &&
                     (value.isArray() || value.isDictionary() || value.isStream()))
                     pending.push_back(value);
         }

@@ -8,8 +8,9 @@
 namespace host {
 
 // True when a Separation or DeviceN colour space array is reachable from the object through
-// dictionaries, arrays and stream dictionaries (forms, images, shadings, patterns, fonts and
-// colour spaces nested in any of them). Each indirect object is looked at once.
+// dictionaries, arrays and stream dictionaries (forms, images, shadings, patterns and colour
+// spaces nested in any of them), leaving out what drawing never takes a colour space from
+// (fonts, graphics states, marked-content properties). Each indirect object is looked at once.
 bool reachesSpotColorSpace(QPDFObjectHandle object);
 
 } // namespace host

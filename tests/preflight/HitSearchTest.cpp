@@ -124,7 +124,7 @@ TEST_F(HitSearch, NextVisitsObjectsInTheOrderTheyAreCollected) {
         lefts.push_back(box.left / One);
     lefts.erase(lefts.begin() + 3);
     EXPECT_EQ(lefts, (std::vector<HostFixed>{10, 20, 30, 50, 60, 70}));
-    EXPECT_EQ(HostPDFEditReadGetElementType(collected[3]), PreflightForm);
+    EXPECT_EQ(HostPDFEditReadGetElementType(collected[3]), HostElementForm);
 
     d->ClearHits();
     std::vector<HostElement> stepped;

@@ -352,7 +352,8 @@ TEST_F(PreflightLifecycle, OpeningReadsOnlyPagesThatMayHoldResultsAndOnlyTheirFi
         paths += std::to_string(i) + " 0 1 1 re f\n";
     const std::string results = "<< /Errors << /4 << /1 [0.5 2] >> >> >>";
     host::DocView& view = open({{
-                                    {"", false, "BT /F1 9 Tf " + paths + "(All) Tj ET\n"},
+                                    // All its text in one text object, a '#' in it.
+                                    {"", false, "BT /F1 9 Tf " + paths + "(Item #1) Tj ET\n"},
                                     {"", false, "q Q\n"}, // no element at all
                                     {results, false, paths},
                                     {results, false, paths},

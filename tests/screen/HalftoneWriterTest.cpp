@@ -54,7 +54,7 @@ protected:
         const HostElement element = LocatePageElement(view, path, &level, nullptr);
         EXPECT_NE(element, nullptr) << ::testing::PrintToString(path);
         std::vector<HostGraphicState> states;
-        if (HostPDFEditReadGetElementType(element) == ScreenText) {
+        if (HostPDFEditReadGetElementType(element) == HostElementText) {
             for (int32_t run = 0; run < HostPDFEditReadGetTextRunCount(element); ++run) {
                 states.emplace_back();
                 HostPDFEditReadGetTextRunGraphicState(element, 1, run, &states.back(),

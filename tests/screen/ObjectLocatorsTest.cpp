@@ -33,15 +33,15 @@ TEST_F(ObjectLocatorsTest, APathLeadsThroughContainersAndFormsToItsElement) {
         int32_t type; // 0: no element
     };
     const Case cases[] = {
-        {{0, 0}, ScreenPath},
-        {{0, 4}, ScreenText},
-        {{0, 5}, ScreenShading},
-        {{0, 9}, ScreenImage},
-        {{0, 7}, ScreenContainer},
-        {{0, 7, 0}, ScreenForm},
-        {{0, 7, 0, 0}, ScreenPath},
-        {{0, 7, 0, 1}, ScreenContainer},
-        {{0, 7, 0, 1, 0}, ScreenPath},
+        {{0, 0}, HostElementPath},
+        {{0, 4}, HostElementText},
+        {{0, 5}, HostElementShading},
+        {{0, 9}, HostElementImage},
+        {{0, 7}, HostElementContainer},
+        {{0, 7, 0}, HostElementForm},
+        {{0, 7, 0, 0}, HostElementPath},
+        {{0, 7, 0, 1}, HostElementContainer},
+        {{0, 7, 0, 1, 0}, HostElementPath},
         {{0, 0, 1}, 0}, // a path element holds no content
         {{0, 10}, 0},   // past the last element
         {{0, 7, 3}, 0}, // past the last element of a container

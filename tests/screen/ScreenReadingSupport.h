@@ -50,7 +50,7 @@ inline ElementHalftone HalftoneAt(HostDocView view, const ObjectPath& path) {
     int32_t level = 1;
     const HostElement element = LocatePageElement(view, path, &level, nullptr);
     HostGraphicState state{};
-    if (HostPDFEditReadGetElementType(element) == ScreenText)
+    if (HostPDFEditReadGetElementType(element) == HostElementText)
         HostPDFEditReadGetTextRunGraphicState(element, 1, 0, &state, HostGraphicStateSize);
     else
         HostPDFEditReadGetGraphicState(element, &state, HostGraphicStateSize);

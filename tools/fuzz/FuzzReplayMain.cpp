@@ -1,4 +1,4 @@
-// Runs a fuzz target over every file of its seed folder, so the seeds are tested on every
+// Runs a fuzz target over every file of its seed folders, so the seeds are tested on every
 // build, with or without libFuzzer.
 #include <cstdint>
 #include <cstdio>
@@ -11,14 +11,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <seed folder>\n", argv[0]);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s <seed folder>...\n", argv[0]);
         return 2;
     }
     std::set<std::filesystem::path> seeds;
-    for (const auto& entry : std::filesystem::directory_iterator(argv[1])) {
-        if (entry.is_regular_file()) {
-            seeds.insert(entry.path());
+    for (int i = 1; i < argc; ++i) {
+        for (const auto& entry : std::filesystem::directory_iterator(argv[i])) {
+            if (entry.is_regular_file()) {
+                seeds.insert(entry.path());
+            }
         }
     }
     for (const auto& seed : seeds) {

@@ -16,6 +16,11 @@ enum HostCosType : int32_t {
     HostCosStream = 8,
 };
 
+// The indirect flag of the HostCosMake operations: an indirect object gets an object number in
+// the document, a direct one lives inside the container it is put into.
+constexpr uint16_t HostCosDirect = 0;
+constexpr uint16_t HostCosIndirect = 1;
+
 // Modes of HostCosOpenStreamData.
 constexpr int32_t HostCosStreamStored = 0;  // the bytes as stored in the file
 constexpr int32_t HostCosStreamDecoded = 2; // every filter applied

@@ -4,6 +4,25 @@
 #include "host/HostRecords.h"
 #include "host/HostTables.h"
 
+// Codes answered by HostPDFEditReadGetElementType. This host never answers 14 (callers treat
+// it as a leaf with a box) and answers 17 only for trees a test builds.
+enum HostElementType : int32_t {
+    HostElementText = 1,
+    HostElementPath = 2,
+    HostElementImage = 3,
+    HostElementForm = 4,
+    HostElementContainer = 12,
+    HostElementLeaf = 14,
+    HostElementShading = 16,
+    HostElementGroup = 17,
+};
+
+// Bits answered by HostPDFEditReadGetPathPaintOp.
+constexpr uint32_t HostPaintStroke = 1;
+constexpr uint32_t HostPaintFill = 2;        // non-zero winding rule
+constexpr uint32_t HostPaintEvenOddFill = 4; // even-odd rule
+constexpr uint32_t HostPaintAnyFill = HostPaintFill | HostPaintEvenOddFill;
+
 // ReleaseObject takes the object as void*: it accepts a HostExtGState, HostSoftMask or
 // HostColorSpace alike, each of which converts to it implicitly.
 #define HOST_PDFEDITREAD_OPERATIONS(X)                                                             \

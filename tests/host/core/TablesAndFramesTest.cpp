@@ -12,6 +12,8 @@
 #include "core/TableRegistry.h"
 #include "view/Alerts.h"
 
+#include <qpdf/QPDFObjectHandle.hh>
+
 #include <cstring>
 
 namespace {
@@ -105,6 +107,22 @@ TEST_F(TablesAndFrames, TheHostsFrameTurnsAnUncaughtRaiseIntoItsAlertAndTheFailu
     EXPECT_EQ(host::callIntoPlugin<int>("test procedure", -1, [] { return 7; }), 7);
 }
 
+// A qpdf failure that runs through a plug-in, out of frames the plug-in pushed, ends only that
+// procedure, like an uncaught raise, and never the host's run.
+TEST_F(TablesAndFrames, TheHostsFrameTurnsAQpdfFailureIntoAFileErrorAlert) {
+    static HostExceptionFrame pluginFrame;
+    const int answer = host::callIntoPlugin<int>("reading at open", -1, [] {
+        HostCorePushExceptionFrame(
+            &pluginFrame, +[](HostExceptionFrame*) {});
+        QPDFObjectHandle::parse("<< /X# 1 >>");
+        return 1;
+    });
+    EXPECT_EQ(answer, -1);
+    EXPECT_EQ(host::exceptionFrames().depth(), 0u);
+    ASSERT_EQ(host::alerts().log().size(), 1u);
+    EXPECT_EQ(host::alerts().log()[0].text, "File error.");
+}
+
 TEST_F(TablesAndFrames, AProcedureThatLeavesAFramePushedIsAnEmulatorError) {
     static HostExceptionFrame leaked;
     EXPECT_THROW(host::callIntoPlugin("leaky procedure",
@@ -172,7 +190,9 @@ namespace {
 int32_t damagedRead(int32_t) {
     throw QPDFExc(qpdf_e_damaged_pdf, "damaged.pdf", "object 7 0", 0, "unreadable object");
 }
-int32_t goodRead(int32_t value) { return value + 1; }
+int32_t goodRead(int32_t value) {
+    return value + 1;
+}
 
 TEST(QpdfEntries, AQpdfFailureBecomesAFileErrorRaise) {
     host::resetHost();

@@ -1,0 +1,4 @@
+[Cyan]
+fDensity=abc
+[Magenta]
+fDensity=
