@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr HostFixed One = 0x10000;
-
 HostColorValue Rgb(HostFixed r, HostFixed g, HostFixed b) {
     return HostColorValue{HostColorValueDeviceRGB, {r, g, b, 0}};
 }
@@ -17,9 +15,10 @@ HostColorValue Rgb(HostFixed r, HostFixed g, HostFixed b) {
 
 CPFMainDlg::CPFMainDlg()
     : CDialog(IDD_PFMAIN_DIALOG), nLineWidth(g_PreflightSettings.nHILTLW),
-      nLineType(g_PreflightSettings.nHILTLT), dashPattern{6 * One, 6 * One, 6 * One, 6 * One},
-      errorColor(Rgb(One, 0, 0)), warningColor(Rgb(One, 0, One)),
-      notificationColor(Rgb(0, 0, One)) {}
+      nLineType(g_PreflightSettings.nHILTLT), dashPattern{6 * HostFixedOne, 6 * HostFixedOne,
+                                                          6 * HostFixedOne, 6 * HostFixedOne},
+      errorColor(Rgb(HostFixedOne, 0, 0)), warningColor(Rgb(HostFixedOne, 0, HostFixedOne)),
+      notificationColor(Rgb(0, 0, HostFixedOne)) {}
 
 CPFMainDlg::~CPFMainDlg() {
     if (pBrowserDlg) {

@@ -3,6 +3,7 @@
 #include "CAVDocQMVDlgManager.h"
 #include "CPFMainDlg.h"
 #include "GuardedHostCall.h"
+#include "PageContentGuard.h"
 #include "PreflightPageHold.h"
 #include "PreflightPageResults.h"
 #include "PreflightResourceIds.h"
@@ -13,21 +14,18 @@
 
 int FirstPageWithPreflightResults(HostDocView docView) {
     int found = -1;
-    PreflightPageHold hold;
-    auto release = [&] { hold.Release(); };
     GuardedHostCall(
         [&] {
             HostDocument doc = HostAcroViewDocViewGetDocument(docView);
             const int pages = doc ? HostPDModelGetPageCount(doc) : 0;
             for (int index = 0; index < pages && found < 0; ++index) {
-                HostContent content = hold.AcquireIfMayHoldResults(doc, index);
+                PageContentGuard held;
+                const HostContent content = AcquireResultsPage(held, doc, index);
                 if (content && FindPageResults(content, nullptr))
                     found = index;
-                release();
             }
         },
         [&](int32_t code) {
-            GuardedHostCall(release, [](int32_t) {});
             ShowPreflightHostError(code);
             found = -1;
         });

@@ -1,6 +1,8 @@
 #include "PreflightPageResults.h"
 
 #include "GuardedHostCall.h"
+#include "PageContentGuard.h"
+#include "PluginStartup.h"
 #include "PreflightAtoms.h"
 #include "PreflightHit.h"
 #include "PreflightNameScan.h"
@@ -47,6 +49,13 @@ bool PageMayHoldResults(HostPage page) {
         },
         [&](int32_t) { read = false; });
     return scan.Found() || !read;
+}
+
+HostContent AcquireResultsPage(PageContentGuard& held, HostDocument doc, int index) {
+    const HostPage page = held.Page(HostPDModelAcquirePage(doc, index));
+    if (!PageMayHoldResults(page))
+        return nullptr;
+    return held.Content(page, HostPagePDEContentAcquire(page, gExtensionId));
 }
 
 HostElement FirstPageElement(HostContent content) {

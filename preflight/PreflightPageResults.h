@@ -5,10 +5,15 @@
 
 #include "host/Host.h"
 
+class PageContentGuard;
+
 // False when the page's content never names the marker's tag, so that the host need not read
 // its first element, which may be the whole page (all its text in one text object). True when
 // it may, or when the content cannot be read here (the host's reading then tells).
 bool PageMayHoldResults(HostPage page);
+// Acquires page index into the guard and, when the page may hold the marker, its content too;
+// answers the content, or null when only the page is held. May raise.
+HostContent AcquireResultsPage(PageContentGuard& held, HostDocument doc, int index);
 // Element 0 of a page's content, or null when the page has no elements. May raise.
 HostElement FirstPageElement(HostContent content);
 // True when the content starts with the marker; results (when given) receives its property

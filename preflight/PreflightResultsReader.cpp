@@ -2,6 +2,7 @@
 #include "CPFMainDlg.h"
 
 #include "GuardedHostCall.h"
+#include "PageContentGuard.h"
 #include "PreflightAtoms.h"
 #include "PreflightChecks.h"
 #include "PreflightPageHold.h"
@@ -98,11 +99,11 @@ bool CPFMainDlg::LoadResults(HostDocView docView, int firstPage) {
 }
 
 void CPFMainDlg::LoadPageResults(HostDocument doc, int page) {
-    PreflightPageHold hold;
-    auto releasePage = [&] { hold.Release(); };
     GuardedHostCall(
         [&] {
-            HostContent content = hold.AcquireIfMayHoldResults(doc, page);
+            // The page is given back on every way out, a raise included, before going on.
+            PageContentGuard held;
+            const HostContent content = AcquireResultsPage(held, doc, page);
             HostCosObj results{0, 0};
             if (content && FindPageResults(content, &results)) {
                 if (HostCosGetTypeCode(results) == HostCosDict)
@@ -110,13 +111,9 @@ void CPFMainDlg::LoadPageResults(HostDocument doc, int page) {
                 else
                     skippedResults.any = true; // a marker without a results dictionary
             }
-            releasePage();
         },
-        [&](int32_t code) {
-            // The page's results read so far stay; the page is given back before going on.
-            GuardedHostCall(releasePage, [](int32_t) {});
-            skippedResults.Note(code);
-        });
+        // The page's results read so far stay.
+        [&](int32_t code) { skippedResults.Note(code); });
 }
 
 void CPFMainDlg::ParsePageResults(int page, HostCosObj results) {

@@ -4,6 +4,7 @@
 #include "GuardedHostCall.h"
 #include "HalftoneReader.h"
 #include "ObjectLocators.h"
+#include "PageContentGuard.h"
 #include "PluginStartup.h"
 #include "ScreenDocData.h"
 #include "ScreenDocNotifications.h"
@@ -75,17 +76,17 @@ bool IsMarkedPage(HostCosObj page) {
 }
 
 void ScanPage(HostDocView view, HostDocument doc, int32_t index) {
-    const HostPage page = HostPDModelAcquirePage(doc, index);
+    PageContentGuard held;
+    const HostPage page = held.Page(HostPDModelAcquirePage(doc, index));
     HostContent content = nullptr;
     // A page whose content cannot be read is left out; the other pages are still scanned.
-    GuardedHostCall([&] { content = HostPagePDEContentAcquire(page, gExtensionId); },
-                    [](int32_t) {});
+    GuardedHostCall(
+        [&] { content = held.Content(page, HostPagePDEContentAcquire(page, gExtensionId)); },
+        [](int32_t) {});
     if (content != nullptr) {
         FormPath forms;
         ScanElements(view, content, ObjectPath{index}, true, forms);
-        HostPagePDEContentRelease(page, gExtensionId);
     }
-    HostPDModelReleasePage(page);
 }
 
 // Drops the picks: through the selection server when one is registered, so that their
@@ -150,7 +151,8 @@ void ScanDocumentScreens(HostDocView view) {
     };
     std::vector<int32_t> marked;
     const ScreenPageList pages(view);
-    for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index)
+    const int32_t pageCount = HostPDModelGetPageCount(doc);
+    for (int32_t index = 0; index < pageCount; ++index)
         if (IsMarkedPage(pages.At(index))) {
             ScanPage(view, doc, index);
             marked.push_back(index);

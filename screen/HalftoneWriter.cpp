@@ -3,6 +3,7 @@
 #include "HalftoneDictionaries.h"
 #include "ObjectColorants.h"
 #include "ObjectLocators.h"
+#include "PageContentGuard.h"
 #include "PluginStartup.h"
 
 #include <optional>
@@ -122,7 +123,8 @@ void CommitElementPath(HostDocView view, const ObjectPath& path) {
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
     if (path[0] < 0 || path[0] >= HostPDModelGetPageCount(doc))
         return;
-    const HostPage page = HostPDModelAcquirePage(doc, path[0]);
+    PageContentGuard held;
+    const HostPage page = held.Page(HostPDModelAcquirePage(doc, path[0]));
     HostPagePDEContentCommit(page, gExtensionId);
     // Forms are objects of their own: each enclosing one is written again, outermost first.
     for (size_t i = 1; i + 1 < path.size(); ++i) {
@@ -145,7 +147,6 @@ void CommitElementPath(HostDocView view, const ObjectPath& path) {
             break;
         }
     }
-    HostPDModelReleasePage(page);
 }
 
 void ApplyScreensToObjects(HostDocView view, const std::vector<ObjectPath>& paths,

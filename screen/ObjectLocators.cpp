@@ -1,34 +1,18 @@
 #include "ObjectLocators.h"
 
+#include "PageContentGuard.h"
 #include "PluginStartup.h"
 
 namespace {
 
-// The page and its content for the outermost call of a walk, released in reverse order.
-class PageContentScope {
-public:
-    PageContentScope(HostDocView view, const ObjectPath& path) {
-        const HostDocument doc = HostAcroViewDocViewGetDocument(view);
-        if (path.size() < 2 || path[0] < 0 || path[0] >= HostPDModelGetPageCount(doc))
-            return;
-        page_ = HostPDModelAcquirePage(doc, path[0]);
-        content_ = HostPagePDEContentAcquire(page_, gExtensionId);
-    }
-    ~PageContentScope() {
-        if (page_ == nullptr)
-            return;
-        HostPagePDEContentRelease(page_, gExtensionId);
-        HostPDModelReleasePage(page_);
-    }
-    PageContentScope(const PageContentScope&) = delete;
-    PageContentScope& operator=(const PageContentScope&) = delete;
-
-    HostContent content() const { return content_; }
-
-private:
-    HostPage page_ = nullptr;
-    HostContent content_ = nullptr;
-};
+// The page and its content for the outermost call of a walk; null when the path names no page.
+HostContent AcquirePathContent(PageContentGuard& held, HostDocView view, const ObjectPath& path) {
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view);
+    if (path.size() < 2 || path[0] < 0 || path[0] >= HostPDModelGetPageCount(doc))
+        return nullptr;
+    const HostPage page = held.Page(HostPDModelAcquirePage(doc, path[0]));
+    return held.Content(page, HostPagePDEContentAcquire(page, gExtensionId));
+}
 
 HostElement ElementAt(HostContent content, const ObjectPath& path, int32_t level) {
     if (content == nullptr || level < 1 || level >= static_cast<int32_t>(path.size()))
@@ -61,8 +45,9 @@ HostContent InnerContentOf(HostElement element) {
 HostElement LocatePageElement(HostDocView view, const ObjectPath& path, int32_t* level,
                               HostContent content) {
     if (content == nullptr) {
-        PageContentScope scope(view, path);
-        return scope.content() ? LocatePageElement(view, path, level, scope.content()) : nullptr;
+        PageContentGuard held;
+        const HostContent page = AcquirePathContent(held, view, path);
+        return page ? LocatePageElement(view, path, level, page) : nullptr;
     }
     const HostElement element = ElementAt(content, path, *level);
     if (element == nullptr || IsLastLevel(path, *level))
@@ -77,9 +62,9 @@ HostElement LocatePageElement(HostDocView view, const ObjectPath& path, int32_t*
 bool LocatePageElementBBox(HostDocView view, const ObjectPath& path, int32_t* level,
                            HostContent content, HostFixedMatrix* matrix, HostFixedRect* out) {
     if (content == nullptr) {
-        PageContentScope scope(view, path);
-        return scope.content() &&
-               LocatePageElementBBox(view, path, level, scope.content(), matrix, out);
+        PageContentGuard held;
+        const HostContent page = AcquirePathContent(held, view, path);
+        return page && LocatePageElementBBox(view, path, level, page, matrix, out);
     }
     const HostElement element = ElementAt(content, path, *level);
     if (element == nullptr)

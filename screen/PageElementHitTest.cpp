@@ -1,6 +1,7 @@
 #include "PageElementHitTest.h"
 
 #include "GuardedHostCall.h"
+#include "PageContentGuard.h"
 #include "PageElementWalk.h"
 #include "PluginStartup.h"
 #include "ScreenDocData.h"
@@ -86,10 +87,12 @@ bool HitTestPageElement(HostPageView pageView, HostFixed h, HostFixed v, ObjectP
         return false;
     const HostLayerContext layers = LayersOf(page);
     const bool outermost = content == nullptr;
+    PageContentGuard held;
     if (outermost) {
         // Without the content there is nothing to walk: the point hits nothing.
-        if (!GuardedHostCallWithAlert(
-                [&] { content = HostPagePDEContentAcquire(page, gExtensionId); }) ||
+        if (!GuardedHostCallWithAlert([&] {
+                content = held.Content(page, HostPagePDEContentAcquire(page, gExtensionId));
+            }) ||
             content == nullptr)
             return false;
         path->push_back(HostPDModelGetPageNumber(page));
@@ -103,7 +106,7 @@ bool HitTestPageElement(HostPageView pageView, HostFixed h, HostFixed v, ObjectP
         return true;
     });
     if (outermost) {
-        HostPagePDEContentRelease(page, gExtensionId);
+        held.Release();
         if (!hit)
             path->pop_back();
     }
@@ -117,8 +120,9 @@ void CollectElementsInRect(HostPageView pageView, const HostFixedRect& rect, Obj
     if (page == nullptr)
         return;
     const bool outermost = content == nullptr;
+    PageContentGuard held;
     if (outermost) {
-        content = HostPagePDEContentAcquire(page, gExtensionId);
+        content = held.Content(page, HostPagePDEContentAcquire(page, gExtensionId));
         path->push_back(HostPDModelGetPageNumber(page));
     }
     WalkPageElements(LayersOf(page), content, matrix, *path, [&](const WalkedElement& e) {
@@ -127,7 +131,7 @@ void CollectElementsInRect(HostPageView pageView, const HostFixedRect& rect, Obj
         return false;
     });
     if (outermost) {
-        HostPagePDEContentRelease(page, gExtensionId);
+        held.Release();
         path->pop_back();
     }
 }

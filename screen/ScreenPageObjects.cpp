@@ -1,7 +1,6 @@
 #include "ScreenPageObjects.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -13,23 +12,31 @@ HostCosObj NoPage(HostDocView view) {
     return HostCosMakeBoolean(CosDocumentOf(view), HostCosDirect, 0);
 }
 
-bool IsPageNode(HostCosObj node) {
-    const HostCosObj type = HostCosGetDictValue(node, HostCoreAtomFromString("Type"));
-    return HostCosGetTypeCode(type) == HostCosName &&
-           std::strcmp(HostCoreAtomToString(HostCosReadNameAtom(type)), "Page") == 0;
+// The names a walk of the page tree reads, made once per walk.
+struct TreeNames {
+    HostAtom kids = HostCoreAtomFromString("Kids");
+    HostAtom type = HostCoreAtomFromString("Type");
+    HostAtom page = HostCoreAtomFromString("Page");
+};
+
+bool IsPageNode(HostCosObj node, const TreeNames& names) {
+    const HostCosObj type = HostCosGetDictValue(node, names.type);
+    return HostCosGetTypeCode(type) == HostCosName && HostCosReadNameAtom(type) == names.page;
 }
 
 // Walks the kids of a node depth first and hands each page to visit() in order, until visit()
 // answers false; answers false then.
-template <class Visit> bool WalkKids(HostCosObj node, int depth, Visit& visit) {
-    const HostCosObj kids = HostCosGetDictValue(node, HostCoreAtomFromString("Kids"));
+template <class Visit>
+bool WalkKids(HostCosObj node, int depth, const TreeNames& names, Visit& visit) {
+    const HostCosObj kids = HostCosGetDictValue(node, names.kids);
     if (HostCosGetTypeCode(kids) != HostCosArray)
         return true;
-    for (int32_t i = 0; i < HostCosGetArrayLength(kids); ++i) {
+    const int32_t count = HostCosGetArrayLength(kids);
+    for (int32_t i = 0; i < count; ++i) {
         const HostCosObj item = HostCosGetArrayItem(kids, i);
         if (HostCosGetTypeCode(item) != HostCosDict)
             continue;
-        if (IsPageNode(item)) {
+        if (IsPageNode(item, names)) {
             if (!visit(item))
                 return false;
             continue;
@@ -38,7 +45,7 @@ template <class Visit> bool WalkKids(HostCosObj node, int depth, Visit& visit) {
         // is taken as damaged.
         if (depth >= 64)
             continue;
-        if (!WalkKids(item, depth + 1, visit))
+        if (!WalkKids(item, depth + 1, names, visit))
             return false;
     }
     return true;
@@ -59,7 +66,7 @@ HostCosObj SearchKids(HostDocView view, HostCosObj node, int32_t* counter, int32
         found = page;
         return false;
     };
-    if (WalkKids(node, depth, visit))
+    if (WalkKids(node, depth, TreeNames{}, visit))
         return NoPage(view);
     return found;
 }
@@ -86,7 +93,7 @@ ScreenPageList::ScreenPageList(HostDocView view) : view_(view) {
         pages_.push_back(page);
         return true;
     };
-    WalkKids(root, 0, visit);
+    WalkKids(root, 0, TreeNames{}, visit);
 }
 
 HostCosObj ScreenPageList::At(int32_t index) const {

@@ -4,6 +4,7 @@ set(SKELETON_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(SKELETON_PROTOCOL_SOURCES
     ${SKELETON_DIR}/GuardedHostCall.cpp
     ${SKELETON_DIR}/HostTableImport.cpp
+    ${SKELETON_DIR}/PageContentGuard.cpp
     ${SKELETON_DIR}/PluginMain.cpp
 )
 set(SKELETON_UI_SOURCES

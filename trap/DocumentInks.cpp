@@ -2,6 +2,7 @@
 // inks the set already has take the host's display colour and CMYK equivalent.
 #include "GuardedHostCall.h"
 #include "InkSet.h"
+#include "PageContentGuard.h"
 #include "PluginStartup.h"
 
 namespace {
@@ -41,20 +42,16 @@ void InkSet::EnumerateDocumentInks(HostDocView view) {
     // Every page is asked, not only the one shown: a spot ink used on a later page belongs to
     // the document's ink set as much as one on the first.
     const HostCallback callback = HostCoreCreateCallback(gExtensionId, HostProcOf(CollectPageInk));
-    HostPage page = nullptr;
     // A page the host cannot report on ends the collection; the inks found so far stay.
     GuardedHostCall(
         [&] {
             const int32_t pageCount = HostPDModelGetPageCount(doc);
             for (int32_t index = 0; index < pageCount; ++index) {
-                page = HostPDModelAcquirePage(doc, index);
+                PageContentGuard held;
+                const HostPage page = held.Page(HostPDModelAcquirePage(doc, index));
                 HostPDModelEnumPageInks(page, callback, this, 0);
-                HostPDModelReleasePage(page);
-                page = nullptr;
             }
         },
         [](int32_t) {});
-    if (page != nullptr)
-        HostPDModelReleasePage(page);
     HostCoreDestroyCallback(callback);
 }

@@ -1,5 +1,6 @@
 // The global zones: one per page, as large as the page box the preferences name.
 #include "GuardedHostCall.h"
+#include "PageContentGuard.h"
 #include "TrapGeometry.h"
 #include "TrapNameTables.h"
 #include "TrapPreferences.h"
@@ -12,10 +13,10 @@ void TrapZoneStore::BuildGlobalZones() {
         return;
     const HostAtom box = HostCoreAtomFromString(PageBoxName(g_TrapPrefs.nGlobalZone2Box));
     const HostAtom mediaBox = HostCoreAtomFromString(PageBoxName(PageBoxMedia));
-    HostPage page = nullptr;
     GuardedHostCallWithAlert([&] {
         for (int32_t index = 0; index < nPages_; ++index) {
-            page = HostPDModelAcquirePage(doc, index);
+            PageContentGuard held;
+            const HostPage page = held.Page(HostPDModelAcquirePage(doc, index));
             HostFixedRect rect{};
             if (!HostPDModelGetPageBox(page, box, &rect))
                 HostPDModelGetPageBox(page, mediaBox, &rect);
@@ -30,10 +31,6 @@ void TrapZoneStore::BuildGlobalZones() {
             if (!zone->quad)
                 zone->quad = std::make_unique<HostFixed[]>(TrapZoneQuadValues);
             RectToQuad(zone->quad.get(), rect.left, rect.top, rect.right, rect.bottom);
-            HostPDModelReleasePage(page);
-            page = nullptr;
         }
     });
-    if (page != nullptr)
-        HostPDModelReleasePage(page);
 }

@@ -113,10 +113,10 @@ void ReadJobTicket(HostDocView view) {
         return;
     // Reading repairs region names in the ticket; that is no change of the operator's, so the
     // document keeps the modified state it was opened with.
-    const bool wasModified = (HostPDModelGetDocFlags(document) & 1) != 0;
+    const bool wasModified = (HostPDModelGetDocFlags(document) & HostDocModified) != 0;
     // A host failure ends the reading; what was read before it is kept.
     TicketReading reading{cosDoc, *data, HostPDModelGetPageCount(document)};
     GuardedHostCall([&] { ReadTicket(ticket, reading); }, [](int32_t) {});
     if (!wasModified)
-        HostPDModelClearDocFlags(document, 1);
+        HostPDModelClearDocFlags(document, HostDocModified);
 }

@@ -23,5 +23,5 @@ bool GetTrapDocContext(HostPageView pageView, TrapDocContext& context) {
 }
 
 uint16_t IsDocModified(HostDocument document) {
-    return (HostPDModelGetDocFlags(document) & 1) != 0 ? 1 : 0;
+    return (HostPDModelGetDocFlags(document) & HostDocModified) != 0 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "TrapHighlights.h"
 
 #include "ContentBuffer.h"
+#include "PageContentGuard.h"
 #include "PluginStartup.h"
 #include "TrapHighlightForm.h"
 #include "TrapLayerFilters.h"
@@ -80,17 +81,16 @@ void DrawTrapHighlights(HostPageView pv) {
 
 void BuildTrapHighlightForm(int32_t index, HostPageView pv) {
     const HostDocument doc = DocumentOf(pv);
-    HostPage page = HostPDModelAcquirePage(doc, index);
+    PageContentGuard held;
+    const HostPage page = held.Page(HostPDModelAcquirePage(doc, index));
     HostCosObj resources = HostPDModelGetPageResources(page);
     HostCosObj layer = DictValue(DictValue(resources, "Properties"), "HVTrappingLayer");
     HostCosObj contents = DictValue(HostPDModelGetPageDict(page), "Contents");
     const int64_t total = IsType(layer, HostCosNull) ? 0 : ContentsLength(contents);
     ContentBuffer out;
     if (total == 0 || total + PrefixRoom > UINT32_MAX ||
-        out.Init(static_cast<uint32_t>(total + PrefixRoom)) != 0) {
-        HostPDModelReleasePage(page);
+        out.Init(static_cast<uint32_t>(total + PrefixRoom)) != 0)
         return;
-    }
     const TrapVisibleArea area = GetTrapVisibleArea(pv);
     AppendTrapHighlightPrefix(&out, TrapPagePrefixFormat, area);
 
@@ -105,13 +105,14 @@ void BuildTrapHighlightForm(int32_t index, HostPageView pv) {
     }
     const HostCosDocument cosDoc = HostPDModelGetCosDocument(doc);
     DrawTrapHighlightForm(pv, cosDoc, &out, 1, HostCosCopyObject(resources, cosDoc, 0), area);
-    HostPDModelReleasePage(page);
     out.Free();
 }
 
 void DrawTrapHighlightsFromXObjects(HostPageView pv, int32_t index) {
     const HostDocView view = HostAcroViewPageViewGetDocView(pv);
-    HostPage page = HostPDModelAcquirePage(HostAcroViewDocViewGetDocument(view), index);
+    PageContentGuard held;
+    const HostPage page =
+        held.Page(HostPDModelAcquirePage(HostAcroViewDocViewGetDocument(view), index));
     HostCosObj xobjects = DictValue(HostPDModelGetPageResources(page), "XObject");
     if (IsType(xobjects, HostCosDict)) {
         HostCallback callback =
@@ -119,7 +120,6 @@ void DrawTrapHighlightsFromXObjects(HostPageView pv, int32_t index) {
         HostCosEnumerateEntries(xobjects, callback, view);
         HostCoreDestroyCallback(callback);
     }
-    HostPDModelReleasePage(page);
 }
 
 HostBool DrawTrapHighlightXObject(HostCosObj key, HostCosObj value, void* docView) {

@@ -3,7 +3,9 @@
 #include "GuardedHostCall.h"
 #include "MenuSeparator.h"
 #include "PluginStartup.h"
+#include "TrapCommandIds.h"
 #include "TrapCommandTable.h"
+#include "TrapSettingsIds.h"
 #include "TrapStrings.h"
 #include "TrapUiItems.h"
 
@@ -32,32 +34,37 @@ struct MenuEntry {
 constexpr MenuEntry Separator{nullptr, 0, 0, 0, 0, TrapCommandId::About};
 
 constexpr MenuEntry kAreaTools[] = {
-    {"HLVN:Pointer", 141, '8', 4, 124, TrapCommandId::Pointer},
-    {"HLVN:Rectangular Zone", 142, '9', 4, 122, TrapCommandId::RectangularZone},
+    {"HLVN:Pointer", IDS_POINTER, '8', 4, IDB_POINTER, TrapCommandId::Pointer},
+    {"HLVN:Rectangular Zone", IDS_RECT_ZONE, '9', 4, IDB_RECT_ZONE, TrapCommandId::RectangularZone},
 };
 constexpr MenuEntry kArrange[] = {
-    {"HLVN:Bring Forward", 144, 'U', 7, 126, TrapCommandId::BringForward},
-    {"HLVN:Send Backward", 145, 'D', 7, 127, TrapCommandId::SendBackward},
+    {"HLVN:Bring Forward", IDS_BRING_FORWARD, 'U', 7, IDB_BRING_FORWARD,
+     TrapCommandId::BringForward},
+    {"HLVN:Send Backward", IDS_SEND_BACKWARD, 'D', 7, IDB_SEND_BACKWARD,
+     TrapCommandId::SendBackward},
 };
 constexpr MenuEntry kView[] = {
-    {"HLVN:Zones", 147, '1', 4, 131, TrapCommandId::Zones},
-    {"HLVN:Global Trap Zones", 148, '2', 4, 132, TrapCommandId::GlobalTrapZones},
-    {"HLVN:Zones Fill", 149, '3', 4, 133, TrapCommandId::ZonesFill},
+    {"HLVN:Zones", IDS_VIEW_ZONES, '1', 4, IDB_VIEW_ZONES, TrapCommandId::Zones},
+    {"HLVN:Global Trap Zones", IDS_VIEW_GLOBAL_ZONES, '2', 4, IDB_VIEW_GLOBAL_ZONES,
+     TrapCommandId::GlobalTrapZones},
+    {"HLVN:Zones Fill", IDS_VIEW_ZONES_FILL, '3', 4, IDB_VIEW_ZONES_FILL, TrapCommandId::ZonesFill},
     Separator,
-    {"HLVN:Traps", 150, '4', 4, 134, TrapCommandId::Traps},
-    {"HLVN:Trap Highlights", 151, '5', 4, 135, TrapCommandId::TrapHighlights},
+    {"HLVN:Traps", IDS_VIEW_TRAPS, '4', 4, IDB_VIEW_TRAPS, TrapCommandId::Traps},
+    {"HLVN:Trap Highlights", IDS_VIEW_TRAP_HIGHLIGHTS, '5', 4, IDB_VIEW_TRAP_HIGHLIGHTS,
+     TrapCommandId::TrapHighlights},
     Separator,
-    {"HLVN:All", 152, '6', 4, 136, TrapCommandId::All},
-    {"HLVN:None", 153, '7', 4, 137, TrapCommandId::None},
+    {"HLVN:All", IDS_VIEW_ALL, '6', 4, IDB_VIEW_ALL, TrapCommandId::All},
+    {"HLVN:None", IDS_VIEW_NONE, '7', 4, IDB_VIEW_NONE, TrapCommandId::None},
 };
 constexpr MenuEntry kCommands[] = {
-    {"HLVN:Ink Settings", 154, 0, 0, 129, TrapCommandId::InkSettings},
-    {"HLVN:Trap Settings", 155, 0, 0, 130, TrapCommandId::TrapSettings},
-    {"HLVN:Trap Spotting Zones", 156, 0, 0, 128, TrapCommandId::TrapSpottingZones},
+    {"HLVN:Ink Settings", IDS_INK_SETTINGS, 0, 0, IDB_INK_SETTINGS, TrapCommandId::InkSettings},
+    {"HLVN:Trap Settings", IDS_TRAP_SETTINGS, 0, 0, IDB_TRAP_SETTINGS, TrapCommandId::TrapSettings},
+    {"HLVN:Trap Spotting Zones", IDS_TRAP_SPOTTING_ZONES, 0, 0, IDB_TRAP_SPOTTING_ZONES,
+     TrapCommandId::TrapSpottingZones},
     Separator,
-    {"HLVN:Trap Preferences", 157, 0, 0, 0, TrapCommandId::TrapPreferences},
+    {"HLVN:Trap Preferences", IDS_TRAP_PREFERENCES, 0, 0, 0, TrapCommandId::TrapPreferences},
     Separator,
-    {"HLVN:About Halvorn Trap Spotting", 158, 0, 0, 0, TrapCommandId::About},
+    {"HLVN:About Halvorn Trap Spotting", IDS_ABOUT_TRAP, 0, 0, 0, TrapCommandId::About},
 };
 
 // What the build holds from the host at any moment, so a raise can give it back.
@@ -182,11 +189,11 @@ void BuildMenus(MenuBuild& build) {
     KeepMenuItem(trapItem);
     Destroy(build.text);
     if (build.submenu != nullptr) {
-        AddNestedMenu(build, build.submenu, "HLVN:Area Tools", 140, kAreaTools);
+        AddNestedMenu(build, build.submenu, "HLVN:Area Tools", IDS_AREA_TOOLS, kAreaTools);
         AddMenuSeparator(build.submenu);
-        AddNestedMenu(build, build.submenu, "HLVN:Arrange", 143, kArrange);
+        AddNestedMenu(build, build.submenu, "HLVN:Arrange", IDS_ARRANGE, kArrange);
         AddMenuSeparator(build.submenu);
-        AddNestedMenu(build, build.submenu, "HLVN:View", 146, kView);
+        AddNestedMenu(build, build.submenu, "HLVN:View", IDS_VIEW, kView);
         AddMenuSeparator(build.submenu);
         AddItems(build, build.submenu, kCommands);
         HostAcroViewMenuAddItem(build.top, trapItem, AppendAtEnd);

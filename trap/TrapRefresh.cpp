@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr uint32_t DocModifiedBit = 1;
-
 bool SpotPolicyDiffers(const InkSet& inks, uint8_t policy) {
     for (const auto& ink : inks.inks)
         if (IsSpotInk(ink->atom) && ink->nSpotPolicy != policy)
@@ -89,9 +87,9 @@ void RefreshZoneDialogs(TrapZoneStore* zones, TrapParamSetMap* sets) {
 
 void RestoreDocModified(HostDocument document, uint16_t modified) {
     if (modified)
-        HostPDModelSetDocFlags(document, DocModifiedBit);
+        HostPDModelSetDocFlags(document, HostDocModified);
     else
-        HostPDModelClearDocFlags(document, DocModifiedBit);
+        HostPDModelClearDocFlags(document, HostDocModified);
 }
 
 void SetActiveDocModified(uint16_t modified) {

@@ -3,7 +3,9 @@
 #include "FindOrCreateToolbar.h"
 #include "PluginStartup.h"
 #include "TrapAtoms.h"
+#include "TrapCommandIds.h"
 #include "TrapCommandTable.h"
+#include "TrapSettingsIds.h"
 #include "TrapStrings.h"
 #include "TrapUiItems.h"
 
@@ -24,26 +26,30 @@ struct ButtonEntry {
 };
 
 constexpr ButtonEntry kViewButtons[] = {
-    {&TrapAtomSet::zones, 131, 207, TrapCommandId::Zones},
-    {&TrapAtomSet::viewGlobalZones, 132, 208, TrapCommandId::GlobalTrapZones},
-    {&TrapAtomSet::viewZonesFill, 133, 209, TrapCommandId::ZonesFill},
-    {&TrapAtomSet::viewTraps, 134, 210, TrapCommandId::Traps},
-    {&TrapAtomSet::viewTrapHighlights, 135, 211, TrapCommandId::TrapHighlights},
-    {&TrapAtomSet::viewAll, 136, 212, TrapCommandId::All},
-    {&TrapAtomSet::viewNone, 137, 213, TrapCommandId::None},
+    {&TrapAtomSet::zones, IDB_VIEW_ZONES, IDS_TIP_VIEW_ZONES, TrapCommandId::Zones},
+    {&TrapAtomSet::viewGlobalZones, IDB_VIEW_GLOBAL_ZONES, IDS_TIP_VIEW_GLOBAL_ZONES,
+     TrapCommandId::GlobalTrapZones},
+    {&TrapAtomSet::viewZonesFill, IDB_VIEW_ZONES_FILL, IDS_TIP_VIEW_ZONES_FILL,
+     TrapCommandId::ZonesFill},
+    {&TrapAtomSet::viewTraps, IDB_VIEW_TRAPS, IDS_TIP_VIEW_TRAPS, TrapCommandId::Traps},
+    {&TrapAtomSet::viewTrapHighlights, IDB_VIEW_TRAP_HIGHLIGHTS, IDS_TIP_VIEW_TRAP_HIGHLIGHTS,
+     TrapCommandId::TrapHighlights},
+    {&TrapAtomSet::viewAll, IDB_VIEW_ALL, IDS_TIP_VIEW_ALL, TrapCommandId::All},
+    {&TrapAtomSet::viewNone, IDB_VIEW_NONE, IDS_TIP_VIEW_NONE, TrapCommandId::None},
 };
 constexpr ButtonEntry kToolButtons[] = {
-    {&TrapAtomSet::pointerTool, 124, 141, TrapCommandId::Pointer},
-    {&TrapAtomSet::rectZoneTool, 122, 142, TrapCommandId::RectangularZone},
+    {&TrapAtomSet::pointerTool, IDB_POINTER, IDS_POINTER, TrapCommandId::Pointer},
+    {&TrapAtomSet::rectZoneTool, IDB_RECT_ZONE, IDS_RECT_ZONE, TrapCommandId::RectangularZone},
 };
 constexpr ButtonEntry kArrangeButtons[] = {
-    {&TrapAtomSet::bringForward, 126, 144, TrapCommandId::BringForward},
-    {&TrapAtomSet::sendBackward, 127, 145, TrapCommandId::SendBackward},
+    {&TrapAtomSet::bringForward, IDB_BRING_FORWARD, IDS_BRING_FORWARD, TrapCommandId::BringForward},
+    {&TrapAtomSet::sendBackward, IDB_SEND_BACKWARD, IDS_SEND_BACKWARD, TrapCommandId::SendBackward},
 };
 constexpr ButtonEntry kDialogButtons[] = {
-    {&TrapAtomSet::trapZones, 128, 156, TrapCommandId::TrapSpottingZones},
-    {&TrapAtomSet::inkSettings, 129, 154, TrapCommandId::InkSettings},
-    {&TrapAtomSet::trapSettings, 130, 155, TrapCommandId::TrapSettings},
+    {&TrapAtomSet::trapZones, IDB_TRAP_SPOTTING_ZONES, IDS_TRAP_SPOTTING_ZONES,
+     TrapCommandId::TrapSpottingZones},
+    {&TrapAtomSet::inkSettings, IDB_INK_SETTINGS, IDS_INK_SETTINGS, TrapCommandId::InkSettings},
+    {&TrapAtomSet::trapSettings, IDB_TRAP_SETTINGS, IDS_TRAP_SETTINGS, TrapCommandId::TrapSettings},
 };
 
 // Each button loads its own bitmap; the host copies the picture and the handle is not kept.

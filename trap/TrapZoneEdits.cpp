@@ -30,7 +30,7 @@ void CommitZoneUndo(std::unique_ptr<TrapZoneUndo> record, const TrapDocContext& 
     // The host owns the record once it took it; a raise before leaves it with the caller.
     HostAcroViewUndoNew(context.docView, &g_TrapZoneUndoHandler, record.get());
     record.release();
-    HostPDModelSetDocFlags(context.document, 1);
+    HostPDModelSetDocFlags(context.document, HostDocModified);
 }
 
 std::unique_ptr<TrapZoneUndoEntry> MakeUndoEntry(const TrapDocContext& context, uint16_t page,

@@ -50,7 +50,15 @@ private:
 
     uint32_t tag_;
     std::vector<Entry> entries_; // entries_[id - 1]
-    std::map<QPDFObjGen, uint32_t> indirect_;
+    struct ObjGenHash {
+        size_t operator()(const QPDFObjGen& og) const {
+            return std::hash<uint64_t>()(static_cast<uint64_t>(og.getObj()) << 16 ^
+                                         static_cast<uint64_t>(og.getGen()));
+        }
+    };
+    // Looked up for every value read: a hash keeps that as quick in a long document as in a
+    // short one.
+    std::unordered_map<QPDFObjGen, uint32_t, ObjGenHash> indirect_;
     std::unordered_map<const void*, uint32_t> direct_;
     std::map<std::string, HostCosObj> keyNames_;
 };

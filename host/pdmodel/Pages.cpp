@@ -20,6 +20,7 @@ Page& Pages::at(int index) {
         byHandle_[slot.get()] = slot.get();
         documents().addHandle(slot.get(), doc_);
     }
+    slot->lastIndex_ = index;
     return *slot;
 }
 
@@ -36,6 +37,13 @@ void Pages::release(Page& page) {
 }
 
 int Pages::indexOf(Page& page) {
+    // Where the page was last found answers at once while it is still there; a search by qpdf
+    // first flattens the whole page tree, which costs a long document dearly.
+    const auto& all = doc_.qpdf().getAllPages();
+    const int last = page.lastIndex_;
+    if (last >= 0 && static_cast<size_t>(last) < all.size() &&
+        all[static_cast<size_t>(last)].getObjGen() == page.dict().getObjGen())
+        return last;
     try {
         return doc_.qpdf().findPage(page.dict());
     } catch (const std::exception&) {

@@ -40,6 +40,7 @@ private:
     QPDFObjectHandle dict_;
     int acquisitions_ = 0;
     int releases_ = 0;
+    int lastIndex_ = -1; // where the page was last found in the page list
 };
 
 class Pages {

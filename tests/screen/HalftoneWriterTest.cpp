@@ -1,6 +1,7 @@
 // Screens written into the graphic states of page elements, committed, saved, and read back
 // from the saved file by the host and by qpdf; then removed again.
 #include "CosReading.h"
+#include "GuardedHostCall.h"
 #include "ScreenHostFixture.h"
 
 #include "HalftoneWriter.h"
@@ -8,6 +9,7 @@
 #include "ScreenCatalogue.h"
 #include "ScreenDocData.h"
 
+#include "core/FaultInjection.h"
 #include "pdfedit/ContentStore.h"
 #include "pdmodel/Pages.h"
 
@@ -88,6 +90,18 @@ protected:
         const std::string path = (root_->folder() / name).string();
         host::docViews().save(*view_, path);
         return path;
+    }
+
+    // Page 0 of the document, with its acquisitions as the host counts them.
+    host::Page& firstPage() {
+        const HostPage handle =
+            HostPDModelAcquirePage(HostAcroViewDocViewGetDocument(view_->handle()), 0);
+        host::Page& page = host::pageOf(handle);
+        HostPDModelReleasePage(handle);
+        return page;
+    }
+    const host::PageContentState* contentOf(host::Page& page) {
+        return host::contentStore(view_->document()).state(page);
     }
 
     host::DocView* view_ = nullptr;
@@ -245,15 +259,35 @@ TEST_F(HalftoneWriterTest, EveryWalkReleasesWhatItAcquiredAndEachPathCommitsItsP
     const std::vector<ObjectPath> paths = {{0, 0}, {0, 7, 0, 0}, {0, 8}};
     ApplyScreensToObjects(view_->handle(), paths, EntryOf("Group1", {"Cyan", "Gold"}));
     ResetScreensOfObjects(view_->handle(), paths);
-    const HostPage handle =
-        HostPDModelAcquirePage(HostAcroViewDocViewGetDocument(view_->handle()), 0);
-    host::Page& page = host::pageOf(handle);
-    HostPDModelReleasePage(handle);
+    host::Page& page = firstPage();
     EXPECT_EQ(page.openAcquisitions(), 0);
-    const host::PageContentState* state = host::contentStore(view_->document()).state(page);
+    const host::PageContentState* state = contentOf(page);
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->acquisitions, state->releases);
     EXPECT_EQ(state->commits, static_cast<int>(2 * paths.size()));
+}
+
+// A raise anywhere in the commit of a screened element inside a container and a form leaves
+// neither the commit's page nor the locator's page and content held.
+TEST_F(HalftoneWriterTest, ARaiseDuringTheCommitGivesBackThePageAndItsContent) {
+    const ObjectPath path = {0, 7, 0, 0};
+    const char* const operations[] = {"HostPagePDEContentCommit", "HostPDFEditReadGetElement",
+                                      "HostPDFEditWriteSetContainerContent",
+                                      "HostPDFEditWriteSetFormContent"};
+    for (const char* operation : operations) {
+        ApplyHalftoneToElement(view_->handle(), path, EntryOf("Group1", {"Gold"}));
+        host::faults().raiseAt(operation, 1, 8);
+        int32_t raised = 0;
+        GuardedHostCall([&] { CommitElementPath(view_->handle(), path); },
+                        [&](int32_t code) { raised = code; });
+        host::faults().reset();
+        EXPECT_EQ(raised, 8) << operation;
+        host::Page& page = firstPage();
+        EXPECT_EQ(page.openAcquisitions(), 0) << operation;
+        const host::PageContentState* state = contentOf(page);
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->acquisitions, state->releases) << operation;
+    }
 }
 
 } // namespace

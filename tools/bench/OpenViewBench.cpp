@@ -74,10 +74,13 @@ int scan(int pages, const std::string& work, const std::string& out) {
     const HostDocView view = host::docViews().open(file).handle();
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
     const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
-    // Every page is acquired once before, as Tarnwick's ink collection does at the opening:
-    // the page objects are read from the file by then.
+    // Every page and its content stream are read before, as the plug-ins' opening does
+    // (Tarnwick's inks acquire each page, Osmundel reads each content): the scan at the first
+    // use of a tool finds them read from the file.
+    const HostAtom contents = HostCoreAtomFromString("Contents");
     for (int index = 0; index < pages; ++index) {
         const HostPage page = HostPDModelAcquirePage(doc, index);
+        HostCosGetTypeCode(HostCosGetDictValue(HostPDModelGetPageDict(page), contents));
         if (index % 10 == 0)
             HostCosPutDictValue(HostPDModelGetPageDict(page), marker,
                                 HostCosMakeBoolean(HostPDModelGetCosDocument(doc), 0, 1));

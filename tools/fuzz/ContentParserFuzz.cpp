@@ -1,6 +1,8 @@
 // Fuzz target for the content parser: any bytes as a page's content, read with the resources
-// of the content fixture. The parse must end without a crash; the regenerated content must be
-// well formed, so reading it again raises none of the warnings malformed content raises.
+// of the content fixture. The parse must end without a crash; read element by element, as a
+// page is read when its elements are asked for one at a time, it must give the same elements
+// and warnings; the regenerated content must be well formed, so reading it again raises none of
+// the warnings malformed content raises.
 #include "ContentFixtures.h"
 #include "document/Documents.h"
 #include "pdfedit/ContentParser.h"
@@ -49,6 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.where = "fuzz";
     input.area = host::Box{0, 0, 612, 792, false};
     host::parseContent(store.objects(), input, first);
+
+    host::Content stepwise(doc);
+    stepwise.resources = resources;
+    {
+        host::ContentReader reader(store.objects(), input, stepwise);
+        for (size_t count = 1; !reader.done(); ++count)
+            reader.readTo(count);
+    }
+    bool same =
+        stepwise.elements.size() == first.elements.size() && stepwise.warnings == first.warnings;
+    for (size_t i = 0; same && i < first.elements.size(); ++i)
+        same = stepwise.elements[i]->type == first.elements[i]->type;
+    if (!same) {
+        std::fprintf(stderr, "read element by element, the content gives other elements or "
+                             "warnings\n");
+        std::abort();
+    }
 
     host::WrittenContent written = host::writeContent(first);
     host::Content second(doc);

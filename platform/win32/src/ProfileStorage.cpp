@@ -90,6 +90,8 @@ bool replaceProfileFile(const fs::path& path, const std::string& bytes) {
         return false;
     }
     bool ok = writeAll(fd, bytes) && (!exists || ::fchmod(fd, existing.st_mode & 07777) == 0);
+    // The new file is on disk before it replaces the old one.
+    ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     if (ok && ::rename(temp.c_str(), path.c_str()) == 0) {
         return true;

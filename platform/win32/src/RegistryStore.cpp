@@ -47,27 +47,39 @@ RegistryStore& RegistryStore::current() {
 void RegistryStore::load(const fs::path& file) {
     file_ = file;
     keys_.clear();
+    unknownLines_.clear();
+    std::error_code error;
+    const bool exists = fs::exists(fs::symlink_status(file, error));
     std::ifstream in(file);
+    unread_ = exists && (!in.is_open() || !fs::is_regular_file(file, error));
     std::string line;
     RegistryKey* key = nullptr;
-    // A line the reader does not understand is skipped: the rest of the file still counts.
+    // A line the reader does not understand counts for nothing, but is kept for the next save;
+    // the rest of the file still counts.
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         std::string kind, first, type, data;
         fields >> kind >> first;
+        bool understood = false;
         try {
             if (kind == "K") {
+                key = nullptr;
                 std::vector<BYTE> path = fromHex(first);
                 key = &create(std::string(path.begin(), path.end()));
+                understood = true;
             } else if (kind == "V" && key && (fields >> type >> data)) {
                 std::vector<BYTE> name = fromHex(first);
                 RegistryValue value{std::string(name.begin(), name.end()),
                                     static_cast<DWORD>(std::stoul(type)), fromHex(data)};
                 key->values[lowerAscii(value.name)] = value;
+                understood = true;
             }
         } catch (const std::exception&) {
         }
+        if (!understood && !line.empty())
+            (key ? key->unknownLines : unknownLines_).push_back(line);
     }
+    unread_ = unread_ || in.bad();
 }
 
 RegistryKey* RegistryStore::find(const std::string& path) {
@@ -78,8 +90,9 @@ RegistryKey* RegistryStore::find(const std::string& path) {
 RegistryKey& RegistryStore::create(const std::string& path) {
     // Every key on the way is created too.
     for (size_t cut = path.find('\\'); cut != std::string::npos; cut = path.find('\\', cut + 1))
-        keys_.try_emplace(lowerAscii(path.substr(0, cut)), RegistryKey{path.substr(0, cut), {}});
-    return keys_.try_emplace(lowerAscii(path), RegistryKey{path, {}}).first->second;
+        keys_.try_emplace(lowerAscii(path.substr(0, cut)),
+                          RegistryKey{path.substr(0, cut), {}, {}});
+    return keys_.try_emplace(lowerAscii(path), RegistryKey{path, {}, {}}).first->second;
 }
 
 bool RegistryStore::hasSubkeys(const std::string& path) const {
@@ -95,29 +108,43 @@ bool RegistryStore::remove(const std::string& path) {
     return true;
 }
 
+bool RegistryStore::write(const fs::path& temporary) const {
+    std::ofstream out(temporary, std::ios::trunc);
+    for (const std::string& line : unknownLines_)
+        out << line << "\n";
+    for (const auto& [lower, key] : keys_) {
+        out << "K " << toHex(key.path.data(), key.path.size()) << "\n";
+        for (const auto& [name, value] : key.values)
+            out << "V " << toHex(value.name.data(), value.name.size()) << " " << value.type << " "
+                << toHex(value.data.data(), value.data.size()) << "\n";
+        for (const std::string& line : key.unknownLines)
+            out << line << "\n";
+    }
+    out.close();
+    if (!out)
+        return false;
+    // The new file is on disk before it replaces the old one.
+    const int fd = ::open(temporary.c_str(), O_RDONLY);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return synced;
+}
+
 bool RegistryStore::save() const {
+    if (unread_)
+        return false;
     fs::path temporary = file_;
     temporary += ".new";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        for (const auto& [lower, key] : keys_) {
-            out << "K " << toHex(key.path.data(), key.path.size()) << "\n";
-            for (const auto& [name, value] : key.values)
-                out << "V " << toHex(value.name.data(), value.name.size()) << " " << value.type
-                    << " " << toHex(value.data.data(), value.data.size()) << "\n";
-        }
-        out.flush();
-        if (!out)
-            return false;
-    }
-    // The new file is on disk before it replaces the old one.
-    if (int fd = ::open(temporary.c_str(), O_RDONLY); fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
     std::error_code error;
-    fs::rename(temporary, file_, error);
-    return !error;
+    bool saved = write(temporary);
+    if (saved) {
+        fs::rename(temporary, file_, error);
+        saved = !error;
+    }
+    if (!saved)
+        fs::remove(temporary, error);
+    return saved;
 }
 
 } // namespace win32

@@ -20,6 +20,7 @@ struct RegistryValue {
 struct RegistryKey {
     std::string path;                            // "HKLM\Software\Halvorn", as first written
     std::map<std::string, RegistryValue> values; // by lower-case name
+    std::vector<std::string> unknownLines;       // of the file, after the key, kept as they are
 };
 
 class RegistryStore {
@@ -32,13 +33,20 @@ public:
     // Removes a key without subkeys; false when it has some.
     bool remove(const std::string& path);
     bool hasSubkeys(const std::string& path) const;
-    // Writes the file; false when it could not be written (the old file stays).
+    // Writes the file; false when it could not be written (the old file stays, and no
+    // temporary), and always false when the file was there but could not be read: a save would
+    // lose the keys in it.
     bool save() const;
 
 private:
     void load(const std::filesystem::path& file);
+    bool write(const std::filesystem::path& temporary) const;
     std::filesystem::path file_;
     std::map<std::string, RegistryKey> keys_; // by lower-case path
+    // Lines of the file that belong to no key (before the first, or after a key line that was
+    // not understood), kept as they are and written first.
+    std::vector<std::string> unknownLines_;
+    bool unread_ = false;
 };
 
 } // namespace win32

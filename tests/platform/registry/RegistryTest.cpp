@@ -1,6 +1,8 @@
 #include "Win32TempRoot.h"
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -173,6 +175,48 @@ TEST_F(RegistryTest, ADamagedLineInTheFileLosesOnlyThatLine) {
                                &size),
               ERROR_SUCCESS);
     RegCloseKey(key);
+}
+
+// Lines the reader does not understand are written back as they stood, under the key they
+// followed, when another value is saved; the keys around them stay.
+TEST_F(RegistryTest, LinesNotUnderstoodAreKeptByTheNextSave) {
+    setString(HKEY_LOCAL_MACHINE, pelmora, "Directory", "D:\\Pelmora\\bin");
+    std::filesystem::path file = root.folder() / "registry.dat";
+    std::string written;
+    {
+        std::ifstream in(file);
+        written.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    // A line before every key, and one from a later version after the last key's values.
+    {
+        std::ofstream out(file, std::ios::trunc);
+        out << "from the future\n" << written << "X 1 2 3\nV zz 1\n";
+    }
+    {
+        Win32TempRoot other; // the store is read again from the file when the root comes back
+        setString(HKEY_CURRENT_USER, tarvospect, "n", "elsewhere");
+    }
+    Win32SetPathRoot(root.folder().c_str());
+    setString(HKEY_CURRENT_USER, tarvospect, "n", "v");
+    std::ifstream in(file);
+    const std::string after((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(after.find("from the future\n"), 0u) << after;
+    EXPECT_NE(after.find(written + "X 1 2 3\nV zz 1\n"), std::string::npos) << after;
+    EXPECT_NE(after.find("V 6e 1 7600\n"), std::string::npos) << after;
+}
+
+// A registry file that is there but cannot be read is never saved over, and a save that fails
+// leaves no temporary file behind.
+TEST_F(RegistryTest, AFileThatCouldNotBeReadIsNotSavedOver) {
+    std::filesystem::path file = root.folder() / "registry.dat";
+    std::filesystem::create_directory(file);
+    Win32SetPathRoot(root.folder().c_str());
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, tarvospect, 0, nullptr, 0, KEY_WRITE, nullptr,
+                              &key, nullptr),
+              ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+// A page, and the content of a page, held for one block and given back on every way out of it,
+// a host raise included: the content first, then the page, as the host expects. The plug-in
+// still acquires with the plain host calls and hands the result to the guard:
+//
+//     PageContentGuard held;
+//     const HostPage page = held.Page(HostPDModelAcquirePage(doc, index));
+//     const HostContent content =
+//         held.Content(page, HostPagePDEContentAcquire(page, gExtensionId));
+//
+// A content may be held without its page (the page of a page view, which the view holds).
+#pragma once
+
+#include "host/Host.h"
+
+class PageContentGuard {
+public:
+    PageContentGuard() = default;
+    ~PageContentGuard() { Release(); }
+    PageContentGuard(const PageContentGuard&) = delete;
+    PageContentGuard& operator=(const PageContentGuard&) = delete;
+
+    // Holds the page; answers it.
+    HostPage Page(HostPage acquired);
+    // Holds the content acquired of the page; answers it.
+    HostContent Content(HostPage page, HostContent acquired);
+
+    // Gives back what is held, the content first, and holds nothing after. Each release runs in
+    // a guarded block of its own: a release the host refuses neither stops the other nor
+    // escapes a block that is already failing. Safe at any point, and again.
+    void Release();
+
+private:
+    HostPage page_ = nullptr;
+    HostPage contentPage_ = nullptr;
+    HostContent content_ = nullptr;
+};
