@@ -1,13 +1,17 @@
 // Trap highlights drawn over a page view: for every visible page, the inline layer content and
 // each layer form, filtered and prefixed by the highlight colour, drawn as forms that leave
 // nothing in the document.
+#include "GuardedHostCall.h"
 #include "TrapHostFixture.h"
 
 #include "TrapHighlights.h"
 #include "TrapLayerFixtures.h"
 #include "TrapPreferences.h"
 
+#include "core/Errors.h"
+#include "core/FaultInjection.h"
 #include "document/Document.h"
+#include "pdmodel/Pages.h"
 
 #include <win32/WinMemory.h>
 
@@ -232,6 +236,22 @@ TEST_F(TrapHighlights, AFormWhoseBufferCannotBeHadIsLeftOutQuietly) {
             EXPECT_EQ(drawn[j++].content, all[i].content) << i;
         }
         EXPECT_EQ(win32::liveVirtualBlocks(), blocks);
+    }
+}
+
+// A raise while a page is read for its highlights gives the page back: no page of the document
+// stays acquired.
+TEST_F(TrapHighlights, ARaiseWhileAPageIsReadGivesThePageBack) {
+    host::DocView& view = openSample();
+    for (const char* operation : {"HostPDModelGetPageResources", "HostCosEnumerateEntries"}) {
+        host::faults().raiseAt(operation, 1, host::BadParameter);
+        int32_t raised = 0;
+        GuardedHostCall([&] { drawHighlights(view); }, [&](int32_t code) { raised = code; });
+        host::faults().reset();
+        EXPECT_EQ(raised, host::BadParameter) << operation;
+        host::Pages& pages = view.document().pages();
+        for (int i = 0; i < pages.count(); ++i)
+            EXPECT_EQ(pages.at(i).openAcquisitions(), 0) << operation << " page " << i;
     }
 }
 
