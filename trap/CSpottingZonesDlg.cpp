@@ -349,6 +349,7 @@ void CSpottingZonesDlg::OnOK() {
     // The dialog has no default button: Enter does not end it.
 }
 
+// Escape and the close box close the dialog, as Escape cancels the trap settings dialog.
 void CSpottingZonesDlg::OnCancel() {
     g_bSpottingZonesShown = 0;
     DestroyWindow();
