@@ -33,6 +33,8 @@ BOOL CInkSettingsDlg::OnInitDialog() {
     m_tooltip.Activate(TRUE);
     m_tooltip.AddTool(&m_listInks, " ");
     UpdateData(FALSE);
+    m_strInkSetNameAtOpening = m_strInkSetName;
+    m_rowsAtOpening = RowTexts();
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 #include <afxwin.h>
 
 #include <cstdint>
+#include <vector>
 
 class CInkSettingsDlg : public CDialog {
 public:
@@ -51,6 +52,8 @@ private:
     void UpdateTip();
     int FirstSelectedRow() const;
     bool IsSpotRow(int row) const;
+    // Every row as shown (colorant, density, type), in the list's order.
+    std::vector<CString> RowTexts() const;
 
     InkSet* m_pInkSet;
     InkSet* m_pCustomInkSet;
@@ -69,6 +72,10 @@ private:
     CToolTipCtrl m_tooltip;
     HostDocument m_document;
     CString m_strCustom;
+    // The chosen set and the rows when the dialog opened: OK marks the document when either
+    // differs.
+    CString m_strInkSetNameAtOpening;
+    std::vector<CString> m_rowsAtOpening;
 };
 
 // Runs the dialog modal on the document's current and custom ink sets (what the "Ink Settings"

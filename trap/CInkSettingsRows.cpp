@@ -21,7 +21,6 @@ constexpr int kSwatchSize = 16;
 constexpr COLORREF kTransparent = RGB(255, 255, 255);
 // White is the image list's transparent colour, so a white ink is drawn just off white.
 constexpr COLORREF kWhiteInk = RGB(254, 254, 254);
-constexpr const char* kDefaultInkFile = "default.ink";
 
 // A stored density the dialog can show: a text that is wholly a number in the allowed range.
 bool IsUsableDensity(const CString& text) {
@@ -139,6 +138,8 @@ void CInkSettingsDlg::OnInkSetChange() {
 }
 
 void CInkSettingsDlg::ShowInkFile(const CString& name) {
+    if (!IsSettingsFileName(name))
+        return;
     // A missing file has no sections: every row keeps its values.
     const CIni ini(GetTrapSettingsFolder() + name);
     for (int row = 0; row < m_listInks.GetItemCount(); ++row) {
@@ -151,6 +152,14 @@ void CInkSettingsDlg::ShowInkFile(const CString& name) {
         m_listInks.SetItemText(row, 2,
                                InkTypeDisplayName(ini.ReadInt(colorant, "nInkType", 0, 10)));
     }
+}
+
+std::vector<CString> CInkSettingsDlg::RowTexts() const {
+    std::vector<CString> texts;
+    for (int row = 0; row < m_listInks.GetItemCount(); ++row)
+        for (int column = 0; column < 3; ++column)
+            texts.push_back(m_listInks.GetItemText(row, column));
+    return texts;
 }
 
 void CInkSettingsDlg::ShowCustomInks() {
@@ -190,8 +199,11 @@ void CInkSettingsDlg::OnOK() {
         ink.fDensity = static_cast<float>(std::atof(m_listInks.GetItemText(row, 1)));
         ink.nInkType = InkTypeFromDisplayName(m_listInks.GetItemText(row, 2));
     }
+    // Any change the operator made is a change of the document, whichever set is chosen.
+    const bool changed =
+        m_strInkSetName != m_strInkSetNameAtOpening || RowTexts() != m_rowsAtOpening;
     m_pInkSet->SetName(m_strInkSetName);
-    if (m_strInkSetName != kDefaultInkFile && m_document != nullptr)
+    if (changed && m_document != nullptr)
         RestoreDocModified(m_document, 1);
     if (m_strInkSetName == m_strCustom)
         m_pCustomInkSet->Assign(*m_pInkSet);

@@ -36,6 +36,7 @@ void CSpottingZonesDlg::OnPageListClick() {
     DisableZoneButtons();
     if (m_pZones == nullptr)
         return;
+    bool cleared = false;
     for (int pageRow : SelectedRows(m_pageList)) {
         if (pageRow == 0) {
             AddAllZoneRows();
@@ -54,10 +55,14 @@ void CSpottingZonesDlg::OnPageListClick() {
             break;
         }
         m_pZones->ClearSelection();
+        cleared = true;
         int row = m_zoneList.GetItemCount();
         AddZoneRows(static_cast<uint16_t>(pageRow), row);
     }
     InvalidateActivePageView();
+    // The trap settings dialog must not go on editing a zone that is no longer selected.
+    if (cleared)
+        RefreshTrapSettingsDlg(m_pZones, m_pSets);
 }
 
 void CSpottingZonesDlg::OnZoneListClick() {

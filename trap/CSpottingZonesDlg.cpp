@@ -14,6 +14,8 @@ constexpr int kColumnWidth = 60;
 constexpr int kZoneColumnWidth = 100;
 constexpr int kImageDisabled = 0;
 constexpr int kImageEnabled = 1;
+// Posted to the dialog when the operator changed a list's selection without a click.
+constexpr UINT kListSelectionChanged = WM_APP + 1;
 
 } // namespace
 
@@ -242,8 +244,11 @@ int CSpottingZonesDlg::FindZoneRow(uint16_t page, uint16_t zone) const {
 }
 
 void CSpottingZonesDlg::SelectRow(CListCtrl& list, int row, bool select) {
-    if (row >= 0 && row < list.GetItemCount())
-        list.SetItemState(row, select ? LVIS_SELECTED : 0, LVIS_SELECTED);
+    if (row < 0 || row >= list.GetItemCount())
+        return;
+    ++m_nOwnSelection;
+    list.SetItemState(row, select ? LVIS_SELECTED : 0, LVIS_SELECTED);
+    --m_nOwnSelection;
 }
 
 bool CSpottingZonesDlg::PageRowSelected(int row) const {
@@ -295,24 +300,56 @@ BOOL CSpottingZonesDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CDialog::OnCommand(wParam, lParam);
 }
 
+// A selection changed with the keyboard acts as a click on that list. The lists report every
+// selection change (LVN_ITEMCHANGED), a mouse click's too, which NM_CLICK then follows; so a
+// change only asks for the click handling by a posted message, run once the list has settled,
+// and a click that came first makes it unnecessary.
 BOOL CSpottingZonesDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    if (header != nullptr && header->code == NM_CLICK &&
-        (header->idFrom == IDC_PAGE_LIST || header->idFrom == IDC_ZONE_LIST)) {
-        if (header->idFrom == IDC_PAGE_LIST)
-            OnPageListClick();
-        else
-            OnZoneListClick();
+    const bool fromList =
+        header != nullptr && (header->idFrom == IDC_PAGE_LIST || header->idFrom == IDC_ZONE_LIST);
+    if (fromList && header->code == NM_CLICK) {
+        m_nPendingList = 0;
+        RunListClick(static_cast<int>(header->idFrom));
+        *result = 0;
+        return TRUE;
+    }
+    if (fromList && header->code == static_cast<UINT>(LVN_ITEMCHANGED) && m_nOwnSelection == 0) {
+        const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+        if ((change->uChanged & LVIF_STATE) &&
+            ((change->uNewState ^ change->uOldState) & LVIS_SELECTED)) {
+            if (m_nPendingList == 0)
+                PostMessage(kListSelectionChanged);
+            m_nPendingList = static_cast<int>(header->idFrom);
+        }
         *result = 0;
         return TRUE;
     }
     return CDialog::OnNotify(wParam, lParam, result);
 }
 
+LRESULT CSpottingZonesDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kListSelectionChanged)
+        return CDialog::WindowProc(message, wParam, lParam);
+    const int list = m_nPendingList;
+    m_nPendingList = 0;
+    if (list != 0)
+        RunListClick(list);
+    return 0;
+}
+
+void CSpottingZonesDlg::RunListClick(int list) {
+    if (list == IDC_PAGE_LIST)
+        OnPageListClick();
+    else
+        OnZoneListClick();
+}
+
 void CSpottingZonesDlg::OnOK() {
     // The dialog has no default button: Enter does not end it.
 }
 
+// Escape and the close box close the dialog, as Escape cancels the trap settings dialog.
 void CSpottingZonesDlg::OnCancel() {
     g_bSpottingZonesShown = 0;
     DestroyWindow();

@@ -34,6 +34,7 @@ public:
     void DoDataExchange(CDataExchange* exchange) override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -63,6 +64,8 @@ private:
     // The zone a row names; page 1 for the global row.
     void ZoneOfRow(int row, uint16_t& page, uint16_t& zone) const;
     void SelectRow(CListCtrl& list, int row, bool select);
+    // The click handling of the page list or the zone list (by control id).
+    void RunListClick(int list);
     bool PageRowSelected(int row) const;
     CString Text(int id) const;
     void SetText(int id, const char* text);
@@ -90,4 +93,9 @@ private:
     CButton m_btnGoTo;
     CButton m_btnDelete;
     CImageList m_images;
+    // A list whose selection the operator changed without a click (the keyboard): its click
+    // handling is still to run, by a message posted to the dialog. 0: none.
+    int m_nPendingList = 0;
+    // Set while the dialog itself selects rows, whose changes are no operator's choice.
+    int m_nOwnSelection = 0;
 };

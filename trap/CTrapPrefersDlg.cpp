@@ -37,7 +37,7 @@ CTrapPrefersDlg::~CTrapPrefersDlg() {
     m_brushGlobalZone.DeleteObject();
     m_brushZone.DeleteObject();
     m_brushHighlights.DeleteObject();
-    DestroyCursor(m_hHandCursor);
+    // The hand is the system's shared cursor: it is not ours to destroy.
 }
 
 BOOL CTrapPrefersDlg::OnInitDialog() {
@@ -172,9 +172,7 @@ void CTrapPrefersDlg::OnOK() {
         flags |= RefreshRebuildGlobalZones;
     if (g_TrapPrefs.nSpotPolicy != spotPolicy)
         flags |= RefreshApplySpotPolicy;
-    // Without an open document there is nothing to mark.
-    if (flags != 0 && m_document != nullptr)
-        RestoreDocModified(m_document, 1);
+    // Every open document whose global zones or inks this changes is marked by its refresh.
     RefreshAllDocViews(&flags);
     CDialog::OnOK();
 }

@@ -46,9 +46,10 @@ void CTrapRulesDlg::EnableControls(bool enable) {
     EnableItems({IDC_FINE_BITMAP}, enable && m_bOneBitImage != 0);
 }
 
+// "Fine Bitmap" only means something with one-bit images trapped, so it is offered only then;
+// it always shows the set's own flag, which a loaded file may hold set without one-bit images.
+// Only the operator's clearing of "1-Bit Image" clears it in the set (and so on screen).
 void CTrapRulesDlg::SyncFineBitmapEnable() {
-    if (!m_bOneBitImage)
-        m_bFineBitmap = 0;
     if (GetSafeHwnd() != nullptr)
         EnableItems({IDC_FINE_BITMAP}, m_bOneBitImage != 0);
 }

@@ -62,7 +62,6 @@ void CTrapSettingsDlg::SetTarget(uint16_t page, uint16_t zone, TrapZoneStore* st
     m_bEnabled = record->bEnabled;
     m_pSet = set;
     CopyTrapParamSet(m_entrySet, *set);
-    CopyTrapZone(m_entryZone, *record);
     BindPages();
 }
 
@@ -177,8 +176,11 @@ BOOL CTrapSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CDialog::OnCommand(wParam, lParam);
 }
 
+// Enter is swallowed, so that it never ends the dialog or a page. Escape is the dialog's Cancel,
+// as in the spotting zones dialog: in both modeless zone dialogs Escape closes the window the way
+// its Cancel (or close box) does.
 BOOL CTrapSettingsDlg::PreTranslateMessage(MSG* msg) {
-    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
         return TRUE;
     return CDialog::PreTranslateMessage(msg);
 }
@@ -227,17 +229,30 @@ void CTrapSettingsDlg::OnOK() {
     Close();
 }
 
+// Cancel takes back what this dialog edited, the parameter set and the enable flag, and
+// nothing else: the zone's rectangle belongs to the page view, where the operator may have
+// moved or resized it meanwhile with an undo step of its own.
 void CTrapSettingsDlg::OnCancel() {
     EndDialog(IDCANCEL);
     if (TargetStillHeld()) {
         CopyTrapParamSet(*m_pSet, m_entrySet);
-        CopyTrapZone(*m_pZone, m_entryZone);
-        // The global zones of all pages share the one flag the dialog edited.
-        if (m_nZone == 0)
-            ApplyEnabled(m_entryZone.bEnabled);
+        RestoreEntryEnabled();
     }
     g_bTrapSettingsShown = 0;
     Close();
+}
+
+void CTrapSettingsDlg::RestoreEntryEnabled() {
+    m_bEnabled = m_bEntryEnabled;
+    if (m_pZone->bEnabled == m_bEntryEnabled)
+        return;
+    // Each switch of the check box went on the undo list; putting the flag back is one more
+    // step, so that undo and redo keep matching what the zone shows.
+    if (m_nZone != NoTargetZone)
+        SetZoneEnabledWithUndo(m_bEntryEnabled ? UndoEnableTrapZones : UndoDisableTrapZones,
+                               m_nPage, m_nZone);
+    ApplyEnabled(m_bEntryEnabled);
+    InvalidateActivePageView();
 }
 
 void CTrapSettingsDlg::Close() {

@@ -77,6 +77,9 @@ private:
     void BindPages();
     // Gives the target zone's enable flag, to every page's global zone for zone 0.
     void ApplyEnabled(uint16_t enabled);
+    // Puts the target zone's enable flag back as it was at the last retarget, as one more undo
+    // step when it differs.
+    void RestoreEntryEnabled();
     // Closes the window and frees the object.
     void Close();
 
@@ -94,7 +97,6 @@ private:
     TrapParamSet m_privateSet;
     int m_bEnabled = 0;
     TrapParamSet m_entrySet;
-    TrapZone m_entryZone;
     uint16_t m_bEntryEnabled = 0;
     UINT m_nRevertState = kRevertGrayed;
     CString m_strCustom;

@@ -62,6 +62,11 @@ void CTrapSettingsPage::CheckFloatEdit(int id, float& field, float minimum, floa
     } else if (std::fabs(static_cast<double>(field) - static_cast<double>(old)) >
                m_changeTolerance) {
         NotifyChanged();
+    } else if (field != old) {
+        // A move within the tolerance is no change: the old value goes back, so that the set
+        // never holds a value that its name (a file's, "Initial") does not stand for.
+        field = old;
+        UpdateData(FALSE);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "ParamSetChoosers.h"
 #include "ParamSetFile.h"
 #include "TrapPreferences.h"
+#include "TrapRefresh.h"
 #include "TrapSettingsIds.h"
 #include "TrapStrings.h"
 
@@ -65,6 +66,8 @@ void CTrapSettingsDlg::LoadParamSet(const CString& path) {
     m_pRulesPage->SyncFineBitmapEnable();
     RefreshFromTarget();
     m_nRevertState = 0;
+    // The zone's set changed as much as by an edit on a page.
+    SetActiveDocModified(1);
 }
 
 void CTrapSettingsDlg::OnSaveParamSet() {
@@ -81,8 +84,7 @@ void CTrapSettingsDlg::OnRevertParamSet() {
     CopyTrapParamSet(*m_pSet, m_entrySet);
     BindPages();
     m_pRulesPage->SyncFineBitmapEnable();
-    ApplyEnabled(m_bEntryEnabled);
-    m_bEnabled = m_bEntryEnabled;
+    RestoreEntryEnabled();
     RefreshFromTarget();
     m_nRevertState = kRevertGrayed;
 }

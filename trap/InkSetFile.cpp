@@ -7,7 +7,7 @@
 #include "TrapStrings.h"
 
 int32_t InkSet::LoadInkFile(const CString& name) {
-    if (name == LoadTrapString(IDS_PARAMSET_CUSTOM))
+    if (name == LoadTrapString(IDS_PARAMSET_CUSTOM) || !IsSettingsFileName(name))
         return 1;
     // A missing file has no sections, so every ink keeps its values.
     const CIni ini(GetTrapSettingsFolder() + name);

@@ -7,12 +7,17 @@
 #include "TicketCos.h"
 #include "TicketParamFields.h"
 #include "TrapNameTables.h"
+#include "TrapSettingsFolder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
+
+constexpr const char* kRefusedInkSetName =
+    "The ink set named in this document is not a file of the trap settings folder; the "
+    "default ink set is used.";
 
 // Reads each field from its key; a key that is missing or of another type keeps the field.
 struct ParamsReader {
@@ -46,8 +51,14 @@ struct ParamsReader {
 };
 
 void ReadTicketInks(HostCosObj inksDict, InkSet& inks) {
-    if (const char* name = TicketNameAt(inksDict, "CSN"))
-        inks.SetName(name);
+    if (const char* name = TicketNameAt(inksDict, "CSN")) {
+        // The name is joined to the settings folder later: a damaged or crafted ticket must not
+        // make it a path. The set keeps the default name, and the operator is told once.
+        if (IsSettingsFileName(name))
+            inks.SetName(name);
+        else
+            HostAcroViewAlertNote(kRefusedInkSetName);
+    }
     const HostCosObj order = TicketGet(inksDict, "TO", HostCosArray);
     const HostCosObj colorants = TicketGet(inksDict, "CD", HostCosDict);
     const int32_t count = TicketLength(order);

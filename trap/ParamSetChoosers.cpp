@@ -80,7 +80,10 @@ int32_t ChooseParamSetFile(char* path, const char* extension, bool save, size_t 
             if (!HostAcroViewOpenFileDialog(&params, &fileSys, &list, &count, nullptr) ||
                 list == nullptr || count == 0)
                 return;
+            // One file is read; every path of the host's list is the caller's to release.
             chosen = list[0];
+            for (uint16_t i = 1; i < count; ++i)
+                HostAcroSupportReleasePath(nullptr, list[i]);
         }
         const char* text = HostAcroSupportPathToDisplayString(nullptr, chosen);
         // The text belongs to the path: copy it out before the path goes.

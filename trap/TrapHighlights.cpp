@@ -134,12 +134,15 @@ HostBool DrawTrapHighlightXObject(HostCosObj key, HostCosObj value, void* docVie
     FilterTrapLayerForm(data, &out);
     HostAcroSupportStreamClose(data);
 
+    // A shallow copy: the drawn form frees it afterwards, and with it only its direct entries.
+    // The form's indirect resources (images, graphics states) are the document's own and are
+    // shared as they are; a deep copy would add copies of them at every repaint.
     HostCosObj formType = DictValue(value, "FormType");
     HostCosObj resources = DictValue(value, "Resources");
     const HostCosDocument cosDoc = HostPDModelGetCosDocument(HostAcroViewDocViewGetDocument(view));
     DrawTrapHighlightForm(
         pv, cosDoc, &out, IsType(formType, HostCosInteger) ? HostCosReadInteger(formType) : 1,
-        IsType(resources, HostCosNull) ? resources : HostCosCopyObject(resources, cosDoc, 1), area);
+        IsType(resources, HostCosNull) ? resources : HostCosCopyObject(resources, cosDoc, 0), area);
     out.Free();
     return 1;
 }

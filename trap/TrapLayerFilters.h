@@ -17,7 +17,9 @@ constexpr uint32_t TrapFormLineSize = 4608;
 int32_t GetCosStreamLength(HostCosObj obj);
 
 // Appends the layer content of one of a page's content streams. The state (skipping, carried
-// bytes, inside the layer) runs on from one stream of the page to the next.
+// bytes, inside the layer) runs on from one stream of the page to the next, but the end of each
+// stream ends its last line: a marker (or the layer's start) split across two streams is not
+// recognised, as content streams may only be split between tokens.
 void FilterTrapLayerContent(char chunk[TrapChunkSize], int32_t* bSkipping, int32_t* carry,
                             int32_t* bInLayer, ContentBuffer* out, HostCosObj stream);
 

@@ -4,6 +4,17 @@
 #include "TrapPreferences.h"
 #include "TrapZoneDialogLinks.h"
 
+namespace {
+
+bool SpotPolicyDiffers(const InkSet& inks, uint8_t policy) {
+    for (const auto& ink : inks.inks)
+        if (IsSpotInk(ink->atom) && ink->nSpotPolicy != policy)
+            return true;
+    return false;
+}
+
+} // namespace
+
 void InvalidatePageView(HostPageView view) {
     if (view == nullptr)
         return;
@@ -25,11 +36,20 @@ void RefreshAllDocViews(const uint32_t* flags) {
 HostBool RefreshDocView(HostDocView view, void* flags) {
     const uint32_t bits = flags == nullptr ? 0 : *static_cast<const uint32_t*>(flags);
     DocTrapData* data = FindDocTrapData(view);
+    // The global zones and the inks' spot policy are stored with the document: a document
+    // whose zones or inks this changes has changed.
+    bool changed = false;
     if ((bits & RefreshRebuildGlobalZones) && data != nullptr && data->pZones &&
-        data->pZones->GetGlobalZonesAdded())
+        data->pZones->GetGlobalZonesAdded()) {
         data->pZones->BuildGlobalZones();
-    if ((bits & RefreshApplySpotPolicy) && data != nullptr && data->pInkSet)
+        changed = true;
+    }
+    if ((bits & RefreshApplySpotPolicy) && data != nullptr && data->pInkSet) {
+        changed = changed || SpotPolicyDiffers(*data->pInkSet, g_TrapPrefs.nSpotPolicy);
         data->pInkSet->ApplySpotPolicy(g_TrapPrefs.nSpotPolicy);
+    }
+    if (changed)
+        RestoreDocModified(HostAcroViewDocViewGetDocument(view), 1);
     InvalidatePageView(HostAcroViewDocViewGetPageView(view));
     return 1;
 }

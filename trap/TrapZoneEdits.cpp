@@ -73,10 +73,11 @@ void AddGlobalZonesWithUndo() {
     CommitZoneUndo(std::move(record), context);
 }
 
-void ResizeZoneWithUndo(HostPageView view, uint16_t page, uint16_t zone,
+bool ResizeZoneWithUndo(HostPageView view, uint16_t page, uint16_t zone,
                         const HostFixedRect& oldRect) {
     std::unique_ptr<TrapZoneUndo> record;
     TrapDocContext context;
+    bool recorded = false;
     // A raise frees the half-made record (the unique pointer) and records nothing.
     GuardedHostCall(
         [&] {
@@ -92,8 +93,10 @@ void ResizeZoneWithUndo(HostPageView view, uint16_t page, uint16_t zone,
                        oldRect.bottom);
             record->entries.push_back(std::move(entry));
             CommitZoneUndo(std::move(record), context);
+            recorded = true;
         },
         [](int32_t) {});
+    return recorded;
 }
 
 void DeleteSelectedZones(uint16_t visibleOnly) {

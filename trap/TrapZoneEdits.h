@@ -9,8 +9,9 @@
 bool AddZoneWithUndo(HostPageView view, const HostDevRect& rect);
 // Records the global zones the caller has just built.
 void AddGlobalZonesWithUndo();
-// Records the zone's rectangle before the caller writes the new one.
-void ResizeZoneWithUndo(HostPageView view, uint16_t page, uint16_t zone,
+// Records the zone's rectangle before the caller writes the new one; answers whether the host
+// took the record (the caller must not resize without it).
+bool ResizeZoneWithUndo(HostPageView view, uint16_t page, uint16_t zone,
                         const HostFixedRect& oldRect);
 // Lets the operator drag the grab handle of the zone from (x, y); a rectangle that changed is
 // recorded and written into the zone. Answers whether it changed.

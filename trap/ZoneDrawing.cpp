@@ -94,6 +94,11 @@ void DrawZone(const TrapZone* zone, uint16_t page, uint16_t number, HostPageView
 
     const float bLeft = std::max(apLeft, std::min(left, lx));
     const float bBottom = std::max(apBottom, bottom);
+    // The form's box runs from the zone to the visible area's right and top edges: a zone wholly
+    // right of or above the visible area would give a box of no or negative size, so its form
+    // is not made (the host clips the outline drawn above).
+    if (!(bLeft < apRight && bBottom < apTop))
+        return;
     const std::string content =
         Format("%.1f %.1f %.1f RG\n%.1f %.1f %.1f rg\n1 0 0 1 %f %f cm \n%f w\n", color.r, color.g,
                color.b, color.r, color.g, color.b, -bLeft, -bBottom, lw) +

@@ -13,7 +13,10 @@ bool ResizeZoneByHandle(HostPageView view, int32_t x, int32_t y, int16_t handle,
     const HostFixedRect newRect = DeviceRectOnPage(view, page, result);
     if (RectsEqual(newRect, oldRect))
         return false;
-    ResizeZoneWithUndo(view, page, zone, oldRect);
+    // A resize the undo list does not know of would be a change nobody can take back and that
+    // leaves the document unmarked: without its record the zone keeps its size.
+    if (!ResizeZoneWithUndo(view, page, zone, oldRect))
+        return false;
     RectToQuad(z.quad.get(), newRect.left, newRect.top, newRect.right, newRect.bottom);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "document/Documents.h"
 
+#include "document/FileReplacement.h"
 #include "document/OpenPdf.h"
 #include "host/HostPDModel.h"
 #include "view/Notifications.h"
@@ -46,20 +47,13 @@ void Documents::save(Document& doc, const std::string& path) {
 
     // Written beside the target and renamed over it: qpdf still reads objects from the file it
     // opened, so a save into the document's own file must not overwrite it while writing.
-    const std::string temporary = path + ".saving";
     try {
-        QPDFWriter writer(doc.qpdf(), temporary.c_str());
-        writer.write();
+        replaceFile(path, [&](std::FILE* out) {
+            QPDFWriter writer(doc.qpdf(), path.c_str(), out, false);
+            writer.write();
+        });
     } catch (const std::exception& e) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
         throw DocumentError(path + ": cannot write the file: " + e.what());
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        throw DocumentError(path + ": cannot write the file: " + error.message());
     }
     doc.setPath(path);
     doc.clearFlags(HostDocModified);

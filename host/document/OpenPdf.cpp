@@ -19,6 +19,20 @@ bool hasPdfHeader(const std::string& path) {
     return head.find("%PDF-") != std::string::npos;
 }
 
+// The file identifier as qpdf writes it back: an array of two strings. A damaged one is
+// dropped, so that the save gives the file a new identifier instead of failing on it.
+void dropDamagedIdentifier(QPDF& qpdf, std::vector<std::string>& warnings) {
+    QPDFObjectHandle trailer = qpdf.getTrailer();
+    if (!trailer.isDictionary() || !trailer.hasKey("/ID"))
+        return;
+    QPDFObjectHandle id = trailer.getKey("/ID");
+    if (id.isArray() && id.getArrayNItems() == 2 && id.getArrayItem(0).isString() &&
+        id.getArrayItem(1).isString())
+        return;
+    trailer.removeKey("/ID");
+    warnings.push_back("the trailer's /ID is damaged; the file gets a new identifier");
+}
+
 } // namespace
 
 OpenedPdf openPdf(const std::string& path) {
@@ -53,6 +67,7 @@ OpenedPdf openPdf(const std::string& path) {
     }
     for (const QPDFExc& warning : opened.qpdf->getWarnings())
         opened.warnings.push_back(warning.what());
+    dropDamagedIdentifier(*opened.qpdf, opened.warnings);
     return opened;
 }
 

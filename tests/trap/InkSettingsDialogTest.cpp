@@ -227,8 +227,9 @@ TEST_F(InkSettingsTest, OkWritesTheListIntoTheSet) {
         bool modified;
     };
     writeInkFile("press.ink", "[Gold]\r\nfDensity=0.9\r\n");
+    // A changed row marks the document whichever set is chosen, the one of the opening too.
     for (const Case c :
-         {Case{"default.ink", false}, Case{"press.ink", true}, Case{"Custom", true}}) {
+         {Case{"default.ink", true}, Case{"press.ink", true}, Case{"Custom", true}}) {
         SCOPED_TRACE(c.chosen);
         reset();
         clickRow(5);
@@ -250,6 +251,11 @@ TEST_F(InkSettingsTest, OkWritesTheListIntoTheSet) {
         EXPECT_EQ(customGold == gold.fDensity, std::string(c.chosen) == "Custom");
         EXPECT_EQ(std::string(custom().GetName()), "Custom");
     }
+    // OK with every row and the set as they were changes nothing.
+    reset();
+    click(IDOK);
+    run();
+    EXPECT_FALSE(docModified());
 }
 
 TEST_F(InkSettingsTest, AMovedSpotInkPrintsBeforeTheOneItPassedAndKeepsItsOwnValues) {

@@ -176,6 +176,24 @@ TEST_F(DamagedTicket, WhatCanBeReadIsKeptAndTheRestLeftOut) {
     }
 }
 
+TEST_F(DamagedTicket, AnInkSetNameThatIsNoPlainFileNameIsNeverFollowed) {
+    // Where "..\\..\\x.ink" leads from the settings folder.
+    root_->writeFile("C:\\x.ink", "[Cyan]\r\nfDensity=0.123\r\n");
+    for (const char* name : {"..\\..\\x.ink", "../../x.ink", "C:x.ink", "..", "."}) {
+        SCOPED_TRACE(name);
+        const size_t alerts = host::alerts().log().size();
+        host::DocView& view = openDamaged([&](Ticket& t) {
+            t.inks.replaceKey("/CSN", QPDFObjectHandle::newName(std::string("/") + name));
+        });
+        const DocTrapData* data = FindDocTrapData(view.handle());
+        ASSERT_NE(data, nullptr);
+        EXPECT_STREQ(data->pInkSet->GetName(), "default.ink");
+        EXPECT_FLOAT_EQ(data->pInkSet->FindInk(HostCoreAtomFromString("Cyan"))->fDensity, 0.61f);
+        EXPECT_EQ(host::alerts().log().size(), alerts + 1);
+        host::docViews().close(view);
+    }
+}
+
 TEST_F(DamagedTicket, ARegionIsReadWithTheParametersOfItsOwnNumberAndRenamedToThem) {
     host::DocView& view = openDamaged(
         [](Ticket& t) { t.region(0).replaceKey("/TP", QPDFObjectHandle::newName("/TP1")); });

@@ -89,6 +89,15 @@ TEST_F(ParamSetChoosers, FileDialogsOfferTheExtensionAndAnswerTheChosenFile) {
     EXPECT_STREQ(path, "unchanged");
 }
 
+TEST_F(ParamSetChoosers, SeveralFilesChosenInTheOpenDialogReadTheFirstAndReleaseThemAll) {
+    host::operatorAnswers().queue(
+        Answer::chosenFiles("C:\\Sets\\first.etp", {"C:\\Sets\\second.etp", "C:\\third.etp"}));
+    char path[MAX_PATH] = "";
+    EXPECT_EQ(ChooseParamSetFile(path, "etp", false), 1);
+    EXPECT_STREQ(path, "C:\\Sets\\first.etp");
+    EXPECT_EQ(host::paths().held(), 0u);
+}
+
 TEST_F(ParamSetChoosers, AHostErrorInTheFileDialogIsShownAndNothingIsChosen) {
     host::faults().raiseAt("HostAcroViewOpenFileDialog", 1, host::BadParameter);
     char path[MAX_PATH] = "unchanged";

@@ -158,6 +158,43 @@ TEST_F(SpottingZonesTest, AZoneRowRetargetsTheTrapSettingsDialogWhichNamesItsSet
     EXPECT_EQ(text(IDC_ZONE_SET_NAME), "");
 }
 
+TEST_F(SpottingZonesTest, AnArrowKeyInAListActsAsAClickOnTheRowItMovesTo) {
+    addZones(false);
+    open();
+    ToggleTrapSettingsDlg();
+    ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+    clickRow(IDC_PAGE_LIST, 1);
+    win32::perform(op::pressKey(dialog.control(IDC_PAGE_LIST), VK_DOWN));
+    EXPECT_EQ(selectedRows(IDC_PAGE_LIST), Labels{"2"});
+    EXPECT_TRUE(column(IDC_ZONE_LIST, 0).empty());
+    win32::perform(op::pressKey(dialog.control(IDC_PAGE_LIST), VK_UP));
+    EXPECT_EQ(column(IDC_ZONE_LIST, 0), (Labels{"1-2", "1-1"}));
+
+    clickRow(IDC_ZONE_LIST, rowOf("1-2"));
+    ASSERT_EQ(selection(), Labels{"1-2"});
+    win32::perform(op::pressKey(dialog.control(IDC_ZONE_LIST), VK_DOWN));
+    EXPECT_EQ(selectedRows(IDC_ZONE_LIST), Labels{"1-1"});
+    EXPECT_EQ(selection(), Labels{"1-1"});
+    EXPECT_EQ(g_pTrapSettingsDlg->GetTargetPage(), 1);
+    EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), 1);
+    EXPECT_TRUE(enabled(IDC_DELETE_ZONES));
+}
+
+TEST_F(SpottingZonesTest, APageRowThatClearsTheSelectionRefreshesTheTrapSettingsDialog) {
+    addZones(false);
+    open();
+    ToggleTrapSettingsDlg();
+    ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+    clickRow(IDC_PAGE_LIST, 0);
+    chooseZones({"3-1"});
+    ASSERT_EQ(g_pTrapSettingsDlg->GetTargetZone(), 1);
+    clickRow(IDC_PAGE_LIST, 1);
+    EXPECT_TRUE(selection().empty());
+    // Nothing is selected any more: the settings dialog takes no edits until a zone is.
+    const auto settings = win32::Target::dialog(IDD_TRAP_SETTINGS);
+    EXPECT_FALSE(IsWindowEnabled(win32::findTarget(settings.control(IDC_STEP_LIMIT))));
+}
+
 TEST(SpottingZoneLabels, LabelsReadBackAsPageAndZone) {
     struct Case {
         const char* label;

@@ -16,6 +16,7 @@
 #include <win32/WinMemory.h>
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include <algorithm>
 #include <cstdio>
@@ -180,6 +181,42 @@ TEST_F(TrapHighlights, TheSwitchOffDrawsNothingAndTheDrawnFormsAreNeitherKeptNor
                                buffer->getSize());
         EXPECT_EQ(data.find(" RG\n"), std::string::npos) << object.unparse();
     }
+}
+
+TEST_F(TrapHighlights, RepaintsLeaveNoCopiesOfTheLayerFormsResourcesBehind) {
+    // The sample with an indirect image and graphics state in every layer form's resources.
+    const std::string plain = (root_->folder() / "plain.pdf").string();
+    fixtures::writeTrapLayerDocument(plain, Sample());
+    QPDF pdf;
+    pdf.processFile(plain.c_str());
+    int forms = 0;
+    for (QPDFObjectHandle& object : pdf.getAllObjects()) {
+        if (!object.isStream() || !object.getDict().hasKey("/OC"))
+            continue;
+        QPDFObjectHandle image = QPDFObjectHandle::newStream(&pdf, std::string(1, '\x80'));
+        image.getDict().replaceKey("/Type", QPDFObjectHandle::parse("/XObject"));
+        image.getDict().replaceKey("/Subtype", QPDFObjectHandle::parse("/Image"));
+        image.getDict().replaceKey("/Width", QPDFObjectHandle::newInteger(1));
+        image.getDict().replaceKey("/Height", QPDFObjectHandle::newInteger(1));
+        image.getDict().replaceKey("/ColorSpace", QPDFObjectHandle::parse("/DeviceGray"));
+        image.getDict().replaceKey("/BitsPerComponent", QPDFObjectHandle::newInteger(8));
+        QPDFObjectHandle state =
+            pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /ExtGState /CA 0.5 >>"));
+        QPDFObjectHandle resources = object.getDict().getKey("/Resources");
+        resources.replaceKey("/XObject", QPDFObjectHandle::newDictionary({{"/Im1", image}}));
+        resources.replaceKey("/ExtGState", QPDFObjectHandle::newDictionary({{"/GS1", state}}));
+        ++forms;
+    }
+    ASSERT_GT(forms, 0);
+    const std::string path = (root_->folder() / "resources.pdf").string();
+    QPDFWriter(pdf, path.c_str()).write();
+    host::DocView& view = host::docViews().open(path);
+
+    const size_t objects = liveObjects(view);
+    for (int repaint = 0; repaint < 3; ++repaint)
+        drawHighlights(view);
+    EXPECT_FALSE(drawnForms(view).empty());
+    EXPECT_EQ(liveObjects(view), objects);
 }
 
 TEST_F(TrapHighlights, AFormWhoseBufferCannotBeHadIsLeftOutQuietly) {

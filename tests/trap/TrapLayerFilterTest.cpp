@@ -94,6 +94,12 @@ TEST_F(TrapLayerFilter, PageContentKeepsTheLayerWithoutItsMarkedParts) {
          "4 w\n"},
         {"a stream end ends the line", {Start + "0 0 m", "10 10 l S"}, "0 0 m\n10 10 l S\n"},
         {"empty stream", {"", Start, "", "5 w\n"}, "5 w\n"},
+        // As a stream end ends its line, a marker split across two streams is two lines, and
+        // neither half is a marker.
+        {"marker split across streams",
+         {Start + "%HalvornTrap_Skip", "Color\n1 0 0 0 k\n"},
+         "%HalvornTrap_Skip\nColor\n1 0 0 0 k\n"},
+        {"start split across streams", {"q /OC /HVTrapping", "Layer BDC\n2 w\n"}, ""},
     };
     const HostCosDocument cosDoc = openCosDocument();
     for (const FilterCase& c : cases) {

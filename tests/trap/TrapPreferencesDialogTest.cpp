@@ -16,6 +16,7 @@
 
 #include <win32/ColourDialogLog.h>
 #include <win32/GdiLog.h>
+#include <win32/ResourceTables.h>
 #include <win32/WindowState.h>
 
 #include <algorithm>
@@ -181,8 +182,10 @@ TEST_F(TrapPreferencesTest, ASwatchTakesTheChosenColourAndOnlyTheColourChanges) 
         for (const Case& other : cases)
             EXPECT_EQ(g_TrapPrefs.*other.field, other.id == c.id ? chosen : before.*other.field);
         EXPECT_EQ(g_TrapPrefs.nGlobalZone2Box, before.nGlobalZone2Box);
-        // The swatch brushes, the replaced one included, go with the dialog.
+        // The swatch brushes, the replaced one included, go with the dialog; the system's
+        // shared hand cursor stays.
         EXPECT_EQ(win32::liveGdiObjects(win32::GdiKind::Brush), brushes);
+        EXPECT_TRUE(win32::sharedCursorsDestroyed().empty());
     }
     EXPECT_FALSE(modified(view));
     EXPECT_EQ(data.pZones->GetZone(1, 0)->quad[0], marker);
@@ -194,12 +197,14 @@ TEST_F(TrapPreferencesTest, ANewBoxOrSpotPolicyReachesEveryOpenDocument) {
         const char* policy;
         bool rebuilt;
         int16_t spotPolicy;
+        bool plainMarked; // the document without global zones: only its inks can change
     };
     const Case cases[] = {
-        {"TrimBox", "Keep", false, 0},
-        {"MediaBox", "Keep", true, 0},
-        {"TrimBox", "Remove", false, 1},
-        {"BleedBox", "Remove", true, 1},
+        {"TrimBox", "Keep", false, 0, false},
+        {"MediaBox", "Keep", true, 0, false},
+        {"TrimBox", "Remove", false, 1, true},
+        // The inks already follow "Remove" from the case before.
+        {"BleedBox", "Remove", true, 1, false},
     };
     host::DocView& first = host::docViews().open(richPdf("first.pdf"));
     host::DocView& second = host::docViews().open(richPdf("second.pdf"));
@@ -224,9 +229,10 @@ TEST_F(TrapPreferencesTest, ANewBoxOrSpotPolicyReachesEveryOpenDocument) {
         run();
         EXPECT_EQ(PageBoxName(g_TrapPrefs.nGlobalZone2Box), std::string(c.box));
         EXPECT_EQ(g_TrapPrefs.nSpotPolicy, c.spotPolicy);
-        // Only the active document is marked as changed.
+        // Every document whose global zones or inks changed is marked, active or not.
         EXPECT_EQ(modified(first), changed);
-        EXPECT_FALSE(modified(second));
+        EXPECT_EQ(modified(second), changed);
+        EXPECT_EQ(modified(plain), c.plainMarked);
         for (host::DocView* view : {&first, &second}) {
             DocTrapData& data = *FindDocTrapData(view->handle());
             EXPECT_EQ(data.pZones->GetZone(1, 0)->quad[0] != marker, c.rebuilt);

@@ -4,6 +4,8 @@
 
 #include "CTabSheet.h"
 
+#include <functional>
+
 namespace op = win32::op;
 
 namespace {
@@ -97,24 +99,44 @@ TEST_F(TrapSettingsTest, TheEnabledSwitchOfTheGlobalZoneTurnsOffEveryPage) {
         EXPECT_EQ(zones().GetZone(page, 0)->bEnabled, 1) << page;
 }
 
-TEST_F(TrapSettingsTest, CancelPutsTheSetAndZoneBackAsAtTheLastRetarget) {
-    openFor(2, 1);
-    retarget(2, 3);
-    TrapZone& zone = *zones().GetZone(2, 3);
-    const HostFixed corner = zone.quad[0];
-    enter(IDC_STEP_LIMIT, "42");
-    click(IDC_ZONE_ENABLED);
-    zone.quad[0] = corner + HostFixedOne; // moved in the page view meanwhile
-    ASSERT_EQ(setOf(2, 3).rules.nStepLimit, 42);
-    ASSERT_EQ(zone.bEnabled, 0);
-    win32::perform(op::closeBox(dialog));
-    EXPECT_EQ(setOf(2, 3).rules.nStepLimit, TrapParamSet().rules.nStepLimit);
-    EXPECT_STREQ(setOf(2, 3).strName, "Zone 2-3");
-    EXPECT_EQ(zone.bEnabled, 1);
-    EXPECT_EQ(zone.quad[0], corner);
-    EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
-    EXPECT_EQ(g_bTrapSettingsShown, 0);
-    EXPECT_EQ(win32::findDialog(dialog), nullptr);
+TEST_F(TrapSettingsTest, CancelPutsTheSetAndEnabledFlagBackButLeavesTheZoneWhereItIs) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"close box", [this] { win32::perform(op::closeBox(dialog)); }},
+        {"Cancel", [this] { click(IDCANCEL); }},
+        {"Escape", [this] { win32::perform(op::pressKey(dialog, VK_ESCAPE)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFor(2, 1);
+        retarget(2, 3);
+        TrapZone& zone = *zones().GetZone(2, 3);
+        const HostFixed corner = zone.quad[0];
+        enter(IDC_STEP_LIMIT, "42");
+        click(IDC_ZONE_ENABLED);
+        zone.quad[0] = corner + HostFixedOne; // moved in the page view meanwhile
+        ASSERT_EQ(setOf(2, 3).rules.nStepLimit, 42);
+        ASSERT_EQ(zone.bEnabled, 0);
+        const size_t steps = undoSteps();
+        c.leave();
+        EXPECT_EQ(setOf(2, 3).rules.nStepLimit, TrapParamSet().rules.nStepLimit);
+        EXPECT_STREQ(setOf(2, 3).strName, "Zone 2-3");
+        EXPECT_EQ(zone.bEnabled, 1);
+        EXPECT_EQ(zone.quad[0], corner + HostFixedOne);
+        EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+        EXPECT_EQ(g_bTrapSettingsShown, 0);
+        EXPECT_EQ(win32::findDialog(dialog), nullptr);
+        // Putting the flag back is one more step: undo goes back through the click's.
+        ASSERT_EQ(undoSteps(), steps + 1);
+        ASSERT_TRUE(host::docViews().undo(*view_));
+        EXPECT_EQ(zone.bEnabled, 0);
+        ASSERT_TRUE(host::docViews().undo(*view_));
+        EXPECT_EQ(zone.bEnabled, 1);
+        zone.quad[0] = corner;
+    }
 }
 
 TEST_F(TrapSettingsTest, OkKeepsTheEditsAndCloses) {
@@ -145,14 +167,12 @@ TEST_F(TrapSettingsTest, ALongSetNameIsCutToTheLabelsBuffer) {
     EXPECT_EQ(text(IDC_SET_NAME), "<" + std::string(258, 'x'));
 }
 
-TEST_F(TrapSettingsTest, EnterAndEscapeDoNotEndTheDialogOrAPage) {
+TEST_F(TrapSettingsTest, EnterDoesNotEndTheDialogOrAPage) {
     openFor(1, 1);
-    for (int key : {VK_RETURN, VK_ESCAPE}) {
-        win32::perform(op::focus(dialog.control(IDC_STEP_LIMIT)));
-        win32::perform(op::pressKey(dialog, key));
-        EXPECT_NE(g_pTrapSettingsDlg, nullptr) << key;
-        EXPECT_TRUE(IsWindowVisible(item(IDC_STEP_LIMIT))) << key;
-    }
+    win32::perform(op::focus(dialog.control(IDC_STEP_LIMIT)));
+    win32::perform(op::pressKey(dialog, VK_RETURN));
+    EXPECT_NE(g_pTrapSettingsDlg, nullptr);
+    EXPECT_TRUE(IsWindowVisible(item(IDC_STEP_LIMIT)));
 }
 
 TEST_F(TrapSettingsTest, AZoneDeletedWhileShownIsNotWrittenOnClose) {

@@ -46,6 +46,7 @@ protected:
     TrapParamSet& setOf(uint16_t page, uint16_t zone) { return *sets().Get(page, zone); }
     bool docModified() { return (view_->document().flags() & 1) != 0; }
     void clearDocModified() { view_->document().clearFlags(1); }
+    size_t undoSteps() const { return view_->undoList.size(); }
 
     static std::unique_ptr<TrapParamSet> NamedSet(const char* name) {
         auto set = std::make_unique<TrapParamSet>();

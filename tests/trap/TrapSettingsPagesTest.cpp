@@ -123,6 +123,8 @@ TEST_F(TrapSettingsTest, OnlyAMoveBeyondThePagesToleranceRenamesTheSet) {
         EXPECT_EQ(std::string(setOf(1, 2).strName), c.renamed ? "Custom" : "Zone 1-2");
         EXPECT_EQ(text(IDC_SET_NAME), c.renamed ? "<Custom>" : "<Zone 1-2>");
         EXPECT_EQ(docModified(), c.renamed);
+        // A move within the tolerance puts the old value back: the set stays what its name says.
+        EXPECT_EQ(text(c.id), c.renamed ? c.typed : c.start);
         click(IDCANCEL);
     }
 }
@@ -173,20 +175,22 @@ TEST_F(TrapSettingsTest, ChoicesWriteIntoTheSetAndRenameIt) {
 
 TEST_F(TrapSettingsTest, FineBitmapFollowsTrapOneBitImage) {
     TrapRules& rules = setOf(1, 1).rules;
-    // A set that carries the fine flag without the one-bit flag shows it unchecked and grey.
+    // A set that carries the fine flag without the one-bit flag shows it as stored, and grey.
     rules.bTrap1BitImage = 0;
     rules.bFineBitmapTrapping = 1;
     openFor(1, 1);
     EXPECT_FALSE(enabled(IDC_FINE_BITMAP));
-    EXPECT_FALSE(checked(IDC_FINE_BITMAP));
+    EXPECT_TRUE(checked(IDC_FINE_BITMAP));
     EXPECT_EQ(rules.bFineBitmapTrapping, 1);
 
     click(IDC_ONE_BIT_IMAGE);
     EXPECT_EQ(rules.bTrap1BitImage, 1);
     EXPECT_TRUE(enabled(IDC_FINE_BITMAP));
-    click(IDC_FINE_BITMAP);
-    EXPECT_EQ(rules.bFineBitmapTrapping, 1);
-    EXPECT_TRUE(checked(IDC_FINE_BITMAP));
+    for (int16_t expected : {0, 1}) {
+        click(IDC_FINE_BITMAP);
+        EXPECT_EQ(rules.bFineBitmapTrapping, expected);
+        EXPECT_EQ(checked(IDC_FINE_BITMAP), expected != 0);
+    }
     // Clearing the one-bit flag clears both and greys "Fine Bitmap".
     click(IDC_ONE_BIT_IMAGE);
     EXPECT_EQ(rules.bTrap1BitImage, 0);

@@ -84,7 +84,7 @@ TEST_F(TrapSettingsSetMenu, TheMenuListsTheFolderFilesBeforeOpenSaveAndRevert) {
     EXPECT_STREQ(setOf(1, 1).strName, "Zone 1-1");
 }
 
-TEST_F(TrapSettingsSetMenu, AListedFileIsLoadedWithoutMarkingTheDocument) {
+TEST_F(TrapSettingsSetMenu, AListedFileIsLoadedAndMarksTheDocument) {
     writeSetFile("C:\\Sets\\Fine.etp", 40);
     g_TrapPrefs.strParamFolder = "C:\\Sets\\";
     openFor(2, 3);
@@ -94,7 +94,8 @@ TEST_F(TrapSettingsSetMenu, AListedFileIsLoadedWithoutMarkingTheDocument) {
     EXPECT_EQ(setOf(2, 3).rules.nStepLimit, 40);
     EXPECT_EQ(text(IDC_SET_NAME), "<Fine.etp>");
     EXPECT_EQ(text(IDC_STEP_LIMIT), "40");
-    EXPECT_FALSE(docModified());
+    // The zone's set changed: the document must be saved to keep it.
+    EXPECT_TRUE(docModified());
     EXPECT_EQ(revertFlags(), 0u);
     // A retarget takes the entry copies afresh: nothing to revert.
     retarget(2, 3);
@@ -114,28 +115,33 @@ TEST_F(TrapSettingsSetMenu, SaveOpenAndRevertGoThroughTheHostsFileDialogs) {
     EXPECT_STREQ(setOf(1, 2).strName, "Mine.etp");
     EXPECT_EQ(text(IDC_SET_NAME), "<Mine.etp>");
 
-    // Revert goes back to the set and the zone's flag of the last retarget.
+    // Revert goes back to the set and the zone's flag of the last retarget; putting the flag
+    // back is an undo step of its own, after the one of the click.
+    const size_t steps = undoSteps();
     chooseFromMenu(op::choosePopupItem("Revert"));
+    EXPECT_EQ(undoSteps(), steps + 1);
     EXPECT_EQ(setOf(1, 2).rules.nStepLimit, TrapParamSet().rules.nStepLimit);
     EXPECT_STREQ(setOf(1, 2).strName, "Zone 1-2");
     EXPECT_EQ(zones().GetZone(1, 2)->bEnabled, 1);
     EXPECT_TRUE(checked(IDC_ZONE_ENABLED));
     EXPECT_EQ(revertFlags(), static_cast<UINT>(MF_GRAYED | MF_DISABLED));
 
-    // A cancelled dialog changes nothing; a chosen file is read into the set.
+    // A cancelled dialog changes nothing; a chosen file is read into the set and marks the
+    // document.
     clearDocModified();
     chooseFromMenu(op::choosePopupItem("Open"), Answer::cancelled(Answer::OpenFile));
     EXPECT_STREQ(setOf(1, 2).strName, "Zone 1-2");
+    EXPECT_FALSE(docModified());
     chooseFromMenu(op::choosePopupItem("Open"),
                    Answer::chosen(Answer::OpenFile, "C:\\Sets\\Mine.etp"));
     EXPECT_EQ(setOf(1, 2).rules.nStepLimit, 30);
     EXPECT_STREQ(setOf(1, 2).strName, "Mine.etp");
     EXPECT_EQ(text(IDC_STEP_LIMIT), "30");
-    EXPECT_FALSE(docModified());
+    EXPECT_TRUE(docModified());
     EXPECT_EQ(revertFlags(), 0u);
 }
 
-TEST_F(TrapSettingsSetMenu, ALoadedFileWithoutOneBitImageShowsFineBitmapOff) {
+TEST_F(TrapSettingsSetMenu, ALoadedFileWithoutOneBitImageShowsItsFineBitmapFlagDisabled) {
     TrapParamSet fine;
     fine.rules.bTrap1BitImage = 0;
     fine.rules.bFineBitmapTrapping = 1;
@@ -143,9 +149,12 @@ TEST_F(TrapSettingsSetMenu, ALoadedFileWithoutOneBitImageShowsFineBitmapOff) {
     openFor(1, 1);
     chooseFromMenu(op::choosePopupItem("Open"),
                    Answer::chosen(Answer::OpenFile, "C:\\Sets\\Fine.etp"));
+    // What is shown is what is stored, and the file's values stay as they were read.
     EXPECT_EQ(setOf(1, 1).rules.bFineBitmapTrapping, 1);
-    EXPECT_FALSE(checked(IDC_FINE_BITMAP));
+    EXPECT_TRUE(checked(IDC_FINE_BITMAP));
     EXPECT_FALSE(enabled(IDC_FINE_BITMAP));
+    click(IDOK);
+    EXPECT_EQ(setOf(1, 1).rules.bFineBitmapTrapping, 1);
 }
 
 } // namespace

@@ -134,6 +134,30 @@ TEST_F(ZoneDrawing, AZonePartlyLeftOfTheVisibleAreaIsDrawnFromTheAreasEdge) {
     EXPECT_EQ(forms[0].rect.left, aperture.left);
 }
 
+TEST_F(ZoneDrawing, AZoneWhollyRightOfOrAboveTheVisibleAreaDrawsNoForm) {
+    drawZone(kZoneA.left, kZoneA.top, kZoneA.right, kZoneA.bottom); // page x 100-200
+    drawZone(500, 100, 600, 250);                                   // page x 500-600
+    drawZone(100, 600, 200, 700);                                   // lower on the page
+    struct Case {
+        const char* what;
+        HostFixed zoom;
+        int32_t scrollY;
+        size_t forms;
+    };
+    const Case cases[] = {
+        // 200 points of the page's width are visible: the zone at x 500 lies right of them.
+        {"right", 4 * HostFixedOne, 0, 2},
+        // Scrolled down past the two upper zones: they lie above the visible area.
+        {"above", HostFixedOne, 550, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pv().zoomTo(c.zoom);
+        pv().scrollTo(0, c.scrollY);
+        EXPECT_EQ(only(drawPass(), host::DrawingEntry::CosForm).size(), c.forms);
+    }
+}
+
 TEST_F(ZoneDrawing, DrawingLeavesTheDocumentAsModifiedAsItWas) {
     drawZone(kZoneA.left, kZoneA.top, kZoneA.right, kZoneA.bottom);
     for (bool before : {false, true}) {

@@ -6,6 +6,7 @@
 #include "TrapAtoms.h"
 #include "TrapPreferences.h"
 
+#include "core/FaultInjection.h"
 #include "core/StrictMode.h"
 #include "view/Tools.h"
 
@@ -191,6 +192,61 @@ TEST_F(ZoneTools, AGrabHandleResizesTheZoneWithEitherTool) {
         ASSERT_TRUE(host::docViews().undo(*view_));
         EXPECT_TRUE(RectsEqual(rectOf(1, 1), onPage(kZoneA)));
     }
+}
+
+TEST_F(ZoneTools, AResizeTheUndoListCannotTakeIsNotMade) {
+    drawZone(kZoneA.left, kZoneA.top, kZoneA.right, kZoneA.bottom);
+    HostPDModelClearDocFlags(document(), 1);
+    const size_t entries = undoCount();
+    for (HostToolRec* tool : {&g_PointerTool, &g_RectZoneTool}) {
+        useTool(*tool);
+        host::faults().raiseAt("HostAcroViewUndoNew", 1, host::OutOfMemory);
+        drag(200, 250, 215, 255);
+        EXPECT_TRUE(RectsEqual(rectOf(1, 1), onPage(kZoneA)));
+        EXPECT_EQ(undoCount(), entries);
+        EXPECT_FALSE(modified());
+    }
+}
+
+TEST_F(ZoneTools, APageWhoseZoneNumbersAreUsedUpTakesNoNewZone) {
+    auto last = TrapZone::Make(0);
+    RectToQuad(last->quad.get(), 0, 0, 10 << 16, 10 << 16);
+    zones().AddZone(1, 65535, 0, std::move(last));
+    HostPDModelClearDocFlags(document(), 1);
+    for (HostToolRec* tool : {&g_RectZoneTool, &g_PointerTool}) {
+        SCOPED_TRACE(tool == &g_PointerTool ? "Pointer" : "Rectangular Zone");
+        useTool(*tool);
+        drag(kZoneA.left, kZoneA.top, kZoneA.right, kZoneA.bottom);
+        EXPECT_EQ(zones().GetTotalZoneCount(), 1u);
+        EXPECT_EQ(undoCount(), 0u);
+        EXPECT_FALSE(modified());
+    }
+}
+
+TEST_F(ZoneTools, AViewWithoutZoneDataIsLeftAlone) {
+    drawZone(kZoneA.left, kZoneA.top, kZoneA.right, kZoneA.bottom);
+    const size_t entries = undoCount();
+    HostPDModelClearDocFlags(document(), 1);
+    auto data = std::move(g_DocTrapData[view_->handle()]);
+    g_DocTrapData.erase(view_->handle());
+    for (HostToolRec* tool : {&g_RectZoneTool, &g_PointerTool}) {
+        useTool(*tool);
+        pv().clearLog();
+        HostAcroViewPageViewDrawNow(pvh());
+        for (const host::DrawingEntry& e : pv().drawingLog())
+            EXPECT_NE(e.kind, host::DrawingEntry::RectOutline);
+        host::input().moveMouse(pv(), 150, 150);
+        host::input().click(pv(), 150, 150);
+        drag(300, 300, 400, 400);
+        EXPECT_TRUE(host::input().keyDown(pv(), 127));
+        EXPECT_EQ(IsRectZoneToolOn(), 0);
+        EXPECT_EQ(IsPointerToolOn(), 0);
+    }
+    EXPECT_EQ(undoCount(), entries);
+    EXPECT_FALSE(modified());
+    g_DocTrapData[view_->handle()] = std::move(data);
+    EXPECT_EQ(zones().GetTotalZoneCount(), 1u);
+    EXPECT_EQ(selection(), (std::vector<TrapZoneKey>{MakeZoneKey(1, 1)}));
 }
 
 TEST_F(ZoneTools, TheCursorFollowsWhatLiesUnderIt) {

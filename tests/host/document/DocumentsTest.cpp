@@ -65,6 +65,20 @@ TEST_F(Documents, ABrokenCrossReferenceTableIsRepairedAndTheRepairIsListed) {
     EXPECT_EQ(readIndependently(saved)->getAllPages().size(), 3u);
 }
 
+TEST_F(Documents, AFileWhoseIdentifierIsDamagedSavesWithANewOne) {
+    const std::string path = pathOf("bad-id.pdf");
+    std::ofstream(path) << "%PDF-1.7\n1 0 obj << /Type /Catalog /Pages 2 0 R >> endobj\n"
+                           "2 0 obj << /Type /Pages /Kids [3 0 R] /Count 1 >> endobj\n"
+                           "3 0 obj << /Type /Page /Parent 2 0 R /MediaBox [0 0 10 10] >> endobj\n"
+                           "trailer << /Root 1 0 R /Size 4 /ID [<31\n4z> (x)] >>\n%%EOF\n";
+    host::Document& doc = documents().open(path);
+    const std::string saved = saveCopy(doc, "new-id.pdf");
+    EXPECT_EQ(qpdfCheckProblems(saved), "");
+    auto written = readIndependently(saved);
+    EXPECT_TRUE(written->getTrailer().getKey("/ID").getArrayItem(0).isString());
+    EXPECT_EQ(written->getAllPages().size(), 1u);
+}
+
 TEST_F(Documents, AnUndamagedFileOpensWithoutWarnings) {
     host::Document& doc = openRich();
     EXPECT_TRUE(doc.warnings().empty());
@@ -124,6 +138,44 @@ TEST_F(Documents, SavingIntoItsOwnFileKeepsTheDocumentReadable) {
         EXPECT_EQ(HostCosGetTypeCode(contents), HostCosStream);
         HostPDModelReleasePage(page);
     }
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A save replaces the file whole but keeps what the file was: its permissions, and a symbolic
+// link stays a link to the file it leads to. The temporary is a file of the save's own: a link
+// lying where a temporary might be made is never written through.
+TEST_F(Documents, ASaveKeepsTheFilesModeAndLinksAndWritesOnlyThroughItsOwnTemporary) {
+    namespace fs = std::filesystem;
+    host::Document& doc = openTextPages(1);
+    const std::string own = doc.path();
+    fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write);
+    documents().save(doc, own);
+    EXPECT_EQ(fs::status(own).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string target = pathOf("target.pdf");
+    const std::string link = pathOf("link.pdf");
+    std::ofstream(target) << "old";
+    fs::create_symlink("target.pdf", link);
+    const std::string victim = pathOf("victim.txt");
+    std::ofstream(victim) << "keep";
+    fs::create_symlink(victim, link + ".saving");
+    fs::create_symlink(victim, target + ".saving");
+
+    documents().save(doc, link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(qpdfCheckProblems(target), "");
+    EXPECT_EQ(contentsOf(victim), "keep");
+    EXPECT_EQ(doc.path(), link);
+    for (const auto& entry : fs::directory_iterator(folder_))
+        EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos)
+            << entry.path();
 }
 
 TEST_F(Documents, HandlesKeepWorkingAfterASaveAndRaiseOnceTheDocumentIsClosed) {

@@ -5,6 +5,7 @@
 #include "pdmodel/Pages.h"
 
 #include "PdfBuilders.h"
+#include "PreflightFixtures.h"
 
 #include <string>
 #include <vector>
@@ -63,6 +64,22 @@ TEST_F(PageInks, ProcessInksComeFirstThenSpotsInOrderOfUseThroughFormsAndImages)
         EXPECT_EQ((std::vector<int>{spot->red, spot->green, spot->blue}),
                   (std::vector<int>{128, 128, 128}));
     }
+    HostPDModelReleasePage(page);
+}
+
+// Forms that draw themselves are read once: the walk ends, after the spot the page paints last.
+TEST_F(PageInks, FormsDrawingThemselvesAreReadOnce) {
+    fixtures::PreflightDocument document = fixtures::formCycles();
+    document.pages[0].resources = "<< /ColorSpace << /CS1 [/Separation /Gold /DeviceGray "
+                                  "<< /FunctionType 2 /Domain [0 1] /N 1 >>] >> >>";
+    document.pages[0].content += "/CS1 cs 1 scn 0 0 5 5 re f\n";
+    const std::string path = pathOf("cycles.pdf");
+    fixtures::writePreflightDocument(path, document);
+    HostPage page = HostPDModelAcquirePage(host::documents().open(path).handle(), 0);
+    Inks inks;
+    HostPDModelEnumPageInks(page, HostProcOf(&collect), &inks, 0);
+    EXPECT_EQ(names(inks),
+              (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Gold"}));
     HostPDModelReleasePage(page);
 }
 

@@ -1,0 +1,21 @@
+// Writing a file that replaces another whole: the bytes go into a temporary created exclusively
+// beside the file, under a name of its own, synced to disk and then renamed over the file, so
+// that a crash or a failed write never leaves half a file. The file keeps its permissions, and
+// a symbolic link stays a link: the file it leads to is the one replaced.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace host {
+
+// The file a write into path replaces: the end of a chain of symbolic links, or path itself.
+std::string replacedFile(const std::string& path);
+
+// Replaces the file at path (or the one its links lead to) with what write() puts into the open
+// temporary. Throws std::runtime_error naming the failure; the old file and no temporary are
+// then left.
+void replaceFile(const std::string& path, const std::function<void(std::FILE*)>& write);
+
+} // namespace host
