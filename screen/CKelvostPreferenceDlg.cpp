@@ -20,10 +20,6 @@ CKelvostPreferenceDlg::CKelvostPreferenceDlg(CWnd* parent, HostDocView view)
     m_brush.CreateSolidBrush(m_prefs.crOutLineColor);
 }
 
-CKelvostPreferenceDlg::~CKelvostPreferenceDlg() {
-    DestroyCursor(m_hHandCursor);
-}
-
 BOOL CKelvostPreferenceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SendDlgItemMessageA(m_hWnd, IDC_COLOR_MODE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Gray"));

@@ -15,7 +15,6 @@
 class CKelvostPreferenceDlg : public CDialog {
 public:
     CKelvostPreferenceDlg(CWnd* parent, HostDocView view);
-    ~CKelvostPreferenceDlg() override;
 
     BOOL OnInitDialog() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
@@ -37,7 +36,7 @@ private:
     int32_t m_nColorMode = 1;
     std::vector<std::string> m_hiFiColors;
     CBrush m_brush;
-    HCURSOR m_hHandCursor;
+    HCURSOR m_hHandCursor; // the system's shared hand: not ours to destroy
 };
 
 // The preferences dialog, modal, for the document of the view.

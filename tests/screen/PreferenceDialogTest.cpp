@@ -109,6 +109,7 @@ TEST_F(PreferenceDialogTest, TheSwatchColourLineShapeAndWidthAreStoredOnOkWithou
     EXPECT_EQ(g_HighlightPrefs.crOutLineColor, RGB(10, 20, 30));
     EXPECT_EQ(g_HighlightPrefs.nLineStyle, 1);
     EXPECT_EQ(g_HighlightPrefs.nLineWidth, 3);
+    EXPECT_TRUE(win32::sharedCursorsDestroyed().empty()) << "the system's hand cursor stays";
     ASSERT_EQ(win32::colourDialogLog().size(), 1u);
     EXPECT_EQ(win32::colourDialogLog()[0].initial, RGB(0, 0, 0));
     EXPECT_EQ(win32::colourDialogLog()[0].flags & ~CC_RGBINIT, 0u);
