@@ -20,7 +20,6 @@ namespace {
 constexpr const char* kTopMenuName = "HLVN:Halvorn Plug-Ins";
 constexpr const char* kTopMenuTitle = "Halvorn Plug-Ins";
 constexpr const char* kSubmenuName = "HLVN:HalvornKelvost";
-constexpr int32_t kAppend = 9999;
 constexpr uint32_t kShortcutModifiers = 6;
 void* const kStateData = reinterpret_cast<void*>(8);
 
@@ -115,7 +114,7 @@ void BuildMenus(HostMenubar menubar, MenuBuild& build) {
     const HostMenuItem opener = HostAcroViewMenuItemNewWithText(title, kSubmenuName, build.submenu,
                                                                 1, 0, 0, nullptr, gExtensionId);
     AddScreenMenuItems(build.submenu);
-    HostAcroViewMenuAddItem(build.top, opener, kAppend);
+    HostAcroViewMenuAddItem(build.top, opener, HostMenuAppend);
     HostAcroViewMenuItemRelease(opener);
 }
 
@@ -138,7 +137,7 @@ void AddScreenMenuItems(HostMenu submenu) {
             continue;
         }
         g_ScreenMenuItems[kept] = MakeItem(spec);
-        HostAcroViewMenuAddItem(submenu, g_ScreenMenuItems[kept++], kAppend);
+        HostAcroViewMenuAddItem(submenu, g_ScreenMenuItems[kept++], HostMenuAppend);
     }
 }
 

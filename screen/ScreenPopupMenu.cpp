@@ -53,7 +53,7 @@ HostBool ScreenToolRightClick(HostToolRec* /*tool*/, HostPageView pageView, int3
         HostAcroViewMenuItemSetExecuteProc(item, HostProcOf(spec.execute), nullptr);
         if (spec.enabled != nullptr)
             HostAcroViewMenuItemSetComputeEnabledProc(item, HostProcOf(spec.enabled), nullptr);
-        HostAcroViewMenuAddItem(popup, item, 9999);
+        HostAcroViewMenuAddItem(popup, item, HostMenuAppend);
         items.push_back(item);
     }
     HostAcroViewPageViewDoPopupMenu(pageView, popup, x, y, 1, 1);

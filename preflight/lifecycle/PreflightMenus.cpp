@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int AppendAtEnd = 9999;
 // Client data handed with the positioning procedures; the procedures do not read it.
 void* const PositioningData = reinterpret_cast<void*>(8);
 
@@ -60,21 +59,21 @@ void InstallPreflightMenus() {
             NewItem(PreflightChoose("Stelvar Preflight",
                                     "\xC0\xBD\xD6\xDB\xD4\xA4\xB7\xC9\xB6\xA8\xCE\xBB"),
                     "ADBE:Tarvospect", submenu);
-        HostAcroViewMenuAddItem(top, opener, AppendAtEnd);
+        HostAcroViewMenuAddItem(top, opener, HostMenuAppend);
         // 定位...
         HostAcroViewMenuAddItem(
             submenu,
             NewCommandItem(PreflightChoose("Positioning...", "\xB6\xA8\xCE\xBB..."),
                            "ADBE:Tarvospecting", DoPositioningCommand, PositioningData,
                            IsPositioningEnabled),
-            AppendAtEnd);
+            HostMenuAppend);
         // 设置...
         HostAcroViewMenuAddItem(
             submenu,
             NewCommandItem(PreflightChoose("Settings...", "\xC9\xE8\xD6\xC3..."),
                            "ADBE:QMVSettings", DoPreflightSettingsCommand, nullptr,
                            IsPreflightCommandAlwaysEnabled),
-            AppendAtEnd);
+            HostMenuAppend);
         HostAcroViewMenuRelease(submenu);
         HostAcroViewMenuRelease(top);
 
@@ -86,7 +85,7 @@ void InstallPreflightMenus() {
                                                "\xB9\xD8\xD3\xDA\xE5\xAB\xCE\xD6\xC0\xBD\xD6\xDB"
                                                "\xD4\xA4\xB7\xC9\xB6\xA8\xCE\xBB..."),
                                "ADBE:AboutTarvospect", DoPreflightAboutCommand, nullptr, nullptr),
-                AppendAtEnd);
+                HostMenuAppend);
             HostAcroViewMenuRelease(about);
         }
     }

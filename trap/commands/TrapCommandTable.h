@@ -24,6 +24,10 @@ enum class TrapCommandId {
 };
 constexpr int TrapCommandCount = static_cast<int>(TrapCommandId::About) + 1;
 
+// The client data a menu item's compute-enabled and compute-marked procedures and a button's
+// compute-enabled procedure are given: the document permission the command needs.
+constexpr uintptr_t PermissionMask = 8;
+
 struct TrapCommandCallbacks {
     HostCallback execute = nullptr;
     HostCallback computeEnabled = nullptr;

@@ -17,9 +17,7 @@ namespace {
 
 constexpr const char* PluginsMenuName = "HLVN:Halvorn Plug-Ins";
 constexpr const char* TrapMenuName = "HLVN:Halvorn";
-constexpr int32_t AppendAtEnd = 9999;
 constexpr uint16_t ItemFlag = 1;
-constexpr uintptr_t PermissionMask = 8; // the client data of compute-enabled and -marked
 
 // One item of a menu; a null name is a separator.
 struct MenuEntry {
@@ -124,7 +122,7 @@ void AddCommandItem(MenuBuild& build, HostMenu menu, const MenuEntry& entry) {
     HostAcroViewMenuItemSetComputeEnabledProc(item, callbacks.computeEnabled, mask);
     if (callbacks.computeMarked != nullptr)
         HostAcroViewMenuItemSetComputeMarkedProc(item, callbacks.computeMarked, mask);
-    HostAcroViewMenuAddItem(menu, item, AppendAtEnd);
+    HostAcroViewMenuAddItem(menu, item, HostMenuAppend);
 }
 
 void AddItems(MenuBuild& build, HostMenu menu, std::span<const MenuEntry> entries) {
@@ -147,7 +145,7 @@ void AddNestedMenu(MenuBuild& build, HostMenu parent, const char* name, UINT tit
                                                        nullptr, gExtensionId);
     Destroy(build.text);
     AddItems(build, build.nested, entries);
-    HostAcroViewMenuAddItem(parent, build.nestedItem, AppendAtEnd);
+    HostAcroViewMenuAddItem(parent, build.nestedItem, HostMenuAppend);
     build.nestedAttached = true;
     Release(build.nested);
     Release(build.nestedItem);
@@ -196,7 +194,7 @@ void BuildMenus(MenuBuild& build) {
         AddNestedMenu(build, build.submenu, "HLVN:View", IDS_VIEW, kView);
         AddMenuSeparator(build.submenu);
         AddItems(build, build.submenu, kCommands);
-        HostAcroViewMenuAddItem(build.top, trapItem, AppendAtEnd);
+        HostAcroViewMenuAddItem(build.top, trapItem, HostMenuAppend);
     }
     ReleaseAll(build);
 }

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr uint16_t ButtonFlag = 1;
-constexpr uintptr_t PermissionMask = 8; // the client data of compute-enabled
 
 struct ButtonEntry {
     HostAtom TrapAtomSet::*name;

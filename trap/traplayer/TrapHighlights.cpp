@@ -15,7 +15,6 @@ namespace {
 // Room for the prefix beside the filtered content.
 constexpr int64_t PrefixRoom = 150;
 constexpr char LayerFormPrefix[] = "HVTrap_FM";
-constexpr char TrapLayerName[] = "Halvorn Trapping Layer";
 
 HostCosObj DictValue(HostCosObj dict, const char* key) {
     const int32_t type = HostCosGetTypeCode(dict);

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// The title of the trapping layer's optional-content group.
+constexpr char TrapLayerName[] = "Halvorn Trapping Layer";
+
 // The marked-content start of the inline layer, with its line feed.
 constexpr char TrapLayerStartMarker[] = "/OC /HVTrappingLayer BDC\n";
 constexpr uint32_t TrapLayerStartLength = sizeof TrapLayerStartMarker - 1;

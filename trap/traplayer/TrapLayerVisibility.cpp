@@ -1,13 +1,8 @@
 #include "TrapLayerVisibility.h"
 
 #include "PluginStartup.h"
+#include "TrapLayerMarkers.h"
 #include "TrapPreferences.h"
-
-namespace {
-
-constexpr char TrapLayerName[] = "Halvorn Trapping Layer";
-
-} // namespace
 
 HostBool SetTrapLayerOcgVisibility(HostLayer layer, void* /*clientData*/) {
     const HostDocument doc = HostPDModelGetLayerDocument(layer);
