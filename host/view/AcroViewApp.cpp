@@ -117,7 +117,7 @@ uint16_t OpenFileDialog(HostFileDialogParams* params, HostFileSys* fileSys, Host
     if (fileSys != nullptr)
         *fileSys = paths().defaultFileSys();
     *list = fileDialogs().openList();
-    *count = 1;
+    *count = fileDialogs().openCount();
     return 1;
 }
 

@@ -64,6 +64,7 @@ bool FileDialogs::run(const char* kind, OperatorAnswer::Kind answerKind,
     r.chosen = true;
     r.path = answer.value;
     path = paths().make(answer.value);
+    moreChosen_ = answer.more;
     return true;
 }
 
@@ -74,7 +75,9 @@ bool FileDialogs::chooseFolder(const HostFileDialogParams& params, HostPath& pat
 bool FileDialogs::openFile(const HostFileDialogParams& params, HostPath& path) {
     if (!run("open", OperatorAnswer::OpenFile, params, path))
         return false;
-    openList_ = path;
+    openList_.assign(1, path);
+    for (const std::string& more : moreChosen_)
+        openList_.push_back(paths().make(more));
     return true;
 }
 

@@ -28,8 +28,10 @@ public:
     bool saveFile(const HostFileDialogParams& params, HostPath& path);
 
     const std::vector<FileDialogRecord>& log() const { return log_; }
-    // The list OpenFileDialog hands out stays host-owned until the next open dialog.
-    HostPath* openList() { return &openList_; }
+    // The list OpenFileDialog hands out stays host-owned until the next open dialog; the paths
+    // in it are the caller's to release, every one of them.
+    HostPath* openList() { return openList_.data(); }
+    uint16_t openCount() const { return static_cast<uint16_t>(openList_.size()); }
     void reset() { log_.clear(); }
 
 private:
@@ -38,7 +40,8 @@ private:
              HostPath& path);
 
     std::vector<FileDialogRecord> log_;
-    HostPath openList_ = nullptr;
+    std::vector<HostPath> openList_;
+    std::vector<std::string> moreChosen_; // of the last answer taken
 };
 
 FileDialogs& fileDialogs();

@@ -8,17 +8,23 @@
 #include "win32/OperatorError.h"
 
 #include <string>
+#include <vector>
 
 namespace host {
 
 struct OperatorAnswer {
     enum Kind { Note, Confirm, OpenFile, SaveFile, ChooseFolder, Popup } kind;
-    bool accept = true; // OK / Yes / chosen; false: Cancel / No / dismissed
-    std::string value;  // a path for the file dialogs, an item name for a popup
+    bool accept = true;              // OK / Yes / chosen; false: Cancel / No / dismissed
+    std::string value;               // a path for the file dialogs, an item name for a popup
+    std::vector<std::string> more{}; // further files chosen with value in an open dialog
 
     static OperatorAnswer confirm(bool yes) { return {Confirm, yes, ""}; }
     static OperatorAnswer chosen(Kind kind, std::string value) { return {kind, true, value}; }
     static OperatorAnswer cancelled(Kind kind) { return {kind, false, ""}; }
+    // An open dialog in which the operator chose several files at once.
+    static OperatorAnswer chosenFiles(std::string first, std::vector<std::string> others) {
+        return {OpenFile, true, std::move(first), std::move(others)};
+    }
 };
 
 const char* kindName(OperatorAnswer::Kind kind);

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Writes preflight/PreflightTextPairs.cpp from preflight_texts.tsv.
+"""Writes preflight/texts/PreflightTextPairs.cpp from preflight_texts.tsv.
 
 Osmundel compares and shows its Chinese texts as GBK bytes, while the sources stay UTF-8: each
 Chinese text becomes an octal-escaped byte string with the text itself in a comment. Octal
 escapes are always three digits, so a following digit or letter is never swallowed.
 
-Usage: gbk_text_table.py [tsv] [output]  (defaults: next to this script, into preflight/)
+Usage: gbk_text_table.py [tsv] [output]  (defaults: next to this script, into preflight/texts/)
 """
 import os
 import shutil
@@ -85,7 +85,7 @@ def generate(rows):
 
 def main():
     tsv = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "preflight_texts.tsv")
-    out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "preflight",
+    out = sys.argv[2] if len(sys.argv) > 2 else os.path.join(ROOT, "preflight", "texts",
                                                              "PreflightTextPairs.cpp")
     text = generate(read_rows(tsv))
     clang_format = shutil.which("clang-format")

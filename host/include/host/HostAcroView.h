@@ -6,6 +6,9 @@
 
 #include <cstddef>
 
+// The index of HostAcroViewMenuAddItem that appends: any index at or past the count does.
+constexpr int32_t HostMenuAppend = 9999;
+
 // Selectors are positions in this list. DocEntry47 must stay at position 47: plug-ins replace
 // it by number with HostAcroSupportReplaceEntry.
 #define HOST_ACROVIEW_OPERATIONS(X)                                                                \

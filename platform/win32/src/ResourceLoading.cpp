@@ -25,6 +25,7 @@ struct CursorTable {
     std::map<HCURSOR, CursorInfo> info;
     HCURSOR current = nullptr;
     uintptr_t next = 0x30010;
+    std::vector<CursorInfo> sharedDestroyed;
 };
 
 CursorTable& cursors() {
@@ -66,6 +67,14 @@ namespace win32 {
 const CursorInfo* findCursorInfo(HCURSOR cursor) {
     auto it = cursors().info.find(cursor);
     return it == cursors().info.end() ? nullptr : &it->second;
+}
+
+const std::vector<CursorInfo>& sharedCursorsDestroyed() {
+    return cursors().sharedDestroyed;
+}
+
+void clearSharedCursorsDestroyed() {
+    cursors().sharedDestroyed.clear();
 }
 
 } // namespace win32
@@ -132,11 +141,16 @@ HCURSOR GetCursor(void) {
     return cursors().current;
 }
 
-// Loaded cursors and icons are shared resources: destroying one succeeds and it stays valid.
+// A loaded cursor is shared by everyone who loads it: Windows refuses to destroy it.
 BOOL DestroyCursor(HCURSOR cursor) {
-    return findCursorInfo(cursor) ? TRUE : FALSE;
+    const CursorInfo* info = findCursorInfo(cursor);
+    if (info && !info->icon)
+        cursors().sharedDestroyed.push_back(*info);
+    SetLastError(ERROR_INVALID_CURSOR_HANDLE);
+    return FALSE;
 }
 
+// Loaded icons are shared resources too: destroying one succeeds and it stays valid.
 BOOL DestroyIcon(HICON icon) {
     return findCursorInfo(reinterpret_cast<HCURSOR>(icon)) ? TRUE : FALSE;
 }

@@ -16,6 +16,7 @@
 #include "win32/PopupMenuLog.h"
 #include "win32/ProcessLog.h"
 #include "win32/RegistryLog.h"
+#include "win32/ResourceTables.h"
 #include "win32/UnhandledMessageLog.h"
 
 namespace win32 {
@@ -35,6 +36,7 @@ void resetStandIn() {
     operatorQueue().clear();
     resetGdi();
     SetCursor(nullptr);
+    clearSharedCursorsDestroyed();
     clearRegistryLog();
     clearProcessLog();
     clearProgramFakes();

@@ -82,7 +82,7 @@ TEST_F(ResourceTest, BitmapsLoadByNumberAndByNameEachCallANewObject) {
     }
 }
 
-TEST_F(ResourceTest, CursorsAreSharedAndOutliveDestroy) {
+TEST_F(ResourceTest, CursorsAreSharedAndRefuseToBeDestroyed) {
     HCURSOR tool = LoadCursorA(testModule(), MAKEINTRESOURCEA(223));
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(LoadCursorA(testModule(), MAKEINTRESOURCEA(223)), tool);
@@ -90,8 +90,16 @@ TEST_F(ResourceTest, CursorsAreSharedAndOutliveDestroy) {
     HCURSOR hand = LoadCursorA(nullptr, IDC_HAND);
     ASSERT_NE(hand, nullptr);
     EXPECT_EQ(win32::findCursorInfo(hand)->name, "#32649");
-    EXPECT_TRUE(DestroyCursor(hand));
+    win32::clearSharedCursorsDestroyed();
+    EXPECT_FALSE(DestroyCursor(hand));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_CURSOR_HANDLE));
+    EXPECT_FALSE(DestroyCursor(tool));
+    ASSERT_EQ(win32::sharedCursorsDestroyed().size(), 2u);
+    EXPECT_EQ(win32::sharedCursorsDestroyed()[0].name, "#32649");
+    EXPECT_EQ(win32::sharedCursorsDestroyed()[0].module, nullptr);
+    EXPECT_EQ(win32::sharedCursorsDestroyed()[1].module, testModule());
     EXPECT_EQ(LoadCursorA(nullptr, IDC_HAND), hand);
+    EXPECT_NE(win32::findCursorInfo(hand), nullptr);
     SetCursor(hand);
     EXPECT_EQ(SetCursor(tool), hand);
     EXPECT_EQ(GetCursor(), tool);

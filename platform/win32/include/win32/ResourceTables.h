@@ -115,4 +115,10 @@ struct CursorInfo {
 };
 WIN32_CXX_API const CursorInfo* findCursorInfo(HCURSOR cursor);
 
+// Every cursor from LoadCursor is shared (the system's and a module's alike): DestroyCursor of
+// one answers FALSE, leaves it valid, and is recorded here, in call order, so that a test can
+// see a plug-in destroying what it does not own.
+WIN32_CXX_API const std::vector<CursorInfo>& sharedCursorsDestroyed();
+WIN32_CXX_API void clearSharedCursorsDestroyed();
+
 } // namespace win32

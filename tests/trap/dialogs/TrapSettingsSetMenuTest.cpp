@@ -1,0 +1,160 @@
+// The "Set..." menu of the trap settings dialog: the files of the preferred folder, Open and
+// Save through the host's file dialogs, and Revert.
+#include "TrapSettingsFixture.h"
+
+#include "ParamSetFile.h"
+#include "TrapPreferences.h"
+
+#include "view/OperatorAnswers.h"
+
+#include <win32/PopupMenuLog.h>
+
+namespace op = win32::op;
+
+namespace {
+
+using Answer = host::OperatorAnswer;
+
+class TrapSettingsSetMenu : public TrapSettingsTest {
+protected:
+    void SetUp() override {
+        TrapSettingsTest::SetUp();
+        CreateDirectoryA("C:\\Sets", nullptr);
+        win32::clearPopupMenuLog();
+    }
+    void TearDown() override {
+        g_TrapPrefs.strParamFolder = "";
+        TrapSettingsTest::TearDown();
+    }
+    // A parameter-set file whose step limit tells it apart.
+    static void writeSetFile(const char* path, int32_t stepLimit) {
+        TrapParamSet set;
+        set.rules.nStepLimit = stepLimit;
+        ASSERT_EQ(WriteParamSetFile(set, path), 1) << path;
+    }
+    // The menu's choice, then the answer to the file dialog it opens.
+    void chooseFromMenu(std::unique_ptr<win32::OperatorAction> choice,
+                        std::optional<Answer> fileAnswer = std::nullopt) {
+        win32::operatorQueue().push(std::move(choice));
+        if (fileAnswer)
+            host::operatorAnswers().queue(*fileAnswer);
+        click(IDC_SET_MENU);
+    }
+    const win32::PopupMenuRecord& lastMenu() { return win32::popupMenuLog().back(); }
+    UINT revertFlags() {
+        chooseFromMenu(op::dismissPopup());
+        return lastMenu().items.back().flags;
+    }
+};
+
+TEST_F(TrapSettingsSetMenu, TheMenuListsTheFolderFilesBeforeOpenSaveAndRevert) {
+    writeSetFile("C:\\Sets\\Fine.etp", 40);
+    writeSetFile("C:\\Sets\\alpha.etp", 41);
+    CreateDirectoryA("C:\\Sets\\folder.etp", nullptr);
+    writeSetFile("C:\\Sets\\notes.ini", 42);
+    using Items = std::vector<std::pair<std::string, UINT>>;
+    struct Case {
+        const char* folder;
+        Items items;
+    };
+    const Case cases[] = {
+        {"", {{"Open", 20000}, {"Save", 20001}, {"Revert", 20002}}},
+        {"C:\\Sets",
+         {{"alpha.etp", 20000},
+          {"Fine.etp", 20001},
+          {"", 0},
+          {"Open", 20002},
+          {"Save", 20003},
+          {"Revert", 20004}}},
+    };
+    openFor(1, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        g_TrapPrefs.strParamFolder = c.folder;
+        chooseFromMenu(op::dismissPopup());
+        Items shown;
+        for (const win32::PopupMenuItem& item : lastMenu().items)
+            shown.emplace_back(item.text, item.id);
+        EXPECT_EQ(shown, c.items);
+        EXPECT_EQ(lastMenu().items.back().flags & (MF_GRAYED | MF_DISABLED),
+                  static_cast<UINT>(MF_GRAYED | MF_DISABLED));
+        EXPECT_EQ(lastMenu().flags, static_cast<UINT>(TPM_RETURNCMD | TPM_NONOTIFY));
+        EXPECT_EQ(lastMenu().owner, item(IDC_SET_MENU));
+    }
+    EXPECT_STREQ(setOf(1, 1).strName, "Zone 1-1");
+}
+
+TEST_F(TrapSettingsSetMenu, AListedFileIsLoadedAndMarksTheDocument) {
+    writeSetFile("C:\\Sets\\Fine.etp", 40);
+    g_TrapPrefs.strParamFolder = "C:\\Sets\\";
+    openFor(2, 3);
+    clearDocModified();
+    chooseFromMenu(op::choosePopupItem("Fine.etp"));
+    EXPECT_STREQ(setOf(2, 3).strName, "Fine.etp");
+    EXPECT_EQ(setOf(2, 3).rules.nStepLimit, 40);
+    EXPECT_EQ(text(IDC_SET_NAME), "<Fine.etp>");
+    EXPECT_EQ(text(IDC_STEP_LIMIT), "40");
+    // The zone's set changed: the document must be saved to keep it.
+    EXPECT_TRUE(docModified());
+    EXPECT_EQ(revertFlags(), 0u);
+    // A retarget takes the entry copies afresh: nothing to revert.
+    retarget(2, 3);
+    EXPECT_EQ(revertFlags(), static_cast<UINT>(MF_GRAYED | MF_DISABLED));
+}
+
+TEST_F(TrapSettingsSetMenu, SaveOpenAndRevertGoThroughTheHostsFileDialogs) {
+    openFor(1, 2);
+    enter(IDC_STEP_LIMIT, "30");
+    click(IDC_ZONE_ENABLED);
+
+    chooseFromMenu(op::choosePopupItem("Save"),
+                   Answer::chosen(Answer::SaveFile, "C:\\Sets\\Mine.etp"));
+    TrapParamSet saved;
+    ASSERT_EQ(ReadParamSetFile(saved, "C:\\Sets\\Mine.etp"), 1);
+    EXPECT_EQ(saved.rules.nStepLimit, 30);
+    EXPECT_STREQ(setOf(1, 2).strName, "Mine.etp");
+    EXPECT_EQ(text(IDC_SET_NAME), "<Mine.etp>");
+
+    // Revert goes back to the set and the zone's flag of the last retarget; putting the flag
+    // back is an undo step of its own, after the one of the click.
+    const size_t steps = undoSteps();
+    chooseFromMenu(op::choosePopupItem("Revert"));
+    EXPECT_EQ(undoSteps(), steps + 1);
+    EXPECT_EQ(setOf(1, 2).rules.nStepLimit, TrapParamSet().rules.nStepLimit);
+    EXPECT_STREQ(setOf(1, 2).strName, "Zone 1-2");
+    EXPECT_EQ(zones().GetZone(1, 2)->bEnabled, 1);
+    EXPECT_TRUE(checked(IDC_ZONE_ENABLED));
+    EXPECT_EQ(revertFlags(), static_cast<UINT>(MF_GRAYED | MF_DISABLED));
+
+    // A cancelled dialog changes nothing; a chosen file is read into the set and marks the
+    // document.
+    clearDocModified();
+    chooseFromMenu(op::choosePopupItem("Open"), Answer::cancelled(Answer::OpenFile));
+    EXPECT_STREQ(setOf(1, 2).strName, "Zone 1-2");
+    EXPECT_FALSE(docModified());
+    chooseFromMenu(op::choosePopupItem("Open"),
+                   Answer::chosen(Answer::OpenFile, "C:\\Sets\\Mine.etp"));
+    EXPECT_EQ(setOf(1, 2).rules.nStepLimit, 30);
+    EXPECT_STREQ(setOf(1, 2).strName, "Mine.etp");
+    EXPECT_EQ(text(IDC_STEP_LIMIT), "30");
+    EXPECT_TRUE(docModified());
+    EXPECT_EQ(revertFlags(), 0u);
+}
+
+TEST_F(TrapSettingsSetMenu, ALoadedFileWithoutOneBitImageShowsItsFineBitmapFlagDisabled) {
+    TrapParamSet fine;
+    fine.rules.bTrap1BitImage = 0;
+    fine.rules.bFineBitmapTrapping = 1;
+    ASSERT_EQ(WriteParamSetFile(fine, "C:\\Sets\\Fine.etp"), 1);
+    openFor(1, 1);
+    chooseFromMenu(op::choosePopupItem("Open"),
+                   Answer::chosen(Answer::OpenFile, "C:\\Sets\\Fine.etp"));
+    // What is shown is what is stored, and the file's values stay as they were read.
+    EXPECT_EQ(setOf(1, 1).rules.bFineBitmapTrapping, 1);
+    EXPECT_TRUE(checked(IDC_FINE_BITMAP));
+    EXPECT_FALSE(enabled(IDC_FINE_BITMAP));
+    click(IDOK);
+    EXPECT_EQ(setOf(1, 1).rules.bFineBitmapTrapping, 1);
+}
+
+} // namespace
