@@ -8,7 +8,6 @@
 #include "pdmodel/Pages.h"
 
 #include <qpdf/QPDFExc.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 
@@ -66,7 +65,7 @@ void ContentStore::build(PageContentState& state) {
         raise(BadPageContent);
     }
     state.incomplete = state.incomplete || lost;
-    QPDFObjectHandle resources = QPDFPageObjectHelper(state.dict).getAttribute("/Resources", false);
+    QPDFObjectHandle resources = inheritedPageValue(state.dict, "/Resources");
     content->resources = resources.isDictionary() ? resources : QPDFObjectHandle::newNull();
     HostFixedRect media{};
     pageBox(state.dict, "MediaBox", media);

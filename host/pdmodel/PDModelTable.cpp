@@ -14,8 +14,6 @@
 #include "pdmodel/PageInks.h"
 #include "pdmodel/Pages.h"
 
-#include <qpdf/QPDFPageObjectHelper.hh>
-
 namespace host {
 namespace {
 
@@ -62,8 +60,7 @@ HostCosObj GetPageDict(HostPage handle) {
 HostCosObj GetPageResources(HostPage handle) {
     faults().enter("HostPDModelGetPageResources");
     Page& page = pageOf(handle);
-    QPDFObjectHandle resources =
-        QPDFPageObjectHelper(page.dict()).getAttribute("/Resources", false);
+    QPDFObjectHandle resources = inheritedPageValue(page.dict(), "/Resources");
     if (!resources.isDictionary())
         return HostCosObj{0, 0};
     return cosHandle(page.document(), resources);

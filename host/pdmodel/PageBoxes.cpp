@@ -2,10 +2,9 @@
 
 #include "core/FixedPoint.h"
 
-#include <qpdf/QPDFPageObjectHelper.hh>
-
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace host {
 namespace {
@@ -34,13 +33,24 @@ HostFixedRect normalised(const std::array<double, 4>& r) {
 
 } // namespace
 
+QPDFObjectHandle inheritedPageValue(QPDFObjectHandle node, const std::string& key) {
+    std::set<QPDFObjGen> seen;
+    while (node.isDictionary()) {
+        if (node.hasKey(key))
+            return node.getKey(key);
+        if (node.isIndirect() && !seen.insert(node.getObjGen()).second)
+            break;
+        node = node.getKey("/Parent");
+    }
+    return QPDFObjectHandle::newNull();
+}
+
 bool pageBox(QPDFObjectHandle page, const std::string& box, HostFixedRect& out) {
     const bool inherited = box == "MediaBox" || box == "CropBox";
     if (!inherited && box != "TrimBox" && box != "BleedBox" && box != "ArtBox")
         return false;
-    QPDFPageObjectHelper helper(page);
     QPDFObjectHandle value =
-        inherited ? helper.getAttribute("/" + box, false) : page.getKey("/" + box);
+        inherited ? inheritedPageValue(page, "/" + box) : page.getKey("/" + box);
     std::array<double, 4> rect{};
     if (readRect(value, rect)) {
         out = normalised(rect);

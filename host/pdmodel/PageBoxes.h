@@ -14,4 +14,8 @@ namespace host {
 // has it; false (out unchanged) otherwise or for any other name.
 bool pageBox(QPDFObjectHandle page, const std::string& box, HostFixedRect& out);
 
+// The value on the page or the nearest of its parents that has the key; null when none has it.
+// A parent that is no dictionary, or one met again, ends the search: damaged files have both.
+QPDFObjectHandle inheritedPageValue(QPDFObjectHandle page, const std::string& key);
+
 } // namespace host

@@ -1,6 +1,7 @@
 #include "pdmodel/PageInks.h"
 
 #include "core/Atoms.h"
+#include "pdmodel/PageBoxes.h"
 #include "pdmodel/SpotColorSpaces.h"
 
 #include <qpdf/QPDFPageObjectHelper.hh>
@@ -216,7 +217,7 @@ std::vector<HostPageInk> pageInks(QPDFObjectHandle page) {
         processInk("Yellow", 2, 255, 255, 0),
         processInk("Black", 3, 0, 0, 0),
     };
-    QPDFObjectHandle resources = QPDFPageObjectHelper(page).getAttribute("/Resources", false);
+    QPDFObjectHandle resources = inheritedPageValue(page, "/Resources");
     // Every spot the walk can name comes from a colour space reachable from the resources;
     // without one, reading the content would name none.
     if (!reachesSpotColorSpace(resources))

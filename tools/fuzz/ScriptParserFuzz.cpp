@@ -11,7 +11,6 @@
 #include <cctype>
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -31,12 +30,10 @@ bool insideRoot(const std::string& text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Files the script writes go to the current folder: the temporary root.
     static const std::filesystem::path inputs = [] {
         const std::filesystem::path folder = fuzz::root() / "inputs";
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(HALVORN_EXAMPLES_DIR "/sample.pdf", folder / "sample.pdf");
-        fuzz::check(chdir(fuzz::root().c_str()) == 0, "current folder");
         return folder;
     }();
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -44,6 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     host::resetHost();
     win32::resetStandIn();
+    // Files the script writes go to the current folder: the temporary root, for this run only
+    // (libFuzzer names its folders relative to the folder it started in).
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(fuzz::root());
     std::ostringstream out;
     plughost::ScriptRunner runner(out, inputs);
     std::istringstream script(text);
@@ -51,5 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         runner.run(script);
     } catch (const plughost::ScriptError&) {
     }
+    std::filesystem::current_path(started);
+    // Nothing stays open for the next input, nor for the exit.
+    host::resetHost();
+    win32::resetStandIn();
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/FixedPoint.h"
+#include "pdmodel/PageBoxes.h"
 #include "pdmodel/Pages.h"
 
 namespace {
@@ -74,6 +75,21 @@ TEST_F(Pages, APageWithoutAnyMediaBoxIsLetterSized) {
     EXPECT_EQ(out.top, host::floatToFixed(792));
     EXPECT_EQ(HostPDModelGetPageBox(page, atom("CropBox"), &out), 0);
     HostPDModelReleasePage(page);
+}
+
+TEST_F(Pages, AParentThatIsNoDictionaryEndsTheInheritance) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    for (QPDFObjectHandle parent :
+         {QPDFObjectHandle::newInteger(5), QPDFObjectHandle::parse("<< /Parent 7 >>")}) {
+        QPDFObjectHandle page =
+            pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Page >>"));
+        page.replaceKey("/Parent", parent);
+        HostFixedRect out{};
+        EXPECT_TRUE(host::pageBox(page, "MediaBox", out));
+        EXPECT_EQ(out.right, host::floatToFixed(612));
+        EXPECT_FALSE(host::pageBox(page, "CropBox", out));
+    }
 }
 
 TEST_F(Pages, ResourcesComeFromThePageOrAreNull) {
