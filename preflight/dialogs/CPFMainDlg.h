@@ -5,6 +5,7 @@
 
 #include "CPFInfoRecorder.h"
 #include "CTransparentPic.h"
+#include "PreflightContentWalk.h"
 #include "PreflightHit.h"
 #include "PreflightPageResults.h"
 #include "PreflightPaneControls.h"
@@ -159,18 +160,14 @@ public:
     int nCurrentHit = -1;
     std::vector<PreflightHit> hits;
     std::vector<PreflightHit> drawnHits;
-    HostPage currentPage = nullptr;
-    PreflightPageWalk pageWalk;
-    std::deque<PreflightWalkFrame> walkStack;
+    PreflightContentWalk walk;
 
 private:
     // Reads one page's results inside its own frame.
     void LoadPageResults(HostDocument doc, int page);
-    // One step of the walk: the next marked object after the walk's position, in document
-    // order; false at the end of the page.
+    // One step of the walk for the selected result; false at the end of the page.
     bool NextMarkedObject(PreflightHit& hit);
     bool AcquireWalkPage(int page);
-    void ResetWalk();
     // Puts the given walk in place of the dialog's and answers the one it held.
     PreflightWalkState ExchangeWalk(PreflightWalkState other);
     const HostColorValue& SeverityColor(int severity) const;

@@ -5,7 +5,7 @@
 #include "PageContentGuard.h"
 #include "PreflightAtoms.h"
 #include "PreflightChecks.h"
-#include "PreflightPageHold.h"
+#include "PreflightHostError.h"
 #include "PreflightPageResults.h"
 #include "PreflightTextCopy.h"
 #include "PreflightTextTable.h"
