@@ -7,10 +7,8 @@
 #include "TrapDocNotifications.h"
 #include "TrapPageViewProcs.h"
 #include "TrapPlugin.h"
-#include "TrapSettingsCommands.h"
 #include "TrapTools.h"
 #include "TrapUi.h"
-#include "TrapZoneDialogLinks.h"
 
 #include "host/HostNotifications.h"
 
@@ -56,7 +54,6 @@ HostBool TrapPluginInit(void) {
 
     ReadGlobalParams(g_TrapPrefs, g_ShowParamSet);
     WriteDefaultInkFile();
-    g_pfnOpenTrapSettingsDlg = OpenTrapSettingsDlg;
     TrapInstallUi();
     return 1;
 }
