@@ -2,13 +2,11 @@
 
 #include "CAboutKelvostDlg.h"
 #include "CAddToGoupDlg.h"
-#include "CGroupSettingsDlg.h"
 #include "CKelvostManagerDlg.h"
 #include "CKelvostPreferenceDlg.h"
 #include "CObjectOrGroupDlg.h"
 #include "CObjectsAttributeDlg.h"
 #include "DocumentScan.h"
-#include "GroupSettingsViewSeam.h"
 #include "NotificationList.h"
 #include "PdeSelectionServer.h"
 #include "PluginStartup.h"
@@ -50,8 +48,6 @@ HostBool ScreenPluginInit(void) {
     g_pfnShowKelvostPreferenceDlg = ShowKelvostPreferenceDlg;
     g_pfnShowAddToGoupDlg = ShowAddToGoupDlg;
     g_pfnShowKelvostManagerDlg = ShowKelvostManagerDlg;
-    g_pfnOpenGroupSettingsView = OpenGroupSettingsView;
-    g_pfnShowGroupInSettingsView = ShowGroupInSettingsView;
     g_pfnShowObjectOrGroupDlg = ShowObjectOrGroupDlg;
     g_pfnShowObjectsAttributeDlg = ShowObjectsAttributeDlg;
     BuildScreenUI();
