@@ -2,4 +2,3 @@
 
 TrapSettingsDlgLink* g_pTrapSettingsLink = nullptr;
 SpottingZonesDlgLink* g_pSpottingZonesLink = nullptr;
-OpenTrapSettingsDlgProc g_pfnOpenTrapSettingsDlg = nullptr;

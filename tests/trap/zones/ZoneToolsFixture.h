@@ -34,7 +34,6 @@ protected:
     void TearDown() override {
         g_pTrapSettingsLink = nullptr;
         g_pSpottingZonesLink = nullptr;
-        g_pfnOpenTrapSettingsDlg = nullptr;
         TrapHostTest::TearDown();
     }
 
