@@ -2,7 +2,6 @@
 // go through Next, so they meet the objects in the same order.
 #include "PreflightContentWalk.h"
 
-#include "GuardedHostCall.h"
 #include "PluginStartup.h"
 
 #include <algorithm>
@@ -94,27 +93,18 @@ void PreflightContentWalk::Reset() {
 }
 
 bool PreflightContentWalk::Acquire(HostDocument doc, int page) {
-    currentPage = HostPDModelAcquirePage(doc, page);
-    pageWalk.content = HostPagePDEContentAcquire(currentPage, gExtensionId);
+    const HostPage acquired = held.Page(HostPDModelAcquirePage(doc, page));
+    pageWalk.content = held.Content(acquired, HostPagePDEContentAcquire(acquired, gExtensionId));
     pageWalk.nCount = HostPDFEditReadGetElementCount(pageWalk.content);
     pageWalk.nNext = 0;
     return pageWalk.content != nullptr;
 }
 
 void PreflightContentWalk::Release() {
-    GuardedHostCall(
-        [&] {
-            if (pageWalk.content) {
-                pageWalk.content = nullptr;
-                HostPagePDEContentRelease(currentPage, gExtensionId);
-            }
-            if (currentPage) {
-                HostPage page = currentPage;
-                currentPage = nullptr;
-                HostPDModelReleasePage(page);
-            }
-        },
-        [](int32_t) { HostAcroViewAlertNote("Failed to release page and its content element!"); });
+    pageWalk.content = nullptr;
+    // The page goes back even when the host refuses its content; one report either way.
+    if (!held.Release())
+        HostAcroViewAlertNote("Failed to release page and its content element!");
     pageWalk.nCount = 0;
     Reset();
 }

@@ -3,6 +3,7 @@
 // between operator actions. It holds the page and the page's content while it walks them.
 #pragma once
 
+#include "PageContentGuard.h"
 #include "PreflightHit.h"
 
 #include "host/Host.h"
@@ -16,7 +17,7 @@ public:
     // false when the page gives no content.
     bool Acquire(HostDocument doc, int page);
     // Gives back the content and the page; a release the host refuses is reported in the host's
-    // alert, and the walk holds nothing afterwards either way.
+    // alert, once, and the walk holds nothing afterwards either way.
     void Release();
     // True while the walk holds a page's content.
     bool Holds() const { return pageWalk.content != nullptr; }
@@ -27,7 +28,8 @@ public:
     bool Next(int category, int check, int page, PreflightHit& hit);
 
 private:
-    HostPage currentPage = nullptr;
+    // The page and its content; a walk that goes away still holding them gives them back.
+    PageContentGuard held;
     PreflightPageWalk pageWalk;
     std::deque<PreflightWalkFrame> walkStack;
 };
