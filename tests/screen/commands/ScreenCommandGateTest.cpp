@@ -48,6 +48,7 @@ TEST_F(CommandsTest, TheFirstGatedCommandShowsTheSplashConnectsAndScansEachDocum
         host::docViews().activate(*views[s.document]);
         ScreenDocData& front = *FindScreenDocData(views[s.document]->handle());
         const int scannedBefore = front.bScanned;
+        front.vecHiFiColors = {"Orange"}; // the scan empties the HiFi names
         g_DialogsMet.clear();
         if (s.dialogs == std::vector<const char*>{kManager})
             QueueInspection(IDD_KELVOST_MANAGER, [rows = s.document + 1](HWND dialog) {
@@ -65,6 +66,7 @@ TEST_F(CommandsTest, TheFirstGatedCommandShowsTheSplashConnectsAndScansEachDocum
             }
         }
         EXPECT_EQ(!scannedBefore && front.bScanned, s.scans) << s.what;
+        EXPECT_EQ(front.vecHiFiColors.empty(), s.scans) << s.what;
         EXPECT_EQ(activeTool(), s.tool) << s.what;
         for (const char* tool : {"HLVN:XPointerTool", "HLVN:XRectZoneTool"})
             EXPECT_EQ(host::toolbars().isMarked(button(tool)), std::string(tool) == s.tool)
