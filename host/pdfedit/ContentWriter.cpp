@@ -65,6 +65,8 @@ private:
     // Inside the element's q: undoes the written context's matrix and sets the element's clip.
     void unplaced(Element& element);
     void container(Element& element);
+    // The element's resource named in the resources under category, painted by op.
+    void paintResource(Element& element, const char* category, const char* op);
     void markPoint(const MarkPoint& point);
     void clip(const Clip* clip);
     void path(const Path& path);
@@ -210,8 +212,7 @@ void Writer::write(Element& element) {
             matrix(element.matrix());
         state(*element.state, nullptr);
         if (element.inlineImage() == nullptr) {
-            names_.use("XObject", element.resourceName(), element.object());
-            put(nameToken(element.resourceName()) + " Do");
+            paintResource(element, "XObject", " Do");
         } else {
             inlineImage(*element.inlineImage());
         }
@@ -220,20 +221,23 @@ void Writer::write(Element& element) {
         if (!placed)
             matrix(element.placement());
         state(*element.state, nullptr);
-        names_.use("XObject", element.resourceName(), element.object());
-        put(nameToken(element.resourceName()) + " Do");
+        paintResource(element, "XObject", " Do");
         break;
     case HostElementShading:
         if (!placed)
             matrix(element.matrix());
         state(*element.state, nullptr);
-        names_.use("Shading", element.resourceName(), element.object());
-        put(nameToken(element.resourceName()) + " sh");
+        paintResource(element, "Shading", " sh");
         break;
     default:
         break;
     }
     put("Q");
+}
+
+void Writer::paintResource(Element& element, const char* category, const char* op) {
+    names_.use(category, element.resourceName(), element.object());
+    put(nameToken(element.resourceName()) + op);
 }
 
 void Writer::container(Element& element) {

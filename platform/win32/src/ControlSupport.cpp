@@ -43,6 +43,10 @@ bool hasStyle(HWND control, DWORD style) {
     return window && (window->style & style) == style;
 }
 
+POINT pointOf(LPARAM lParam) {
+    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
 bool takeFocusForClick(HWND control) {
     if (GetFocus() != control)
         SetFocus(control);

@@ -28,6 +28,8 @@ LRESULT notifyParent(HWND control, UINT code, NMHDR* header);
 LRESULT copyTextOut(const std::string& text, WPARAM size, LPARAM buffer);
 std::string textArgument(LPARAM text);
 bool hasStyle(HWND control, DWORD style);
+// The client point of a mouse message's lParam (signed: a point left of or above the window).
+POINT pointOf(LPARAM lParam);
 // Whether the click of a mouse-down should go on: the control took the focus and kept it.
 bool takeFocusForClick(HWND control);
 
