@@ -65,6 +65,8 @@ private:
     // Inside the element's q: undoes the written context's matrix and sets the element's clip.
     void unplaced(Element& element);
     void container(Element& element);
+    // A painting element's own matrix (where its context is not reached) and its state.
+    void ownMatrixAndState(Element& element, bool placed, const Matrix& own);
     // The element's resource named in the resources under category, painted by op.
     void paintResource(Element& element, const char* category, const char* op);
     void markPoint(const MarkPoint& point);
@@ -196,9 +198,7 @@ void Writer::write(Element& element) {
     extGState(*element.state);
     switch (element.type) {
     case HostElementPath:
-        if (!placed)
-            matrix(element.matrix());
-        state(*element.state, nullptr);
+        ownMatrixAndState(element, placed, element.matrix());
         path(element.path());
         {
             const bool stroke = element.paintOp() & HostPaintStroke;
@@ -208,9 +208,7 @@ void Writer::write(Element& element) {
         }
         break;
     case HostElementImage:
-        if (!placed)
-            matrix(element.matrix());
-        state(*element.state, nullptr);
+        ownMatrixAndState(element, placed, element.matrix());
         if (element.inlineImage() == nullptr) {
             paintResource(element, "XObject", " Do");
         } else {
@@ -218,21 +216,23 @@ void Writer::write(Element& element) {
         }
         break;
     case HostElementForm:
-        if (!placed)
-            matrix(element.placement());
-        state(*element.state, nullptr);
+        ownMatrixAndState(element, placed, element.placement());
         paintResource(element, "XObject", " Do");
         break;
     case HostElementShading:
-        if (!placed)
-            matrix(element.matrix());
-        state(*element.state, nullptr);
+        ownMatrixAndState(element, placed, element.matrix());
         paintResource(element, "Shading", " sh");
         break;
     default:
         break;
     }
     put("Q");
+}
+
+void Writer::ownMatrixAndState(Element& element, bool placed, const Matrix& own) {
+    if (!placed)
+        matrix(own);
+    state(*element.state, nullptr);
 }
 
 void Writer::paintResource(Element& element, const char* category, const char* op) {

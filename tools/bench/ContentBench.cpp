@@ -41,7 +41,7 @@ long walk(HostContent content, std::set<HostContent>& forms) {
 
 int hostOnly(const std::string& in) {
     useHostTablesDirectly();
-    try {
+    return runMeasuredSide([&] {
         host::Document& doc = host::documents().open(in);
         long elements = 0;
         std::set<HostContent> forms;
@@ -53,11 +53,7 @@ int hostOnly(const std::string& in) {
         }
         std::fprintf(stderr, "elements walked: %ld\n", elements);
         host::documents().close(doc);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    });
 }
 
 } // namespace

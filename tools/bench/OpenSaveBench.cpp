@@ -21,15 +21,11 @@
 namespace {
 
 int hostOnly(const std::string& in, const std::string& out) {
-    try {
+    return runMeasuredSide([&] {
         host::Document& doc = host::documents().open(in);
         host::documents().save(doc, out);
         host::documents().close(doc);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    });
 }
 
 } // namespace

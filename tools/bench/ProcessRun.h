@@ -114,3 +114,15 @@ inline int runInWorkFolder(const std::string& name,
     fs::remove_all(work);
     return status;
 }
+
+// The measured side of a benchmark, run in its child process: answers 0, or 1 with the failure
+// printed.
+inline int runMeasuredSide(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
