@@ -2,7 +2,7 @@
 // refresh that retargets it when the selection changes.
 #pragma once
 
-#include "TrapZoneDialogLinks.h"
+#include "ZoneDialogInterfaces.h"
 
 #include <cstdint>
 

@@ -4,9 +4,9 @@
 #include "TrapDocContext.h"
 #include "TrapRefresh.h"
 #include "TrapTools.h"
-#include "TrapZoneDialogLinks.h"
 #include "TrapZoneDialogs.h"
 #include "TrapZoneEdits.h"
+#include "ZoneDialogInterfaces.h"
 #include "ZoneHitTests.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "TrapCursors.h"
 #include "TrapGeometry.h"
 #include "TrapTools.h"
-#include "TrapZoneDialogLinks.h"
+#include "ZoneDialogInterfaces.h"
 
 #include "view/Cursors.h"
 #include "view/Input.h"

@@ -1,4 +1,4 @@
-#include "TrapZoneDialogLinks.h"
+#include "ZoneDialogInterfaces.h"
 
 TrapSettingsDlgLink* g_pTrapSettingsLink = nullptr;
 SpottingZonesDlgLink* g_pSpottingZonesLink = nullptr;
