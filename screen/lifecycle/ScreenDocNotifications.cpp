@@ -8,7 +8,7 @@
 #include "ScreenPageObjects.h"
 #include "ScreenRedraw.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 void OnScreenDocDidOpen(void* view, void* /*clientData*/) {
     CreateScreenDocData(static_cast<HostDocView>(view));
@@ -56,12 +56,13 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
     // The pages marked now are remembered too: their screens may go in this session, and the
     // next save must then take the marker away again.
     std::vector<int32_t>& known = data->vecScreenedPages;
+    std::unordered_set<int32_t> knownSet(known.begin(), known.end());
     for (int32_t index : pages) {
         const HostCosObj page = pageList.At(index);
         if (HostCosGetTypeCode(page) != HostCosDict)
             continue;
         HostCosPutDictValue(page, marker, HostCosMakeBoolean(cosDoc, HostCosDirect, 1));
-        if (std::find(known.begin(), known.end(), index) == known.end())
+        if (knownSet.insert(index).second)
             known.push_back(index);
     }
 }
