@@ -96,8 +96,15 @@ void ForEachScreenPage(HostDocView view, const std::function<void(HostCosObj pag
     WalkKids(root, 0, TreeNames{}, each);
 }
 
-ScreenPageList::ScreenPageList(HostDocView view) : view_(view) {
-    ForEachScreenPage(view, [&](HostCosObj page) { pages_.push_back(page); });
+ScreenPageList::ScreenPageList(HostDocView view, int32_t last) : view_(view) {
+    const HostCosObj root = PagesRoot(view);
+    if (last < 0 || HostCosGetTypeCode(root) != HostCosDict)
+        return;
+    auto visit = [&](HostCosObj page) {
+        pages_.push_back(page);
+        return pages_.size() <= static_cast<size_t>(last);
+    };
+    WalkKids(root, 0, TreeNames{}, visit);
 }
 
 HostCosObj ScreenPageList::At(int32_t index) const {

@@ -3,6 +3,7 @@
 
 #include "CObjectGroupList.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -21,7 +22,8 @@ void ForEachScreenPage(HostDocView view, const std::function<void(HostCosObj pag
 // FindPageObject gives for i, without walking the tree from its top for each page.
 class ScreenPageList {
 public:
-    explicit ScreenPageList(HostDocView view);
+    // The walk stops at the page of index last: At() answers no page past it.
+    explicit ScreenPageList(HostDocView view, int32_t last = INT32_MAX);
     HostCosObj At(int32_t index) const;
 
 private:

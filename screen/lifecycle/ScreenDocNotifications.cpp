@@ -8,6 +8,7 @@
 #include "ScreenPageObjects.h"
 #include "ScreenRedraw.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 void OnScreenDocDidOpen(void* view, void* /*clientData*/) {
@@ -47,7 +48,14 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
         return;
 
     const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
-    const ScreenPageList pageList(view);
+    // Only the pages up to the last one marked before or now are looked up: with none, the page
+    // tree is not walked at all.
+    int32_t last = -1;
+    for (int32_t index : data->vecScreenedPages)
+        last = std::max(last, index);
+    for (int32_t index : pages)
+        last = std::max(last, index);
+    const ScreenPageList pageList(view, last);
     for (int32_t index : data->vecScreenedPages) {
         const HostCosObj page = pageList.At(index);
         if (HostCosGetTypeCode(page) == HostCosDict)
