@@ -7,7 +7,8 @@
 //     const HostContent content =
 //         held.Content(page, HostPagePDEContentAcquire(page, gExtensionId));
 //
-// A content may be held without its page (the page of a page view, which the view holds).
+// A content may be held without its page (the page of a page view, which the view holds). A
+// guard may be moved, to hold a page across calls (a walk resumed between operator actions).
 #pragma once
 
 #include "host/Host.h"
@@ -18,6 +19,9 @@ public:
     ~PageContentGuard() { Release(); }
     PageContentGuard(const PageContentGuard&) = delete;
     PageContentGuard& operator=(const PageContentGuard&) = delete;
+    // The moved-from guard holds nothing; an assigned guard gives back what it held first.
+    PageContentGuard(PageContentGuard&& other) noexcept;
+    PageContentGuard& operator=(PageContentGuard&& other) noexcept;
 
     // Holds the page; answers it.
     HostPage Page(HostPage acquired);
@@ -26,8 +30,9 @@ public:
 
     // Gives back what is held, the content first, and holds nothing after. Each release runs in
     // a guarded block of its own: a release the host refuses neither stops the other nor
-    // escapes a block that is already failing. Safe at any point, and again.
-    void Release();
+    // escapes a block that is already failing. Safe at any point, and again. False when the
+    // host refused a release, for a caller that reports it.
+    bool Release();
 
 private:
     HostPage page_ = nullptr;

@@ -47,6 +47,21 @@ double number(const std::string& word) {
     return value;
 }
 
+// A number that the action converts to an integer (or to 16.16 fixed point) must fit it.
+double numberIn(const std::string& word, double lowest, double highest) {
+    const double value = number(word);
+    if (value < lowest || value > highest)
+        fail("out of range: " + word);
+    return value;
+}
+
+// Page coordinates and zoom percentages become 16.16 fixed-point numbers.
+constexpr double kFixedLimit = 32767;
+
+double coordinate(const std::string& word) {
+    return numberIn(word, -kFixedLimit, kFixedLimit);
+}
+
 int pageIndex(const std::string& word) {
     const double page = number(word);
     if (page < 1 || page > 1e6)
@@ -125,7 +140,7 @@ uint16_t keyCode(const std::string& word) {
         return 9;
     if (word.size() == 1)
         return static_cast<unsigned char>(word[0]);
-    return static_cast<uint16_t>(number(word));
+    return static_cast<uint16_t>(numberIn(word, 0, 65535));
 }
 
 std::string rectText(const HostDevRect& r) {
@@ -300,7 +315,8 @@ void ScriptRunner::perform(const Words& words) {
         frontView().pageView().goToPage(pageIndex(words[1]));
     } else if (action == "zoom") {
         needWords(words, 2);
-        frontView().pageView().zoomTo(static_cast<HostFixed>(number(words[1]) / 100 * 65536));
+        frontView().pageView().zoomTo(
+            static_cast<HostFixed>(numberIn(words[1], 0, kFixedLimit * 100) / 100 * 65536));
     } else if (action == "menu") {
         needWords(words, 2);
         host::MenuItem* item = host::menus().findItem(words[1]);
@@ -327,8 +343,8 @@ void ScriptRunner::perform(const Words& words) {
     } else if (action == "click" || action == "rightclick" || action == "move") {
         needWords(words, 4);
         host::PageView& view = frontView().pageView();
-        const host::DevicePoint p =
-            pointsInView(view, pageIndex(words[1]), {{number(words[2]), number(words[3])}})[0];
+        const host::DevicePoint p = pointsInView(view, pageIndex(words[1]),
+                                                 {{coordinate(words[2]), coordinate(words[3])}})[0];
         bool doubleClick = false;
         const uint32_t mods = modifiers(words, 4, &doubleClick);
         if (action == "rightclick")
@@ -343,9 +359,10 @@ void ScriptRunner::perform(const Words& words) {
     } else if (action == "drag") {
         needWords(words, 6);
         host::PageView& view = frontView().pageView();
-        const std::vector<host::DevicePoint> ends = pointsInView(
-            view, pageIndex(words[1]),
-            {{number(words[2]), number(words[3])}, {number(words[4]), number(words[5])}});
+        const std::vector<host::DevicePoint> ends =
+            pointsInView(view, pageIndex(words[1]),
+                         {{coordinate(words[2]), coordinate(words[3])},
+                          {coordinate(words[4]), coordinate(words[5])}});
         const host::DevicePoint from = ends[0], to = ends[1];
         std::vector<host::DevicePoint> path;
         for (int step = 1; step <= 4; ++step)
@@ -378,7 +395,7 @@ void ScriptRunner::perform(const Words& words) {
         queue(windowAction(words), action);
     } else if (action == "send") {
         needWords(words, 2);
-        const int event = static_cast<int>(number(words[1]));
+        const int event = static_cast<int>(numberIn(words[1], 0, 65535));
         if (event != 6 && event != 7 && event != 14)
             fail("only notifications 6, 7 and 14 are sent on request");
         host::notifications().send(static_cast<uint32_t>(event),

@@ -65,6 +65,10 @@ private:
     // Inside the element's q: undoes the written context's matrix and sets the element's clip.
     void unplaced(Element& element);
     void container(Element& element);
+    // A painting element's own matrix (where its context is not reached) and its state.
+    void ownMatrixAndState(Element& element, bool placed, const Matrix& own);
+    // The element's resource named in the resources under category, painted by op.
+    void paintResource(Element& element, const char* category, const char* op);
     void markPoint(const MarkPoint& point);
     void clip(const Clip* clip);
     void path(const Path& path);
@@ -194,9 +198,7 @@ void Writer::write(Element& element) {
     extGState(*element.state);
     switch (element.type) {
     case HostElementPath:
-        if (!placed)
-            matrix(element.matrix());
-        state(*element.state, nullptr);
+        ownMatrixAndState(element, placed, element.matrix());
         path(element.path());
         {
             const bool stroke = element.paintOp() & HostPaintStroke;
@@ -206,34 +208,36 @@ void Writer::write(Element& element) {
         }
         break;
     case HostElementImage:
-        if (!placed)
-            matrix(element.matrix());
-        state(*element.state, nullptr);
+        ownMatrixAndState(element, placed, element.matrix());
         if (element.inlineImage() == nullptr) {
-            names_.use("XObject", element.resourceName(), element.object());
-            put(nameToken(element.resourceName()) + " Do");
+            paintResource(element, "XObject", " Do");
         } else {
             inlineImage(*element.inlineImage());
         }
         break;
     case HostElementForm:
-        if (!placed)
-            matrix(element.placement());
-        state(*element.state, nullptr);
-        names_.use("XObject", element.resourceName(), element.object());
-        put(nameToken(element.resourceName()) + " Do");
+        ownMatrixAndState(element, placed, element.placement());
+        paintResource(element, "XObject", " Do");
         break;
     case HostElementShading:
-        if (!placed)
-            matrix(element.matrix());
-        state(*element.state, nullptr);
-        names_.use("Shading", element.resourceName(), element.object());
-        put(nameToken(element.resourceName()) + " sh");
+        ownMatrixAndState(element, placed, element.matrix());
+        paintResource(element, "Shading", " sh");
         break;
     default:
         break;
     }
     put("Q");
+}
+
+void Writer::ownMatrixAndState(Element& element, bool placed, const Matrix& own) {
+    if (!placed)
+        matrix(own);
+    state(*element.state, nullptr);
+}
+
+void Writer::paintResource(Element& element, const char* category, const char* op) {
+    names_.use(category, element.resourceName(), element.object());
+    put(nameToken(element.resourceName()) + op);
 }
 
 void Writer::container(Element& element) {

@@ -31,17 +31,6 @@ struct PreflightPageWalk {
     int nNext = 0;
 };
 
-// Everything a walk holds: its page and content, where it is, the objects found and outlined.
-struct PreflightWalkState {
-    HostPage page = nullptr;
-    PreflightPageWalk pageWalk;
-    std::deque<PreflightWalkFrame> stack;
-    std::vector<PreflightHit> hits;
-    std::vector<PreflightHit> drawnHits;
-    int nPage = 0;
-    int nHit = -1;
-};
-
 // True when the container is tagged "HVPF" and its property dictionary lists the check under
 // the category. Reports a host error and items that are no integers in the host's alert.
 bool MatchHitContainer(HostElement container, int category, int check);

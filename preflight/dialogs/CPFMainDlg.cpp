@@ -3,7 +3,10 @@
 #include "CBrowserDlg.h"
 
 #include "PreflightResourceIds.h"
+#include "PreflightResultsReader.h"
 #include "PreflightSettings.h"
+
+#include <cstring>
 
 namespace {
 
@@ -33,6 +36,24 @@ CPFMainDlg::~CPFMainDlg() {
     UnregisterDrawProc();
     delete pImageList;
     delete pRecorder;
+}
+
+bool CPFMainDlg::LoadResults(HostDocView docView, int firstPage) {
+    if (!docView)
+        return false;
+    delete pRecorder;
+    pRecorder = new CPFInfoRecorder;
+    PreflightResultsReader reader(*pRecorder);
+    const bool loaded = reader.Load(docView, firstPage);
+    // The page count and the profile's name stay as they were when the load does not give them.
+    if (reader.nPageCount >= 0)
+        nPageCount = reader.nPageCount;
+    if (reader.bTemplateRead)
+        std::memcpy(szTemplate, reader.szTemplate, sizeof szTemplate);
+    nErrorRules = reader.nErrorRules;
+    nWarningRules = reader.nWarningRules;
+    nNotificationRules = reader.nNotificationRules;
+    return loaded;
 }
 
 void CPFMainDlg::AppendTotals() {

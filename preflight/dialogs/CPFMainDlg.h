@@ -5,8 +5,8 @@
 
 #include "CPFInfoRecorder.h"
 #include "CTransparentPic.h"
+#include "PreflightContentWalk.h"
 #include "PreflightHit.h"
-#include "PreflightPageResults.h"
 #include "PreflightPaneControls.h"
 
 #include "host/Host.h"
@@ -18,9 +18,6 @@
 
 class CBrowserDlg;
 
-// One flag per result identity; 68 identities are in use.
-constexpr int PreflightRuleFlagCount = 128;
-
 enum PreflightHighlightMode { HighlightOne = 0, HighlightPage = 1, HighlightNone = 2 };
 
 class CPFMainDlg : public CDialog {
@@ -30,12 +27,9 @@ public:
     CPFMainDlg& operator=(const CPFMainDlg&) = delete;
     ~CPFMainDlg() override;
 
-    // Stored results (reader).
-    // A host error while reading a page's or a check's results leaves those results out; what
-    // was left out is reported once, after the load (false only when the document itself could
-    // not be read). Pages before firstPage are known to hold no results.
+    // Stored results: a fresh model read by a PreflightResultsReader, whose page count, profile
+    // name and rule counts the dialog takes over (false only when the document could not be read).
     bool LoadResults(HostDocView docView, int firstPage = 0);
-    void ParsePageResults(int page, HostCosObj results);
     void AppendTotals();
     bool GetResultTotal(int category, int check, int& total) const;
 
@@ -120,16 +114,14 @@ public:
     int bTreeByRule = 0;
     int nBlendingLabelTop = 75;
 
-    // Reader state.
+    // The document, and what the last load of its stored results gave.
     HostDocView avDoc = nullptr;
     char szTemplate[260] = {};
     int nPageCount = 0;
-    unsigned char ruleCounted[PreflightRuleFlagCount] = {};
     int nErrorRules = 0;
     int nWarningRules = 0;
     int nNotificationRules = 0;
     CPFInfoRecorder* pRecorder = nullptr;
-    PreflightSkippedResults skippedResults; // of the last load
 
     // Drawing.
     int nLineWidth = 2;
@@ -159,18 +151,12 @@ public:
     int nCurrentHit = -1;
     std::vector<PreflightHit> hits;
     std::vector<PreflightHit> drawnHits;
-    HostPage currentPage = nullptr;
-    PreflightPageWalk pageWalk;
-    std::deque<PreflightWalkFrame> walkStack;
+    PreflightContentWalk walk;
 
 private:
-    // Reads one page's results inside its own frame.
-    void LoadPageResults(HostDocument doc, int page);
-    // One step of the walk: the next marked object after the walk's position, in document
-    // order; false at the end of the page.
+    // One step of the walk for the selected result; false at the end of the page.
     bool NextMarkedObject(PreflightHit& hit);
     bool AcquireWalkPage(int page);
-    void ResetWalk();
     // Puts the given walk in place of the dialog's and answers the one it held.
     PreflightWalkState ExchangeWalk(PreflightWalkState other);
     const HostColorValue& SeverityColor(int severity) const;

@@ -3,6 +3,8 @@
 
 #include "GuardedHostCall.h"
 
+#include <utility>
+
 bool CPFMainDlg::FindNextHit() {
     PreflightHit hit;
     bool found = false;
@@ -50,7 +52,7 @@ bool CPFMainDlg::FindFirstHitOnPage(int page) {
                 ReleaseCurrentPage();
                 HostAcroViewPageViewGoToPage(PageView(), page);
             }
-            if (!pageWalk.content && !AcquireWalkPage(page))
+            if (!walk.Holds() && !AcquireWalkPage(page))
                 return;
             nCurrentPage = page;
             ready = true;
@@ -87,4 +89,58 @@ bool CPFMainDlg::SearchFirstHit() {
         if (FindFirstHitOnPage(page))
             return true;
     return false;
+}
+
+bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
+    return pSelectedLeaf &&
+           walk.Next(pSelectedLeaf->nCategory, pSelectedLeaf->nCheck, nCurrentPage, hit);
+}
+
+bool CPFMainDlg::AcquireWalkPage(int page) {
+    HostDocument doc = HostAcroViewDocViewGetDocument(avDoc);
+    return doc && walk.Acquire(doc, page);
+}
+
+PreflightWalkState CPFMainDlg::ExchangeWalk(PreflightWalkState other) {
+    std::swap(walk, other.walk);
+    std::swap(hits, other.hits);
+    std::swap(drawnHits, other.drawnHits);
+    std::swap(nCurrentPage, other.nPage);
+    std::swap(nCurrentHit, other.nHit);
+    return other;
+}
+
+void CPFMainDlg::ClearHits() {
+    drawnHits.clear();
+    hits.clear();
+    walk.Reset();
+    nCurrentHit = -1;
+}
+
+void CPFMainDlg::ReleaseCurrentPage() {
+    walk.Release();
+    ClearHits();
+}
+
+bool CPFMainDlg::CollectPageHits(int page) {
+    bool found = false;
+    GuardedHostCall(
+        [&] {
+            if (page != nCurrentPage)
+                ReleaseCurrentPage();
+            if (!walk.Holds() && !AcquireWalkPage(page))
+                return;
+            nCurrentPage = page;
+            hits.clear();
+            nCurrentHit = -1;
+            walk.Reset();
+            PreflightHit hit;
+            while (NextMarkedObject(hit)) {
+                hits.push_back(hit);
+                ++nCurrentHit;
+            }
+            found = !hits.empty();
+        },
+        [](int32_t) { HostAcroViewAlertNote("Failed to parse page content!"); });
+    return found;
 }

@@ -4,7 +4,7 @@
 #include "CPFMainDlg.h"
 #include "GuardedHostCall.h"
 #include "PageContentGuard.h"
-#include "PreflightPageHold.h"
+#include "PreflightHostError.h"
 #include "PreflightPageResults.h"
 #include "PreflightResourceIds.h"
 #include "PreflightSettings.h"

@@ -1,14 +1,15 @@
 #include "ScreenCommandGate.h"
 
+#include "CAboutKelvostDlg.h"
+#include "CKelvostManagerDlg.h"
+#include "CKelvostPreferenceDlg.h"
+#include "DocumentScan.h"
 #include "EnglishMessageBox.h"
-#include "ScreenCommandSeams.h"
 #include "ScreenDocData.h"
 #include "ScreenRedraw.h"
 #include "ScreenServerLink.h"
 #include "ScreenStrings.h"
 #include "ScreenTools.h"
-
-bool g_bSplashShown = false;
 
 namespace {
 
@@ -20,17 +21,17 @@ void UseTool(HostToolRec& tool) {
     RedrawAllDocuments(nullptr);
 }
 
-void ShowGatedDialog(ScreenViewDialogProc show) {
+void ShowGatedDialog(void (*show)(HostDocView view)) {
     const HostDocView view = HostAcroViewGetActiveDocView();
-    if (PassScreenCommandGate(view) && show != nullptr)
+    if (PassScreenCommandGate(view))
         show(view);
 }
 
 } // namespace
 
 bool PassScreenCommandGate(HostDocView view) {
-    if (!g_bSplashShown && g_pfnShowAboutKelvostDlg != nullptr) {
-        g_pfnShowAboutKelvostDlg(); // closes itself: the flag is still clear
+    if (!g_bSplashShown) {
+        ShowAboutKelvostDlg(); // closes itself: the flag is still clear
         g_bSplashShown = true;
     }
     if (!g_bServerConnected) {
@@ -42,8 +43,8 @@ bool PassScreenCommandGate(HostDocView view) {
         g_bServerConnected = true;
     }
     ScreenDocData* data = view == nullptr ? nullptr : FindScreenDocData(view);
-    if (data != nullptr && !data->bScanned && g_pfnScanDocumentScreens != nullptr) {
-        g_pfnScanDocumentScreens(view);
+    if (data != nullptr && !data->bScanned) {
+        ScanDocumentScreens(view);
         data->bScanned = 1;
     }
     return true;
@@ -58,9 +59,9 @@ void ScreenRectToolExecute(void* /*clientData*/) {
 }
 
 void ScreenManagerExecute(void* /*clientData*/) {
-    ShowGatedDialog(g_pfnShowKelvostManagerDlg);
+    ShowGatedDialog(ShowKelvostManagerDlg);
 }
 
 void ScreenPreferenceExecute(void* /*clientData*/) {
-    ShowGatedDialog(g_pfnShowKelvostPreferenceDlg);
+    ShowGatedDialog(ShowKelvostPreferenceDlg);
 }

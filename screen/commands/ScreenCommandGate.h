@@ -5,9 +5,6 @@
 
 #include "host/Host.h"
 
-// The about box was already shown as a splash since the host started.
-extern bool g_bSplashShown;
-
 // Runs the gate for the view (which may be null). Answers false when the server cannot be
 // reached: the operator was told and the command must end.
 bool PassScreenCommandGate(HostDocView view);

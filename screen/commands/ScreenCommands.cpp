@@ -1,15 +1,17 @@
 #include "ScreenCommands.h"
 
+#include "CAboutKelvostDlg.h"
+#include "CAddToGoupDlg.h"
+#include "CObjectOrGroupDlg.h"
+#include "CObjectsAttributeDlg.h"
 #include "ScreenCommandGate.h"
-#include "ScreenCommandSeams.h"
 #include "ScreenCommandStates.h"
 #include "ScreenToolbar.h"
 
 namespace {
 
-void ShowDialogForActiveView(ScreenViewDialogProc show) {
-    if (show != nullptr)
-        show(HostAcroViewGetActiveDocView());
+void ShowDialogForActiveView(void (*show)(HostDocView view)) {
+    show(HostAcroViewGetActiveDocView());
 }
 
 // Changes the toolbar for each of its buttons in order, then has the host ask their states
@@ -27,22 +29,21 @@ template <class Change> void ChangeScreenToolbar(Change change) {
 } // namespace
 
 void ObjectGroupSettingsExecute(void* /*clientData*/) {
-    ShowDialogForActiveView(g_pfnShowObjectOrGroupDlg);
+    ShowDialogForActiveView(ShowObjectOrGroupDlg);
 }
 
 void AddToGroupExecute(void* /*clientData*/) {
-    ShowDialogForActiveView(g_pfnShowAddToGoupDlg);
+    ShowDialogForActiveView(ShowAddToGoupDlg);
 }
 
 void ObjectPropertiesExecute(void* /*clientData*/) {
-    ShowDialogForActiveView(g_pfnShowObjectsAttributeDlg);
+    ShowDialogForActiveView(ShowObjectsAttributeDlg);
 }
 
 void ScreenAboutExecute(void* /*clientData*/) {
     const bool splashShown = g_bSplashShown;
     g_bSplashShown = true; // the box must not close itself
-    if (g_pfnShowAboutKelvostDlg != nullptr)
-        g_pfnShowAboutKelvostDlg();
+    ShowAboutKelvostDlg();
     g_bSplashShown = splashShown;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+bool g_bSplashShown = false;
+
 namespace {
 
 constexpr UINT_PTR kSplashTimer = 1;

@@ -1,8 +1,8 @@
 #include "CAddToGoupDlg.h"
 
 #include "AddToGroupIds.h"
+#include "CGroupSettingsDlg.h"
 #include "GroupMembership.h"
-#include "GroupSettingsViewSeam.h"
 #include "PdeSelectionServer.h"
 #include "ScreenDocData.h"
 
@@ -73,8 +73,8 @@ void CAddToGoupDlg::OnItemChanged(const NMLISTVIEW* change) {
     const BOOL chosen = m_list.GetSelectedCount() > 0;
     m_viewButton.EnableWindow(chosen);
     m_okButton.EnableWindow(chosen);
-    if (pGroupView != nullptr && g_pfnShowGroupInSettingsView != nullptr)
-        g_pfnShowGroupInSettingsView(pGroupView, strSelectedGroup);
+    if (pGroupView != nullptr)
+        ShowGroupInSettingsView(pGroupView, strSelectedGroup);
 }
 
 void CAddToGoupDlg::OnListRightClick(const NMITEMACTIVATE* click) {
@@ -94,13 +94,11 @@ void CAddToGoupDlg::OnListRightClick(const NMITEMACTIVATE* click) {
 void CAddToGoupDlg::OnView() {
     // One view at a time: an open one shows the chosen group again.
     if (pGroupView != nullptr) {
-        if (g_pfnShowGroupInSettingsView != nullptr)
-            g_pfnShowGroupInSettingsView(pGroupView, strSelectedGroup);
+        ShowGroupInSettingsView(pGroupView, strSelectedGroup);
         pGroupView->ShowWindow(SW_SHOW);
         return;
     }
-    if (g_pfnOpenGroupSettingsView != nullptr)
-        pGroupView = g_pfnOpenGroupSettingsView(this, hDocView, strSelectedGroup);
+    pGroupView = OpenGroupSettingsView(this, hDocView, strSelectedGroup);
 }
 
 void CAddToGoupDlg::CloseGroupView() {

@@ -1,19 +1,9 @@
 #include "ScreenPlugin.h"
 
-#include "CAboutKelvostDlg.h"
-#include "CAddToGoupDlg.h"
-#include "CGroupSettingsDlg.h"
-#include "CKelvostManagerDlg.h"
-#include "CKelvostPreferenceDlg.h"
-#include "CObjectOrGroupDlg.h"
-#include "CObjectsAttributeDlg.h"
-#include "DocumentScan.h"
-#include "GroupSettingsViewSeam.h"
 #include "NotificationList.h"
 #include "PdeSelectionServer.h"
 #include "PluginStartup.h"
 #include "ScreenAtoms.h"
-#include "ScreenCommandSeams.h"
 #include "ScreenDocNotifications.h"
 #include "ScreenPreferences.h"
 #include "ScreenUi.h"
@@ -45,15 +35,6 @@ HostBool ScreenPluginRegister(void) {
 }
 
 HostBool ScreenPluginInit(void) {
-    g_pfnScanDocumentScreens = ScanDocumentScreens;
-    g_pfnShowAboutKelvostDlg = ShowAboutKelvostDlg;
-    g_pfnShowKelvostPreferenceDlg = ShowKelvostPreferenceDlg;
-    g_pfnShowAddToGoupDlg = ShowAddToGoupDlg;
-    g_pfnShowKelvostManagerDlg = ShowKelvostManagerDlg;
-    g_pfnOpenGroupSettingsView = OpenGroupSettingsView;
-    g_pfnShowGroupInSettingsView = ShowGroupInSettingsView;
-    g_pfnShowObjectOrGroupDlg = ShowObjectOrGroupDlg;
-    g_pfnShowObjectsAttributeDlg = ShowObjectsAttributeDlg;
     BuildScreenUI();
     RegisterPdeSelectionServer();
     LoadHighlightPrefs(&g_HighlightPrefs);

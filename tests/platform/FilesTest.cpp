@@ -19,6 +19,23 @@ void setUpFolder(const Win32TempRoot& root) {
     root.writeFile("C:\\Data\\file.ini", "[S]\r\n");
 }
 
+// Each case in a fresh root: the call answers the row's answer; after a success done(root, path)
+// checks the effect, after a failure the last error is the row's.
+template <size_t N, class Call, class Done>
+void checkFileCalls(const FileCallCase (&cases)[N], Call call, Done done) {
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Win32TempRoot root;
+        setUpFolder(root);
+        EXPECT_EQ(call(row.path), row.answer);
+        if (row.answer) {
+            done(root, row.path);
+        } else {
+            EXPECT_EQ(GetLastError(), row.error);
+        }
+    }
+}
+
 } // namespace
 
 TEST(Files, CreateDirectory) {
@@ -29,17 +46,11 @@ TEST(Files, CreateDirectory) {
         {"existing file", "C:\\Data\\file.ini", FALSE, ERROR_ALREADY_EXISTS},
         {"missing parent", "C:\\Nowhere\\New", FALSE, ERROR_PATH_NOT_FOUND},
     };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        Win32TempRoot root;
-        setUpFolder(root);
-        EXPECT_EQ(CreateDirectoryA(row.path, nullptr), row.answer);
-        if (row.answer) {
-            EXPECT_TRUE(fs::is_directory(root.host(row.path)));
-        } else {
-            EXPECT_EQ(GetLastError(), row.error);
-        }
-    }
+    checkFileCalls(
+        cases, [](const char* path) { return CreateDirectoryA(path, nullptr); },
+        [](const Win32TempRoot& root, const char* path) {
+            EXPECT_TRUE(fs::is_directory(root.host(path)));
+        });
 }
 
 TEST(Files, GetFileAttributes) {
@@ -72,17 +83,9 @@ TEST(Files, DeleteFile) {
         {"missing folder", "C:\\Nowhere\\a.ini", FALSE, ERROR_PATH_NOT_FOUND},
         {"a folder is not deleted", "C:\\Data\\Sub", FALSE, ERROR_ACCESS_DENIED},
     };
-    for (const auto& row : cases) {
-        SCOPED_TRACE(row.name);
-        Win32TempRoot root;
-        setUpFolder(root);
-        EXPECT_EQ(DeleteFileA(row.path), row.answer);
-        if (row.answer) {
-            EXPECT_EQ(GetFileAttributesA(row.path), INVALID_FILE_ATTRIBUTES);
-        } else {
-            EXPECT_EQ(GetLastError(), row.error);
-        }
-    }
+    checkFileCalls(cases, DeleteFileA, [](const Win32TempRoot&, const char* path) {
+        EXPECT_EQ(GetFileAttributesA(path), INVALID_FILE_ATTRIBUTES);
+    });
     Win32TempRoot root;
     setUpFolder(root);
     DeleteFileA("C:\\Data\\Sub");

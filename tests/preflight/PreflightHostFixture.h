@@ -2,53 +2,32 @@
 // and the fixture PDFs in a temporary folder of the test.
 #pragma once
 
-#include "HostTestFixture.h"
-#include "UnhandledMessageCheck.h"
-#include "Win32TempRoot.h"
+#include "PluginHostFixture.h"
 
 #include "CPFMainDlg.h"
-#include "PluginStartup.h"
 #include "PreflightFixtures.h"
 #include "PreflightSettings.h"
 #include "PreflightTextTable.h"
 #include "document/Document.h"
-#include "loader/PluginLoader.h"
 #include "pdmodel/Pages.h"
 #include "view/DocViews.h"
 
-#include <win32/StandInReset.h>
-
-#include <memory>
 #include <string>
 
-class PreflightHostTest : public HostTest {
+class PreflightHostTest : public PluginHostTest {
 protected:
-    void SetUp() override {
-        HostTest::SetUp();
-        win32::resetStandIn();
-        root_ = std::make_unique<Win32TempRoot>();
-        g_PreflightSettings = PreflightSettings{};
-        beforeStart();
-        const host::PluginRecord& r =
-            loader_.loadLinked("Osmundel", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
-        ASSERT_TRUE(r.loaded) << r.refusal;
-        loader_.start();
-    }
-    void TearDown() override {
-        loader_.shutdown();
-        expectEveryControlMessageHandled();
-        root_.reset();
-    }
+    PreflightHostTest() : PluginHostTest("Osmundel", 0x7100) {}
 
-    // What a test prepares before the plug-in loads (the registry, the host's menus).
-    virtual void beforeStart() {}
+    void SetUp() override {
+        g_PreflightSettings = PreflightSettings{};
+        PluginHostTest::SetUp();
+    }
 
     // The text table in a language: 0 Chinese, any other value English.
     void useLanguage(int language) {
         g_PreflightSettings.nLanguage = language;
         InitPreflightTexts();
     }
-    std::string pathOf(const char* name) const { return (root_->folder() / name).string(); }
 
     // Writes the document into the test's folder and opens it in the host.
     host::DocView& open(const fixtures::PreflightDocument& document, const char* name = "pf.pdf") {
@@ -68,7 +47,4 @@ protected:
             open += pages.at(i).openAcquisitions();
         return open;
     }
-
-    std::unique_ptr<Win32TempRoot> root_;
-    host::PluginLoader loader_;
 };

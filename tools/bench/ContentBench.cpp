@@ -41,7 +41,7 @@ long walk(HostContent content, std::set<HostContent>& forms) {
 
 int hostOnly(const std::string& in) {
     useHostTablesDirectly();
-    try {
+    return runMeasuredSide([&] {
         host::Document& doc = host::documents().open(in);
         long elements = 0;
         std::set<HostContent> forms;
@@ -53,11 +53,7 @@ int hostOnly(const std::string& in) {
         }
         std::fprintf(stderr, "elements walked: %ld\n", elements);
         host::documents().close(doc);
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    });
 }
 
 } // namespace
@@ -70,32 +66,14 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    namespace fs = std::filesystem;
-    const fs::path work = fs::temp_directory_path() / ("bench_content_" + std::to_string(getpid()));
-    fs::create_directories(work);
-    std::string in = argc > 1 ? argv[1] : (work / "large.pdf").string();
-    const std::string self = fs::canonical("/proc/self/exe").string();
-    try {
+    return runInWorkFolder("bench_content", [&](const std::filesystem::path& work) {
+        const std::string in = argc > 1 ? argv[1] : (work / "large.pdf").string();
+        const std::string self = std::filesystem::canonical("/proc/self/exe").string();
         // Written by a child: the runs are forked from this process, and a peak counts what the
         // fork copied, so this process stays small.
         if (argc <= 1)
             runProcess({self, "--write-fixture", in});
         const Comparison c = compareRuns({"qpdf", "--check", in}, {self, "--host-only", in}, 3);
-        const Run best[2] = {c.reference, c.measured};
-        std::printf("file: %s (%ju bytes)\n", in.c_str(),
-                    static_cast<uintmax_t>(fs::file_size(in)));
-        std::printf("qpdf --check     : %.3f s, peak %ld KiB\n", best[0].seconds,
-                    best[0].peakKilobytes);
-        std::printf("host content walk: %.3f s, peak %ld KiB\n", best[1].seconds,
-                    best[1].peakKilobytes);
-        std::printf("ratio: time %.2fx (target 1.5x), memory %.2fx (target 2x)\n",
-                    best[1].seconds / best[0].seconds,
-                    static_cast<double>(best[1].peakKilobytes) / best[0].peakKilobytes);
-    } catch (const std::exception& e) {
-        std::cerr << "bench_content: " << e.what() << "\n";
-        fs::remove_all(work);
-        return 1;
-    }
-    fs::remove_all(work);
-    return 0;
+        printComparison(in, "qpdf --check     ", "host content walk", c, "1.5x", "2x");
+    });
 }

@@ -164,15 +164,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const fs::path work =
-        fs::temp_directory_path() / ("bench_open_view_" + std::to_string(getpid()));
-    fs::create_directories(work);
-    // The children's Windows drives live in the work folder, not in the home folder.
-    setenv("HALVORN_WIN32_ROOT", (work / "win32").c_str(), 1);
-    const std::string self = fs::canonical("/proc/self/exe").string();
-    const std::string plugins = HALVORN_PLUGIN_DIR;
     bool met = true;
-    try {
+    const int status = runInWorkFolder("bench_open_view", [&](const fs::path& work) {
+        // The children's Windows drives live in the work folder, not in the home folder.
+        setenv("HALVORN_WIN32_ROOT", (work / "win32").c_str(), 1);
+        const std::string self = fs::canonical("/proc/self/exe").string();
+        const std::string plugins = HALVORN_PLUGIN_DIR;
         std::vector<std::string> files(argv + 1, argv + argc);
         if (files.empty()) {
             files.push_back((work / "generated.pdf").string());
@@ -184,12 +181,7 @@ int main(int argc, char** argv) {
         for (const std::string& file : files)
             met = compareOpen(self, plugins, file, work.string()) && met;
         met = compareScans(self, work.string()) && met;
-    } catch (const std::exception& e) {
-        std::cerr << "bench_open_view: " << e.what() << "\n";
-        fs::remove_all(work);
-        return 1;
-    }
-    fs::remove_all(work);
-    std::printf(met ? "every target met\n" : "some target missed\n");
-    return met ? 0 : 1;
+        std::printf(met ? "every target met\n" : "some target missed\n");
+    });
+    return status == 0 && met ? 0 : 1;
 }

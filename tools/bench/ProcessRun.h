@@ -5,10 +5,15 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <iostream>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -74,4 +79,50 @@ inline Comparison compareRuns(const std::vector<std::string>& reference,
                               const std::vector<std::string>& measured, int rounds) {
     const std::vector<Run> best = bestOfRounds({reference, measured}, rounds);
     return {best[0], best[1]};
+}
+
+// Prints the file compared, each side's best time and peak, and their ratios with the targets.
+inline void printComparison(const std::string& file, const char* referenceLabel,
+                            const char* measuredLabel, const Comparison& c, const char* timeTarget,
+                            const char* memoryTarget) {
+    std::printf("file: %s (%ju bytes)\n", file.c_str(),
+                static_cast<uintmax_t>(std::filesystem::file_size(file)));
+    std::printf("%s: %.3f s, peak %ld KiB\n", referenceLabel, c.reference.seconds,
+                c.reference.peakKilobytes);
+    std::printf("%s: %.3f s, peak %ld KiB\n", measuredLabel, c.measured.seconds,
+                c.measured.peakKilobytes);
+    std::printf("ratio: time %.2fx (target %s), memory %.2fx (target %s)\n",
+                c.measured.seconds / c.reference.seconds, timeTarget,
+                static_cast<double>(c.measured.peakKilobytes) / c.reference.peakKilobytes,
+                memoryTarget);
+}
+
+// Runs body with a fresh work folder of the temporary folder, removed afterwards whatever
+// happens; a failure is printed after the benchmark's name. Answers the exit status.
+inline int runInWorkFolder(const std::string& name,
+                           const std::function<void(const std::filesystem::path&)>& body) {
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / (name + "_" + std::to_string(getpid()));
+    fs::create_directories(work);
+    int status = 0;
+    try {
+        body(work);
+    } catch (const std::exception& e) {
+        std::cerr << name << ": " << e.what() << "\n";
+        status = 1;
+    }
+    fs::remove_all(work);
+    return status;
+}
+
+// The measured side of a benchmark, run in its child process: answers 0, or 1 with the failure
+// printed.
+inline int runMeasuredSide(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const std::exception& e) {
+        std::cerr << e.what() << "\n";
+        return 1;
+    }
+    return 0;
 }

@@ -1,8 +1,11 @@
 // The commands that open Tarnwick's dialogs (Trap Settings has its own, ToggleTrapSettingsDlg).
 // The modeless spotting-zones dialog is toggled: the command closes it when it is shown and
 // opens it otherwise.
+#include "CAboutStelvarTrapDlg.h"
+#include "CInkSettingsDlg.h"
+#include "CTrapPrefersDlg.h"
 #include "DocTrapData.h"
-#include "TrapCommandLinks.h"
+#include "SpottingZonesCommands.h"
 #include "TrapCommands.h"
 #include "TrapDocContext.h"
 #include "TrapZoneDialogs.h"
@@ -12,8 +15,8 @@ void OpenInkSettingsDlg(void* /*clientData*/) {
     DocTrapData* data = FindDocTrapData(view);
     if (data == nullptr)
         return;
-    CallLinked(g_pfnOpenInkSettingsDlg, "OpenInkSettingsDlg", HostAcroViewDocViewGetDocument(view),
-               data->pInkSet.get(), data->pCustomInkSet.get());
+    ShowInkSettingsDlg(HostAcroViewDocViewGetDocument(view), data->pInkSet.get(),
+                       data->pCustomInkSet.get());
 }
 
 void ToggleSpottingZonesDlg(void* /*clientData*/) {
@@ -22,21 +25,18 @@ void ToggleSpottingZonesDlg(void* /*clientData*/) {
         return;
     }
     TrapDocContext context;
-    if (GetTrapDocContext(nullptr, context) &&
-        CallLinked(g_pfnOpenSpottingZonesDlg, "ToggleSpottingZonesDlg", context.zones,
-                   context.sets))
+    if (GetTrapDocContext(nullptr, context) && OpenSpottingZonesDlg(context.zones, context.sets))
         g_bSpottingZonesShown = 1;
 }
 
 // Enabled without a document too: the dialog then gets none.
 void OpenTrapPreferencesDlg(void* /*clientData*/) {
     const HostDocView view = HostAcroViewGetActiveDocView();
-    CallLinked(g_pfnOpenTrapPreferencesDlg, "OpenTrapPreferencesDlg",
-               view == nullptr ? nullptr : HostAcroViewDocViewGetDocument(view));
+    ShowTrapPreferencesDlg(view == nullptr ? nullptr : HostAcroViewDocViewGetDocument(view));
 }
 
 void OpenAboutDlg(void* /*clientData*/) {
-    CallLinked(g_pfnOpenAboutDlg, "OpenAboutDlg");
+    ShowAboutStelvarTrapDlg();
 }
 
 HostBool IsTrapSettingsShown(void* /*clientData*/) {

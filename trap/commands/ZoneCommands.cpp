@@ -3,8 +3,8 @@
 #include "TrapDocContext.h"
 #include "TrapRefresh.h"
 #include "TrapTools.h"
-#include "TrapZoneDialogLinks.h"
 #include "TrapZoneEdits.h"
+#include "ZoneDialogInterfaces.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #pragma once
 
 #include "TrapParamSetMap.h"
-#include "TrapZoneDialogLinks.h"
 #include "TrapZoneStore.h"
+#include "ZoneDialogInterfaces.h"
 
 #include <afxwin.h>
 
 #include <cstdint>
 
-// The dialog is also the zone tools' link to it (TrapZoneDialogLinks.h) while its window exists.
+// The dialog is also the zone tools' link to it (ZoneDialogInterfaces.h) while its window exists.
 class CSpottingZonesDlg : public CDialog, public SpottingZonesDlgLink {
 public:
     // The window is made by the caller (Create from the template, the desktop as parent).

@@ -7,7 +7,7 @@
 #include "CTabSheet.h"
 #include "TrapParamSet.h"
 #include "TrapZone.h"
-#include "TrapZoneDialogLinks.h"
+#include "ZoneDialogInterfaces.h"
 
 #include <afxwin.h>
 
@@ -18,7 +18,7 @@ class CTrapGeometryDlg;
 class CSmallObjProDlg;
 class TrapZoneStore;
 
-// The dialog is also the zone tools' link to it (TrapZoneDialogLinks.h) while its window exists.
+// The dialog is also the zone tools' link to it (ZoneDialogInterfaces.h) while its window exists.
 class CTrapSettingsDlg : public CDialog, public TrapSettingsDlgLink {
 public:
     // A zone of NoTargetZone ignores the set and shows the dialog's own. The window is made

@@ -1,21 +1,14 @@
 // Register, init and unload of Tarnwick, and the callbacks they hand to the host.
-#include "CAboutStelvarTrapDlg.h"
-#include "CInkSettingsDlg.h"
-#include "CTrapPrefersDlg.h"
 #include "DefaultInkFile.h"
 #include "GlobalParamsFile.h"
 #include "HideDialogsAroundHostEntry.h"
 #include "NotificationList.h"
 #include "PluginStartup.h"
-#include "SpottingZonesCommands.h"
-#include "TrapCommandLinks.h"
 #include "TrapDocNotifications.h"
 #include "TrapPageViewProcs.h"
 #include "TrapPlugin.h"
-#include "TrapSettingsCommands.h"
 #include "TrapTools.h"
 #include "TrapUi.h"
-#include "TrapZoneDialogLinks.h"
 
 #include "host/HostNotifications.h"
 
@@ -61,11 +54,6 @@ HostBool TrapPluginInit(void) {
 
     ReadGlobalParams(g_TrapPrefs, g_ShowParamSet);
     WriteDefaultInkFile();
-    g_pfnOpenTrapSettingsDlg = OpenTrapSettingsDlg;
-    g_pfnOpenSpottingZonesDlg = OpenSpottingZonesDlg;
-    g_pfnOpenAboutDlg = ShowAboutStelvarTrapDlg;
-    g_pfnOpenInkSettingsDlg = ShowInkSettingsDlg;
-    g_pfnOpenTrapPreferencesDlg = ShowTrapPreferencesDlg;
     TrapInstallUi();
     return 1;
 }

@@ -2,7 +2,6 @@
 
 #include "GuardedHostCall.h"
 #include "ShowTrapError.h"
-#include "TrapGeometry.h"
 #include "TrapStrings.h"
 
 #include "host/HostRecords.h"
@@ -26,7 +25,7 @@ int32_t ChooseParamFolder(char* path, size_t size) {
     HostFileDialogParams params{};
     params.size = HostFileDialogParamsSize;
     params.flags = HostFileDialogChooseFolder;
-    params.title = MakeHostText(LoadTrapString(IDS_CHOOSE_PARAM_FOLDER));
+    params.title = HostASExtraTextFromString(LoadTrapString(IDS_CHOOSE_PARAM_FOLDER), 0);
     bool modal = false;
     uint16_t chosen = 0;
     HostFileSys fileSys = nullptr;
@@ -64,7 +63,8 @@ int32_t ChooseParamSetFile(char* path, const char* extension, bool save, size_t 
         HostFileDialogParams params{};
         params.size = HostFileDialogParamsSize;
         params.flags = HostFileDialogChooseFile;
-        title = MakeHostText(LoadTrapString(save ? IDS_SAVE_PARAMSET_AS : IDS_OPEN_PARAMSET));
+        title = HostASExtraTextFromString(
+            LoadTrapString(save ? IDS_SAVE_PARAMSET_AS : IDS_OPEN_PARAMSET), 0);
         params.title = title;
         params.filters = filters;
         params.filterCount = 1;

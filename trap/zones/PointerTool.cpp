@@ -4,9 +4,9 @@
 #include "TrapDocContext.h"
 #include "TrapRefresh.h"
 #include "TrapTools.h"
-#include "TrapZoneDialogLinks.h"
 #include "TrapZoneDialogs.h"
 #include "TrapZoneEdits.h"
+#include "ZoneDialogInterfaces.h"
 #include "ZoneHitTests.h"
 
 namespace {
@@ -39,8 +39,7 @@ void OpenTrapSettingsOn(const TrapDocContext& context, uint16_t page, uint16_t z
     if (g_pTrapSettingsLink != nullptr) {
         g_pTrapSettingsLink->SetTarget(page, zone, context.zones, set);
         g_pTrapSettingsLink->RefreshFromTarget();
-    } else if (g_pfnOpenTrapSettingsDlg != nullptr &&
-               g_pfnOpenTrapSettingsDlg(page, zone, context.zones, set)) {
+    } else if (OpenTrapSettingsDlg(page, zone, context.zones, set)) {
         g_bTrapSettingsShown = 1;
     }
 }

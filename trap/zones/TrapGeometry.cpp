@@ -44,7 +44,3 @@ bool HitTestZoneMarker(float zoom, const TrapZone& zone, HostFixed x, HostFixed 
                        HostAcroSupportFloatToFixed(left + side),
                        HostAcroSupportFloatToFixed(bottom + side), x, y) != 0;
 }
-
-HostText MakeHostText(const char* text) {
-    return HostASExtraTextFromString(text, 0);
-}

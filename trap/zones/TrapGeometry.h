@@ -19,6 +19,3 @@ void OffsetZoneRect(HostFixedRect& rect, HostFixed dx, HostFixed dy);
 // Whether the page point lies in the zone's enable marker: a square of side 22.5 / zoom whose
 // lower-left corner is 27.5 / zoom left of the zone's right edge and as far above its bottom.
 bool HitTestZoneMarker(float zoom, const TrapZone& zone, HostFixed x, HostFixed y);
-
-// A host text holding the bytes; the caller destroys it.
-HostText MakeHostText(const char* text);

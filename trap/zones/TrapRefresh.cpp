@@ -2,7 +2,7 @@
 
 #include "DocTrapData.h"
 #include "TrapPreferences.h"
-#include "TrapZoneDialogLinks.h"
+#include "ZoneDialogInterfaces.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "TrapCursors.h"
 #include "TrapGeometry.h"
 #include "TrapPreferences.h"
-#include "TrapZoneDialogLinks.h"
 #include "TrapZoneEdits.h"
+#include "ZoneDialogInterfaces.h"
 #include "ZoneDrawing.h"
 
 #include <vector>

@@ -43,6 +43,17 @@ bool hasStyle(HWND control, DWORD style) {
     return window && (window->style & style) == style;
 }
 
+POINT pointOf(LPARAM lParam) {
+    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+}
+
+int rowHeightFor(HIMAGELIST images) {
+    int width = 0, height = 0;
+    if (images)
+        ImageList_GetIconSize(images, &width, &height);
+    return std::max(16, height);
+}
+
 bool takeFocusForClick(HWND control) {
     if (GetFocus() != control)
         SetFocus(control);

@@ -5,6 +5,7 @@
 #include "WindowTable.h"
 
 #include "win32/WinControls.h"
+#include "win32/WinImageList.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,10 @@ LRESULT notifyParent(HWND control, UINT code, NMHDR* header);
 LRESULT copyTextOut(const std::string& text, WPARAM size, LPARAM buffer);
 std::string textArgument(LPARAM text);
 bool hasStyle(HWND control, DWORD style);
+// The client point of a mouse message's lParam (signed: a point left of or above the window).
+POINT pointOf(LPARAM lParam);
+// How high a row of a list or a tree is: its image list's icons, at least 16 pixels.
+int rowHeightFor(HIMAGELIST images);
 // Whether the click of a mouse-down should go on: the control took the focus and kept it.
 bool takeFocusForClick(HWND control);
 

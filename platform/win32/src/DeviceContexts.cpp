@@ -61,6 +61,18 @@ HGDIOBJ stockObject(GdiKind kind, COLORREF color) {
     return handle;
 }
 
+// SetBkColor and SetTextColor: records the call, keeps the colour's RGB part and answers the
+// one it replaces.
+COLORREF setColour(HDC handle, COLORREF DeviceContext::*slot, const char* call, COLORREF color) {
+    DeviceContext* dc = findDC(handle);
+    if (!dc)
+        return CLR_INVALID;
+    recordGdiCall(handle, call, formatColor(color));
+    COLORREF previous = dc->*slot;
+    dc->*slot = color & 0xFFFFFF;
+    return previous;
+}
+
 } // namespace
 
 namespace win32 {
@@ -274,13 +286,7 @@ int GetBkMode(HDC handle) {
 }
 
 COLORREF SetBkColor(HDC handle, COLORREF color) {
-    DeviceContext* dc = findDC(handle);
-    if (!dc)
-        return CLR_INVALID;
-    recordGdiCall(handle, "SetBkColor", formatColor(color));
-    COLORREF previous = dc->bkColor;
-    dc->bkColor = color & 0xFFFFFF;
-    return previous;
+    return setColour(handle, &DeviceContext::bkColor, "SetBkColor", color);
 }
 
 COLORREF GetBkColor(HDC handle) {
@@ -289,13 +295,7 @@ COLORREF GetBkColor(HDC handle) {
 }
 
 COLORREF SetTextColor(HDC handle, COLORREF color) {
-    DeviceContext* dc = findDC(handle);
-    if (!dc)
-        return CLR_INVALID;
-    recordGdiCall(handle, "SetTextColor", formatColor(color));
-    COLORREF previous = dc->textColor;
-    dc->textColor = color & 0xFFFFFF;
-    return previous;
+    return setColour(handle, &DeviceContext::textColor, "SetTextColor", color);
 }
 
 COLORREF GetTextColor(HDC handle) {

@@ -67,10 +67,6 @@ UINT keyFlags(WPARAM mouseKeys) {
            ((mouseKeys & MK_SHIFT) ? LVKF_SHIFT : 0u);
 }
 
-POINT pointOf(LPARAM lParam) {
-    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 void buttonDown(HWND list, WPARAM keys, LPARAM lParam, bool right) {
     if (!takeFocusForClick(list))
         return;

@@ -10,10 +10,7 @@ int headerHeight(HWND list) {
 }
 
 int rowHeight(HWND list) {
-    int cx = 0, cy = 0;
-    if (HIMAGELIST images = listData(list).smallImages)
-        ImageList_GetIconSize(images, &cx, &cy);
-    return std::max(16, cy);
+    return rowHeightFor(listData(list).smallImages);
 }
 
 RECT rowBounds(HWND list, int row) {

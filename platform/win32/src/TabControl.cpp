@@ -136,8 +136,7 @@ LRESULT tabControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONDOWN: {
         if (!takeFocusForClick(control))
             return 0;
-        POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-        choose(control, hitTab(control, point));
+        choose(control, hitTab(control, pointOf(lParam)));
         return 0;
     }
     case WM_KEYDOWN: {

@@ -60,7 +60,7 @@ void relay(HWND control, const MSG* msg) {
     ToolTipData& data = tipData(control);
     if (!msg || !isMouseMessage(msg->message))
         return;
-    POINT point{static_cast<short>(LOWORD(msg->lParam)), static_cast<short>(HIWORD(msg->lParam))};
+    const POINT point = pointOf(msg->lParam);
     data.current = -1;
     if (!data.active)
         return;

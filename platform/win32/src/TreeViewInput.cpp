@@ -11,10 +11,6 @@
 namespace win32::treeview {
 namespace {
 
-POINT pointOf(LPARAM lParam) {
-    return {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
-}
-
 void buttonDown(HWND tree, LPARAM lParam) {
     if (!takeFocusForClick(tree))
         return;

@@ -59,10 +59,7 @@ std::vector<HTREEITEM> visibleItems(HWND tree) {
 }
 
 int rowHeight(HWND tree) {
-    int width = 0, height = 0;
-    if (HIMAGELIST images = treeData(tree).normalImages)
-        ImageList_GetIconSize(images, &width, &height);
-    return std::max(16, height);
+    return rowHeightFor(treeData(tree).normalImages);
 }
 
 int levelOf(HWND tree, HTREEITEM item) {

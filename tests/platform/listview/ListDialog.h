@@ -81,6 +81,13 @@ struct ListNotes {
     }
 };
 
+// Registers the dialog and opens it modeless with the notes' procedure.
+inline HWND openListDialog() {
+    registerListDialog();
+    return CreateDialogParamA(testModule(), MAKEINTRESOURCEA(listDialog), nullptr, ListNotes::proc,
+                              0);
+}
+
 inline LVITEMA itemWithText(int row, const char* text) {
     LVITEMA item{};
     item.mask = LVIF_TEXT;

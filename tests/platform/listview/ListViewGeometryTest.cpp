@@ -14,9 +14,7 @@ class ListViewGeometryTest : public StandInTest {
 protected:
     void SetUp() override {
         StandInTest::SetUp();
-        registerListDialog();
-        dialog = CreateDialogParamA(testModule(), MAKEINTRESOURCEA(listDialog), nullptr,
-                                    ListNotes::proc, 0);
+        dialog = openListDialog();
         ASSERT_NE(dialog, nullptr);
         list.Attach(GetDlgItem(dialog, singleList));
         list.InsertColumn(0, "", LVCFMT_LEFT, 0);

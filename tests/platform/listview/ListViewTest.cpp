@@ -18,9 +18,7 @@ class ListViewTest : public StandInTest {
 protected:
     void SetUp() override {
         StandInTest::SetUp();
-        registerListDialog();
-        dialog = CreateDialogParamA(testModule(), MAKEINTRESOURCEA(listDialog), nullptr,
-                                    ListNotes::proc, 0);
+        dialog = openListDialog();
         ASSERT_NE(dialog, nullptr);
         single.Attach(GetDlgItem(dialog, singleList));
         multi.Attach(GetDlgItem(dialog, multiList));

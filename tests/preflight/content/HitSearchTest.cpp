@@ -3,6 +3,7 @@
 // modes, and two documents with outlines at once.
 #include "PreflightHostFixture.h"
 
+#include "core/FaultInjection.h"
 #include "view/Alerts.h"
 #include "view/DrawingLog.h"
 #include "view/PageView.h"
@@ -285,6 +286,35 @@ TEST_F(HitSearch, ItemsThatAreNoNumbersAreReportedAndTheScanGoesOn) {
     EXPECT_EQ(d->hits.size(), 2u);
     ASSERT_EQ(host::alerts().log().size(), 2u);
     EXPECT_EQ(host::alerts().log()[0].text, "Wrong preflight information in content!");
+}
+
+TEST_F(HitSearch, ARefusedReleaseIsReportedOnceAndThePageStillGoesBack) {
+    struct Row {
+        const char* refused;
+        int pagesStillHeld; // a page the host refuses to take back stays held
+    };
+    const Row rows[] = {{"HostPagePDEContentRelease", 0}, {"HostPDModelReleasePage", 1}};
+    for (const Row& row : rows) {
+        host::DocView& view =
+            open(fixtures::preflightSample(), (std::string(row.refused) + ".pdf").c_str());
+        auto d = loaded(view);
+        const PreflightTreeLeaf lineWidth{4, 1, 1};
+        d->SelectLeaf(&lineWidth);
+        ASSERT_TRUE(d->CollectPageHits(0)) << row.refused;
+        host::alerts().reset();
+        host::faults().raiseAt(row.refused, 1, 8);
+        d->ReleaseCurrentPage();
+        ASSERT_EQ(host::alerts().log().size(), 1u) << row.refused;
+        EXPECT_EQ(host::alerts().log()[0].text, "Failed to release page and its content element!");
+        EXPECT_EQ(openPageAcquisitions(view), row.pagesStillHeld) << row.refused;
+        EXPECT_TRUE(d->hits.empty());
+        // Nothing is held any more: a second release neither calls the host nor reports.
+        host::alerts().reset();
+        d->ReleaseCurrentPage();
+        EXPECT_TRUE(host::alerts().log().empty()) << row.refused;
+        EXPECT_EQ(openPageAcquisitions(view), row.pagesStillHeld) << row.refused;
+        host::faults().reset();
+    }
 }
 
 } // namespace

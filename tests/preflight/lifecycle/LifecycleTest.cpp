@@ -99,7 +99,7 @@ const SettingsCase SettingsCases[] = {
 class PreflightSettingsAtStart : public PreflightHostTest,
                                  public ::testing::WithParamInterface<SettingsCase> {
 protected:
-    void beforeStart() override {
+    void beforeLoad() override {
         const SettingsCase& c = GetParam();
         if (!c.keyPresent)
             return;
@@ -385,7 +385,7 @@ TEST_F(PreflightLifecycle, OpeningReadsOnlyPagesThatMayHoldResultsAndOnlyTheirFi
 class PreflightSharedMenus : public PreflightHostTest {
 protected:
     // Another plug-in made the top menu first, and the host has no "AboutExtensions" menu.
-    void beforeStart() override {
+    void beforeLoad() override {
         host::Menus& menus = host::menus();
         host::Menu* top = menus.newMenu("Other Title", "HLVN:Halvorn Plug-Ins", 0);
         menus.addToBar(top, 8);

@@ -2,6 +2,7 @@
 // counts per page and severity, both languages, document facts, and damaged values.
 #include "GbkText.h"
 #include "PreflightHostFixture.h"
+#include "PreflightResultsReader.h"
 
 #include "core/FaultInjection.h"
 #include "view/Alerts.h"
@@ -53,6 +54,25 @@ TEST_F(ResultsReader, SampleGivesCountsPerPageSeverityAndProfile) {
     EXPECT_EQ(d.pRecorder->GetBlendingColorSpace(0), 2);
     EXPECT_EQ(d.pRecorder->GetBlendingColorSpace(1), -1);
     EXPECT_EQ(d.pRecorder->GetBlendingColorSpace(3), 5);
+}
+
+TEST_F(ResultsReader, TheReaderFillsAModelWithoutADialog) {
+    useLanguage(1);
+    host::DocView& view = open(fixtures::preflightSample());
+    CPFInfoRecorder model;
+    PreflightResultsReader reader(model);
+    EXPECT_TRUE(reader.Load(view.handle(), 0));
+    EXPECT_EQ(reader.nPageCount, 4);
+    EXPECT_TRUE(reader.bTemplateRead);
+    EXPECT_STREQ(reader.szTemplate, "Office Profile");
+    EXPECT_EQ(reader.nErrorRules, 3);
+    EXPECT_EQ(reader.nWarningRules, 2);
+    EXPECT_EQ(reader.nNotificationRules, 1);
+    EXPECT_FALSE(reader.skipped.any);
+    const PreflightResult* lineWidth = model.FindResult(4, 1);
+    ASSERT_NE(lineWidth, nullptr);
+    EXPECT_EQ(lineWidth->nTotal, 5);
+    EXPECT_EQ(openPageAcquisitions(view), 0);
 }
 
 TEST_F(ResultsReader, RuleTextsInChinese) {

@@ -1,12 +1,15 @@
-// Brevolt in the host with its menus, toolbar and tools, the operator using its commands. The
-// steps other parts of the plug-in provide (scan, about box, dialogs) are recorded here.
+// Brevolt in the host with its menus, toolbar and tools, the operator using its commands and
+// noting the dialogs they open.
 #pragma once
 
 #include "FakeScreenServer.h"
 #include "ScreenHostFixture.h"
 
+#include "AddToGroupIds.h"
+#include "CAboutKelvostDlg.h"
+#include "ManagerDialogIds.h"
 #include "ScreenCommandGate.h"
-#include "ScreenCommandSeams.h"
+#include "ScreenDialogIds.h"
 #include "ScreenServerLink.h"
 
 #include "view/Menus.h"
@@ -14,69 +17,90 @@
 #include "view/Tools.h"
 
 #include <win32/MessageBoxLog.h>
+#include <win32/Operator.h>
 #include <win32/OperatorQueue.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-// A step reached: its name, the view it was given, and the splash flag while it ran.
-struct SeamCall {
-    std::string step;
-    HostDocView view;
+// A dialog a command opened: its name and the splash flag while it was open.
+struct DialogMet {
+    std::string dialog;
     bool splashShown;
 };
 
-inline std::vector<SeamCall> g_SeamCalls;
+inline std::vector<DialogMet> g_DialogsMet;
 
-template <const char* Step> void RecordViewStep(HostDocView view) {
-    g_SeamCalls.push_back({Step, view, g_bSplashShown});
-}
-
-inline constexpr char kScan[] = "scan";
-inline constexpr char kAbout[] = "about";
+inline constexpr char kSplash[] = "splash"; // the about box closing itself
+inline constexpr char kAbout[] = "about";   // the about box staying until clicked
 inline constexpr char kManager[] = "manager";
 inline constexpr char kPreference[] = "preference";
 inline constexpr char kObjectOrGroup[] = "object or group";
 inline constexpr char kAddToGroup[] = "add to group";
 inline constexpr char kProperties[] = "properties";
 
+// The templates of the object-or-group dialog and the properties viewer.
+int ObjectOrGroupTemplate();
+int ObjectsAttributeTemplate();
+
+using CloseAction = std::unique_ptr<win32::OperatorAction> (*)(win32::Target);
+
+// The template of the named dialog, and how the operator closes it (null: it closes itself).
+inline std::pair<int, CloseAction> dialogOf(const std::string& dialog) {
+    const CloseAction closeBox = win32::op::closeBox;
+    if (dialog == kSplash)
+        return {IDD_ABOUT_KELVOST, nullptr};
+    if (dialog == kAbout)
+        return {IDD_ABOUT_KELVOST, win32::op::click};
+    if (dialog == kManager)
+        return {IDD_KELVOST_MANAGER, closeBox};
+    if (dialog == kPreference)
+        return {IDD_KELVOST_PREFERENCE, closeBox};
+    if (dialog == kObjectOrGroup)
+        return {ObjectOrGroupTemplate(), closeBox};
+    if (dialog == kAddToGroup)
+        return {IDD_ADD_TO_GROUP, closeBox};
+    return {ObjectsAttributeTemplate(), closeBox};
+}
+
 class CommandsTest : public ScreenHostTest {
 protected:
     void SetUp() override {
         ScreenHostTest::SetUp();
         win32::clock::useVirtual();
-        g_SeamCalls.clear();
+        g_DialogsMet.clear();
         g_bSplashShown = false;
         g_bServerConnected = false;
     }
     void TearDown() override {
         EXPECT_EQ(win32::operatorQueue().size(), 0u) << "actions left in the queue";
-        for (auto* seam : {&g_pfnScanDocumentScreens, &g_pfnShowKelvostManagerDlg,
-                           &g_pfnShowKelvostPreferenceDlg, &g_pfnShowObjectOrGroupDlg,
-                           &g_pfnShowAddToGoupDlg, &g_pfnShowObjectsAttributeDlg})
-            *seam = nullptr;
-        g_pfnShowAboutKelvostDlg = nullptr;
+        win32::operatorQueue().clear();
         g_bSplashShown = false;
         g_bServerConnected = false;
         win32::clearProgramFakes();
         ScreenHostTest::TearDown();
     }
 
-    // Every step recorded.
-    void fillSeams() {
-        g_pfnScanDocumentScreens = RecordViewStep<kScan>;
-        g_pfnShowAboutKelvostDlg = [] { RecordViewStep<kAbout>(nullptr); };
-        g_pfnShowKelvostManagerDlg = RecordViewStep<kManager>;
-        g_pfnShowKelvostPreferenceDlg = RecordViewStep<kPreference>;
-        g_pfnShowObjectOrGroupDlg = RecordViewStep<kObjectOrGroup>;
-        g_pfnShowAddToGoupDlg = RecordViewStep<kAddToGroup>;
-        g_pfnShowObjectsAttributeDlg = RecordViewStep<kProperties>;
+    // The operator expects the dialogs in this order: each is noted while open, then closed the
+    // way a person would (the splash closes itself). A dialog that does not open leaves its
+    // actions in the queue; one not expected meets an action meant for another window.
+    static void expectDialogs(const std::vector<const char*>& dialogs) {
+        for (const char* dialog : dialogs) {
+            const auto [id, close] = dialogOf(dialog);
+            win32::operatorQueue().push(
+                win32::op::look(win32::Target::dialog(id), [dialog = std::string(dialog)](HWND) {
+                    g_DialogsMet.push_back({dialog, g_bSplashShown});
+                }));
+            if (close)
+                win32::operatorQueue().push(close(win32::Target::dialog(id)));
+        }
     }
-    std::vector<std::string> stepsTaken() {
-        std::vector<std::string> steps;
-        for (const SeamCall& call : g_SeamCalls)
-            steps.push_back(call.step);
-        return steps;
+    static std::vector<std::string> dialogsMet() {
+        std::vector<std::string> names;
+        for (const DialogMet& met : g_DialogsMet)
+            names.push_back(met.dialog);
+        return names;
     }
 
     void installServer(int status) { InstallFakeServer(root_.get(), status, 1000); }

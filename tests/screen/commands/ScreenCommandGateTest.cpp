@@ -1,15 +1,9 @@
 // Brevolt's commands from the menus, the toolbar and the tools' popup: the gate of splash,
 // server and scan before the tools, Manager and Preference; the about box; the dialogs each
-// command reaches.
+// command opens, met and closed by the operator.
 #include "CommandsFixture.h"
 
-#include "CAboutKelvostDlg.h"
-#include "CAddToGoupDlg.h"
-#include "CKelvostManagerDlg.h"
-#include "CKelvostPreferenceDlg.h"
-#include "CObjectOrGroupDlg.h"
-#include "CObjectsAttributeDlg.h"
-#include "DocumentScan.h"
+#include "OpenDialogChecks.h"
 
 #include "ScreenTools.h"
 
@@ -27,42 +21,58 @@ TEST_F(CommandsTest, TheFirstGatedCommandShowsTheSplashConnectsAndScansEachDocum
         const char* what;
         int document; // the document in front
         std::function<void()> act;
-        std::vector<std::string> steps; // the steps this command reached
-        const char* tool;               // the active tool afterwards
+        std::vector<const char*> dialogs; // the dialogs this command opened
+        bool scans;                       // whether it scanned the document in front
+        const char* tool;                 // the active tool afterwards
     };
     const auto pointer = [this] { host::toolbars().click(button("HLVN:XPointerTool")); };
     const auto rect = [this] { host::toolbars().click(button("HLVN:XRectZoneTool")); };
     const auto manager = [this] { host::menus().choose(item("Kelvost:Manager")); };
     const auto preference = [this] { host::toolbars().click(button("HLVN:KelvostPreference")); };
     const Step steps[] = {
-        {"pointer first", 0, pointer, {kAbout, kScan}, "HLVN:XPointerTool"},
-        {"rectangle", 0, rect, {}, "HLVN:XRectZoneTool"},
-        {"manager", 0, manager, {kManager}, "HLVN:XRectZoneTool"},
-        {"manager on a second document", 1, manager, {kScan, kManager}, "HLVN:XRectZoneTool"},
-        {"preference", 1, preference, {kPreference}, "HLVN:XRectZoneTool"},
-        {"pointer on the first again", 0, pointer, {}, "HLVN:XPointerTool"},
+        {"pointer first", 0, pointer, {kSplash}, true, "HLVN:XPointerTool"},
+        {"rectangle", 0, rect, {}, false, "HLVN:XRectZoneTool"},
+        {"manager", 0, manager, {kManager}, false, "HLVN:XRectZoneTool"},
+        {"manager on a second document", 1, manager, {kManager}, true, "HLVN:XRectZoneTool"},
+        {"preference", 1, preference, {kPreference}, false, "HLVN:XRectZoneTool"},
+        {"pointer on the first again", 0, pointer, {}, false, "HLVN:XPointerTool"},
     };
     installServer(1);
-    fillSeams();
     host::DocView* views[] = {&host::docViews().open(textPdf(1, "a.pdf")),
                               &host::docViews().open(textPdf(1, "b.pdf"))};
+    // One entry in the first document and two in the second, to tell which the manager shows.
+    addEntry(views[0]->handle(), "A", 0);
+    addEntry(views[1]->handle(), "B1", 0);
+    addEntry(views[1]->handle(), "B2", 1);
     for (const Step& s : steps) {
         host::docViews().activate(*views[s.document]);
-        g_SeamCalls.clear();
+        ScreenDocData& front = *FindScreenDocData(views[s.document]->handle());
+        const int scannedBefore = front.bScanned;
+        front.vecHiFiColors = {"Orange"}; // the scan empties the HiFi names
+        g_DialogsMet.clear();
+        if (s.dialogs == std::vector<const char*>{kManager})
+            QueueInspection(IDD_KELVOST_MANAGER, [rows = s.document + 1](HWND dialog) {
+                EXPECT_EQ(SendMessageA(GetDlgItem(dialog, IDC_ENTRY_LIST), LVM_GETITEMCOUNT, 0, 0),
+                          rows)
+                    << "the manager shows the document in front";
+            });
+        expectDialogs(s.dialogs);
         s.act();
-        EXPECT_EQ(stepsTaken(), s.steps) << s.what;
-        for (const SeamCall& call : g_SeamCalls) {
-            if (call.step == kAbout) {
-                EXPECT_FALSE(call.splashShown) << "the splash closes itself";
-            } else {
-                EXPECT_EQ(call.view, views[s.document]->handle()) << s.what;
+        EXPECT_EQ(dialogsMet(), std::vector<std::string>(s.dialogs.begin(), s.dialogs.end()))
+            << s.what;
+        for (const DialogMet& met : g_DialogsMet) {
+            if (met.dialog == kSplash) {
+                EXPECT_FALSE(met.splashShown) << "the splash closes itself";
             }
         }
+        EXPECT_EQ(!scannedBefore && front.bScanned, s.scans) << s.what;
+        EXPECT_EQ(front.vecHiFiColors.empty(), s.scans) << s.what;
         EXPECT_EQ(activeTool(), s.tool) << s.what;
         for (const char* tool : {"HLVN:XPointerTool", "HLVN:XRectZoneTool"})
             EXPECT_EQ(host::toolbars().isMarked(button(tool)), std::string(tool) == s.tool)
                 << s.what;
         EXPECT_EQ(serverStarts(), 1u) << s.what;
+        EXPECT_EQ(win32::operatorQueue().size(), 0u) << s.what;
     }
     EXPECT_TRUE(g_bSplashShown);
     for (host::DocView* view : views)
@@ -71,10 +81,10 @@ TEST_F(CommandsTest, TheFirstGatedCommandShowsTheSplashConnectsAndScansEachDocum
 
 TEST_F(CommandsTest, AnUnreachableServerEndsEveryGatedCommandAndIsTriedAgain) {
     installServer(-1);
-    fillSeams();
     host::DocView& view = host::docViews().open(textPdf(1));
     const char* buttons[] = {"HLVN:XPointerTool", "HLVN:XRectZoneTool", "HLVN:KelvostManager",
                              "HLVN:KelvostPreference"};
+    expectDialogs({kSplash}); // the splash, once
     size_t starts = 0;
     for (const char* name : buttons) {
         expectConnectFailure();
@@ -86,31 +96,16 @@ TEST_F(CommandsTest, AnUnreachableServerEndsEveryGatedCommandAndIsTriedAgain) {
                   (std::vector<std::pair<int, std::string>>{{IDOK, "&OK"}}));
         EXPECT_EQ(activeTool(), "Hand") << name;
     }
-    EXPECT_EQ(stepsTaken(), std::vector<std::string>{kAbout}); // the splash, once
+    EXPECT_EQ(dialogsMet(), std::vector<std::string>{kSplash});
     EXPECT_FALSE(g_bServerConnected);
     EXPECT_EQ(FindScreenDocData(view.handle())->bScanned, 0);
 }
 
-TEST_F(CommandsTest, StepsNotProvidedAreLeftOutAndLeaveTheirFlagsClear) {
-    // Init provides the scan, the about box, the preferences, the manager, the add-to-group
-    // dialog and the object dialogs; take them away again.
-    EXPECT_EQ(g_pfnScanDocumentScreens, &ScanDocumentScreens);
-    EXPECT_EQ(g_pfnShowAboutKelvostDlg, &ShowAboutKelvostDlg);
-    EXPECT_EQ(g_pfnShowKelvostPreferenceDlg, &ShowKelvostPreferenceDlg);
-    EXPECT_EQ(g_pfnShowObjectOrGroupDlg, &ShowObjectOrGroupDlg);
-    EXPECT_EQ(g_pfnShowObjectsAttributeDlg, &ShowObjectsAttributeDlg);
-    g_pfnScanDocumentScreens = nullptr;
-    g_pfnShowAboutKelvostDlg = nullptr;
-    g_pfnShowKelvostPreferenceDlg = nullptr;
-    EXPECT_EQ(g_pfnShowKelvostManagerDlg, &ShowKelvostManagerDlg);
-    EXPECT_EQ(g_pfnShowAddToGoupDlg, &ShowAddToGoupDlg);
-    g_pfnShowKelvostManagerDlg = nullptr;
-    g_pfnShowAddToGoupDlg = nullptr;
-    g_pfnShowObjectOrGroupDlg = nullptr;
-    g_pfnShowObjectsAttributeDlg = nullptr;
+TEST_F(CommandsTest, AToolRepaintsEveryPageViewWithThePicks) {
     installServer(1);
     host::DocView& view = host::docViews().open(textPdf(1));
     view.pageView().clearLog();
+    expectDialogs({kSplash});
     host::toolbars().click(button("HLVN:XPointerTool"));
     EXPECT_EQ(activeTool(), "HLVN:XPointerTool");
     const auto& log = view.pageView().drawingLog();
@@ -118,49 +113,46 @@ TEST_F(CommandsTest, StepsNotProvidedAreLeftOutAndLeaveTheirFlagsClear) {
         return e.kind == host::DrawingEntry::PassBegin;
     })) << "every page view is repainted with the tool";
     EXPECT_TRUE(g_bServerConnected);
-    EXPECT_FALSE(g_bSplashShown);                             // no splash was shown
-    EXPECT_EQ(FindScreenDocData(view.handle())->bScanned, 0); // nor was the document scanned
-    for (const char* name : {"Kelvost:Manager", "Kelvost:Preference", "Kelvost:About"})
-        EXPECT_TRUE(host::menus().choose(item(name))) << name;
-    EXPECT_TRUE(g_SeamCalls.empty());
 }
 
 TEST_F(CommandsTest, AboutStaysUntilClickedAndLeavesTheSplashToTheFirstGatedCommand) {
     installServer(1);
-    fillSeams();
-    host::docViews().open(textPdf(1));
+    host::DocView& view = host::docViews().open(textPdf(1));
+    expectDialogs({kAbout});
     ASSERT_TRUE(host::menus().choose(item("Kelvost:About")));
-    ASSERT_EQ(g_SeamCalls.size(), 1u);
-    EXPECT_TRUE(g_SeamCalls[0].splashShown) << "the about box must not close itself";
+    ASSERT_EQ(g_DialogsMet.size(), 1u);
+    EXPECT_TRUE(g_DialogsMet[0].splashShown) << "the about box must not close itself";
     EXPECT_FALSE(g_bSplashShown);
+    expectDialogs({kSplash});
     host::toolbars().click(button("HLVN:XRectZoneTool"));
-    EXPECT_EQ(stepsTaken(), (std::vector<std::string>{kAbout, kAbout, kScan}));
-    EXPECT_FALSE(g_SeamCalls[1].splashShown);
+    EXPECT_EQ(dialogsMet(), (std::vector<std::string>{kAbout, kSplash}));
+    EXPECT_FALSE(g_DialogsMet[1].splashShown);
+    EXPECT_EQ(FindScreenDocData(view.handle())->bScanned, 1);
+    expectDialogs({kAbout});
     host::menus().choose(item("Kelvost:About"));
-    EXPECT_TRUE(g_SeamCalls.back().splashShown);
+    EXPECT_TRUE(g_DialogsMet.back().splashShown);
     EXPECT_TRUE(g_bSplashShown); // as it was found
 }
 
 TEST_F(CommandsTest, ObjectCommandsOpenTheirDialogsForTheActiveViewWithoutTheGate) {
-    fillSeams();
     host::DocView& view = host::docViews().open(textPdf(1));
     pickFirstElement(view.handle());
     addEntry(view.handle(), "Group1", 1);
+    expectDialogs({kObjectOrGroup, kObjectOrGroup, kAddToGroup});
     ASSERT_TRUE(host::menus().choose(item("Kelvost:Settings")));
     ASSERT_TRUE(host::toolbars().click(button("HLVN:KelvostSettings")));
     ASSERT_TRUE(host::toolbars().click(button("HLVN:KelvostAddToGroup")));
-    EXPECT_EQ(stepsTaken(),
+    EXPECT_EQ(dialogsMet(),
               (std::vector<std::string>{kObjectOrGroup, kObjectOrGroup, kAddToGroup}));
-    for (const SeamCall& call : g_SeamCalls)
-        EXPECT_EQ(call.view, view.handle());
     EXPECT_EQ(serverStarts(), 0u);
+    EXPECT_FALSE(g_bSplashShown);
 }
 
 TEST_F(CommandsTest, TheToolsPopupOffersTheObjectDialogsOnlyOverPicks) {
     struct Case {
         bool group;
         const char* chosen; // "" dismisses the popup
-        std::vector<std::string> steps;
+        std::vector<const char*> dialogs;
     };
     const Case cases[] = {
         {false, "HLVN:Kelvostitem1", {kObjectOrGroup}},
@@ -169,7 +161,6 @@ TEST_F(CommandsTest, TheToolsPopupOffersTheObjectDialogsOnlyOverPicks) {
         {false, "HLVN:Kelvostitem3", {kProperties}},
         {false, "", {}},
     };
-    fillSeams();
     host::DocView& view = host::docViews().open(textPdf(1));
     ScreenDocData& data = *FindScreenDocData(view.handle());
     HostAcroViewSetActiveTool(&g_ScreenPointerTool, 1);
@@ -181,21 +172,24 @@ TEST_F(CommandsTest, TheToolsPopupOffersTheObjectDialogsOnlyOverPicks) {
         data.pObjectList->RemoveAllEntries();
         if (c.group)
             addEntry(view.handle(), "Group1", 1);
-        g_SeamCalls.clear();
+        g_DialogsMet.clear();
         host::operatorAnswers().queue(
             *c.chosen ? host::OperatorAnswer::chosen(host::OperatorAnswer::Popup, c.chosen)
                       : host::OperatorAnswer::cancelled(host::OperatorAnswer::Popup));
+        expectDialogs(c.dialogs);
         host::input().rightClick(view.pageView(), 100, 100);
-        EXPECT_EQ(stepsTaken(), c.steps) << c.chosen;
+        EXPECT_EQ(dialogsMet(), std::vector<std::string>(c.dialogs.begin(), c.dialogs.end()))
+            << c.chosen;
         ASSERT_FALSE(host::menus().popups().empty());
         EXPECT_EQ(host::menus().popups().back().menu, "New Object or Group Setting");
     }
     HostAcroViewSetActiveTool(&g_ScreenRectTool, 1);
     host::operatorAnswers().queue(
         host::OperatorAnswer::chosen(host::OperatorAnswer::Popup, "Properties"));
-    g_SeamCalls.clear();
+    g_DialogsMet.clear();
+    expectDialogs({kProperties});
     host::input().rightClick(view.pageView(), 100, 100);
-    EXPECT_EQ(stepsTaken(), std::vector<std::string>{kProperties});
+    EXPECT_EQ(dialogsMet(), std::vector<std::string>{kProperties});
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "AddToGroupIds.h"
 #include "CAddToGoupDlg.h"
 #include "CGroupSettingsDlg.h"
-#include "GroupSettingsViewSeam.h"
 #include "HalftoneReader.h"
 #include "HalftoneWriter.h"
 #include "ManagerDialogIds.h"
@@ -52,26 +51,18 @@ void Queue(std::unique_ptr<win32::OperatorAction> action) {
     win32::operatorQueue().push(std::move(action));
 }
 
-// A stand-in for the group-settings view: an empty window that records the groups it shows.
-std::vector<std::string> g_ShownGroups;
-int g_ViewsOpen = 0;
-
-class RecordingGroupView : public CDialog {
-public:
-    RecordingGroupView() : CDialog(IDD_ABOUT_KELVOST) { ++g_ViewsOpen; }
-    ~RecordingGroupView() override { --g_ViewsOpen; }
-};
-
-CDialog* OpenRecordingView(CWnd* parent, HostDocView, const std::string& group) {
-    auto* view = new RecordingGroupView;
-    view->Create(IDD_ABOUT_KELVOST, parent);
-    view->ShowWindow(SW_SHOW);
-    g_ShownGroups.push_back(group);
-    return view;
+// The open group-settings view (the most recent), or null.
+HWND GroupView() {
+    return win32::findDialog(Target::dialog(IDD_GROUP_SETTINGS));
 }
 
-void ShowInRecordingView(CDialog*, const std::string& group) {
-    g_ShownGroups.push_back(group);
+// The group name the open view shows, after checking that it lists that group's five rows.
+std::string ShownGroupName() {
+    HWND groupView = GroupView();
+    char text[64] = "";
+    GetWindowTextA(GetDlgItem(groupView, IDC_SETTINGS_GROUP_NAME), text, sizeof text);
+    EXPECT_EQ(RowCount(GetDlgItem(groupView, IDC_SCREEN_LIST)), 5);
+    return text;
 }
 
 class AddToGroupTest : public ScreenHostTest {
@@ -80,14 +71,11 @@ protected:
         ScreenHostTest::SetUp();
         loadServerTables();
         view_ = &host::docViews().open(colorantPdf());
-        g_ShownGroups.clear();
         win32::clearPopupMenuLog();
     }
     void TearDown() override {
         EXPECT_EQ(win32::operatorQueue().size(), 0u) << "actions left in the queue";
         win32::operatorQueue().clear();
-        g_pfnOpenGroupSettingsView = nullptr;
-        g_pfnShowGroupInSettingsView = nullptr;
         ScreenHostTest::TearDown();
     }
 
@@ -302,8 +290,6 @@ TEST_F(AddToGroupTest, WithoutGroupsOnlyCancelWorksAndNothingChanges) {
 }
 
 TEST_F(AddToGroupTest, TheViewFollowsTheChosenGroupAndGoesWithTheDialog) {
-    g_pfnOpenGroupSettingsView = OpenRecordingView;
-    g_pfnShowGroupInSettingsView = ShowInRecordingView;
     using Ending = std::unique_ptr<win32::OperatorAction> (*)();
     struct Case {
         const char* ending;
@@ -321,7 +307,6 @@ TEST_F(AddToGroupTest, TheViewFollowsTheChosenGroupAndGoesWithTheDialog) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ending);
         list().RemoveAllEntries();
-        g_ShownGroups.clear();
         addEntry("Single", 0, {{0, 3}}, "15.0");
         addEntry("G1", 1, {kRgb.path});
         addEntry("G2", 1, {kCyanVarnish.path});
@@ -341,21 +326,27 @@ TEST_F(AddToGroupTest, TheViewFollowsTheChosenGroupAndGoesWithTheDialog) {
         } else {
             Queue(op::click(kDialog.control(IDC_VIEW_GROUP)));
         }
-        QueueInspection(IDD_ADD_TO_GROUP, [](HWND) {
-            EXPECT_EQ(g_ShownGroups, std::vector<std::string>{"G1"});
-            EXPECT_EQ(g_ViewsOpen, 1);
+        HWND firstView = nullptr;
+        QueueInspection(IDD_ADD_TO_GROUP, [&](HWND) {
+            firstView = GroupView();
+            ASSERT_NE(firstView, nullptr);
+            EXPECT_EQ(ShownGroupName(), "G1");
         });
         Queue(op::clickCell(kList, 1, 0));
-        QueueInspection(IDD_ADD_TO_GROUP, [](HWND) { EXPECT_EQ(g_ShownGroups.back(), "G2"); });
+        QueueInspection(IDD_ADD_TO_GROUP, [](HWND) { EXPECT_EQ(ShownGroupName(), "G2"); });
         // A second "View" shows the chosen group in the view already open.
         Queue(op::click(kDialog.control(IDC_VIEW_GROUP)));
-        QueueInspection(IDD_ADD_TO_GROUP, [](HWND) { EXPECT_EQ(g_ViewsOpen, 1); });
+        QueueInspection(IDD_ADD_TO_GROUP, [&](HWND) {
+            EXPECT_EQ(GroupView(), firstView);
+            EXPECT_TRUE(IsWindowVisible(firstView));
+            EXPECT_EQ(ShownGroupName(), "G2");
+        });
         // Back in the list, so that Enter reaches "Ok" rather than the focused "View".
         Queue(op::clickCell(kList, 1, 0));
         Queue(c.end());
         ASSERT_TRUE(clickAddToGroup());
 
-        EXPECT_EQ(g_ViewsOpen, 0);
+        EXPECT_EQ(GroupView(), nullptr);
         Members after = {{"Single", {{0, 3}}}, {"G1", {kRgb.path}}, {"G2", {kCyanVarnish.path}}};
         if (c.added)
             after["G2"].push_back(kGold.path);
@@ -367,28 +358,20 @@ TEST_F(AddToGroupTest, TheViewFollowsTheChosenGroupAndGoesWithTheDialog) {
 
 namespace {
 
-// With the plug-in's own group view behind "View": the window shows the chosen group's name and
-// rows, follows the selection, and goes with the dialog.
-TEST_F(AddToGroupTest, TheRealGroupViewShowsTheChosenGroup) {
-    EXPECT_EQ(g_pfnOpenGroupSettingsView, &OpenGroupSettingsView);
+// The view opened by "View" shows the chosen group's name and rows, follows the selection, and
+// goes with the dialog.
+TEST_F(AddToGroupTest, TheGroupViewShowsTheChosenGroup) {
     addEntry("G1", 1, {kRgb.path});
     addEntry("G2", 1, {kCyanVarnish.path});
     host::input().click(view_->pageView(), 10, 10);
     pick(kGold);
-    auto shownName = [] {
-        HWND groupView = win32::findDialog(win32::Target::dialog(IDD_GROUP_SETTINGS));
-        char text[64] = "";
-        GetWindowTextA(GetDlgItem(groupView, IDC_SETTINGS_GROUP_NAME), text, sizeof text);
-        EXPECT_EQ(RowCount(GetDlgItem(groupView, IDC_SCREEN_LIST)), 5);
-        return std::string(text);
-    };
     Queue(op::click(kDialog.control(IDC_VIEW_GROUP)));
-    QueueInspection(IDD_ADD_TO_GROUP, [&](HWND) { EXPECT_EQ(shownName(), "G1"); });
+    QueueInspection(IDD_ADD_TO_GROUP, [](HWND) { EXPECT_EQ(ShownGroupName(), "G1"); });
     Queue(op::clickCell(kList, 1, 0));
-    QueueInspection(IDD_ADD_TO_GROUP, [&](HWND) { EXPECT_EQ(shownName(), "G2"); });
+    QueueInspection(IDD_ADD_TO_GROUP, [](HWND) { EXPECT_EQ(ShownGroupName(), "G2"); });
     Queue(op::click(kDialog.control(IDCANCEL)));
     ASSERT_TRUE(clickAddToGroup());
-    EXPECT_EQ(win32::findDialog(win32::Target::dialog(IDD_GROUP_SETTINGS)), nullptr);
+    EXPECT_EQ(GroupView(), nullptr);
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "ManagerFixture.h"
 
 #include "DocumentScan.h"
-#include "ScreenCommandSeams.h"
 #include "ScreenRowList.h"
 
 #include "core/FaultInjection.h"
@@ -52,8 +51,7 @@ TEST_F(ManagerTest, TheManagerCommandShowsTheEntriesOfTheDocumentInFront) {
             EXPECT_EQ(static_cast<size_t>(List(dialog, IDC_ENTRY_LIST).GetItemCount()), entries);
         });
         Queue(op::click(manager.control(IDCANCEL)));
-        ASSERT_NE(g_pfnShowKelvostManagerDlg, nullptr);
-        g_pfnShowKelvostManagerDlg(front->handle());
+        ShowKelvostManagerDlg(front->handle());
     }
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
 }

@@ -4,8 +4,8 @@
 #include "ObjectDialogFixture.h"
 #include "PropertiesPage.h"
 
+#include "CObjectsAttributeDlg.h"
 #include "ObjectDescriptions.h"
-#include "ScreenCommandSeams.h"
 
 #include "view/OperatorAnswers.h"
 
@@ -234,8 +234,7 @@ TEST_F(ObjectPropertiesViewerTest, WithoutPicksTheListIsEmptyAndThePicksStayAsTh
         EXPECT_EQ(List(viewer).GetItemCount(), 0);
     });
     queue(op::click(kViewer.control(IDC_ATTR_CLOSE)));
-    ASSERT_NE(g_pfnShowObjectsAttributeDlg, nullptr);
-    g_pfnShowObjectsAttributeDlg(vh());
+    ShowObjectsAttributeDlg(vh());
     EXPECT_TRUE(picked().empty());
 }
 

@@ -1,10 +1,12 @@
-// The commands that open dialogs, the Trap Settings dialog itself and the others through the
-// links they fill, and the layer switches on documents that carry a trapping layer.
+// The commands that open dialogs, driven through the operator on the real dialogs, and the
+// layer switches on documents that carry a trapping layer.
 #include "TrapUiControls.h"
 
 #include "CSpottingZonesDlg.h"
 #include "CTrapSettingsDlg.h"
+#include "InkAndPreferencesIds.h"
 #include "SpottingZonesCommands.h"
+#include "SpottingZonesIds.h"
 #include "TrapLayerFixtures.h"
 #include "TrapPreferences.h"
 #include "TrapSettingsCommands.h"
@@ -12,111 +14,117 @@
 #include "document/Document.h"
 #include "pdmodel/Layers.h"
 
+#include <afxwin.h>
+#include <win32/Operator.h>
+#include <win32/OperatorQueue.h>
+
+namespace op = win32::op;
+
 namespace {
 
-// What the links were called with.
-struct LinkCalls {
-    int count = 0;
-    HostDocument document = nullptr;
-    InkSet* current = nullptr;
-    InkSet* custom = nullptr;
-    TrapZoneStore* zones = nullptr;
-    TrapParamSetMap* sets = nullptr;
-    bool answer = true;
-};
-LinkCalls g_calls;
-
-HWND StandInWindow() {
-    return CreateWindowExA(0, "Static", "dialog", WS_VISIBLE | WS_POPUP, 0, 0, 10, 10, nullptr,
-                           nullptr, nullptr, nullptr);
-}
+const win32::Target kInkDialog = win32::Target::dialog(IDD_INK_SETTINGS);
+const win32::Target kPreferencesDialog = win32::Target::dialog(IDD_TRAP_PREFERENCES);
+const win32::Target kAboutBox = win32::Target::dialog(IDD_TRAP_ABOUT);
 
 class DialogCommands : public TrapUiTest {
 protected:
-    void SetUp() override {
-        TrapUiTest::SetUp();
-        g_calls = LinkCalls{};
+    void then(std::unique_ptr<win32::OperatorAction> action) {
+        win32::operatorQueue().push(std::move(action));
     }
-    void linkAll() {
-        g_pfnOpenInkSettingsDlg = [](HostDocument document, InkSet* current, InkSet* custom) {
-            ++g_calls.count;
-            g_calls.document = document;
-            g_calls.current = current;
-            g_calls.custom = custom;
-        };
-        g_pfnOpenTrapPreferencesDlg = [](HostDocument document) {
-            ++g_calls.count;
-            g_calls.document = document;
-        };
-        g_pfnOpenAboutDlg = [] { ++g_calls.count; };
-        g_pfnOpenSpottingZonesDlg = [](TrapZoneStore* zones, TrapParamSetMap* sets) {
-            ++g_calls.count;
-            g_calls.zones = zones;
-            g_calls.sets = sets;
-            if (g_calls.answer)
-                g_hSpottingZonesDlg = StandInWindow();
-            return g_calls.answer;
-        };
+    // Runs the command with the operator's actions queued; answers how often the dialog was
+    // seen open. The last action must close it.
+    int runSeeing(const TrapControl& control, bool viaButton, const win32::Target& dialog,
+                  std::unique_ptr<win32::OperatorAction> close,
+                  std::function<void(HWND)> check = {}) {
+        int seen = 0;
+        then(op::look(dialog, [&](HWND window) {
+            ++seen;
+            if (check)
+                check(window);
+        }));
+        then(std::move(close));
+        EXPECT_TRUE(Execute(control, viaButton));
+        EXPECT_EQ(win32::operatorQueue().size(), 0u);
+        EXPECT_EQ(win32::findDialog(dialog), nullptr);
+        return seen;
+    }
+    // The document's current set holds Gold and Silver and is the custom one; its custom set holds
+    // the same inks.
+    void fillInkSets(DocTrapData& data) {
+        for (auto [set, offset] :
+             {std::pair{data.pInkSet.get(), 0.0f}, std::pair{data.pCustomInkSet.get(), 0.5f}}) {
+            set->Destroy();
+            for (const char* name : {"Gold", "Silver"}) {
+                auto ink = std::make_unique<InkEntry>();
+                ink->atom = HostCoreAtomFromString(name);
+                ink->fDensity = 0.25f + offset;
+                ink->nInkType = 1;
+                set->AddInk(std::move(ink));
+            }
+        }
+        data.pInkSet->SetName("Custom");
+        data.pCustomInkSet->SetName("Custom");
+    }
+    static std::vector<std::string> listedInks(HWND dialog) {
+        auto* list =
+            static_cast<CListCtrl*>(CWnd::FromHandlePermanent(GetDlgItem(dialog, IDC_INK_LIST)));
+        std::vector<std::string> names;
+        for (int row = 0; list != nullptr && row < list->GetItemCount(); ++row)
+            names.emplace_back(list->GetItemText(row, 0));
+        return names;
     }
 };
 
-TEST_F(DialogCommands, WithoutTheirDialogsCommandsShowNothingAndNoteTheirName) {
-    // Init links the dialogs that are built in; take them away again.
-    EXPECT_NE(g_pfnOpenSpottingZonesDlg, nullptr);
-    EXPECT_NE(g_pfnOpenAboutDlg, nullptr);
-    EXPECT_NE(g_pfnOpenInkSettingsDlg, nullptr);
-    EXPECT_NE(g_pfnOpenTrapPreferencesDlg, nullptr);
-    g_pfnOpenInkSettingsDlg = nullptr;
-    g_pfnOpenSpottingZonesDlg = nullptr;
-    g_pfnOpenTrapPreferencesDlg = nullptr;
-    g_pfnOpenAboutDlg = nullptr;
+TEST_F(DialogCommands, EachCommandOpensItsOwnDialog) {
     struct Case {
         const TrapControl& control;
-        const char* noted;
+        const win32::Target& dialog;
+        std::function<std::unique_ptr<win32::OperatorAction>()> close;
     };
     const Case cases[] = {
-        {kInkSettings, "OpenInkSettingsDlg"},
-        {kSpottingZones, "ToggleSpottingZonesDlg"},
-        {kPreferences, "OpenTrapPreferencesDlg"},
-        {kAbout, "OpenAboutDlg"},
+        {kInkSettings, kInkDialog, [] { return op::click(kInkDialog.control(IDCANCEL)); }},
+        {kPreferences, kPreferencesDialog,
+         [] { return op::click(kPreferencesDialog.control(IDCANCEL)); }},
+        {kAbout, kAboutBox, [] { return op::click(kAboutBox); }},
     };
     for (const Case& c : cases)
         for (bool viaButton : WaysOf(c.control)) {
             SCOPED_TRACE(way(c.control.item, viaButton));
-            const uint32_t before = g_UnlinkedCommands.count;
-            EXPECT_TRUE(Execute(c.control, viaButton));
-            EXPECT_EQ(g_UnlinkedCommands.count, before + 1);
-            EXPECT_STREQ(g_UnlinkedCommands.last, c.noted);
+            EXPECT_EQ(runSeeing(c.control, viaButton, c.dialog, c.close()), 1);
             EXPECT_FALSE(Marked(c.control, viaButton));
         }
-    EXPECT_EQ(g_hSpottingZonesDlg, nullptr);
 }
 
 TEST_F(DialogCommands, ModalDialogsGetTheActiveDocumentAndItsInkSets) {
-    linkAll();
     DocTrapData* data = FindDocTrapData(view_->handle());
+    ASSERT_NE(data, nullptr);
+    fillInkSets(*data);
     for (bool viaButton : {false, true}) {
-        g_calls = LinkCalls{};
-        ASSERT_TRUE(Execute(kInkSettings, viaButton));
-        EXPECT_EQ(g_calls.count, 1);
-        EXPECT_EQ(g_calls.document, document());
-        EXPECT_EQ(g_calls.current, data->pInkSet.get());
-        EXPECT_EQ(g_calls.custom, data->pCustomInkSet.get());
+        SCOPED_TRACE(way(kInkSettings.item, viaButton));
+        view_->document().clearFlags(1);
+        data->pInkSet->inks[0]->fDensity = 0.25f;
+        data->pCustomInkSet->inks[0]->fDensity = 0.75f;
+        // The current set is listed; an edited density reaches it, the custom set (the current
+        // set is "Custom") and marks the document.
+        then(op::look(kInkDialog, [](HWND dialog) {
+            EXPECT_EQ(listedInks(dialog), (std::vector<std::string>{"Gold", "Silver"}));
+        }));
+        then(op::clickCell(kInkDialog.control(IDC_INK_LIST), 0, 0));
+        then(op::replaceText(kInkDialog.control(IDC_INK_DENSITY), "0.5"));
+        then(op::pressKey(kInkDialog.control(IDC_INK_DENSITY), VK_TAB));
+        EXPECT_EQ(
+            runSeeing(kInkSettings, viaButton, kInkDialog, op::click(kInkDialog.control(IDOK))), 1);
+        EXPECT_FLOAT_EQ(data->pInkSet->inks[0]->fDensity, 0.5f);
+        EXPECT_FLOAT_EQ(data->pCustomInkSet->inks[0]->fDensity, 0.5f);
+        EXPECT_TRUE(modified());
     }
-    g_calls = LinkCalls{};
-    ASSERT_TRUE(Execute(kPreferences));
-    EXPECT_EQ(g_calls.document, document());
-    ASSERT_TRUE(Execute(kAbout));
-    EXPECT_EQ(g_calls.count, 2);
 
     // Without a document the preferences and the about box still open.
     host::docViews().closeAll();
-    g_calls = LinkCalls{};
-    g_calls.document = reinterpret_cast<HostDocument>(1); // overwritten by the call
-    ASSERT_TRUE(Execute(kPreferences));
-    EXPECT_EQ(g_calls.document, nullptr);
-    ASSERT_TRUE(Execute(kAbout));
-    EXPECT_EQ(g_calls.count, 2);
+    EXPECT_EQ(runSeeing(kPreferences, false, kPreferencesDialog,
+                        op::click(kPreferencesDialog.control(IDCANCEL))),
+              1);
+    EXPECT_EQ(runSeeing(kAbout, false, kAboutBox, op::click(kAboutBox)), 1);
 }
 
 TEST_F(DialogCommands, TrapSettingsOpensOnTheOneSelectedZoneOrOnNoZoneAndClosesAgain) {
@@ -149,33 +157,6 @@ TEST_F(DialogCommands, TrapSettingsOpensOnTheOneSelectedZoneOrOnNoZoneAndClosesA
             EXPECT_FALSE(IsWindow(window));
             EXPECT_FALSE(Marked(kTrapSettings, !viaButton));
         }
-}
-
-TEST_F(DialogCommands, SpottingZonesOpensOnTheDocumentsZonesAndClosesAgain) {
-    linkAll();
-    for (bool viaButton : {false, true}) {
-        g_calls = LinkCalls{};
-        ASSERT_TRUE(Execute(kSpottingZones, viaButton));
-        EXPECT_EQ(g_calls.zones, &zones());
-        EXPECT_EQ(g_calls.sets, &sets());
-        EXPECT_TRUE(Marked(kSpottingZones, !viaButton));
-
-        const HWND window = g_hSpottingZonesDlg;
-        ASSERT_TRUE(Execute(kSpottingZones, viaButton));
-        EXPECT_EQ(g_calls.count, 1);
-        EXPECT_FALSE(IsWindow(window));
-        EXPECT_FALSE(Marked(kSpottingZones, !viaButton));
-    }
-}
-
-TEST_F(DialogCommands, ASpottingZonesDialogThatFailsToOpenIsNotShown) {
-    linkAll();
-    g_calls.answer = false;
-    ASSERT_TRUE(Execute(kSpottingZones));
-    EXPECT_FALSE(Marked(kSpottingZones));
-    // The next choice tries to open it again.
-    Execute(kSpottingZones);
-    EXPECT_EQ(g_calls.count, 2);
 }
 
 TEST_F(DialogCommands, LayerSwitchesShowAndHideTheTrappingLayerOfTheOpenDocuments) {
@@ -215,22 +196,25 @@ TEST_F(DialogCommands, LayerSwitchesShowAndHideTheTrappingLayerOfTheOpenDocument
     EXPECT_EQ(layerOn(), shown);
 }
 
-} // namespace
-
-namespace {
-
-// The real spotting-zones dialog behind its command: opened on the active document's zones,
-// marked while shown, closed by the command again.
-TEST_F(DialogCommands, TheSpottingZonesCommandTogglesTheRealDialog) {
-    ASSERT_TRUE(Execute(kSpottingZones, false));
-    ASSERT_NE(g_pSpottingZonesDlg, nullptr);
-    EXPECT_EQ(g_pSpottingZonesLink, g_pSpottingZonesDlg);
-    EXPECT_EQ(g_pSpottingZonesDlg->GetZoneStore(), FindDocTrapData(view_->handle())->pZones.get());
-    EXPECT_TRUE(Marked(kSpottingZones, true));
-    ASSERT_TRUE(Execute(kSpottingZones, true));
-    EXPECT_EQ(g_pSpottingZonesDlg, nullptr);
-    EXPECT_EQ(g_pSpottingZonesLink, nullptr);
-    EXPECT_FALSE(Marked(kSpottingZones, false));
+// Opened on the active document's zones, marked while shown, closed by the command again; the
+// item and the button each open and close it.
+TEST_F(DialogCommands, TheSpottingZonesCommandTogglesTheDialog) {
+    for (auto [opening, closing] : {std::pair{false, true}, {true, false}, {false, false}}) {
+        SCOPED_TRACE(way(way("open", opening) + ", close", closing));
+        ASSERT_TRUE(Execute(kSpottingZones, opening));
+        ASSERT_NE(g_pSpottingZonesDlg, nullptr);
+        EXPECT_EQ(g_pSpottingZonesLink, g_pSpottingZonesDlg);
+        EXPECT_EQ(g_pSpottingZonesDlg->GetZoneStore(), &zones());
+        const HWND window = g_hSpottingZonesDlg;
+        EXPECT_TRUE(IsWindowVisible(window));
+        EXPECT_TRUE(Marked(kSpottingZones, true));
+        EXPECT_TRUE(Marked(kSpottingZones, false));
+        ASSERT_TRUE(Execute(kSpottingZones, closing));
+        EXPECT_EQ(g_pSpottingZonesDlg, nullptr);
+        EXPECT_EQ(g_pSpottingZonesLink, nullptr);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_FALSE(Marked(kSpottingZones, opening));
+    }
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 // Tarnwick's menus and toolbars as the operator finds them in the host, with a two-page
-// document open and every dialog and trapping-layer link unset unless a test sets it.
+// document open.
 #pragma once
 
 #include "ZoneToolsFixture.h"
 
-#include "TrapCommandLinks.h"
 #include "TrapZoneDialogs.h"
 
 #include "view/Menus.h"
@@ -27,10 +26,6 @@ protected:
             module.bitmap(id, win32::BitmapResource::drawn(16, 16, [](int, int) { return 0; }));
     }
     void TearDown() override {
-        g_pfnOpenInkSettingsDlg = nullptr;
-        g_pfnOpenSpottingZonesDlg = nullptr;
-        g_pfnOpenTrapPreferencesDlg = nullptr;
-        g_pfnOpenAboutDlg = nullptr;
         DestroyZoneDialogs();
         ZoneToolsTest::TearDown();
     }

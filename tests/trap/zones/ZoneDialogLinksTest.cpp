@@ -1,43 +1,19 @@
-// What the zone tools ask of the two modeless zone dialogs while the operator works: stand-in
-// dialogs entered in the links record every request.
+// What the zone tools ask of the two modeless zone dialogs while the operator works, seen on
+// the real dialogs: the trap settings' target and zone controls, the spotting zones' zone list.
 #include "ZoneToolsFixture.h"
 
+#include "CSpottingZonesDlg.h"
 #include "CTrapSettingsDlg.h"
+#include "SpottingZonesCommands.h"
+#include "SpottingZonesIds.h"
 #include "TrapDocNotifications.h"
 #include "TrapSettingsCommands.h"
+#include "TrapSettingsIds.h"
 #include "TrapZoneDialogs.h"
 
+#include <afxwin.h>
+
 namespace {
-
-std::vector<std::string> g_Requests;
-
-class RecordingSettingsDlg : public TrapSettingsDlgLink {
-public:
-    void SetTarget(uint16_t page, uint16_t zone, TrapZoneStore*, TrapParamSet* set) override {
-        g_Requests.push_back("target " + std::to_string(page) + "-" + std::to_string(zone) +
-                             (set == nullptr ? " no set" : ""));
-    }
-    void RefreshFromTarget() override { g_Requests.push_back("refresh"); }
-    void EnableZoneControls(bool enable) override {
-        g_Requests.push_back(enable ? "enable" : "disable");
-    }
-    void UpdateZoneCountLabels() override { g_Requests.push_back("counts"); }
-    void SyncEnabledFromZone() override { g_Requests.push_back("sync"); }
-};
-
-class RecordingSpottingDlg : public SpottingZonesDlgLink {
-public:
-    void Bind(TrapZoneStore*, TrapParamSetMap*) override { g_Requests.push_back("bind"); }
-    void RefreshPageList() override { g_Requests.push_back("pages"); }
-};
-
-bool RecordOpening(uint16_t page, uint16_t zone, TrapZoneStore*, TrapParamSet* set) {
-    g_Requests.push_back("open " + std::to_string(page) + "-" + std::to_string(zone) +
-                         (set == nullptr ? " no set" : ""));
-    return true;
-}
-
-using Requests = std::vector<std::string>;
 
 class ZoneDialogLinks : public ZoneToolsTest {
 protected:
@@ -46,75 +22,120 @@ protected:
         drawZone(100, 100, 200, 250);
         drawZone(300, 300, 400, 400);
         useTool(g_PointerTool);
-        g_pfnOpenTrapSettingsDlg = RecordOpening;
-        g_bTrapSettingsShown = 0;
-        g_Requests.clear();
+        zones().ClearSelection();
     }
     void TearDown() override {
-        g_bTrapSettingsShown = 0;
+        DestroyZoneDialogs();
         ZoneToolsTest::TearDown();
     }
-    Requests take() { return std::exchange(g_Requests, {}); }
-
-    RecordingSettingsDlg settings_;
-    RecordingSpottingDlg spotting_;
+    // Both dialogs open on the document's zones, nothing selected.
+    void openBoth() {
+        ToggleTrapSettingsDlg();
+        ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+        ASSERT_TRUE(OpenSpottingZonesDlg(&zones(), &sets()));
+    }
+    static bool zoneControlsEnabled() {
+        return IsWindowEnabled(GetDlgItem(g_hTrapSettingsDlg, IDC_ZONE_ENABLED)) != 0;
+    }
+    static bool enabledChecked() {
+        return IsDlgButtonChecked(g_hTrapSettingsDlg, IDC_ZONE_ENABLED) == BST_CHECKED;
+    }
+    // The rows the spotting-zones dialog shows selected in its zone list.
+    static int selectedZoneRows() {
+        auto* list = static_cast<CListCtrl*>(
+            CWnd::FromHandlePermanent(GetDlgItem(g_hSpottingZonesDlg, IDC_ZONE_LIST)));
+        int selected = 0;
+        for (POSITION at = list->GetFirstSelectedItemPosition(); at != nullptr; ++selected)
+            list->GetNextSelectedItem(at);
+        return selected;
+    }
 };
 
 TEST_F(ZoneDialogLinks, SelectionChangesRetargetTheOpenDialogs) {
-    g_pTrapSettingsLink = &settings_;
-    g_pSpottingZonesLink = &spotting_;
+    openBoth();
     struct Case {
+        const char* what;
         int32_t x, y;
         uint32_t modifiers;
-        Requests expected;
+        uint16_t target;  // the trap settings' zone afterwards
+        bool controls;    // its zone controls enabled
+        int selectedRows; // in the spotting zones' zone list
     };
     const Case steps[] = {
-        {150, 150, 0, {"enable", "target 1-1", "refresh", "bind", "pages"}},
-        {350, 350, host::kShiftKey, {"disable", "counts", "bind", "pages"}},
-        {500, 600, 0, {"disable", "counts", "bind", "pages"}},
-        {183, 211, 0, {"sync", "pages"}}, // the enable marker of zone 1
+        {"zone 1", 150, 150, 0, 1, true, 1},
+        {"zone 2 added", 350, 350, host::kShiftKey, 1, false, 2},
+        {"nothing", 500, 600, 0, 1, false, 0},
     };
     for (const Case& c : steps) {
+        SCOPED_TRACE(c.what);
         host::input().click(pv(), c.x, c.y, c.modifiers);
-        EXPECT_EQ(take(), c.expected) << c.x << "," << c.y;
+        EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), c.target);
+        EXPECT_EQ(zoneControlsEnabled(), c.controls);
+        EXPECT_EQ(g_pSpottingZonesDlg->GetZoneStore(), &zones());
+        EXPECT_EQ(selectedZoneRows(), c.selectedRows);
+    }
+    // The enable marker of zone 1: the target's check box follows the zone both ways.
+    for (bool enabled : {false, true}) {
+        host::input().click(pv(), 183, 211, 0);
+        EXPECT_EQ(zones().GetZone(1, 1)->bEnabled != 0, enabled);
+        EXPECT_EQ(enabledChecked(), enabled);
     }
 }
 
 TEST_F(ZoneDialogLinks, ADoubleClickOpensTheTrapSettingsOnTheZoneUnlessAddIsHeld) {
     struct Case {
-        bool dialogOpen;
+        const char* what;
+        bool dialogOpen; // before the double click, on zone 2
         uint32_t modifiers;
-        Requests expected; // of the second click
+        bool open;       // afterwards
+        uint16_t target; // its zone
         uint16_t shown;
     };
     const Case cases[] = {
-        {false, 0, {"open 1-1"}, 1},
-        {false, host::kShiftKey, {}, 0},
-        {true, 0, {"target 1-1", "refresh"}, 0},
+        {"closed", false, 0, true, 1, 1},
+        {"closed, add held", false, host::kShiftKey, false, 0, 0},
+        {"open", true, 0, true, 1, 1},
     };
     for (const Case& c : cases) {
-        g_pTrapSettingsLink = c.dialogOpen ? &settings_ : nullptr;
-        g_bTrapSettingsShown = 0;
+        SCOPED_TRACE(c.what);
+        DestroyZoneDialogs();
+        if (c.dialogOpen) {
+            ASSERT_TRUE(OpenTrapSettingsDlg(1, 2, &zones(), sets().Get(1, 2)));
+        }
+        const HWND before = g_hTrapSettingsDlg;
         host::input().click(pv(), 150, 150, c.modifiers, 1);
-        take();
         host::input().click(pv(), 150, 150, c.modifiers, 2);
-        EXPECT_EQ(take(), c.expected);
+        ASSERT_EQ(g_pTrapSettingsDlg != nullptr, c.open);
         EXPECT_EQ(g_bTrapSettingsShown, c.shown);
+        if (!c.open)
+            continue;
+        EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), c.target);
+        EXPECT_EQ(g_pTrapSettingsDlg->GetEditedSet(), sets().Get(1, c.target));
+        if (c.dialogOpen) {
+            EXPECT_EQ(g_hTrapSettingsDlg, before); // retargeted, not opened again
+        }
     }
 }
 
 TEST_F(ZoneDialogLinks, AnotherActiveDocumentRetargetsTheShownDialogsToItsZones) {
-    g_pTrapSettingsLink = &settings_;
-    g_pSpottingZonesLink = &spotting_;
+    host::input().click(pv(), 350, 350, 0);
     host::DocView& first = *view_;
+    TrapZoneStore* firstZones = &zones();
     openAnother(1); // a document without zones: nothing selected
-    take();
-    g_bTrapSettingsShown = 1;
+    openBoth();
+    EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), NoTargetZone);
     host::docViews().activate(first);
-    EXPECT_EQ(take(), (Requests{"enable", "target 1-2", "refresh", "bind", "pages"}));
+    EXPECT_EQ(g_pTrapSettingsDlg->GetZoneStore(), firstZones);
+    EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), 2);
+    EXPECT_TRUE(zoneControlsEnabled());
+    EXPECT_EQ(g_pSpottingZonesDlg->GetZoneStore(), firstZones);
+    EXPECT_EQ(selectedZoneRows(), 1);
+    // Hidden dialogs are left alone.
     g_bTrapSettingsShown = 0;
+    g_bSpottingZonesShown = 0;
     host::docViews().activate(*view_);
-    EXPECT_TRUE(take().empty());
+    EXPECT_EQ(g_pTrapSettingsDlg->GetZoneStore(), firstZones);
+    EXPECT_EQ(g_pSpottingZonesDlg->GetZoneStore(), firstZones);
 }
 
 } // namespace

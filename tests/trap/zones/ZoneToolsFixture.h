@@ -8,7 +8,7 @@
 #include "TrapCursors.h"
 #include "TrapGeometry.h"
 #include "TrapTools.h"
-#include "TrapZoneDialogLinks.h"
+#include "ZoneDialogInterfaces.h"
 
 #include "view/Cursors.h"
 #include "view/Input.h"
@@ -34,7 +34,6 @@ protected:
     void TearDown() override {
         g_pTrapSettingsLink = nullptr;
         g_pSpottingZonesLink = nullptr;
-        g_pfnOpenTrapSettingsDlg = nullptr;
         TrapHostTest::TearDown();
     }
 

@@ -1,6 +1,7 @@
 // What the zone tools, the undo steps and the zone drawing ask of the two modeless zone dialogs.
-// Each dialog enters itself here while its window exists (and the trap-settings dialog its
-// opener at load); a null link means the dialog is not open and the request is skipped.
+// The zone code never includes a dialog: each dialog implements its interface here and enters
+// itself while its window exists; a null pointer means the dialog is not open and the request
+// is skipped.
 #pragma once
 
 #include "TrapParamSetMap.h"
@@ -36,10 +37,10 @@ public:
     virtual void SetParamSetName(const char* /*name*/) {}
 };
 
-// Creates and shows the trap-settings dialog modeless on the zone; answers whether it opened.
-typedef bool (*OpenTrapSettingsDlgProc)(uint16_t page, uint16_t zone, TrapZoneStore* zones,
-                                        TrapParamSet* set);
-
 extern TrapSettingsDlgLink* g_pTrapSettingsLink;
 extern SpottingZonesDlgLink* g_pSpottingZonesLink;
-extern OpenTrapSettingsDlgProc g_pfnOpenTrapSettingsDlg;
+
+// Creates and shows the trap-settings dialog modeless on the zone (its own set, disabled, for
+// NoTargetZone or a null set); answers whether it opened (not when it is open already). The zone
+// tools' double click opens it through this; the dialog's part defines it.
+bool OpenTrapSettingsDlg(uint16_t page, uint16_t zone, TrapZoneStore* store, TrapParamSet* set);

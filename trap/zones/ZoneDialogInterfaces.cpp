@@ -1,5 +1,4 @@
-#include "TrapZoneDialogLinks.h"
+#include "ZoneDialogInterfaces.h"
 
 TrapSettingsDlgLink* g_pTrapSettingsLink = nullptr;
 SpottingZonesDlgLink* g_pSpottingZonesLink = nullptr;
-OpenTrapSettingsDlgProc g_pfnOpenTrapSettingsDlg = nullptr;

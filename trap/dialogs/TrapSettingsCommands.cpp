@@ -3,8 +3,8 @@
 #include "CTrapSettingsDlg.h"
 #include "DocTrapData.h"
 #include "TrapSettingsIds.h"
-#include "TrapZoneDialogLinks.h"
 #include "TrapZoneDialogs.h"
+#include "ZoneDialogInterfaces.h"
 
 CTrapSettingsDlg* g_pTrapSettingsDlg = nullptr;
 

@@ -1,10 +1,7 @@
-// The walk over one page's content tree: depth first, in content order, into containers and
-// forms (past a form already on the walk's path), resumable between operator actions. Collecting a
-// page and stepping to the next object both go through NextMarkedObject, so they meet the objects
-// in the same order.
-#include "CPFMainDlg.h"
+// The walk over one page's content tree. Collecting a page and stepping to the next object both
+// go through Next, so they meet the objects in the same order.
+#include "PreflightContentWalk.h"
 
-#include "GuardedHostCall.h"
 #include "PluginStartup.h"
 
 #include <algorithm>
@@ -41,8 +38,8 @@ void EnterForm(std::deque<PreflightWalkFrame>& walk, HostElement form,
 
 } // namespace
 
-bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
-    if (!pSelectedLeaf || !pageWalk.content)
+bool PreflightContentWalk::Next(int category, int check, int page, PreflightHit& hit) {
+    if (!pageWalk.content)
         return false;
     for (;;) {
         HostContent content;
@@ -75,7 +72,7 @@ bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
         if (type != HostElementContainer)
             continue;
         HostContent inner = HostPDFEditReadGetContainerContent(element);
-        if (!MatchHitContainer(element, pSelectedLeaf->nCategory, pSelectedLeaf->nCheck)) {
+        if (!MatchHitContainer(element, category, check)) {
             walkStack.push_back(FrameOf(inner, matrices));
             continue;
         }
@@ -83,84 +80,31 @@ bool CPFMainDlg::NextMarkedObject(PreflightHit& hit) {
         if (HostPDFEditReadGetElementCount(inner) < 1)
             continue;
         HostElement object = HostPDFEditReadGetElement(inner, 0);
-        hit = PreflightHit{nCurrentPage, object, matrices};
+        hit = PreflightHit{page, object, matrices};
         if (HostPDFEditReadGetElementType(object) == HostElementForm)
             EnterForm(walkStack, object, matrices);
         return true;
     }
 }
 
-void CPFMainDlg::ResetWalk() {
+void PreflightContentWalk::Reset() {
     walkStack.clear();
     pageWalk.nNext = 0;
 }
 
-bool CPFMainDlg::AcquireWalkPage(int page) {
-    HostDocument doc = HostAcroViewDocViewGetDocument(avDoc);
-    if (!doc)
-        return false;
-    currentPage = HostPDModelAcquirePage(doc, page);
-    pageWalk.content = HostPagePDEContentAcquire(currentPage, gExtensionId);
+bool PreflightContentWalk::Acquire(HostDocument doc, int page) {
+    const HostPage acquired = held.Page(HostPDModelAcquirePage(doc, page));
+    pageWalk.content = held.Content(acquired, HostPagePDEContentAcquire(acquired, gExtensionId));
     pageWalk.nCount = HostPDFEditReadGetElementCount(pageWalk.content);
     pageWalk.nNext = 0;
     return pageWalk.content != nullptr;
 }
 
-PreflightWalkState CPFMainDlg::ExchangeWalk(PreflightWalkState other) {
-    std::swap(currentPage, other.page);
-    std::swap(pageWalk, other.pageWalk);
-    std::swap(walkStack, other.stack);
-    std::swap(hits, other.hits);
-    std::swap(drawnHits, other.drawnHits);
-    std::swap(nCurrentPage, other.nPage);
-    std::swap(nCurrentHit, other.nHit);
-    return other;
-}
-
-void CPFMainDlg::ClearHits() {
-    drawnHits.clear();
-    hits.clear();
-    ResetWalk();
-    nCurrentHit = -1;
-}
-
-void CPFMainDlg::ReleaseCurrentPage() {
-    GuardedHostCall(
-        [&] {
-            if (pageWalk.content) {
-                pageWalk.content = nullptr;
-                HostPagePDEContentRelease(currentPage, gExtensionId);
-            }
-            if (currentPage) {
-                HostPage page = currentPage;
-                currentPage = nullptr;
-                HostPDModelReleasePage(page);
-            }
-        },
-        [](int32_t) { HostAcroViewAlertNote("Failed to release page and its content element!"); });
+void PreflightContentWalk::Release() {
+    pageWalk.content = nullptr;
+    // The page goes back even when the host refuses its content; one report either way.
+    if (!held.Release())
+        HostAcroViewAlertNote("Failed to release page and its content element!");
     pageWalk.nCount = 0;
-    ClearHits();
-}
-
-bool CPFMainDlg::CollectPageHits(int page) {
-    bool found = false;
-    GuardedHostCall(
-        [&] {
-            if (page != nCurrentPage)
-                ReleaseCurrentPage();
-            if (!pageWalk.content && !AcquireWalkPage(page))
-                return;
-            nCurrentPage = page;
-            hits.clear();
-            nCurrentHit = -1;
-            ResetWalk();
-            PreflightHit hit;
-            while (NextMarkedObject(hit)) {
-                hits.push_back(hit);
-                ++nCurrentHit;
-            }
-            found = !hits.empty();
-        },
-        [](int32_t) { HostAcroViewAlertNote("Failed to parse page content!"); });
-    return found;
+    Reset();
 }

@@ -5,9 +5,9 @@
 #include "HalftoneReader.h"
 #include "ObjectLocators.h"
 #include "PageContentGuard.h"
+#include "PdeSelectionServer.h"
 #include "PluginStartup.h"
 #include "ScreenDocData.h"
-#include "ScreenDocNotifications.h"
 #include "ScreenModeRestore.h"
 #include "ScreenPageObjects.h"
 
@@ -93,7 +93,7 @@ void ScanPage(HostDocView view, HostDocument doc, int32_t index) {
 // Drops the picks: through the selection server when one is registered, so that their
 // outlines go too; records it did not take are freed here.
 void ClearPicks(HostDocView view, ScreenDocData& data) {
-    ClearPdeSelection(view, nullptr);
+    ClearPdeSelectionOf(view);
     for (SelectedObject* pick : *data.pSelection)
         delete pick;
     data.pSelection->clear();

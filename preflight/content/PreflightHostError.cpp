@@ -1,4 +1,4 @@
-#include "PreflightPageHold.h"
+#include "PreflightHostError.h"
 
 void ShowPreflightHostError(int32_t code) {
     char text[256];

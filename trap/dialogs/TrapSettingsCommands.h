@@ -2,6 +2,8 @@
 // refresh that retargets it when the selection changes.
 #pragma once
 
+#include "ZoneDialogInterfaces.h"
+
 #include <cstdint>
 
 class CTrapSettingsDlg;
@@ -17,11 +19,6 @@ extern CTrapSettingsDlg* g_pTrapSettingsDlg;
 // exactly one selected zone is edited, anything else shows the dialog's own set, disabled. The
 // execute procedure of the Trap Settings command (the client data is not used).
 void ToggleTrapSettingsDlg(void* clientData = nullptr);
-
-// Creates and shows the dialog modeless on the zone (its own set, disabled, for NoTargetZone or
-// a null set); answers whether it opened (not when it is open already). The zone tools' double
-// click opens it through this.
-bool OpenTrapSettingsDlg(uint16_t page, uint16_t zone, TrapZoneStore* store, TrapParamSet* set);
 
 // A document's zones are going: a dialog that edits one of them lets go of them and shows its
 // own set, disabled, until it is retargeted.

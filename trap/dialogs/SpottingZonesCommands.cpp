@@ -3,8 +3,8 @@
 #include "CSpottingZonesDlg.h"
 #include "DocTrapData.h"
 #include "SpottingZonesIds.h"
-#include "TrapZoneDialogLinks.h"
 #include "TrapZoneDialogs.h"
+#include "ZoneDialogInterfaces.h"
 
 CSpottingZonesDlg* g_pSpottingZonesDlg = nullptr;
 

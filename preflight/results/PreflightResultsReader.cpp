@@ -1,16 +1,12 @@
-// Reading the stored results of every page into the dialog's results model.
-#include "CPFMainDlg.h"
+#include "PreflightResultsReader.h"
 
 #include "GuardedHostCall.h"
 #include "PageContentGuard.h"
 #include "PreflightAtoms.h"
 #include "PreflightChecks.h"
-#include "PreflightPageHold.h"
-#include "PreflightPageResults.h"
+#include "PreflightHostError.h"
 #include "PreflightTextCopy.h"
 #include "PreflightTextTable.h"
-
-#include <cstring>
 
 namespace {
 
@@ -18,15 +14,16 @@ struct SeverityKey {
     HostAtom PreflightAtomSet::*key;
     int severity;
     PreflightCaption label;
-    int CPFMainDlg::*counter;
+    int PreflightResultsReader::*counter;
 };
 
 // Read in this order; each adds its distinct identities to its own counter.
 const SeverityKey SeverityKeys[] = {
-    {&PreflightAtomSet::warnings, SeverityWarning, CaptionWarnings, &CPFMainDlg::nWarningRules},
-    {&PreflightAtomSet::errors, SeverityError, CaptionErrors, &CPFMainDlg::nErrorRules},
+    {&PreflightAtomSet::warnings, SeverityWarning, CaptionWarnings,
+     &PreflightResultsReader::nWarningRules},
+    {&PreflightAtomSet::errors, SeverityError, CaptionErrors, &PreflightResultsReader::nErrorRules},
     {&PreflightAtomSet::infos, SeverityNotification, CaptionNotifications,
-     &CPFMainDlg::nNotificationRules},
+     &PreflightResultsReader::nNotificationRules},
 };
 
 // The dictionary under a key, or the null object when the value is anything else.
@@ -67,38 +64,30 @@ bool ReadCheck(CPFInfoRecorder& model, PreflightSkippedResults& skipped, int pag
 
 } // namespace
 
-bool CPFMainDlg::LoadResults(HostDocView docView, int firstPage) {
-    if (!docView)
-        return false;
-    delete pRecorder;
-    pRecorder = new CPFInfoRecorder;
-    nErrorRules = nWarningRules = nNotificationRules = 0;
-    skippedResults = PreflightSkippedResults{};
-
+bool PreflightResultsReader::Load(HostDocView docView, int firstPage) {
     const bool loaded = GuardedHostCall(
         [&] {
             HostDocument doc = HostAcroViewDocViewGetDocument(docView);
             if (!doc)
                 return;
             nPageCount = HostPDModelGetPageCount(doc);
-            std::memset(ruleCounted, 0, sizeof ruleCounted);
-            pRecorder->SetPageCount(nPageCount);
-            pRecorder->ResetPageSeparations();
+            model.SetPageCount(nPageCount);
+            model.ResetPageSeparations();
             for (int index = firstPage; index < nPageCount; ++index)
                 LoadPageResults(doc, index);
-            pRecorder->AppendTotals();
+            model.AppendTotals();
         },
         ShowPreflightHostError);
-    if (loaded && skippedResults.any) {
+    if (loaded && skipped.any) {
         // One report for the whole document, however many results were left out.
-        if (skippedResults.raised)
-            ShowPreflightHostError(skippedResults.firstError);
+        if (skipped.raised)
+            ShowPreflightHostError(skipped.firstError);
         ShowPreflightResultsUnreadable();
     }
     return loaded;
 }
 
-void CPFMainDlg::LoadPageResults(HostDocument doc, int page) {
+void PreflightResultsReader::LoadPageResults(HostDocument doc, int page) {
     GuardedHostCall(
         [&] {
             // The page is given back on every way out, a raise included, before going on.
@@ -109,24 +98,25 @@ void CPFMainDlg::LoadPageResults(HostDocument doc, int page) {
                 if (HostCosGetTypeCode(results) == HostCosDict)
                     ParsePageResults(page, results);
                 else
-                    skippedResults.any = true; // a marker without a results dictionary
+                    skipped.any = true; // a marker without a results dictionary
             }
         },
         // The page's results read so far stay.
-        [&](int32_t code) { skippedResults.Note(code); });
+        [&](int32_t code) { skipped.Note(code); });
 }
 
-void CPFMainDlg::ParsePageResults(int page, HostCosObj results) {
+void PreflightResultsReader::ParsePageResults(int page, HostCosObj results) {
     const PreflightAtomSet& atoms = g_PreflightAtoms;
     HostCosObj name = HostCosGetDictValue(results, atoms.templateKey);
     if (HostCosGetTypeCode(name) == HostCosString) {
         uint32_t length = 0;
         const char* bytes = HostCosReadStringBytes(name, &length);
         CopyPreflightText(szTemplate, sizeof szTemplate, bytes, length);
+        bTemplateRead = true;
     }
     HostCosObj blending = HostCosGetDictValue(results, atoms.blendingColorSpace);
     if (HostCosGetTypeCode(blending) == HostCosInteger)
-        pRecorder->SetBlendingColorSpace(page, HostCosReadInteger(blending));
+        model.SetBlendingColorSpace(page, HostCosReadInteger(blending));
 
     for (const SeverityKey& s : SeverityKeys) {
         HostCosObj severityDict = DictionaryAt(results, atoms.*s.key);
@@ -142,11 +132,10 @@ void CPFMainDlg::ParsePageResults(int page, HostCosObj results) {
                 if (IsNull(value))
                     continue;
                 PreflightCheckRead read;
-                if (!ReadCheck(*pRecorder, skippedResults, page, nPageCount, category, check, s,
-                               value, read))
+                if (!ReadCheck(model, skipped, page, nPageCount, category, check, s, value, read))
                     continue; // this check alone is left out
-                pRecorder->AddResult(page, category, read.recordedCheck, s.severity, read.count,
-                                     read.text.c_str());
+                model.AddResult(page, category, read.recordedCheck, s.severity, read.count,
+                                read.text.c_str());
                 const int identity = PreflightIdentityIndex(category, read.recordedCheck);
                 if (identity >= 0 && !ruleCounted[identity]) {
                     ruleCounted[identity] = 1;
