@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 
+#include <string_view>
+
 namespace host {
 
 FaultInjector& faults() {
@@ -18,8 +20,14 @@ void FaultInjector::misanswerAt(const std::string& operation, int n) {
 }
 
 bool FaultInjector::enter(const char* operation) {
-    const int count = ++calls_[operation];
-    auto [first, last] = faults_.equal_range(operation);
+    const std::string_view name(operation);
+    auto counted = calls_.find(name);
+    if (counted == calls_.end())
+        counted = calls_.emplace(std::string(name), 0).first;
+    const int count = ++counted->second;
+    if (faults_.empty())
+        return false;
+    auto [first, last] = faults_.equal_range(name);
     for (auto it = first; it != last; ++it) {
         if (it->second.at != count)
             continue;

@@ -27,8 +27,9 @@ private:
         int at;
         int32_t code; // 0: misanswer
     };
-    std::map<std::string, int> calls_;
-    std::multimap<std::string, Fault> faults_;
+    // Looked up by the operation's name as it is, so that counting a call allocates nothing.
+    std::map<std::string, int, std::less<>> calls_;
+    std::multimap<std::string, Fault, std::less<>> faults_;
 };
 
 FaultInjector& faults();

@@ -10,9 +10,11 @@ namespace host {
 
 CosRef cosRef(HostCosObj obj) {
     CosRef ref;
-    ref.object = QPDFObjectHandle::newNull();
-    if (isNullHandle(obj))
+    // A null object is made only for the null handle: every other reading fills it in.
+    if (isNullHandle(obj)) {
+        ref.object = QPDFObjectHandle::newNull();
         return ref;
+    }
     Document& doc = documents().fromTag(obj.word1);
     ref.doc = &doc;
     ref.id = obj.word0;

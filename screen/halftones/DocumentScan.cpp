@@ -12,6 +12,7 @@
 #include "ScreenPageObjects.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -145,18 +146,21 @@ void ScanDocumentScreens(HostDocView view) {
     // Unmarked pages are never acquired. Every marked page is recorded, also one whose screens
     // cannot be read, so that the next save takes its marker away unless screens are on it.
     std::vector<int32_t>& screened = data->vecScreenedPages;
+    std::unordered_set<int32_t> recorded(screened.begin(), screened.end());
     auto record = [&](int32_t page) {
-        if (std::find(screened.begin(), screened.end(), page) == screened.end())
+        if (recorded.insert(page).second)
             screened.push_back(page);
     };
     std::vector<int32_t> marked;
-    const ScreenPageList pages(view);
     const int32_t pageCount = HostPDModelGetPageCount(doc);
-    for (int32_t index = 0; index < pageCount; ++index)
-        if (IsMarkedPage(pages.At(index))) {
-            ScanPage(view, doc, index);
+    int32_t index = 0;
+    ForEachScreenPage(view, [&](HostCosObj page) {
+        if (index < pageCount && IsMarkedPage(page))
             marked.push_back(index);
-        }
+        ++index;
+    });
+    for (int32_t page : marked)
+        ScanPage(view, doc, page);
     for (int32_t page : ScreenedPagesOf(*data->pObjectList))
         record(page);
     for (int32_t page : marked)

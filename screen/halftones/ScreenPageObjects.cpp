@@ -1,6 +1,6 @@
 #include "ScreenPageObjects.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace {
 
@@ -85,13 +85,24 @@ HostCosObj FindPageInKids(HostDocView view, HostCosObj node, int32_t* counter, i
     return SearchKids(view, node, counter, index, 1);
 }
 
-ScreenPageList::ScreenPageList(HostDocView view) : view_(view) {
+void ForEachScreenPage(HostDocView view, const std::function<void(HostCosObj page)>& visit) {
     const HostCosObj root = PagesRoot(view);
     if (HostCosGetTypeCode(root) != HostCosDict)
         return;
+    auto each = [&](HostCosObj page) {
+        visit(page);
+        return true;
+    };
+    WalkKids(root, 0, TreeNames{}, each);
+}
+
+ScreenPageList::ScreenPageList(HostDocView view, int32_t last) : view_(view) {
+    const HostCosObj root = PagesRoot(view);
+    if (last < 0 || HostCosGetTypeCode(root) != HostCosDict)
+        return;
     auto visit = [&](HostCosObj page) {
         pages_.push_back(page);
-        return true;
+        return pages_.size() <= static_cast<size_t>(last);
     };
     WalkKids(root, 0, TreeNames{}, visit);
 }
@@ -112,9 +123,10 @@ bool PageTreeIsReadable(HostDocument doc) {
 
 std::vector<int32_t> ScreenedPagesOf(const CObjectGroupList& list) {
     std::vector<int32_t> pages;
+    std::unordered_set<int32_t> seen;
     for (const ObjectGroupEntry& entry : list.GetEntries())
         for (const ObjectPath& path : entry.vecObjectPaths)
-            if (!path.empty() && std::find(pages.begin(), pages.end(), path[0]) == pages.end())
+            if (!path.empty() && seen.insert(path[0]).second)
                 pages.push_back(path[0]);
     return pages;
 }

@@ -9,6 +9,7 @@
 #include "ScreenRedraw.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 void OnScreenDocDidOpen(void* view, void* /*clientData*/) {
     CreateScreenDocData(static_cast<HostDocView>(view));
@@ -47,7 +48,14 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
         return;
 
     const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
-    const ScreenPageList pageList(view);
+    // Only the pages up to the last one marked before or now are looked up: with none, the page
+    // tree is not walked at all.
+    int32_t last = -1;
+    for (int32_t index : data->vecScreenedPages)
+        last = std::max(last, index);
+    for (int32_t index : pages)
+        last = std::max(last, index);
+    const ScreenPageList pageList(view, last);
     for (int32_t index : data->vecScreenedPages) {
         const HostCosObj page = pageList.At(index);
         if (HostCosGetTypeCode(page) == HostCosDict)
@@ -56,12 +64,13 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
     // The pages marked now are remembered too: their screens may go in this session, and the
     // next save must then take the marker away again.
     std::vector<int32_t>& known = data->vecScreenedPages;
+    std::unordered_set<int32_t> knownSet(known.begin(), known.end());
     for (int32_t index : pages) {
         const HostCosObj page = pageList.At(index);
         if (HostCosGetTypeCode(page) != HostCosDict)
             continue;
         HostCosPutDictValue(page, marker, HostCosMakeBoolean(cosDoc, HostCosDirect, 1));
-        if (std::find(known.begin(), known.end(), index) == known.end())
+        if (knownSet.insert(index).second)
             known.push_back(index);
     }
 }

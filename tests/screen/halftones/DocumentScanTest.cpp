@@ -216,4 +216,38 @@ TEST_F(DocumentScanTest, TheScanAndTheMarkersVisitThePageTreeInLinearTime) {
     EXPECT_LE(large.markers, 12 * small.markers);
 }
 
+// A save looks pages up only as far as the last page it marks or unmarks.
+TEST_F(DocumentScanTest, TheMarkersOfASaveWalkThePageTreeOnlyToTheLastPageTheyTouch) {
+    const HostDocView view = host::docViews().open(textPdf(100, "pages100.pdf")).handle();
+    ScreenDocData& data = dataOf(view);
+    const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
+    auto isMarked = [&](int page) {
+        const HostPage handle = HostPDModelAcquirePage(HostAcroViewDocViewGetDocument(view), page);
+        const bool marked = HostCosTestDictKeyAtom(HostPDModelGetPageDict(handle), marker);
+        HostPDModelReleasePage(handle);
+        return marked;
+    };
+    auto itemsReadBySave = [&] {
+        const int before = host::faults().calls("HostCosGetArrayItem");
+        MarkHalftonePages(HostAcroViewDocViewGetDocument(view), nullptr);
+        return host::faults().calls("HostCosGetArrayItem") - before;
+    };
+    ScanDocumentScreens(view);
+    data.bScanned = 1;
+    // Nothing marked before and nothing screened now: no page is looked up.
+    EXPECT_EQ(itemsReadBySave(), 0);
+
+    data.pObjectList->AddEntry(
+        Entry("Object1", {{4, 0}}, {Row("Default", "Round", "45.0", "175")}));
+    EXPECT_EQ(itemsReadBySave(), 5);
+    EXPECT_TRUE(isMarked(4));
+    EXPECT_FALSE(isMarked(5));
+
+    // Page 4's screens went: the next save takes its marker away, again walking no further.
+    data.pObjectList->RemoveEntry("Object1");
+    EXPECT_EQ(itemsReadBySave(), 5);
+    EXPECT_FALSE(isMarked(4));
+    host::docViews().close(host::docViews().get(view));
+}
+
 } // namespace
