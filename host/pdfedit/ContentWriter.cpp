@@ -65,6 +65,8 @@ private:
     // Inside the element's q: undoes the written context's matrix and sets the element's clip.
     void unplaced(Element& element);
     void container(Element& element);
+    // The element's children; what they open is closed after them, so that it nests.
+    void children(Element& element);
     // A painting element's own matrix (where its context is not reached) and its state.
     void ownMatrixAndState(Element& element, bool placed, const Matrix& own);
     // The element's resource named in the resources under category, painted by op.
@@ -176,12 +178,7 @@ void Writer::write(Element& element) {
         // The group's Q restores the context it began in, whatever was written inside.
         put("q");
         const ContextStep* at = at_;
-        const size_t floor = floor_;
-        floor_ = opened_.size();
-        if (element.children())
-            list(*element.children());
-        closeTo(floor_);
-        floor_ = floor;
+        children(element);
         at_ = at;
         put("Q");
         return;
@@ -254,13 +251,17 @@ void Writer::container(Element& element) {
     // content nest.
     reach(element.context.get());
     put(open);
+    children(element);
+    put("EMC");
+}
+
+void Writer::children(Element& element) {
     const size_t floor = floor_;
     floor_ = opened_.size();
     if (element.children())
         list(*element.children());
     closeTo(floor_);
     floor_ = floor;
-    put("EMC");
 }
 
 void Writer::markPoint(const MarkPoint& point) {
