@@ -357,10 +357,13 @@ void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t 
     offset += base_;
     offset_ = offset;
     if (object.isOperator()) {
-        execute(object.getOperatorValue());
+        const std::string name = object.getOperatorValue();
+        execute(name);
         operands_.clear();
         operandSpans_.clear();
-        if (inInline_)
+        // After ID the tokenizer reads image data up to EI, even when no BI came before: a
+        // reading started again there would read those bytes as operators.
+        if (inInline_ || name == "ID")
             return;
         resume_ = offset + length;
         // The last top-level element is complete once no marked content is open.

@@ -122,6 +122,9 @@ TEST_F(ContentLazyRead, APartlyReadTreeComesBackWithItsHandlesAndCommitsWhole) {
 TEST_F(ContentLazyRead, DamagedContentReadElementByElementWarnsAsContentReadWhole) {
     const char* const contents[] = {
         ") 0 0 1 1 re f frob\n",
+        // ID without BI: what follows is image data to the tokenizer, up to EI.
+        "BT/ BMC)EMC ID",
+        "BT /A BMC EMC ID 0 0 1 1 re f EI 1 1 1 1 re f ET\n",
         "0 0 1 1 re f ] 1 1 1 1 re f >> 2 2 1 1 re f (x) Tj\n",
         "/A BMC EMC /S <</MCID 0>> BDC /P /MC0 BDC /I BMC 0 0 1 1 re f EMC EMC EMC /OC /Fm0 Do Q "
         "/F*m2 Do /Sh1 sh q 0 0 1 1 re W n /Sh1 sh /OC1 BDC EMCcm frob ) ] >>x) Tj /S BMC (y) Tj "
