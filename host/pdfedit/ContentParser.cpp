@@ -301,6 +301,9 @@ private:
     size_t base_ = 0;
     size_t resume_ = 0;
     size_t wanted_ = 0;
+    // The tokenizer's warnings follow the operators' ones, as when the content is read in one
+    // go: those of a reading that stopped wait here for the end.
+    std::vector<std::string> tokenWarnings_;
     bool stopped_ = false;
     bool done_ = false;
 };
@@ -323,11 +326,14 @@ void ContentParser::run(size_t wanted) {
         warn(std::string("parsing stopped: ") + e.what());
     }
     for (const QPDFExc& w : scratch->getWarnings())
-        root_.warnings.push_back(input_.where + " content, offset " +
+        tokenWarnings_.push_back(input_.where + " content, offset " +
                                  std::to_string(base_ + w.getFilePosition()) + ": " +
                                  w.getMessageDetail());
-    if (!stopped_)
-        finish();
+    if (stopped_)
+        return;
+    root_.warnings.insert(root_.warnings.end(), tokenWarnings_.begin(), tokenWarnings_.end());
+    tokenWarnings_.clear();
+    finish();
 }
 
 void ContentParser::finish() {
@@ -351,10 +357,13 @@ void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t 
     offset += base_;
     offset_ = offset;
     if (object.isOperator()) {
-        execute(object.getOperatorValue());
+        const std::string name = object.getOperatorValue();
+        execute(name);
         operands_.clear();
         operandSpans_.clear();
-        if (inInline_)
+        // After ID the tokenizer reads image data up to EI, even when no BI came before: a
+        // reading started again there would read those bytes as operators.
+        if (inInline_ || name == "ID")
             return;
         resume_ = offset + length;
         // The last top-level element is complete once no marked content is open.

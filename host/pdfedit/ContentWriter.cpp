@@ -19,7 +19,12 @@ std::string num(double v) {
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
     if (error != std::errc())
         return "0";
-    return std::string(buffer, end);
+    std::string text(buffer, end);
+    // Digits alone past a 64-bit integer's range stop a reader as an overflowing integer; with a
+    // point they read as the real they are.
+    if (std::fabs(v) >= 9.2e18 && text.find('.') == std::string::npos)
+        text += ".0";
+    return text;
 }
 
 std::string nameToken(const std::string& name) {

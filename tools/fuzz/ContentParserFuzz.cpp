@@ -36,6 +36,22 @@ const char* const malformed[] = {
     "EMC without",      "without EMC", "parsing stopped",    "inline image",
 };
 
+// The warning without the names it quotes (`/Name` up to a space or `;`): a resource named
+// "/Funexpected1" is no sign of malformed content.
+std::string withoutNames(const std::string& warning) {
+    std::string text;
+    for (size_t i = 0; i < warning.size(); ++i) {
+        if (warning[i] == '/' && (i == 0 || warning[i - 1] == ' ')) {
+            while (i < warning.size() && warning[i] != ' ' && warning[i] != ';')
+                ++i;
+            if (i == warning.size())
+                break;
+        }
+        text += warning[i];
+    }
+    return text;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -76,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host::parseContent(store.objects(), input, second);
     for (const std::string& warning : second.warnings) {
         for (const char* sign : malformed) {
-            if (warning.find(sign) != std::string::npos) {
+            if (withoutNames(warning).find(sign) != std::string::npos) {
                 std::fprintf(stderr, "regenerated content is malformed: %s\n%s\n", warning.c_str(),
                              written.bytes.c_str());
                 std::abort();

@@ -106,4 +106,16 @@ TEST_F(ContentBadInput, WrittenContentReadsBackWithoutTheStrayTokensItWasReadWit
     EXPECT_EQ(host::contentOf(read).warnings, std::vector<std::string>{});
 }
 
+// An operand past a 64-bit integer's range is written so that it reads back as a number.
+TEST_F(ContentBadInput, AHugeOperandIsWrittenSoThatItReadsBack) {
+    host::Document& doc = openContent({{"huge",
+                                        {"0.1 4" + std::string(120, '4') + ".2 0.3 0.4 k -9" +
+                                         std::string(30, '8') + ".5 0 0 1 re f"}}});
+    ASSERT_EQ(types(acquire(doc, 0)), (std::vector<int32_t>{2}));
+    host::Document& reopened = host::documents().open(commitAllAndSave(doc, "huge.pdf"));
+    HostContent read = acquire(reopened, 0);
+    EXPECT_EQ(types(read), (std::vector<int32_t>{2}));
+    EXPECT_EQ(host::contentOf(read).warnings, std::vector<std::string>{});
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // the start of the content, and a list read in part answers exactly as one read whole.
 #include "ContentTestSupport.h"
 
+#include "pdfedit/ContentParser.h"
 #include "pdfedit/ContentStore.h"
 #include "pdmodel/Pages.h"
 
@@ -113,6 +114,44 @@ TEST_F(ContentLazyRead, APartlyReadTreeComesBackWithItsHandlesAndCommitsWhole) {
     HostPDModelReleasePage(page);
     host::Document& saved = host::documents().open(saveCopy(doc, "committed.pdf"));
     EXPECT_EQ(HostPDFEditReadGetElementCount(acquire(saved, 0)), 301);
+}
+
+// Damaged content read element by element, the tokenizer started again after each element,
+// gives the elements and the warnings, in their order, of the content read in one go: a stray
+// token's warning read before the stop still follows the operators' warnings read after it.
+TEST_F(ContentLazyRead, DamagedContentReadElementByElementWarnsAsContentReadWhole) {
+    const char* const contents[] = {
+        ") 0 0 1 1 re f frob\n",
+        // ID without BI: what follows is image data to the tokenizer, up to EI.
+        "BT/ BMC)EMC ID",
+        "BT /A BMC EMC ID 0 0 1 1 re f EI 1 1 1 1 re f ET\n",
+        "0 0 1 1 re f ] 1 1 1 1 re f >> 2 2 1 1 re f (x) Tj\n",
+        "/A BMC EMC /S <</MCID 0>> BDC /P /MC0 BDC /I BMC 0 0 1 1 re f EMC EMC EMC /OC /Fm0 Do Q "
+        "/F*m2 Do /Sh1 sh q 0 0 1 1 re W n /Sh1 sh /OC1 BDC EMCcm frob ) ] >>x) Tj /S BMC (y) Tj "
+        "EMC (z) Tj ET\n",
+    };
+    host::Document& doc = openContent();
+    host::ContentObjects& objects = host::contentStore(doc).objects();
+    QPDFObjectHandle page = doc.qpdf().getAllPages().at(0);
+    QPDFObjectHandle resources = page.getKey("/Resources");
+    for (const char* bytes : contents) {
+        SCOPED_TRACE(bytes);
+        host::ContentParseInput input{bytes, "page 1", host::Box{0, 0, 612, 792, false}};
+        host::Content whole(doc);
+        whole.resources = resources;
+        host::parseContent(objects, input, whole);
+        host::Content stepwise(doc);
+        stepwise.resources = resources;
+        {
+            host::ContentReader reader(objects, input, stepwise);
+            for (size_t count = 1; !reader.done(); ++count)
+                reader.readTo(count);
+        }
+        EXPECT_EQ(stepwise.warnings, whole.warnings);
+        ASSERT_EQ(stepwise.elements.size(), whole.elements.size());
+        for (size_t i = 0; i < whole.elements.size(); ++i)
+            EXPECT_EQ(stepwise.elements[i]->type, whole.elements[i]->type) << i;
+    }
 }
 
 } // namespace
