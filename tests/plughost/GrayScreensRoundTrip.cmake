@@ -3,9 +3,8 @@
 # reads the saved files' objects with qpdf: the screened file carries a halftone and a page
 # marker, the file saved after the manager deleted the screens carries neither.
 include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
-set(root $ENV{HALVORN_WIN32_ROOT})
-file(REMOVE_RECURSE ${root})
-file(MAKE_DIRECTORY ${root}/run ${root}/C/Pelmora/temp)
+fresh_script_root(root)
+file(MAKE_DIRECTORY ${root}/C/Pelmora/temp)
 
 string(HEX "HKEY_LOCAL_MACHINE\\Software\\Halvorn\\Pelmora" key)
 string(HEX "Directory" name)

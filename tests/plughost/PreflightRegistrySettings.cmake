@@ -3,9 +3,7 @@
 # Language 1, HILTLW 2 and HILTLT 0. Runs plughost in a fresh Win32 root (HALVORN_WIN32_ROOT),
 # with the preflight sample and the script copied next to each other there.
 include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
-set(root $ENV{HALVORN_WIN32_ROOT})
-file(REMOVE_RECURSE ${root})
-file(MAKE_DIRECTORY ${root}/run)
+fresh_script_root(root)
 
 function(hex text out)
     string(HEX "${text}" value)
@@ -16,10 +14,7 @@ hex("HILTLW" width)
 hex("3" three)
 file(WRITE ${root}/registry.dat "K ${key}\nV ${width} 1 ${three}00\n")
 
-execute_process(COMMAND ${MAKEFIXTURE} preflight ${root}/run/pf.pdf RESULT_VARIABLE made)
-if(NOT made EQUAL 0)
-    message(FATAL_ERROR "makefixture failed: ${made}")
-endif()
+make_fixture(${MAKEFIXTURE} preflight ${root}/run/pf.pdf)
 run_script_in_root(${PLUGHOST} ${SCRIPT} ${root} out)
 string(REGEX MATCHALL "outline [^\n]*" outlines "${out}")
 if(NOT outlines OR NOT outlines MATCHES "^outline [0-9,]+ [0-9,]+ width 2$")

@@ -12,3 +12,20 @@ function(run_script_in_root plughost script root out)
     endif()
     set(${out} "${printed}" PARENT_SCOPE)
 endfunction()
+
+# Empties the entry's Win32 root (HALVORN_WIN32_ROOT) and makes its run folder; the root's path
+# goes into the variable named by OUT.
+function(fresh_script_root out)
+    set(root $ENV{HALVORN_WIN32_ROOT})
+    file(REMOVE_RECURSE ${root})
+    file(MAKE_DIRECTORY ${root}/run)
+    set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# Writes the fixture KIND into PATH with makefixture, failing the test when it cannot.
+function(make_fixture makefixture kind path)
+    execute_process(COMMAND ${makefixture} ${kind} ${path} RESULT_VARIABLE made)
+    if(NOT made EQUAL 0)
+        message(FATAL_ERROR "makefixture failed: ${made}")
+    endif()
+endfunction()
