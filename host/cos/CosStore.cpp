@@ -4,13 +4,23 @@
 
 namespace host {
 
+namespace {
+
+uint64_t indirectKey(const QPDFObjGen& og) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(og.getObj())) << 32 |
+           static_cast<uint32_t>(og.getGen());
+}
+
+uint64_t directKey(const QPDFObjectHandle& object) {
+    return reinterpret_cast<uintptr_t>(object.getObjectPtr());
+}
+
+} // namespace
+
 uint32_t CosStore::find(QPDFObjectHandle& object) const {
-    if (object.isIndirect()) {
-        auto found = indirect_.find(object.getObjGen());
-        return found == indirect_.end() ? 0 : found->second;
-    }
-    auto found = direct_.find(object.getObjectPtr());
-    return found == direct_.end() ? 0 : found->second;
+    if (object.isIndirect())
+        return indirect_.find(indirectKey(object.getObjGen()));
+    return direct_.find(directKey(object));
 }
 
 HostCosObj CosStore::handleOf(QPDFObjectHandle object) {
@@ -18,12 +28,12 @@ HostCosObj CosStore::handleOf(QPDFObjectHandle object) {
         return HostCosObj{0, 0};
     if (uint32_t id = find(object))
         return HostCosObj{id, tag_};
-    entries_.push_back(Entry{object, false, {}});
+    entries_.push_back(Entry{object, false});
     const auto id = static_cast<uint32_t>(entries_.size());
     if (object.isIndirect())
-        indirect_[object.getObjGen()] = id;
+        indirect_.insert(indirectKey(object.getObjGen()), id);
     else
-        direct_[object.getObjectPtr()] = id;
+        direct_.insert(directKey(object), id);
     return HostCosObj{id, tag_};
 }
 
@@ -47,13 +57,13 @@ void CosStore::markFreed(uint32_t id) {
     // The key stays taken by the dead entry (a new object never reuses a freed id); the entry
     // keeps its qpdf object, so its address is not handed to another object either.
     entry.freed = true;
-    entry.stringBytes.clear();
+    stringBytes_.erase(id);
 }
 
 const std::string& CosStore::keepString(uint32_t id, std::string bytes) {
-    Entry& entry = entries_.at(id - 1);
-    entry.stringBytes = std::move(bytes);
-    return entry.stringBytes;
+    std::string& kept = stringBytes_[id];
+    kept = std::move(bytes);
+    return kept;
 }
 
 HostCosObj CosStore::keyName(const std::string& key) {

@@ -5,6 +5,7 @@
 // its address, stay alive while the entry exists).
 #pragma once
 
+#include "cos/IdIndex.h"
 #include "host/HostTypes.h"
 
 #include <qpdf/QPDFObjGen.hh>
@@ -42,25 +43,20 @@ public:
     size_t size() const { return entries_.size(); }
 
 private:
+    // Small, so that the entries of a long document's objects take few cache lines.
     struct Entry {
         QPDFObjectHandle object;
         bool freed = false;
-        std::string stringBytes;
     };
 
     uint32_t tag_;
     std::vector<Entry> entries_; // entries_[id - 1]
-    struct ObjGenHash {
-        size_t operator()(const QPDFObjGen& og) const {
-            return std::hash<uint64_t>()(static_cast<uint64_t>(og.getObj()) << 16 ^
-                                         static_cast<uint64_t>(og.getGen()));
-        }
-    };
     // Looked up for every value read: a hash keeps that as quick in a long document as in a
-    // short one.
-    std::unordered_map<QPDFObjGen, uint32_t, ObjGenHash> indirect_;
-    std::unordered_map<const void*, uint32_t> direct_;
+    // short one. Indirect objects by object and generation number, direct ones by address.
+    IdIndex indirect_;
+    IdIndex direct_;
     std::map<std::string, HostCosObj> keyNames_;
+    std::unordered_map<uint32_t, std::string> stringBytes_; // by id
 };
 
 } // namespace host

@@ -13,15 +13,22 @@ Page& Pages::at(int index) {
     const auto& all = doc_.qpdf().getAllPages();
     if (index < 0 || static_cast<size_t>(index) >= all.size())
         raise(IndexOutOfRange);
-    QPDFObjectHandle dict = all[static_cast<size_t>(index)];
-    auto& slot = pages_[dict.getObjGen()];
-    if (!slot) {
-        slot = std::make_unique<Page>(doc_, dict);
-        byHandle_[slot.get()] = slot.get();
-        documents().addHandle(slot.get(), doc_);
+    const auto at = static_cast<size_t>(index);
+    QPDFObjectHandle dict = all[at];
+    if (byIndex_.size() != all.size())
+        byIndex_.assign(all.size(), nullptr);
+    Page* page = byIndex_[at];
+    if (page == nullptr || page->dict_.getObjGen() != dict.getObjGen()) {
+        auto& slot = pages_[dict.getObjGen()];
+        if (!slot) {
+            slot = std::make_unique<Page>(doc_, dict);
+            byHandle_.emplace(slot.get(), slot.get());
+            documents().addHandle(slot.get(), doc_);
+        }
+        page = byIndex_[at] = slot.get();
     }
-    slot->lastIndex_ = index;
-    return *slot;
+    page->lastIndex_ = index;
+    return *page;
 }
 
 Page& Pages::acquire(int index) {

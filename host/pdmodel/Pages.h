@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -60,7 +61,10 @@ public:
 private:
     Document& doc_;
     std::map<QPDFObjGen, std::unique_ptr<Page>> pages_;
-    std::map<const void*, Page*> byHandle_;
+    // The Page last found at each index of the page list: asked again by its index, a page is
+    // found without a search while the list still holds it there.
+    std::vector<Page*> byIndex_;
+    std::unordered_map<const void*, Page*> byHandle_;
 };
 
 // The page behind a HostPage of any open document (raises for a bad or stale handle).
