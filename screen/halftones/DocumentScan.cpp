@@ -66,10 +66,9 @@ void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner
     }
 }
 
-bool IsMarkedPage(HostCosObj page) {
+bool IsMarkedPage(HostCosObj page, HostAtom marker) {
     if (HostCosGetTypeCode(page) != HostCosDict)
         return false;
-    const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
     if (!HostCosTestDictKeyAtom(page, marker))
         return false;
     const HostCosObj value = HostCosGetDictValue(page, marker);
@@ -152,15 +151,14 @@ void ScanDocumentScreens(HostDocView view) {
             screened.push_back(page);
     };
     std::vector<int32_t> marked;
-    const int32_t pageCount = HostPDModelGetPageCount(doc);
-    int32_t index = 0;
-    ForEachScreenPage(view, [&](HostCosObj page) {
-        if (index < pageCount && IsMarkedPage(page))
-            marked.push_back(index);
-        ++index;
-    });
-    for (int32_t page : marked)
-        ScanPage(view, doc, page);
+    const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
+    // Each marked page is scanned as soon as it is found, while its dictionary is still at hand.
+    for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index) {
+        if (!IsMarkedPage(PageDictAt(doc, index), marker))
+            continue;
+        ScanPage(view, doc, index);
+        marked.push_back(index);
+    }
     for (int32_t page : ScreenedPagesOf(*data->pObjectList))
         record(page);
     for (int32_t page : marked)

@@ -85,32 +85,13 @@ HostCosObj FindPageInKids(HostDocView view, HostCosObj node, int32_t* counter, i
     return SearchKids(view, node, counter, index, 1);
 }
 
-void ForEachScreenPage(HostDocView view, const std::function<void(HostCosObj page)>& visit) {
-    const HostCosObj root = PagesRoot(view);
-    if (HostCosGetTypeCode(root) != HostCosDict)
-        return;
-    auto each = [&](HostCosObj page) {
-        visit(page);
-        return true;
-    };
-    WalkKids(root, 0, TreeNames{}, each);
-}
-
-ScreenPageList::ScreenPageList(HostDocView view, int32_t last) : view_(view) {
-    const HostCosObj root = PagesRoot(view);
-    if (last < 0 || HostCosGetTypeCode(root) != HostCosDict)
-        return;
-    auto visit = [&](HostCosObj page) {
-        pages_.push_back(page);
-        return pages_.size() <= static_cast<size_t>(last);
-    };
-    WalkKids(root, 0, TreeNames{}, visit);
-}
-
-HostCosObj ScreenPageList::At(int32_t index) const {
-    if (index < 0 || static_cast<size_t>(index) >= pages_.size())
-        return NoPage(view_);
-    return pages_[static_cast<size_t>(index)];
+HostCosObj PageDictAt(HostDocument doc, int32_t index) {
+    if (index < 0 || index >= HostPDModelGetPageCount(doc))
+        return HostCosMakeBoolean(HostPDModelGetCosDocument(doc), HostCosDirect, 0);
+    const HostPage page = HostPDModelAcquirePage(doc, index);
+    const HostCosObj dictionary = HostPDModelGetPageDict(page);
+    HostPDModelReleasePage(page);
+    return dictionary;
 }
 
 bool PageTreeIsReadable(HostDocument doc) {

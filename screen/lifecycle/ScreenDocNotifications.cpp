@@ -8,7 +8,6 @@
 #include "ScreenPageObjects.h"
 #include "ScreenRedraw.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 void OnScreenDocDidOpen(void* view, void* /*clientData*/) {
@@ -48,16 +47,9 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
         return;
 
     const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
-    // Only the pages up to the last one marked before or now are looked up: with none, the page
-    // tree is not walked at all.
-    int32_t last = -1;
-    for (int32_t index : data->vecScreenedPages)
-        last = std::max(last, index);
-    for (int32_t index : pages)
-        last = std::max(last, index);
-    const ScreenPageList pageList(view, last);
+    // Only the pages marked before or now are looked up, each in the host's page list.
     for (int32_t index : data->vecScreenedPages) {
-        const HostCosObj page = pageList.At(index);
+        const HostCosObj page = PageDictAt(doc, index);
         if (HostCosGetTypeCode(page) == HostCosDict)
             HostCosRemoveDictKey(page, marker);
     }
@@ -66,7 +58,7 @@ void MarkHalftonePages(void* document, void* /*clientData*/) {
     std::vector<int32_t>& known = data->vecScreenedPages;
     std::unordered_set<int32_t> knownSet(known.begin(), known.end());
     for (int32_t index : pages) {
-        const HostCosObj page = pageList.At(index);
+        const HostCosObj page = PageDictAt(doc, index);
         if (HostCosGetTypeCode(page) != HostCosDict)
             continue;
         HostCosPutDictValue(page, marker, HostCosMakeBoolean(cosDoc, HostCosDirect, 1));

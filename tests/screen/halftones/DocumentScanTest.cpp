@@ -10,8 +10,14 @@
 #include "ScreenPageObjects.h"
 
 #include "core/FaultInjection.h"
+#include "document/Document.h"
 #include "pdfedit/ContentStore.h"
 #include "pdmodel/Pages.h"
+#include "view/DocViews.h"
+
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include <map>
 
 namespace {
 
@@ -175,49 +181,56 @@ TEST_F(DocumentScanTest, OnlyPagesMarkedTrueAreScannedAndThePicksAndHiFiNamesAre
     }
 }
 
-// The scan and the page markers of a save look each page up once: ten times the pages cost
-// about ten times the page-tree visits, not a hundred.
-TEST_F(DocumentScanTest, TheScanAndTheMarkersVisitThePageTreeInLinearTime) {
-    struct Visits {
-        int scan;
-        int markers;
+// The scan and the page markers of a save find pages in the host's page list, never walking the
+// page tree: the scan looks each page up once (and a marked page again for its elements), a save
+// only the pages it marks or unmarks; ten times the pages cost ten times the look-ups, not a
+// hundred.
+TEST_F(DocumentScanTest, TheScanAndTheMarkersLookEachPageUpOnce) {
+    struct Calls {
+        int pages;
+        int treeItems;
     };
-    auto visits = [&](int pages) {
+    auto calls = [] {
+        return Calls{host::faults().calls("HostPDModelAcquirePage"),
+                     host::faults().calls("HostCosGetArrayItem")};
+    };
+    auto since = [&](const Calls& before) {
+        const Calls now = calls();
+        return Calls{now.pages - before.pages, now.treeItems - before.treeItems};
+    };
+    std::map<int, Calls> scans;
+    for (const int pages : {100, 1000}) {
         const HostDocView view =
             host::docViews()
                 .open(textPdf(pages, ("pages" + std::to_string(pages) + ".pdf").c_str()))
                 .handle();
-        // Every tenth page is marked and screened.
+        // Every tenth page is marked; the objects are on the pages after them.
         ScreenDocData& data = dataOf(view);
         for (int page = 0; page < pages; page += 10)
             mark(view, page, HostCosMakeBoolean(storeOf(view), 0, 1));
-        auto treeVisits = [] {
-            return host::faults().calls("HostCosGetArrayItem") +
-                   host::faults().calls("HostCosGetDictValue");
-        };
-        const int before = treeVisits();
+        Calls before = calls();
         ScanDocumentScreens(view);
-        const int scanned = treeVisits();
+        const Calls scan = scans[pages] = since(before);
+        EXPECT_GT(scan.pages, pages) << pages;
+        EXPECT_EQ(scan.treeItems, 0) << pages;
+
         data.bScanned = 1;
-        for (int page = 0; page < pages; page += 10)
+        for (int page = 1; page < pages; page += 10)
             data.pObjectList->AddEntry(Entry(("Object" + std::to_string(page)).c_str(), {{page, 0}},
                                              {Row("Default", "Round", "45.0", "175")}));
+        before = calls();
         MarkHalftonePages(HostAcroViewDocViewGetDocument(view), nullptr);
-        const int marked = treeVisits();
-        EXPECT_EQ(data.vecScreenedPages.size(), static_cast<size_t>(pages / 10));
+        const Calls save = since(before);
+        EXPECT_EQ(save.pages, 2 * (pages / 10)) << pages;
+        EXPECT_EQ(save.treeItems, 0) << pages;
+        EXPECT_EQ(data.vecScreenedPages.size(), static_cast<size_t>(2 * (pages / 10))) << pages;
         host::docViews().close(host::docViews().get(view));
-        return Visits{scanned - before, marked - scanned};
-    };
-    const Visits small = visits(100);
-    const Visits large = visits(1000);
-    EXPECT_GT(small.scan, 100);
-    EXPECT_LE(large.scan, 12 * small.scan);
-    EXPECT_GT(small.markers, 100);
-    EXPECT_LE(large.markers, 12 * small.markers);
+    }
+    EXPECT_EQ(scans[1000].pages, 10 * scans[100].pages);
 }
 
-// A save looks pages up only as far as the last page it marks or unmarks.
-TEST_F(DocumentScanTest, TheMarkersOfASaveWalkThePageTreeOnlyToTheLastPageTheyTouch) {
+// A save looks up only the pages it marks or unmarks: none when there are none.
+TEST_F(DocumentScanTest, TheMarkersOfASaveLookUpOnlyThePagesTheyTouch) {
     const HostDocView view = host::docViews().open(textPdf(100, "pages100.pdf")).handle();
     ScreenDocData& data = dataOf(view);
     const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
@@ -227,27 +240,56 @@ TEST_F(DocumentScanTest, TheMarkersOfASaveWalkThePageTreeOnlyToTheLastPageTheyTo
         HostPDModelReleasePage(handle);
         return marked;
     };
-    auto itemsReadBySave = [&] {
-        const int before = host::faults().calls("HostCosGetArrayItem");
+    auto pagesReadBySave = [&] {
+        const int before = host::faults().calls("HostPDModelAcquirePage");
         MarkHalftonePages(HostAcroViewDocViewGetDocument(view), nullptr);
-        return host::faults().calls("HostCosGetArrayItem") - before;
+        return host::faults().calls("HostPDModelAcquirePage") - before;
     };
     ScanDocumentScreens(view);
     data.bScanned = 1;
-    // Nothing marked before and nothing screened now: no page is looked up.
-    EXPECT_EQ(itemsReadBySave(), 0);
+    EXPECT_EQ(pagesReadBySave(), 0);
 
     data.pObjectList->AddEntry(
         Entry("Object1", {{4, 0}}, {Row("Default", "Round", "45.0", "175")}));
-    EXPECT_EQ(itemsReadBySave(), 5);
+    EXPECT_EQ(pagesReadBySave(), 1);
     EXPECT_TRUE(isMarked(4));
     EXPECT_FALSE(isMarked(5));
 
-    // Page 4's screens went: the next save takes its marker away, again walking no further.
+    // Page 4's screens went: the next save takes its marker away.
     data.pObjectList->RemoveEntry("Object1");
-    EXPECT_EQ(itemsReadBySave(), 5);
+    EXPECT_EQ(pagesReadBySave(), 1);
     EXPECT_FALSE(isMarked(4));
     host::docViews().close(host::docViews().get(view));
+}
+
+// A page taken out after the scan: the marker goes on the page that holds the index now.
+TEST_F(DocumentScanTest, AfterAPageIsTakenOutTheMarkersGoOnThePagesOfTheIndexesNow) {
+    host::DocView& docView = host::docViews().open(textPdf(3, "pages3.pdf"));
+    const HostDocView view = docView.handle();
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view);
+    ScreenDocData& data = dataOf(view);
+    ScanDocumentScreens(view);
+    data.bScanned = 1;
+    auto pageDict = [&](int index) {
+        const HostPage page = HostPDModelAcquirePage(doc, index);
+        const HostCosObj dictionary = HostPDModelGetPageDict(page);
+        HostPDModelReleasePage(page);
+        return dictionary;
+    };
+    const HostCosObj second = pageDict(1);
+    const HostCosObj third = pageDict(2);
+    QPDFPageDocumentHelper pages(docView.document().qpdf());
+    pages.removePage(pages.getAllPages()[0]);
+    ASSERT_EQ(HostPDModelGetPageCount(doc), 2);
+    ASSERT_EQ(pageDict(1), third);
+
+    data.pObjectList->AddEntry(
+        Entry("Object1", {{1, 0}}, {Row("Default", "Round", "45.0", "175")}));
+    MarkHalftonePages(doc, nullptr);
+    const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
+    EXPECT_TRUE(HostCosTestDictKeyAtom(third, marker));
+    EXPECT_FALSE(HostCosTestDictKeyAtom(second, marker));
+    host::docViews().close(docView);
 }
 
 } // namespace

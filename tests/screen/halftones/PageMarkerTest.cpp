@@ -76,13 +76,13 @@ TEST_F(PageMarkerTest, PagesAreFoundDepthFirstThroughIntermediateNodes) {
     const std::string path = (root_->folder() / "nested.pdf").string();
     WriteNestedPages(path);
     const HostDocView view = host::docViews().open(path).handle();
-    const ScreenPageList list(view);
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view);
     for (int index = 0; index < 4; ++index) {
         EXPECT_EQ(FindPageObject(view, index), pageDict(view, index)) << index;
-        EXPECT_EQ(list.At(index), pageDict(view, index)) << index;
+        EXPECT_EQ(PageDictAt(doc, index), pageDict(view, index)) << index;
     }
     for (int index : {4, -1}) {
-        for (const HostCosObj none : {FindPageObject(view, index), list.At(index)}) {
+        for (const HostCosObj none : {FindPageObject(view, index), PageDictAt(doc, index)}) {
             EXPECT_EQ(HostCosGetTypeCode(none), HostCosBoolean);
             EXPECT_FALSE(HostCosReadBoolean(none));
         }
