@@ -18,9 +18,9 @@ uint64_t directKey(const QPDFObjectHandle& object) {
 } // namespace
 
 uint32_t CosStore::find(QPDFObjectHandle& object) const {
-    if (object.isIndirect())
-        return indirect_.find(indirectKey(object.getObjGen()));
-    return direct_.find(directKey(object));
+    const uint32_t* id = object.isIndirect() ? indirect_.find(indirectKey(object.getObjGen()))
+                                             : direct_.find(directKey(object));
+    return id == nullptr ? 0 : *id;
 }
 
 HostCosObj CosStore::handleOf(QPDFObjectHandle object) {
@@ -31,9 +31,9 @@ HostCosObj CosStore::handleOf(QPDFObjectHandle object) {
     entries_.push_back(Entry{object, false});
     const auto id = static_cast<uint32_t>(entries_.size());
     if (object.isIndirect())
-        indirect_.insert(indirectKey(object.getObjGen()), id);
+        indirect_.assign(indirectKey(object.getObjGen()), id);
     else
-        direct_.insert(directKey(object), id);
+        direct_.assign(directKey(object), id);
     return HostCosObj{id, tag_};
 }
 

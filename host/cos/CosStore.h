@@ -5,7 +5,7 @@
 // its address, stay alive while the entry exists).
 #pragma once
 
-#include "cos/IdIndex.h"
+#include "core/FlatMap.h"
 #include "host/HostTypes.h"
 
 #include <qpdf/QPDFObjGen.hh>
@@ -53,8 +53,8 @@ private:
     std::vector<Entry> entries_; // entries_[id - 1]
     // Looked up for every value read: a hash keeps that as quick in a long document as in a
     // short one. Indirect objects by object and generation number, direct ones by address.
-    IdIndex indirect_;
-    IdIndex direct_;
+    FlatMap<uint32_t> indirect_;
+    FlatMap<uint32_t> direct_;
     std::map<std::string, HostCosObj> keyNames_;
     std::unordered_map<uint32_t, std::string> stringBytes_; // by id
 };

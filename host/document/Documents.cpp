@@ -23,7 +23,7 @@ Document& Documents::open(const std::string& path) {
     const uint32_t tag = nextTag_++;
     Document* doc = documents_.make(tag, path, std::move(opened.qpdf), std::move(opened.warnings));
     byTag_[tag] = doc;
-    addHandle(doc->cosHandle(), *doc);
+    addHandle(doc->cosHandle(), *doc, DocHandleKind::CosDocument);
     return *doc;
 }
 
@@ -99,15 +99,24 @@ bool Documents::isOpenTag(uint32_t tag) const {
     return found != byTag_.end() && documents_.alive(found->second);
 }
 
-void Documents::addHandle(const void* handle, Document& owner) {
-    owners_[handle] = &owner;
+void Documents::addHandle(const void* handle, Document& owner, DocHandleKind kind) {
+    owners_.assign(reinterpret_cast<uintptr_t>(handle), HandleOwner{&owner, kind});
 }
 
 Document& Documents::ownerOf(const void* handle) const {
-    auto found = owners_.find(handle);
-    if (handle == nullptr || found == owners_.end())
+    const HandleOwner* found =
+        handle == nullptr ? nullptr : owners_.find(reinterpret_cast<uintptr_t>(handle));
+    if (found == nullptr)
         raise(BadParameter);
-    return *documents_.get(found->second);
+    return *documents_.get(found->doc);
+}
+
+Document& Documents::ownerOf(const void* handle, DocHandleKind kind) const {
+    const HandleOwner* found =
+        handle == nullptr ? nullptr : owners_.find(reinterpret_cast<uintptr_t>(handle));
+    if (found == nullptr || found->kind != kind)
+        raise(BadParameter);
+    return *documents_.get(found->doc);
 }
 
 void Documents::reset() {

@@ -3,6 +3,7 @@
 // gave for it (document, Cos document, Cos object tag, page, layer).
 #pragma once
 
+#include "core/FlatMap.h"
 #include "core/ObjectStore.h"
 #include "document/Document.h"
 
@@ -17,6 +18,9 @@ namespace host {
 struct DocumentError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// What a handle of a document stands for.
+enum class DocHandleKind : uint8_t { CosDocument, Page, Layer, LayerContext, LayerMembership };
 
 // Notification numbers sent before a save.
 constexpr uint32_t WillSaveOwnFile = 32;
@@ -42,16 +46,24 @@ public:
     Document& fromCos(HostCosDocument doc) const;
     Document& fromTag(uint32_t tag) const;
     bool isOpenTag(uint32_t tag) const;
-    // Sub-handles (pages, layers, layer contexts, memberships) name their document here.
-    void addHandle(const void* handle, Document& owner);
+    // Sub-handles (pages, layers, layer contexts, memberships) name their document here, with
+    // their kind, so that a handle of one kind is never taken for another.
+    void addHandle(const void* handle, Document& owner, DocHandleKind kind);
     Document& ownerOf(const void* handle) const;
+    // As above; "Bad parameter." as well for a handle of another kind.
+    Document& ownerOf(const void* handle, DocHandleKind kind) const;
 
     void reset();
 
 private:
     ObjectStore<Document> documents_;
     std::unordered_map<uint32_t, Document*> byTag_;
-    std::unordered_map<const void*, Document*> owners_;
+    struct HandleOwner {
+        Document* doc = nullptr;
+        DocHandleKind kind = DocHandleKind::CosDocument;
+    };
+    // Asked at nearly every call on a page: a flat map keeps that one cache line.
+    FlatMap<HandleOwner> owners_;
     uint32_t nextTag_ = 1;
 };
 

@@ -102,7 +102,7 @@ const std::vector<Layer*>& Layers::all() {
         auto& slot = layers_[group.getObjGen()];
         if (!slot) {
             slot = std::make_unique<Layer>(doc_, group);
-            documents().addHandle(slot.get(), doc_);
+            documents().addHandle(slot.get(), doc_, DocHandleKind::Layer);
         }
         if (std::find(order_.begin(), order_.end(), slot.get()) == order_.end())
             order_.push_back(slot.get());
@@ -140,7 +140,7 @@ LayerContext& Layers::context() {
     if (!context_) {
         context_ = std::make_unique<LayerContext>(doc_);
         readDefaultConfiguration(*context_);
-        documents().addHandle(context_.get(), doc_);
+        documents().addHandle(context_.get(), doc_, DocHandleKind::LayerContext);
     }
     return *context_;
 }
@@ -152,7 +152,7 @@ LayerMembership& Layers::membership(QPDFObjectHandle object) {
         memberships_.push_back(std::make_unique<LayerMembership>(object));
         *slot = memberships_.back().get();
         membershipByHandle_[*slot] = *slot;
-        documents().addHandle(*slot, doc_);
+        documents().addHandle(*slot, doc_, DocHandleKind::LayerMembership);
     }
     return **slot;
 }

@@ -22,8 +22,7 @@ Page& Pages::at(int index) {
         auto& slot = pages_[dict.getObjGen()];
         if (!slot) {
             slot = std::make_unique<Page>(doc_, dict);
-            byHandle_.emplace(slot.get(), slot.get());
-            documents().addHandle(slot.get(), doc_);
+            documents().addHandle(slot.get(), doc_, DocHandleKind::Page);
         }
         page = byIndex_[at] = slot.get();
     }
@@ -58,17 +57,10 @@ int Pages::indexOf(Page& page) {
     }
 }
 
-Page* Pages::find(const void* handle) const {
-    auto found = byHandle_.find(handle);
-    return found == byHandle_.end() ? nullptr : found->second;
-}
-
 Page& pageOf(HostPage handle) {
-    Document& doc = documents().ownerOf(handle);
-    Page* page = doc.pages().find(handle);
-    if (page == nullptr)
-        raise(BadParameter);
-    return *page;
+    documents().ownerOf(handle, DocHandleKind::Page);
+    // A page's handle is the address of its Page, alive while its document is open.
+    return *reinterpret_cast<Page*>(handle);
 }
 
 } // namespace host

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace host {
@@ -55,8 +54,6 @@ public:
     // Raises "Bad parameter." for a release without an open acquisition.
     void release(Page& page);
     int indexOf(Page& page);
-    // The page behind a handle of this document; null when the handle is not one of its pages.
-    Page* find(const void* handle) const;
 
 private:
     Document& doc_;
@@ -64,7 +61,6 @@ private:
     // The Page last found at each index of the page list: asked again by its index, a page is
     // found without a search while the list still holds it there.
     std::vector<Page*> byIndex_;
-    std::unordered_map<const void*, Page*> byHandle_;
 };
 
 // The page behind a HostPage of any open document (raises for a bad or stale handle).

@@ -29,6 +29,11 @@ TEST_F(Pages, APageAcquiredTwiceIsOneHandleCountedPerAcquisition) {
     for (int index : {-1, 2})
         EXPECT_EQ(raisedCode([&] { HostPDModelAcquirePage(handle, index); }),
                   host::IndexOutOfRange);
+    // The handle of a layer context of the same document, or of the document itself, is no page.
+    for (void* other : {static_cast<void*>(HostPDModelGetDocLayerContext(handle)),
+                        static_cast<void*>(handle), static_cast<void*>(nullptr)})
+        EXPECT_EQ(raisedCode([&] { HostPDModelGetPageDict(static_cast<HostPage>(other)); }),
+                  host::BadParameter);
 }
 
 HostFixedRect rect(double left, double top, double right, double bottom) {

@@ -1,7 +1,8 @@
-// A map from a nonzero 64-bit key to an object id, in one flat array probed linearly. A lookup
-// touches one cache line where a node-based hash map touches a bucket and then a node; in a
-// long document, whose table no longer fits the caches, every Cos call that hands back an
-// object makes such a lookup. Keys are never removed (the store never gives an id back).
+// A map from a nonzero 64-bit key (an object number, an address) to a small value, in one flat
+// array probed linearly. A look-up touches one cache line where a node-based hash map touches a
+// bucket and then a node; in a long document, whose tables no longer fit the caches, the host
+// makes such a look-up for nearly every call. Keys are never removed: the host never takes back
+// an object id or a handle's owner, it only marks them dead.
 #pragma once
 
 #include <cstddef>
@@ -10,35 +11,43 @@
 
 namespace host {
 
-class IdIndex {
+template <class Value> class FlatMap {
 public:
-    // The id stored under the key, 0 when there is none.
-    uint32_t find(uint64_t key) const {
+    // The value stored under the key, null when there is none.
+    const Value* find(uint64_t key) const {
         if (slots_.empty())
-            return 0;
+            return nullptr;
         for (std::size_t i = slotOf(key);; i = (i + 1) & mask()) {
             const Slot& slot = slots_[i];
             if (slot.key == key)
-                return slot.id;
+                return &slot.value;
             if (slot.key == 0)
-                return 0;
+                return nullptr;
         }
     }
 
-    // Stores the id under a key not stored yet.
-    void insert(uint64_t key, uint32_t id) {
+    // Stores the value under the key, replacing the one stored before.
+    void assign(uint64_t key, const Value& value) {
         if (2 * (used_ + 1) > slots_.size())
             grow();
-        place(key, id);
-        ++used_;
+        Slot& slot = slots_[probe(key)];
+        if (slot.key == 0)
+            ++used_;
+        slot = Slot{key, value};
     }
 
     std::size_t size() const { return used_; }
 
+    void clear() {
+        slots_.clear();
+        used_ = 0;
+        shift_ = 64;
+    }
+
 private:
     struct Slot {
         uint64_t key = 0;
-        uint32_t id = 0;
+        Value value{};
     };
 
     std::size_t mask() const { return slots_.size() - 1; }
@@ -48,11 +57,12 @@ private:
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
     }
 
-    void place(uint64_t key, uint32_t id) {
+    // The slot holding the key, or the empty slot where it goes.
+    std::size_t probe(uint64_t key) const {
         std::size_t i = slotOf(key);
-        while (slots_[i].key != 0)
+        while (slots_[i].key != 0 && slots_[i].key != key)
             i = (i + 1) & mask();
-        slots_[i] = Slot{key, id};
+        return i;
     }
 
     void grow() {
@@ -65,7 +75,7 @@ private:
             --shift_;
         for (const Slot& slot : old)
             if (slot.key != 0)
-                place(slot.key, slot.id);
+                slots_[probe(slot.key)] = slot;
     }
 
     std::vector<Slot> slots_;

@@ -1,0 +1,54 @@
+// The flat map of the host's handle tables: keys found after the table grew, absent keys not
+// found, keys that share their low or high bits kept apart, a value replaced in place.
+#include "core/FlatMap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+TEST(FlatMap, EveryStoredKeyIsFoundAndNoOtherKey) {
+    struct Case {
+        const char* title;
+        uint64_t (*key)(uint64_t i);
+    };
+    const Case cases[] = {
+        {"object numbers, generation 0", [](uint64_t i) -> uint64_t { return (i + 1) << 32; }},
+        {"one object number, many generations",
+         [](uint64_t i) -> uint64_t { return (7ull << 32) | i; }},
+        {"heap addresses 16 bytes apart",
+         [](uint64_t i) -> uint64_t { return 0x7f0000001000ull + 16 * i; }},
+        {"keys a power of two apart", [](uint64_t i) -> uint64_t { return (i + 1) << 20; }},
+    };
+    for (const Case& c : cases) {
+        host::FlatMap<uint32_t> map;
+        EXPECT_EQ(map.find(c.key(0)), nullptr) << c.title;
+        const uint32_t count = 50000;
+        for (uint32_t i = 0; i < count; ++i)
+            map.assign(c.key(i), i + 1);
+        EXPECT_EQ(map.size(), count) << c.title;
+        uint32_t wrong = 0;
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t* found = map.find(c.key(i));
+            wrong += found == nullptr || *found != i + 1;
+        }
+        EXPECT_EQ(wrong, 0u) << c.title;
+        for (uint64_t i = count; i < count + 1000; ++i)
+            wrong += map.find(c.key(i)) != nullptr;
+        EXPECT_EQ(wrong, 0u) << c.title;
+    }
+}
+
+TEST(FlatMap, AssigningAStoredKeyAgainReplacesItsValue) {
+    host::FlatMap<uint32_t> map;
+    for (uint64_t key = 1; key <= 100; ++key)
+        map.assign(key, 1);
+    map.assign(42, 2);
+    EXPECT_EQ(map.size(), 100u);
+    ASSERT_NE(map.find(42), nullptr);
+    EXPECT_EQ(*map.find(42), 2u);
+    EXPECT_EQ(*map.find(41), 1u);
+}
+
+} // namespace
