@@ -53,8 +53,7 @@ HostDocument GetPageDocument(HostPage handle) {
 
 HostCosObj GetPageDict(HostPage handle) {
     faults().enter("HostPDModelGetPageDict");
-    Page& page = pageOf(handle);
-    return cosHandle(page.document(), page.dict());
+    return pageOf(handle).cosDict();
 }
 
 HostCosObj GetPageResources(HostPage handle) {

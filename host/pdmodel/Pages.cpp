@@ -1,9 +1,16 @@
 #include "pdmodel/Pages.h"
 
 #include "core/Errors.h"
+#include "cos/CosObjects.h"
 #include "document/Documents.h"
 
 namespace host {
+
+HostCosObj Page::cosDict() {
+    if (cosDict_.word0 == 0)
+        cosDict_ = cosHandle(doc_, dict_);
+    return cosDict_;
+}
 
 int Pages::count() {
     return static_cast<int>(doc_.qpdf().getAllPages().size());
@@ -14,11 +21,13 @@ Page& Pages::at(int index) {
     if (index < 0 || static_cast<size_t>(index) >= all.size())
         raise(IndexOutOfRange);
     const auto at = static_cast<size_t>(index);
-    QPDFObjectHandle dict = all[at];
+    const QPDFObjectHandle& dict = all[at];
     if (byIndex_.size() != all.size())
         byIndex_.assign(all.size(), nullptr);
     Page* page = byIndex_[at];
-    if (page == nullptr || page->dict_.getObjGen() != dict.getObjGen()) {
+    // The page list holds the very qpdf object a Page was made from: comparing addresses
+    // reads neither object.
+    if (page == nullptr || page->dict_.getObjectPtr() != dict.getObjectPtr()) {
         auto& slot = pages_[dict.getObjGen()];
         if (!slot) {
             slot = std::make_unique<Page>(doc_, dict);

@@ -24,6 +24,9 @@ public:
     HostPage handle() { return reinterpret_cast<HostPage>(this); }
     Document& document() { return doc_; }
     QPDFObjectHandle& dict() { return dict_; }
+    // The Cos handle of the page's dictionary, made at the first asking: a page keeps its
+    // dictionary for its whole life.
+    HostCosObj cosDict();
 
     int openAcquisitions() const { return acquisitions_ - releases_; }
     int acquisitions() const { return acquisitions_; }
@@ -38,6 +41,7 @@ private:
     friend class Pages;
     Document& doc_;
     QPDFObjectHandle dict_;
+    HostCosObj cosDict_{0, 0};
     int acquisitions_ = 0;
     int releases_ = 0;
     int lastIndex_ = -1; // where the page was last found in the page list
