@@ -38,6 +38,12 @@ public:
 
     std::size_t size() const { return used_; }
 
+    // Starts fetching the slot where the key would be, for a look-up soon after.
+    void prefetch(uint64_t key) const {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[slotOf(key)]);
+    }
+
     void clear() {
         slots_.clear();
         used_ = 0;

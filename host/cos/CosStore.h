@@ -41,6 +41,11 @@ public:
     HostCosObj keyName(const std::string& key);
 
     size_t size() const { return entries_.size(); }
+    // Starts fetching the entry of an id, for a call that reads it soon after.
+    void prefetch(uint32_t id) const {
+        if (id != 0 && id <= entries_.size())
+            __builtin_prefetch(&entries_[id - 1]);
+    }
 
 private:
     // Small, so that the entries of a long document's objects take few cache lines.

@@ -52,6 +52,10 @@ public:
     Document& ownerOf(const void* handle) const;
     // As above; "Bad parameter." as well for a handle of another kind.
     Document& ownerOf(const void* handle, DocHandleKind kind) const;
+    // Starts fetching where ownerOf will find the handle.
+    void prefetchOwner(const void* handle) const {
+        owners_.prefetch(reinterpret_cast<uintptr_t>(handle));
+    }
 
     void reset();
 

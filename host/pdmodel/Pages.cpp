@@ -36,7 +36,22 @@ Page& Pages::at(int index) {
         page = byIndex_[at] = slot.get();
     }
     page->lastIndex_ = index;
+    prefetchAfter(at);
     return *page;
+}
+
+void Pages::prefetchAfter(size_t at) {
+    // Pages are mostly asked for in order (a scan, the inks of every page): what the next ones
+    // will read is fetched while this one is worked on, in two steps, since the second needs
+    // the page record the first fetched. In a long document none of it is in the caches.
+    if (at + 8 < byIndex_.size() && byIndex_[at + 8] != nullptr)
+        __builtin_prefetch(byIndex_[at + 8]);
+    if (at + 4 < byIndex_.size() && byIndex_[at + 4] != nullptr) {
+        const Page* next = byIndex_[at + 4];
+        __builtin_prefetch(next->dict_.getObjectPtr());
+        documents().prefetchOwner(next);
+        doc_.cos().prefetch(next->cosDict_.word0);
+    }
 }
 
 Page& Pages::acquire(int index) {

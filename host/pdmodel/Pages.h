@@ -60,6 +60,8 @@ public:
     int indexOf(Page& page);
 
 private:
+    void prefetchAfter(size_t at);
+
     Document& doc_;
     std::map<QPDFObjGen, std::unique_ptr<Page>> pages_;
     // The Page last found at each index of the page list: asked again by its index, a page is

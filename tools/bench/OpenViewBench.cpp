@@ -139,8 +139,9 @@ bool compareOpen(const std::string& self, const std::string& plugins, const std:
 
 bool compareScans(const std::string& self, const std::string& work) {
     const std::string out = work + "/scan.time";
+    // The 1,000-page run takes milliseconds: more rounds keep a stray delay out of the ratio.
     const std::vector<Run> runs =
-        bestOfRounds({{self, "--scan", "1000", work, out}, {self, "--scan", "10000", work, out}}, 3,
+        bestOfRounds({{self, "--scan", "1000", work, out}, {self, "--scan", "10000", work, out}}, 5,
                      reportedRun);
     const double ratio = runs[1].seconds / runs[0].seconds;
     const double limit = kServerPolls * kServerPollMs / 1000.0;
