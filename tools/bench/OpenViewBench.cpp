@@ -16,13 +16,19 @@
 #include "ProcessRun.h"
 
 #include "DocumentScan.h"
+#include "HalftoneReader.h"
+#include "HalftoneWriter.h"
 #include "PluginStartup.h"
 #include "ScreenDocData.h"
 #include "ScreenDocNotifications.h"
 #include "ScreenPageObjects.h"
 #include "ScreenServerLink.h"
+#include "ScreenServerTables.h"
+#include "ServerIniText.h"
 #include "loader/PluginLoader.h"
 #include "view/DocViews.h"
+
+#include <win32/PathRoot.h>
 
 #include <algorithm>
 #include <chrono>
@@ -63,17 +69,57 @@ int openClose(const std::string& plugins, const std::string& file, const std::st
     return 0;
 }
 
-// Child: Brevolt linked in, a document of that many text pages with every tenth page
-// marked as screened; reports the time of the document scan and of the page markers of a save.
-int scan(int pages, const std::string& work, const std::string& out) {
-    const std::string file = work + "/scan" + std::to_string(pages) + ".pdf";
-    fixtures::writeTextPages(file, pages);
-    host::PluginLoader loader;
+std::string scanFile(const std::string& work, int pages) {
+    return work + "/screened" + std::to_string(pages) + ".pdf";
+}
+
+void startBrevolt(host::PluginLoader& loader) {
     loader.loadLinked("Brevolt", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
     loader.start();
-    const HostDocView view = host::docViews().open(file).handle();
+}
+
+// Child: writes a document of that many text pages whose every tenth page holds an object
+// screened by Brevolt (one of its own, CMYK rows), saved with the page markers.
+int writeScreened(int pages, const std::string& work) {
+    const std::string text = work + "/text" + std::to_string(pages) + ".pdf";
+    fixtures::writeTextPages(text, pages);
+    char ini[4096];
+    if (Win32MapPath(kServerIni, ini, sizeof ini) == 0)
+        throw std::runtime_error("no place for the server's INI file");
+    fs::create_directories(fs::path(ini).parent_path());
+    std::ofstream(ini) << ServerIniText(1);
+    host::PluginLoader loader;
+    startBrevolt(loader);
+    LoadScreenTablesFrom(kServerIni);
+    host::DocView& docView = host::docViews().open(text);
+    const HostDocView view = docView.handle();
+    ScreenDocData& data = *FindScreenDocData(view);
+    data.bScanned = 1;
+    for (int page = 0; page < pages; page += 10) {
+        ObjectGroupEntry entry;
+        entry.strName = "Object" + std::to_string(page / 10 + 1);
+        entry.vecObjectPaths = {{page, 0}};
+        for (const char* colorant : {"Cyan", "Magenta", "Yellow", "Black", "Default"})
+            entry.vecSeparations.push_back({colorant, "Round", "45.0", "175", "1024", "--", "--",
+                                            "--"});
+        entry.strCalibrationCurve = entry.strToneCurve = kNoCurveName;
+        entry.strIntendedPressCurve = entry.strActualPressCurve = kNoCurveName;
+        data.pObjectList->AddEntry(entry);
+        ApplyScreensToObjects(view, entry.vecObjectPaths, entry);
+    }
+    host::docViews().save(docView, scanFile(work, pages));
+    host::docViews().closeAll();
+    loader.shutdown();
+    return 0;
+}
+
+// Child: Brevolt linked in, the document writeScreened() wrote; reports the time of the
+// document scan, which reads every screened object back, and of the page markers of a save.
+int scan(int pages, const std::string& work, const std::string& out) {
+    host::PluginLoader loader;
+    startBrevolt(loader);
+    const HostDocView view = host::docViews().open(scanFile(work, pages)).handle();
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
-    const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
     // Every page and its content stream are read before, as the plug-ins' opening does
     // (Tarnwick's inks acquire each page, Osmundel reads each content): the scan at the first
     // use of a tool finds them read from the file.
@@ -81,16 +127,16 @@ int scan(int pages, const std::string& work, const std::string& out) {
     for (int index = 0; index < pages; ++index) {
         const HostPage page = HostPDModelAcquirePage(doc, index);
         HostCosGetTypeCode(HostCosGetDictValue(HostPDModelGetPageDict(page), contents));
-        if (index % 10 == 0)
-            HostCosPutDictValue(HostPDModelGetPageDict(page), marker,
-                                HostCosMakeBoolean(HostPDModelGetCosDocument(doc), 0, 1));
         HostPDModelReleasePage(page);
     }
     const Clock::time_point start = Clock::now();
     ScanDocumentScreens(view);
-    FindScreenDocData(view)->bScanned = 1;
+    ScreenDocData& data = *FindScreenDocData(view);
+    data.bScanned = 1;
     MarkHalftonePages(doc, nullptr);
     report(out, secondsSince(start));
+    if (data.pObjectList->GetEntries().size() != static_cast<size_t>((pages + 9) / 10))
+        throw std::runtime_error("the scan did not find every screened object");
     host::docViews().closeAll();
     loader.shutdown();
     return 0;
@@ -139,6 +185,8 @@ bool compareOpen(const std::string& self, const std::string& plugins, const std:
 
 bool compareScans(const std::string& self, const std::string& work) {
     const std::string out = work + "/scan.time";
+    for (const char* pages : {"1000", "10000"})
+        runProcess({self, "--write-screened", pages, work});
     // The 1,000-page run takes milliseconds: more rounds keep a stray delay out of the ratio.
     const std::vector<Run> runs =
         bestOfRounds({{self, "--scan", "1000", work, out}, {self, "--scan", "10000", work, out}}, 5,
@@ -158,6 +206,8 @@ bool compareScans(const std::string& self, const std::string& work) {
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--open-close") == 0)
         return openClose(argv[2], argv[3], argv[4]);
+    if (argc == 4 && std::strcmp(argv[1], "--write-screened") == 0)
+        return writeScreened(std::atoi(argv[2]), argv[3]);
     if (argc == 5 && std::strcmp(argv[1], "--scan") == 0)
         return scan(std::atoi(argv[2]), argv[3], argv[4]);
     if (argc == 3 && std::strcmp(argv[1], "--write-fixture") == 0) {
