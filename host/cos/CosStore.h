@@ -12,6 +12,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -55,7 +56,10 @@ private:
     };
 
     uint32_t tag_;
-    std::vector<Entry> entries_; // entries_[id - 1]
+    // entries_[id - 1]. A deque never moves its entries: growing copies no qpdf handle, which
+    // would touch every object of a long document once more, and a reference to an object
+    // stays valid while others are added.
+    std::deque<Entry> entries_;
     // Looked up for every value read: a hash keeps that as quick in a long document as in a
     // short one. Indirect objects by object and generation number, direct ones by address.
     FlatMap<uint32_t> indirect_;
