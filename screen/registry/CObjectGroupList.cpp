@@ -17,10 +17,14 @@ int32_t CObjectGroupList::NextSerial() {
 }
 
 ObjectGroupEntry* CObjectGroupList::FindEntry(const std::string& name) {
-    for (ObjectGroupEntry& entry : vecEntries)
-        if (entry.strName == name)
-            return &entry;
-    return nullptr;
+    auto found = mapPositions.find(name);
+    return found == mapPositions.end() ? nullptr : &vecEntries[found->second];
+}
+
+void CObjectGroupList::IndexEntries() {
+    mapPositions.clear();
+    for (size_t i = 0; i < vecEntries.size(); ++i)
+        mapPositions.emplace(vecEntries[i].strName, i); // the first of a name stays
 }
 
 ObjectGroupEntry* CObjectGroupList::FindEntryByPath(const ObjectPath& path) {
@@ -35,10 +39,7 @@ void CObjectGroupList::MakeUniqueName(const char* pattern, std::string& out, int
     for (int32_t number = start;; ++number) {
         char candidate[32];
         std::snprintf(candidate, sizeof candidate, pattern, number);
-        const bool used =
-            std::any_of(vecEntries.begin(), vecEntries.end(),
-                        [&](const ObjectGroupEntry& e) { return e.strName == candidate; });
-        if (!used) {
+        if (mapPositions.count(candidate) == 0) {
             out = candidate;
             return;
         }
@@ -54,8 +55,10 @@ void CObjectGroupList::MakeObjectName(std::string& out, int32_t start) const {
 }
 
 void CObjectGroupList::AddEntry(const ObjectGroupEntry& entry) {
-    if (FindEntry(entry.strName) == nullptr)
-        vecEntries.push_back(entry);
+    if (FindEntry(entry.strName) != nullptr)
+        return;
+    vecEntries.push_back(entry);
+    mapPositions.emplace(entry.strName, vecEntries.size() - 1);
 }
 
 void CObjectGroupList::AddObject(const std::string& name, const ObjectPath& path) {
@@ -91,8 +94,10 @@ void CObjectGroupList::RemoveObject(const std::string& name, const ObjectPath& p
 }
 
 void CObjectGroupList::SetEntry(const std::string& oldName, const ObjectGroupEntry& entry) {
-    if (ObjectGroupEntry* found = FindEntry(oldName))
+    if (ObjectGroupEntry* found = FindEntry(oldName)) {
         *found = entry;
+        IndexEntries();
+    }
 }
 
 void CObjectGroupList::UpdateEntry(const ObjectGroupEntry& entry) {
@@ -112,14 +117,18 @@ void CObjectGroupList::UpdateEntry(const ObjectGroupEntry& entry) {
 void CObjectGroupList::RemoveEntry(const std::string& name) {
     auto found = std::find_if(vecEntries.begin(), vecEntries.end(),
                               [&](const ObjectGroupEntry& e) { return e.strName == name; });
-    if (found != vecEntries.end())
+    if (found != vecEntries.end()) {
         vecEntries.erase(found);
+        IndexEntries();
+    }
 }
 
 void CObjectGroupList::RemoveAllEntries() {
     vecEntries.clear();
+    mapPositions.clear();
 }
 
 void CObjectGroupList::Clear() {
     std::vector<ObjectGroupEntry>().swap(vecEntries);
+    mapPositions.clear();
 }

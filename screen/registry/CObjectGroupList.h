@@ -3,6 +3,9 @@
 
 #include "ScreenModel.h"
 
+#include <string>
+#include <unordered_map>
+
 class CObjectGroupList {
 public:
     explicit CObjectGroupList(HostDocView view);
@@ -42,9 +45,15 @@ public:
 
 private:
     void MakeUniqueName(const char* pattern, std::string& out, int32_t start) const;
+    // Indexes every entry again, after a change that moved entries or renamed one.
+    void IndexEntries();
 
     HostDocView hAVDoc;
     int32_t nPageCount;
     std::vector<ObjectGroupEntry> vecEntries;
+    // The position of the first entry of each name: a document scan files thousands of
+    // objects, each looked up by its name, and a search through the list for each would make
+    // the scan's time grow with the square of their number.
+    std::unordered_map<std::string, size_t> mapPositions;
     int32_t nNextSerial = 0;
 };

@@ -127,4 +127,43 @@ TEST_F(ObjectGroupListTest, SetRenamesUpdateReplacesByNameAndRemoveErases) {
     EXPECT_EQ(Names(list), (std::vector<std::string>{"Again"}));
 }
 
+// Entries are found by name through an index: it must follow every change that moves or
+// renames entries, and answer for the first entry of a name as a search in list order would.
+TEST_F(ObjectGroupListTest, LookupsByNameFollowEveryChangeOfTheList) {
+    CObjectGroupList list(view_);
+    for (const char* name : {"A", "B", "C", "D"})
+        list.AddEntry(Entry(name, {{0, name[0] - 'A'}}));
+    auto pathOf = [&](CObjectGroupList& of, const char* name) {
+        const ObjectGroupEntry* found = of.FindEntry(name);
+        return found == nullptr ? ObjectPath{} : found->vecObjectPaths.at(0);
+    };
+
+    list.RemoveEntry("A"); // every later entry moves up
+    EXPECT_EQ(pathOf(list, "A"), ObjectPath{});
+    EXPECT_EQ(pathOf(list, "B"), (ObjectPath{0, 1}));
+    EXPECT_EQ(pathOf(list, "D"), (ObjectPath{0, 3}));
+
+    list.SetEntry("D", Entry("B", {{5, 5}})); // two entries named "B": the first one answers
+    EXPECT_EQ(pathOf(list, "D"), ObjectPath{});
+    EXPECT_EQ(pathOf(list, "B"), (ObjectPath{0, 1}));
+    list.RemoveEntry("B");
+    EXPECT_EQ(pathOf(list, "B"), (ObjectPath{5, 5}));
+
+    std::string free;
+    list.MakeObjectName(free, 1);
+    EXPECT_EQ(free, "Object1");
+    list.AddEntry(Entry("Object1", {{7, 0}}));
+    list.MakeObjectName(free, 1);
+    EXPECT_EQ(free, "Object2");
+
+    CObjectGroupList copy = list; // the copy answers with its own entries
+    list.RemoveAllEntries();
+    EXPECT_EQ(pathOf(list, "C"), ObjectPath{});
+    EXPECT_EQ(pathOf(copy, "C"), (ObjectPath{0, 2}));
+    copy.FindEntry("C")->vecObjectPaths = {{9, 9}};
+    EXPECT_EQ(pathOf(copy, "C"), (ObjectPath{9, 9}));
+    list.AddEntry(Entry("C", {{1, 0}}));
+    EXPECT_EQ(pathOf(list, "C"), (ObjectPath{1, 0}));
+}
+
 } // namespace
