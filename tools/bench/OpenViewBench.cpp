@@ -1,7 +1,8 @@
 // Opening a document in a view with the three plug-ins loaded, then closing it, against
 // `qpdf --check` (which reads every object and parses every content stream) on the same file,
 // in the same run; the bare host opening and closing the same file gives the memory to compare
-// with. Then Brevolt's document scan and page markers on 1,000 and 10,000 pages.
+// with. Then Brevolt's document scan and page markers on 1,000 and 10,000 pages, every tenth
+// page holding an object Brevolt screened.
 //
 //   bench_open_view [PDF...]   (without PDFs: a generated 2,000-page document with forms,
 //                               images, a few spot colours, one page with preflight results and
@@ -100,8 +101,8 @@ int writeScreened(int pages, const std::string& work) {
         entry.strName = "Object" + std::to_string(page / 10 + 1);
         entry.vecObjectPaths = {{page, 0}};
         for (const char* colorant : {"Cyan", "Magenta", "Yellow", "Black", "Default"})
-            entry.vecSeparations.push_back({colorant, "Round", "45.0", "175", "1024", "--", "--",
-                                            "--"});
+            entry.vecSeparations.push_back(
+                {colorant, "Round", "45.0", "175", "1024", "--", "--", "--"});
         entry.strCalibrationCurve = entry.strToneCurve = kNoCurveName;
         entry.strIntendedPressCurve = entry.strActualPressCurve = kNoCurveName;
         data.pObjectList->AddEntry(entry);
