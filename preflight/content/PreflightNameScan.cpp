@@ -4,8 +4,10 @@
 
 namespace {
 
+// White space, the delimiters and the NUL byte end a name.
 bool EndsName(char c) {
-    return c == '\0' || std::strchr(" \t\n\f\r()<>[]{}/%", c) != nullptr;
+    static constexpr char kEnds[] = " \t\n\f\r()<>[]{}/%";
+    return std::memchr(kEnds, c, sizeof kEnds) != nullptr; // the size counts the final NUL
 }
 
 int HexValue(char c) {
@@ -37,19 +39,27 @@ std::string Unescaped(const std::string& written) {
 } // namespace
 
 void PreflightNameScan::Feed(const char* bytes, size_t count) {
-    for (size_t i = 0; i < count && !found_; ++i) {
-        const char c = bytes[i];
-        if (inName_ && !EndsName(c)) {
-            // Far longer than the name even when every byte is escaped: it cannot be the name.
-            if (current_.size() <= 3 * name_.size())
-                current_.push_back(c);
-            continue;
-        }
-        EndName();
-        if (c == '/') {
+    size_t i = 0;
+    while (i < count && !found_) {
+        if (!inName_) {
+            // Outside a name only the next '/' matters: a page's text is skipped at memchr's pace.
+            const void* slash = std::memchr(bytes + i, '/', count - i);
+            if (slash == nullptr)
+                return;
+            i = static_cast<size_t>(static_cast<const char*>(slash) - bytes) + 1;
             inName_ = true;
             current_.clear();
+            continue;
         }
+        const char c = bytes[i];
+        if (EndsName(c)) {
+            EndName(); // the delimiter is looked at again: a '/' starts the next name
+            continue;
+        }
+        // Far longer than the name even when every byte is escaped: it cannot be the name.
+        if (current_.size() <= 3 * name_.size())
+            current_.push_back(c);
+        ++i;
     }
 }
 

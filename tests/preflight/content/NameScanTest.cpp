@@ -23,6 +23,10 @@ TEST(PreflightNameScan, FindsTheTagAsAWholeNameWhateverTheBlocks) {
         {{"/HV#5", "0FS"}, false},                    // a name ends with its stream
         {{"/HV", "PFS"}, false},
         {{"/F1 9 Tf", "/HVPFS BMC EMC"}, true},
+        {{"/HVPFS/Next"}, true},                // ended by the next name
+        {{std::string("/HVPFS\0/X", 9)}, true}, // ended by a NUL byte
+        {{"//HVPFS"}, true},                    // after an empty name
+        {{"/HVPFSHVPFSHVPFSHVPFS"}, false},
     };
     for (const auto& c : cases) {
         for (size_t block : {size_t{1}, size_t{3}, size_t{4096}}) {
