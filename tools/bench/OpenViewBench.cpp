@@ -168,9 +168,10 @@ std::vector<std::string> installedPdfs() {
 bool compareOpen(const std::string& self, const std::string& plugins, const std::string& file,
                  const std::string& work) {
     const std::string out = work + "/open.time";
-    const std::vector<Run> qpdf = bestOfRounds({{"qpdf", "--check", file}}, 3);
+    // A short file opens in milliseconds: five rounds keep a stray delay out of the ratio.
+    const std::vector<Run> qpdf = bestOfRounds({{"qpdf", "--check", file}}, 5);
     const std::vector<Run> host = bestOfRounds(
-        {{self, "--open-close", plugins, file, out}, {self, "--open-close", "-", file, out}}, 3,
+        {{self, "--open-close", plugins, file, out}, {self, "--open-close", "-", file, out}}, 5,
         reportedRun);
     const double time = host[0].seconds / qpdf[0].seconds;
     const double memory = static_cast<double>(host[0].peakKilobytes) / host[1].peakKilobytes;
