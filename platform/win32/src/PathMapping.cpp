@@ -139,6 +139,14 @@ std::optional<fs::path> mapWindowsPath(std::string_view path) {
     }
 
     fs::path host = pathRoot() / std::string(1, drive);
+    // A path that exists as written needs no folder read: each of its folders exists as written
+    // too, so the search below would take every name as it stands.
+    fs::path exact = host;
+    for (const std::string& name : components)
+        exact /= name;
+    std::error_code exactError;
+    if (fs::exists(fs::symlink_status(exact, exactError)))
+        return exact;
     bool onDisk = true; // while the folder exists, names are matched against its entries
     for (const std::string& name : components) {
         std::error_code ec;
