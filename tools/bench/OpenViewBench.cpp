@@ -168,11 +168,13 @@ std::vector<std::string> installedPdfs() {
 bool compareOpen(const std::string& self, const std::string& plugins, const std::string& file,
                  const std::string& work) {
     const std::string out = work + "/open.time";
-    // A short file opens in milliseconds: five rounds keep a stray delay out of the ratio.
-    const std::vector<Run> qpdf = bestOfRounds({{"qpdf", "--check", file}}, 5);
+    // A short file opens in a few milliseconds, and this machine has stretches of a second or
+    // more in which such a run takes half as long again: nine rounds keep them out of the ratio.
+    const int rounds = 9;
+    const std::vector<Run> qpdf = bestOfRounds({{"qpdf", "--check", file}}, rounds);
     const std::vector<Run> host = bestOfRounds(
-        {{self, "--open-close", plugins, file, out}, {self, "--open-close", "-", file, out}}, 5,
-        reportedRun);
+        {{self, "--open-close", plugins, file, out}, {self, "--open-close", "-", file, out}},
+        rounds, reportedRun);
     const double time = host[0].seconds / qpdf[0].seconds;
     const double memory = static_cast<double>(host[0].peakKilobytes) / host[1].peakKilobytes;
     std::printf("%s (%ju bytes)\n", file.c_str(), static_cast<uintmax_t>(fs::file_size(file)));
