@@ -103,18 +103,10 @@ void Documents::addHandle(const void* handle, Document& owner, DocHandleKind kin
     owners_.assign(reinterpret_cast<uintptr_t>(handle), HandleOwner{&owner, kind});
 }
 
-Document& Documents::ownerOf(const void* handle) const {
+Document& Documents::ownerOf(const void* handle, std::optional<DocHandleKind> kind) const {
     const HandleOwner* found =
         handle == nullptr ? nullptr : owners_.find(reinterpret_cast<uintptr_t>(handle));
-    if (found == nullptr)
-        raise(BadParameter);
-    return *documents_.get(found->doc);
-}
-
-Document& Documents::ownerOf(const void* handle, DocHandleKind kind) const {
-    const HandleOwner* found =
-        handle == nullptr ? nullptr : owners_.find(reinterpret_cast<uintptr_t>(handle));
-    if (found == nullptr || found->kind != kind)
+    if (found == nullptr || (kind && found->kind != *kind))
         raise(BadParameter);
     return *documents_.get(found->doc);
 }

@@ -7,6 +7,7 @@
 #include "core/ObjectStore.h"
 #include "document/Document.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -49,9 +50,8 @@ public:
     // Sub-handles (pages, layers, layer contexts, memberships) name their document here, with
     // their kind, so that a handle of one kind is never taken for another.
     void addHandle(const void* handle, Document& owner, DocHandleKind kind);
-    Document& ownerOf(const void* handle) const;
-    // As above; "Bad parameter." as well for a handle of another kind.
-    Document& ownerOf(const void* handle, DocHandleKind kind) const;
+    // Given a kind, "Bad parameter." as well for a handle of another kind.
+    Document& ownerOf(const void* handle, std::optional<DocHandleKind> kind = std::nullopt) const;
     // Starts fetching where ownerOf will find the handle.
     void prefetchOwner(const void* handle) const {
         owners_.prefetch(reinterpret_cast<uintptr_t>(handle));

@@ -8,8 +8,8 @@ HostCosDocument CosDocumentOf(HostDocView view) {
     return HostPDModelGetCosDocument(HostAcroViewDocViewGetDocument(view));
 }
 
-HostCosObj NoPage(HostDocView view) {
-    return HostCosMakeBoolean(CosDocumentOf(view), HostCosDirect, 0);
+HostCosObj NoPage(HostCosDocument cosDoc) {
+    return HostCosMakeBoolean(cosDoc, HostCosDirect, 0);
 }
 
 // The names a walk of the page tree reads, made once per walk.
@@ -67,7 +67,7 @@ HostCosObj SearchKids(HostDocView view, HostCosObj node, int32_t* counter, int32
         return false;
     };
     if (WalkKids(node, depth, TreeNames{}, visit))
-        return NoPage(view);
+        return NoPage(CosDocumentOf(view));
     return found;
 }
 
@@ -76,7 +76,7 @@ HostCosObj SearchKids(HostDocView view, HostCosObj node, int32_t* counter, int32
 HostCosObj FindPageObject(HostDocView view, int32_t index) {
     const HostCosObj pages = PagesRoot(view);
     if (HostCosGetTypeCode(pages) != HostCosDict)
-        return NoPage(view);
+        return NoPage(CosDocumentOf(view));
     int32_t counter = -1;
     return SearchKids(view, pages, &counter, index, 0);
 }
@@ -87,7 +87,7 @@ HostCosObj FindPageInKids(HostDocView view, HostCosObj node, int32_t* counter, i
 
 HostCosObj PageDictAt(HostDocument doc, int32_t index) {
     if (index < 0 || index >= HostPDModelGetPageCount(doc))
-        return HostCosMakeBoolean(HostPDModelGetCosDocument(doc), HostCosDirect, 0);
+        return NoPage(HostPDModelGetCosDocument(doc));
     const HostPage page = HostPDModelAcquirePage(doc, index);
     const HostCosObj dictionary = HostPDModelGetPageDict(page);
     HostPDModelReleasePage(page);
