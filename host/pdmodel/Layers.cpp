@@ -151,49 +151,28 @@ LayerMembership& Layers::membership(QPDFObjectHandle object) {
     if (*slot == nullptr) {
         memberships_.push_back(std::make_unique<LayerMembership>(object));
         *slot = memberships_.back().get();
-        membershipByHandle_[*slot] = *slot;
         documents().addHandle(*slot, doc_, DocHandleKind::LayerMembership);
     }
     return **slot;
 }
 
-Layer* Layers::findLayer(const void* handle) const {
-    for (const auto& [og, layer] : layers_)
-        if (layer.get() == handle)
-            return layer.get();
-    return nullptr;
-}
-
-LayerContext* Layers::findContext(const void* handle) const {
-    return context_.get() == handle ? context_.get() : nullptr;
-}
-
-LayerMembership* Layers::findMembership(const void* handle) const {
-    auto found = membershipByHandle_.find(handle);
-    return found == membershipByHandle_.end() ? nullptr : found->second;
-}
-
+// Each handle is the address of its record, alive while its document is open: the owners' map
+// knows the handle's kind, so no search of the document's layers is needed.
 Layer& layerOf(HostLayer handle) {
-    Layer* layer = documents().ownerOf(handle).layers().findLayer(handle);
-    if (layer == nullptr)
-        raise(BadParameter);
-    return *layer;
+    documents().ownerOf(handle, DocHandleKind::Layer);
+    return *reinterpret_cast<Layer*>(handle);
 }
 
 LayerContext& layerContextOf(HostLayerContext handle) {
-    LayerContext* context = documents().ownerOf(handle).layers().findContext(handle);
-    if (context == nullptr)
-        raise(BadParameter);
-    return *context;
+    documents().ownerOf(handle, DocHandleKind::LayerContext);
+    return *reinterpret_cast<LayerContext*>(handle);
 }
 
 LayerMembership* layerMembershipOf(HostLayerMembership handle) {
     if (handle == nullptr)
         return nullptr;
-    LayerMembership* membership = documents().ownerOf(handle).layers().findMembership(handle);
-    if (membership == nullptr)
-        raise(BadParameter);
-    return membership;
+    documents().ownerOf(handle, DocHandleKind::LayerMembership);
+    return reinterpret_cast<LayerMembership*>(handle);
 }
 
 } // namespace host

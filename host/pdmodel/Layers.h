@@ -76,10 +76,6 @@ public:
     // The membership handle of a group or membership dictionary, one per object.
     LayerMembership& membership(QPDFObjectHandle object);
 
-    Layer* findLayer(const void* handle) const;
-    LayerContext* findContext(const void* handle) const;
-    LayerMembership* findMembership(const void* handle) const;
-
 private:
     void readDefaultConfiguration(LayerContext& context);
 
@@ -91,7 +87,6 @@ private:
     std::vector<std::unique_ptr<LayerMembership>> memberships_;
     std::map<QPDFObjGen, LayerMembership*> membershipByIndirect_;
     std::map<const void*, LayerMembership*> membershipByDirect_;
-    std::map<const void*, LayerMembership*> membershipByHandle_;
 };
 
 Layer& layerOf(HostLayer layer);

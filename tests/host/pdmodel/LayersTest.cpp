@@ -58,6 +58,17 @@ TEST_F(Layers, TheContextStartsFromTheDefaultConfigurationAndChangesOnlyTheView)
     EXPECT_FALSE(HostPDModelIsLayerMembershipVisible(context, inNotes));
     EXPECT_TRUE(HostPDModelIsLayerMembershipVisible(context, inHidden));
     EXPECT_EQ(HostPDModelGetDocFlags(doc.handle()), 0u);
+
+    // A handle of one kind given for another is refused.
+    const auto membershipAsContext = reinterpret_cast<HostLayerContext>(inNotes);
+    const auto contextAsLayer = reinterpret_cast<HostLayer>(context);
+    const auto layerAsMembership = reinterpret_cast<HostLayerMembership>(notes->handle());
+    EXPECT_EQ(
+        raisedCode([&] { HostPDModelIsLayerMembershipVisible(membershipAsContext, inNotes); }),
+        host::BadParameter);
+    EXPECT_EQ(raisedCode([&] { HostPDModelGetLayerName(contextAsLayer); }), host::BadParameter);
+    EXPECT_EQ(raisedCode([&] { HostPDModelIsLayerMembershipVisible(context, layerAsMembership); }),
+              host::BadParameter);
 }
 
 TEST_F(Layers, AMembershipDictionaryFollowsItsPolicyOverItsGroups) {
