@@ -1,5 +1,7 @@
 #include "DialogPrint.h"
 
+#include "WindowText.h"
+
 #include <algorithm>
 #include <sstream>
 #include <vector>
@@ -7,19 +9,6 @@
 namespace plughost {
 
 namespace {
-
-std::string classOf(HWND window) {
-    char name[64] = {};
-    GetClassNameA(window, name, sizeof name);
-    return name;
-}
-
-std::string textOf(HWND window) {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 std::string quoted(const std::string& text) {
     return "\"" + text + "\"";

@@ -1,6 +1,6 @@
 #include "Options.h"
 
-#include "ScriptRunner.h"
+#include "ScriptActions.h"
 
 namespace plughost {
 

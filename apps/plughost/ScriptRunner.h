@@ -1,6 +1,7 @@
 // Runs operator scripts: plain text, one action per line, acting on the host as the person at
 // the screen would (documents, menus, toolbars, tools, mouse and keys on pages, undo, answers
-// to the host's alerts and dialogs) and printing what the host shows.
+// to the host's alerts and dialogs) and printing what the host shows. The actions are the
+// table of ScriptActions.h.
 #pragma once
 
 #include <filesystem>
@@ -29,12 +30,17 @@ struct LineError : ScriptError {
 // "line 3 (dialog): ": how a failure names its line.
 std::string linePrefix(int line, const std::string& action);
 
+// A line's words, split at blanks: a word in double quotes may hold blanks and '#'; a '#'
+// outside quotes starts a comment. Throws ScriptError for a quote left open.
+std::vector<std::string> splitWords(const std::string& line);
+
 class ScriptRunner {
 public:
     // Files to open are found in inputFolder; files written go to the current folder.
     ScriptRunner(std::ostream& out, std::filesystem::path inputFolder);
 
-    // Runs every line; throws ScriptError naming the line of the first action that fails.
+    // Checks every line, then runs them; throws ScriptError naming the line of the first line
+    // that is not an action's form (before any action runs) or of the first action that fails.
     void run(std::istream& script);
     // One action, already split into words.
     void perform(const std::vector<std::string>& words);
@@ -43,16 +49,17 @@ public:
     // "box", "menuitem", "colour", "answer", "print dialog", "picture".
     static bool waitsInQueue(const std::vector<std::string>& words);
 
-private:
+    // For the actions' handlers.
+    std::ostream& out() { return out_; }
+    const std::filesystem::path& inputFolder() const { return inputFolder_; }
     // Queues a window action of the line being run.
-    void queue(std::unique_ptr<win32::OperatorAction> action, const std::string& verb);
+    void queue(std::unique_ptr<win32::OperatorAction> action,
+               const std::vector<std::string>& words);
 
+private:
     std::ostream& out_;
     std::filesystem::path inputFolder_;
     int line_ = 0;
 };
-
-// The actions and their arguments, for --help and failures.
-std::string scriptLanguage();
 
 } // namespace plughost

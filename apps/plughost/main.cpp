@@ -4,6 +4,7 @@
 #include "DefaultScript.h"
 #include "Options.h"
 #include "ScriptRunner.h"
+#include "WindowActions.h"
 
 #include "document/OpenSaveStep.h"
 #include "loader/PluginLoader.h"
@@ -35,6 +36,9 @@ int runScript(std::istream& script, const std::filesystem::path& inputFolder) {
         std::cerr << "plughost: the script ended with actions nobody took:\n";
         for (const std::string& action : win32::operatorQueue().pending())
             std::cerr << "  " << action << "\n";
+        if (const std::string why = plughost::whyWaiting(*win32::operatorQueue().head());
+            !why.empty())
+            std::cerr << "plughost: " << why << "\n";
         return 1;
     }
     return 0;

@@ -65,6 +65,17 @@ HWND findDialog(const Target& target) {
     return nullptr;
 }
 
+std::vector<OpenDialog> openDialogs() {
+    std::vector<OpenDialog> dialogs;
+    for (HWND handle : WindowTable::instance().handles()) {
+        DialogData* data = dialogDataOf(handle);
+        Window* window = findWindow(handle);
+        if (data && window && !window->destroying && !(window->style & WS_CHILD))
+            dialogs.push_back({handle, data->templateId, window->text});
+    }
+    return dialogs;
+}
+
 HWND findTarget(const Target& target) {
     HWND dialog = findDialog(target);
     if (!dialog || !target.controlId)

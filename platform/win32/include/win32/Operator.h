@@ -32,6 +32,15 @@ WIN32_CXX_API HWND findDialog(const Target& target);
 // The dialog, or the control with the id among its descendants (child dialogs included).
 WIN32_CXX_API HWND findTarget(const Target& target);
 
+// A dialog open as a window of its own (not a page inside another).
+struct WIN32_CXX_API OpenDialog {
+    HWND window = nullptr;
+    int templateId = 0;
+    std::string caption;
+};
+// The open dialogs, in the order they were opened.
+WIN32_CXX_API std::vector<OpenDialog> openDialogs();
+
 enum Modifiers : unsigned { NoModifiers = 0, Ctrl = 1, Shift = 2 };
 
 // One level of a tree item's path: the item with this exact text, or the nth item of the level.

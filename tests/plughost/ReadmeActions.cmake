@@ -1,0 +1,42 @@
+# Run with cmake -P: fails unless README's list of script actions, between its two markers, is
+# what `plughost --help` prints after "one action per line:", each line indented by four blanks.
+# With -DUPDATE=ON it writes that list into README instead.
+execute_process(COMMAND ${PLUGHOST} --no-plugins --help
+    OUTPUT_VARIABLE help RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "plughost --help failed")
+endif()
+set(lead "one action per line:\n")
+string(FIND "${help}" "${lead}" at)
+if(at EQUAL -1)
+    message(FATAL_ERROR "plughost --help lists no actions:\n${help}")
+endif()
+string(LENGTH "${lead}" length)
+math(EXPR at "${at} + ${length}")
+string(SUBSTRING "${help}" ${at} -1 actions)
+string(REGEX REPLACE "\n([^\n])" "\n    \\1" block "    ${actions}")
+
+set(begin "<!-- script actions: made by plughost --help -->\n\n")
+set(end "\n<!-- end of script actions -->")
+file(READ ${README} readme)
+string(FIND "${readme}" "${begin}" first)
+string(FIND "${readme}" "${end}" last)
+if(first EQUAL -1 OR last EQUAL -1)
+    message(FATAL_ERROR "${README} has no markers of the script actions")
+endif()
+string(LENGTH "${begin}" length)
+math(EXPR first "${first} + ${length}")
+math(EXPR length "${last} - ${first}")
+string(SUBSTRING "${readme}" ${first} ${length} listed)
+if(listed STREQUAL block)
+    return()
+endif()
+if(UPDATE)
+    string(SUBSTRING "${readme}" 0 ${first} head)
+    string(SUBSTRING "${readme}" ${last} -1 tail)
+    file(WRITE ${README} "${head}${block}${tail}")
+    return()
+endif()
+message(FATAL_ERROR "${README}'s script actions differ from plughost --help; rewrite them with\n"
+    "  cmake -DPLUGHOST=${PLUGHOST} -DREADME=${README} -DUPDATE=ON -P ${CMAKE_CURRENT_LIST_FILE}\n"
+    "plughost --help lists:\n${actions}")
