@@ -44,7 +44,7 @@ const std::vector<ScriptAction> kActions = {
     {"activate", {word("FILE")}, activate, "bring the open document FILE to the front"},
     {"close", {}, close, "close the front document"},
     {"save", {}, save, "save the front document into its file"},
-    {"save-as", {word("FILE")}, saveAs, "save the front document into FILE, current folder"},
+    {"save-as", {word("FILE")}, saveAs, "save the front document as FILE (current folder)"},
     {"goto", {page()}, goTo, "show the page at the top of the view"},
     {"zoom", {{K::Percent, "PERCENT"}}, zoom, "zoom the front view"},
     {"menu", {word("ITEM-NAME")}, menu, "choose the host's menu item of that name"},
