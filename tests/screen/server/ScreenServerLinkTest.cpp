@@ -188,7 +188,7 @@ TEST_F(ScreenServerTest, WithoutAServerFolderNothingIsStartedOrDeleted) {
         {"no key", nullptr, "\xB4\xF2\xBF\xAA\xD7\xA2\xB2\xE1\xB1\xED\xCA\xA7\xB0\xDC!"},
         {"an empty value", "", nullptr},
     };
-    // What a start from the root would run and delete.
+    // The files a connection from the root of the drive would delete.
     root_->writeFile("C:\\bin\\screen.ini", ServerIniText(1));
     root_->writeFile("C:\\temp\\screen.ini", ServerIniText(1));
     for (const Case& c : cases) {
