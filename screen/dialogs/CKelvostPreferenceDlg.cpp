@@ -6,6 +6,7 @@
 #include "ScreenDialogIds.h"
 #include "ScreenDocData.h"
 #include "ScreenRedraw.h"
+#include "ScreenRowList.h"
 #include "ScreenServerLink.h"
 #include "ScreenStrings.h"
 #include "ScreenTextCompare.h"
@@ -24,8 +25,14 @@ BOOL CKelvostPreferenceDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SendDlgItemMessageA(m_hWnd, IDC_COLOR_MODE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Gray"));
     SendDlgItemMessageA(m_hWnd, IDC_COLOR_MODE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("CMYK"));
+    // HiFi is offered only to a document already in it (its screens were read back in it), so
+    // that its mode shows and its names can be seen and edited.
+    const bool hiFiShown = m_nColorMode == ColorModeHiFi;
+    if (hiFiShown)
+        SendDlgItemMessageA(m_hWnd, IDC_COLOR_MODE, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(ColorModeName(ColorModeHiFi)));
     if (CWnd* hiFi = GetDlgItem(IDC_HIFI_SETTING))
-        hiFi->ShowWindow(SW_HIDE);
+        hiFi->ShowWindow(hiFiShown ? SW_SHOW : SW_HIDE);
     SendDlgItemMessageA(m_hWnd, IDC_LINE_STYLE, CB_SETCURSEL, m_prefs.nLineStyle, 0);
     SendDlgItemMessageA(m_hWnd, IDC_LINE_WIDTH, CB_SETCURSEL, m_prefs.nLineWidth - 1, 0);
     SendDlgItemMessageA(m_hWnd, IDC_COLOR_MODE, CB_SETCURSEL, m_nColorMode, 0);

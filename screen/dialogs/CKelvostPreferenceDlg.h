@@ -1,6 +1,7 @@
 // The preferences dialog: the look of the picked-object outline, the document's colour mode
-// and HiFi colorant names, and a reconnection to the screening server. Its OK asks before a
-// change of colour mode throws the document's screens away.
+// (Gray or CMYK; HiFi too for a document in HiFi mode) and HiFi colorant names, and a
+// reconnection to the screening server. Its OK asks before a change of colour mode throws the
+// document's screens away.
 #pragma once
 
 #include "ScreenPreferences.h"

@@ -245,10 +245,22 @@ void CObjectOrGroupDlg::OnNew() {
             CObjectOrGroupDlg nested(nullptr, hDocView, 1, &vecCheckedPaths, this);
             nested.DoModal();
         }
+        ProposeFreeNameAgain();
         UpdateButtons();
         return;
     }
     EnterNewGroupMode();
+}
+
+void CObjectOrGroupDlg::ProposeFreeNameAgain() {
+    const ScreenDocData* data = FindScreenDocData(hDocView);
+    CString shown;
+    m_name.GetWindowText(shown);
+    // A name the operator typed stays as typed; only the dialog's own proposal follows the list.
+    if (data == nullptr || shown != strProposedName.c_str())
+        return;
+    data->pObjectList->MakeGroupName(strProposedName, 1);
+    m_name.SetWindowText(strProposedName.c_str());
 }
 
 void CObjectOrGroupDlg::EnterNewGroupMode() {

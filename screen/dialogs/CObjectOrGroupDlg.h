@@ -51,6 +51,9 @@ private:
     bool CanCommit();
     void Commit();
     void EnterNewGroupMode();
+    // After a nested dialog, which may have taken the name proposed here: a proposal still
+    // shown becomes the first group name that is free now.
+    void ProposeFreeNameAgain();
 
     CListCtrl m_list;
     CEdit m_name;

@@ -32,10 +32,11 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
+// The colour of a paint that is used: a null space is the host's DeviceGray, not "None".
 CObjectsAttributeDlg::PaintColor ColorOf(const HostColorSpec& spec) {
-    if (spec.space == nullptr)
-        return {};
-    return {ColorSpaceDisplayName(spec.space), ColorComponentValues(spec)};
+    const std::string space =
+        spec.space != nullptr ? ColorSpaceDisplayName(spec.space) : ColorFamilyName(spec);
+    return {space, ColorComponentValues(spec)};
 }
 
 } // namespace

@@ -22,12 +22,16 @@ int ComponentCount(const HostColorSpec& color, const std::string& family) {
 
 } // namespace
 
+std::string ColorFamilyName(const HostColorSpec& color) {
+    // The host gives DeviceGray, the initial space of every graphic state, as no space at all.
+    if (color.space == nullptr)
+        return "DeviceGray";
+    return HostCoreAtomToString(HostPDFEditReadGetColorSpaceFamily(color.space));
+}
+
 std::vector<float> ColorComponentValues(const HostColorSpec& color) {
     std::vector<float> values;
-    if (color.space == nullptr)
-        return values;
-    const std::string family =
-        HostCoreAtomToString(HostPDFEditReadGetColorSpaceFamily(color.space));
+    const std::string family = ColorFamilyName(color);
     const int count = ComponentCount(color, family);
     for (int i = 0; i < count; ++i) {
         HostFixed component = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+// The family name of the colour's space: "DeviceGray" for the host's null space.
+std::string ColorFamilyName(const HostColorSpec& color);
 // The components of the colour as fractions of 1, as many as its colour space family has;
 // none for indexed, pattern and unknown spaces.
 std::vector<float> ColorComponentValues(const HostColorSpec& color);

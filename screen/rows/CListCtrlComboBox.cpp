@@ -66,6 +66,8 @@ void CListCtrlComboBox::ShowInCell(int row, int column, const char* preset) {
     const int entry = FindStringExact(-1, text);
     if (entry >= 0)
         SetCurSel(entry);
+    // The whole text is selected, so that what is typed replaces it.
+    SetEditSel(0, -1);
     nItem = row;
     nSubItem = column;
 }
@@ -86,6 +88,14 @@ int CListCtrlComboBox::EndEdit() {
     if (entry >= 0)
         ShowWindow(SW_HIDE);
     return 0;
+}
+
+bool CListCtrlComboBox::EndEditWithChoice() {
+    if (pListCtrl == nullptr)
+        return false;
+    const CString before = pListCtrl->GetItemText(nItem, nSubItem);
+    EndEdit();
+    return GetCurSel() >= 0 && pListCtrl->GetItemText(nItem, nSubItem) != before;
 }
 
 void CListCtrlComboBox::HideAndFocusList() {
@@ -136,9 +146,10 @@ BOOL CListCtrlComboBox::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam
         HideAndFocusList();
         return TRUE;
     case CBN_KILLFOCUS:
+        // A click elsewhere commits the choice as Enter does, with what the choice brings.
         NormalizeNumberText();
-        if (!m_bDiscarding)
-            EndEdit();
+        if (!m_bDiscarding && EndEditWithChoice())
+            ApplyChoice();
         return TRUE;
     default:
         return FALSE;
@@ -231,7 +242,9 @@ BOOL CListCtrlComboBox::FilterMessage(MSG* msg) {
         if (msg->hwnd == nullptr || !IsWindowVisible())
             return FALSE;
         NormalizeNumberText();
-        EndEdit();
+        // What the choice brings comes first: the cells the edit can move to follow it.
+        if (EndEditWithChoice())
+            ApplyChoice();
         m_bEditPosted = false;
         if (!NextRowByCtrlTab(row, column))
             NextCellByTab(row, column);
@@ -244,15 +257,14 @@ BOOL CListCtrlComboBox::FilterMessage(MSG* msg) {
             pListCtrl->SetItemState(item, 0, LVIS_SELECTED);
         return TRUE;
     case VK_RETURN: {
-        const CString before = pListCtrl->GetItemText(nItem, nSubItem);
         NormalizeNumberText();
         bAccepted = 1;
-        EndEdit();
+        const bool chosen = EndEditWithChoice();
         ShowWindow(SW_HIDE);
         if (ValidateCellInput(-1, -1, "") != 0)
             return TRUE;
         // A choice reached with the arrows brings what a choice made with the mouse brings.
-        if (GetCurSel() >= 0 && pListCtrl->GetItemText(nItem, nSubItem) != before)
+        if (chosen)
             ApplyChoice();
         return TRUE;
     }

@@ -16,7 +16,8 @@ public:
 
     // Creates the combo, empty and without size, as a child of the list, with the list's font.
     BOOL CreateInList(CListCtrl* list, DWORD style, UINT id);
-    // Places, fills and shows the combo over the cell; a non-empty preset replaces its text.
+    // Places, fills and shows the combo over the cell, its text all selected; a non-empty
+    // preset replaces its text.
     virtual void ShowInCell(int row, int column, const char* preset);
 
     // The chosen entry, or else the typed text, goes into the cell; only a choice hides the
@@ -36,6 +37,9 @@ public:
 
 private:
     void OnSelChange();
+    // EndEdit; true when a chosen entry changed the cell's text, which then needs ApplyChoice.
+    // Enter, Tab and the loss of the focus commit through here alike.
+    bool EndEditWithChoice();
     // What a chosen entry brings: the dot type's defaults, or the dot sizes of a ruling.
     void ApplyChoice();
     void HideAndFocusList();

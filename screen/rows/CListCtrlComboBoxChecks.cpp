@@ -94,6 +94,7 @@ int CListCtrlComboBox::ValidateCellInput(int row, int column, const char* text) 
         Attach(column);
         ShowInCell(row, column, "");
         SetWindowText(checked);
+        SetEditSel(0, -1);
     } else {
         Attach(nSubItem);
         ShowInCell(nItem, nSubItem, "");

@@ -44,9 +44,9 @@ void DeleteIfPresent(const std::string& path) {
         DeleteFileA(path.c_str());
 }
 
-// Starts the server program at high priority; its handles are not needed, and a failed start
-// is left to the polling to discover.
-void StartScreenServer(const std::string& root) {
+// Starts the server program at high priority; its handles are not needed. False when no
+// program could be started (no such file, not a program): nothing will ever write the status.
+bool StartScreenServer(const std::string& root) {
     STARTUPINFOA startup{};
     startup.cb = 68;
     startup.dwFlags = STARTF_USESHOWWINDOW;
@@ -54,11 +54,24 @@ void StartScreenServer(const std::string& root) {
     PROCESS_INFORMATION process{};
     const std::string program = ServerProgramFile(root);
     const std::string folder = ServerWorkingFolder(root);
-    if (CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, HIGH_PRIORITY_CLASS,
-                       nullptr, folder.c_str(), &startup, &process)) {
-        CloseHandle(process.hProcess);
-        CloseHandle(process.hThread);
-    }
+    if (!CreateProcessA(program.c_str(), nullptr, nullptr, nullptr, FALSE, HIGH_PRIORITY_CLASS,
+                        nullptr, folder.c_str(), &startup, &process))
+        return false;
+    CloseHandle(process.hProcess);
+    CloseHandle(process.hThread);
+    return true;
+}
+
+// Deletes the status file, starts the server and waits for its verdict; at once false when it
+// could not be started. With no root folder (the registry failed, and said so) nothing is
+// deleted or started: paths under an empty root would name the root of the drive.
+bool StartAndAwaitServer(const std::string& root) {
+    if (root.empty())
+        return false;
+    const std::string status = ServerStatusFile(root);
+    // A status file left by an earlier run must not answer for the server started now.
+    DeleteIfPresent(status);
+    return StartScreenServer(root) && PollServerStatus(status) == kServerReady;
 }
 
 } // namespace
@@ -106,28 +119,21 @@ int ReadServerStatus() {
 int ConnectScreenServer() {
     ClearScreenTables();
     const std::string root = GetServerRootFolder();
-    const std::string status = ServerStatusFile(root);
-    DeleteIfPresent(root + "\\temp\\screen.ini");
-    // A status file left by an earlier run must not answer for the server started now.
-    DeleteIfPresent(status);
-    StartScreenServer(root);
-    if (PollServerStatus(status) != kServerReady)
+    if (!root.empty())
+        DeleteIfPresent(root + "\\temp\\screen.ini");
+    if (!StartAndAwaitServer(root))
         return -1;
-    LoadScreenTablesFrom(status);
+    LoadScreenTablesFrom(ServerStatusFile(root));
     return 0;
 }
 
 void ReconnectScreenServer(CWnd* dialog) {
     const std::string root = GetServerRootFolder();
-    const std::string status = ServerStatusFile(root);
-    // The file polled is deleted first, so that only the new server's answer counts.
-    DeleteIfPresent(status);
-    StartScreenServer(root);
     CString message;
-    if (PollServerStatus(status) == kServerReady) {
+    if (StartAndAwaitServer(root)) {
         message = LoadScreenString(IDS_SERVER_CONNECTED);
         ClearScreenTables();
-        LoadScreenTablesFrom(status);
+        LoadScreenTablesFrom(ServerStatusFile(root));
     } else {
         // Failed or never ready: the tables of the last connection stay.
         message = LoadScreenString(IDS_SERVER_CONNECT_FAILED);

@@ -23,8 +23,10 @@ std::string ServerStatusFile(const std::string& root); // "\bin\screen.ini"
 int ReadServerStatus();
 
 // Empties the tables, deletes the status file, starts the server and waits for it to report
-// ready; then loads the tables. Answers -1 when it failed or never became ready, 0 otherwise.
+// ready; then loads the tables. Answers -1 when it failed or never became ready, 0 otherwise;
+// -1 at once, without waiting, when no root folder is known or the program did not start.
 int ConnectScreenServer();
-// Starts the server again and reloads the tables when it reports ready; otherwise the link
-// counts as lost. Tells the operator the result in a box owned by the dialog.
+// Starts the server again and reloads the tables when it reports ready; otherwise (at once when
+// it could not be started) the link counts as lost. Tells the operator the result in a box
+// owned by the dialog.
 void ReconnectScreenServer(CWnd* dialog);

@@ -4,17 +4,7 @@
 # marker, the file saved after the manager deleted the screens carries neither.
 include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
 fresh_script_root(root)
-file(MAKE_DIRECTORY ${root}/C/Pelmora/temp)
-
-string(HEX "HKEY_LOCAL_MACHINE\\Software\\Halvorn\\Pelmora" key)
-string(HEX "Directory" name)
-string(HEX "C:\\Pelmora\\bin" value)
-file(WRITE ${root}/registry.dat "K ${key}\nV ${name} 1 ${value}00\n")
-# The server program writes its status file, with its tables, into its working folder.
-file(WRITE ${root}/server/Brisquelle.exe "#!/bin/sh\nprintf '[Connection]\\nStatus=1\\n"
-    "[DotTypeList]\\nDotTypeCount=1\\n[DotType0]\\nScreeningFamily=Round\\nID=1\\n' > screen.ini\n")
-file(COPY ${root}/server/Brisquelle.exe DESTINATION ${root}/C/Pelmora/bin
-    FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+install_screen_server(${root} "[DotTypeList]\\nDotTypeCount=1\\n[DotType0]\\nScreeningFamily=Round\\nID=1\\n")
 
 file(COPY ${SAMPLE} DESTINATION ${root}/run)
 run_script_in_root(${PLUGHOST} ${SCRIPT} ${root} out)

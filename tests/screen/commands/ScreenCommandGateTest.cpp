@@ -101,6 +101,62 @@ TEST_F(CommandsTest, AnUnreachableServerEndsEveryGatedCommandAndIsTriedAgain) {
     EXPECT_EQ(FindScreenDocData(view.handle())->bScanned, 0);
 }
 
+// A server program that cannot be started ends the command at once with the gate's message:
+// a reconnection from the preferences fails without waiting, and so does the next command.
+TEST_F(CommandsTest, AServerProgramThatCannotStartFailsAtOnceAndSoDoesTheNextCommand) {
+    installServer(1);
+    host::docViews().open(textPdf(1));
+    const win32::Target preferences = win32::Target::dialog(IDD_KELVOST_PREFERENCE);
+    uint64_t opened = 0;
+    expectDialogs({kSplash});
+    win32::operatorQueue().push(win32::op::look(preferences, [&](HWND) {
+        // The program goes away while the dialog is open.
+        win32::clearProgramFakes();
+        opened = win32::clock::now();
+    }));
+    win32::operatorQueue().push(win32::op::click(preferences.control(IDC_SERVER_UPDATE)));
+    expectConnectFailure();
+    win32::operatorQueue().push(win32::op::look(preferences, [&](HWND) {
+        EXPECT_EQ(win32::clock::now(), opened) << "the reconnection waited";
+    }));
+    win32::operatorQueue().push(win32::op::closeBox(preferences));
+    host::toolbars().click(button("HLVN:KelvostPreference"));
+    EXPECT_FALSE(g_bServerConnected);
+
+    const uint64_t before = win32::clock::now();
+    for (const char* name : {"HLVN:XPointerTool", "HLVN:KelvostManager"}) {
+        expectConnectFailure();
+        host::toolbars().click(button(name));
+        EXPECT_EQ(win32::clock::now(), before) << name << " waited";
+        EXPECT_EQ(activeTool(), "Hand") << name;
+    }
+    ASSERT_EQ(serverStarts(), 4u);
+    for (size_t start = 1; start < 4; ++start)
+        EXPECT_FALSE(win32::processLog()[start].started) << start;
+}
+
+// Without the server's registry key the operator is told so, and the gate fails with its own
+// message at once: no program is started and nothing is deleted at the root of the drive.
+TEST_F(CommandsTest, WithoutTheServerKeyTheGateStartsNothing) {
+    host::docViews().open(textPdf(1));
+    root_->writeFile("C:\\bin\\screen.ini", ServerIniText(1));
+    root_->writeFile("C:\\temp\\screen.ini", ServerIniText(1));
+    expectDialogs({kSplash});
+    for (const char* name : {"HLVN:XRectZoneTool", "HLVN:KelvostPreference"}) {
+        win32::operatorQueue().push(win32::answerMessageBox(
+            IDOK, std::string("\xB4\xF2\xBF\xAA\xD7\xA2\xB2\xE1\xB1\xED\xCA\xA7\xB0\xDC!"),
+            std::string("\xBE\xAF\xB8\xE6")));
+        expectConnectFailure();
+        host::toolbars().click(button(name));
+        EXPECT_EQ(activeTool(), "Hand") << name;
+    }
+    EXPECT_EQ(dialogsMet(), std::vector<std::string>{kSplash});
+    EXPECT_EQ(serverStarts(), 0u);
+    EXPECT_LT(win32::clock::now(), kServerPollMs) << "the gate waited for a server";
+    EXPECT_TRUE(root_->exists("C:\\bin\\screen.ini"));
+    EXPECT_TRUE(root_->exists("C:\\temp\\screen.ini"));
+}
+
 TEST_F(CommandsTest, AToolRepaintsEveryPageViewWithThePicks) {
     installServer(1);
     host::DocView& view = host::docViews().open(textPdf(1));

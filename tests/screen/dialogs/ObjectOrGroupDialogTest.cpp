@@ -262,7 +262,7 @@ TEST_F(ObjectOrGroupDialogTest, NewSplitsTheSelectedRowsIntoAGroupOfTheirOwn) {
     queue(op::click(kDialog.control(IDOK)));
     inspect(IDD_OBJECT_GROUP, [](HWND first) {
         EXPECT_EQ(List(first).GetItemCount(), 2) << "the split rows leave the first dialog";
-        EXPECT_EQ(ItemText(first, IDC_GROUP_NAME), "Group1");
+        EXPECT_EQ(ItemText(first, IDC_GROUP_NAME), "Group2") << "the split took Group1";
     });
     queue(op::clickCell(kList, 0, 1));
     queue(op::click(kDialog.control(IDC_GROUP_DELETE)));
@@ -287,6 +287,55 @@ TEST_F(ObjectOrGroupDialogTest, NewSplitsTheSelectedRowsIntoAGroupOfTheirOwn) {
     EXPECT_EQ(entries[1].strName, "Group2");
     EXPECT_EQ(entries[1].vecObjectPaths, std::vector<ObjectPath>{kRgb});
     EXPECT_EQ(entries[1].bIsGroup, 1);
+}
+
+// A nested "New group" may take the name its owner proposes: the owner then proposes the next
+// free name, which its Ok takes. A nested Cancel leaves the proposal, and a name the operator
+// typed stays as typed.
+TEST_F(ObjectOrGroupDialogTest, AfterANestedOkTheOwnerProposesANameStillFree) {
+    const auto expectName = [this](const char* name, int rows, const char* after) {
+        inspect(IDD_OBJECT_GROUP, [=](HWND owner) {
+            EXPECT_EQ(List(owner).GetItemCount(), rows) << after;
+            EXPECT_EQ(ItemText(owner, IDC_GROUP_NAME), name) << after;
+        });
+    };
+    const auto split = [this](int row, bool ok) {
+        queue(op::clickCell(kList, row, 1));
+        queue(op::click(kDialog.control(IDC_GROUP_NEW)));
+        if (ok) {
+            queueSettings();
+            queue(op::click(kDialog.control(IDOK)));
+        } else {
+            queue(op::click(kDialog.control(IDC_GROUP_CANCEL)));
+        }
+    };
+    const auto names = [this] {
+        std::vector<std::string> out;
+        for (const ObjectGroupEntry& entry : data().pObjectList->GetEntries())
+            out.push_back(entry.strName);
+        return out;
+    };
+    pick({kGoldPath, kRgbPath, kTealImage});
+    split(2, false);
+    expectName("Group1", 3, "a nested Cancel");
+    split(2, true); // the nested dialog takes Group1
+    expectName("Group2", 2, "a nested Ok");
+    queueSettings();
+    queue(op::click(kDialog.control(IDOK)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+    EXPECT_TRUE(win32::messageBoxLog().empty());
+    EXPECT_EQ(names(), (std::vector<std::string>{"Group1", "Group2"}));
+    EXPECT_EQ(data().pObjectList->FindEntry("Group2")->vecObjectPaths,
+              (std::vector<ObjectPath>{kGold, kRgb}));
+
+    pick({kSilverPath, kShading});
+    expectName("Group3", 2, "opening");
+    queue(op::replaceText(kDialog.control(IDC_GROUP_NAME), "Mine"));
+    split(1, true); // the nested dialog takes Group3
+    expectName("Mine", 1, "a name typed");
+    queue(op::pressKey(kDialog, VK_ESCAPE));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"Group1", "Group2", "Group3"}));
 }
 
 // The first dialog's settings window, with a curve chosen but not yet written, waits while a

@@ -97,6 +97,28 @@ TEST_F(ObjectPropertiesViewerTest, PathsShowTheColourSpaceAndColourOfWhatTheyPai
     });
 }
 
+// The host gives DeviceGray, the initial colour space, as no space: the viewer shows it by name
+// with its value as it shows any other space, whether set by an operator or never set; a paint
+// the object does not use still shows "None".
+TEST_F(ObjectPropertiesViewerTest, DeviceGrayShowsByNameWithItsValue) {
+    openPropertiesPage();
+    struct Case {
+        PagePoint where;
+        const char* type;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {{510, 110}, "Path", {"DeviceGray", "[25.0%]", "DeviceGray", "[75.0%]"}},
+        {{405, 505}, "Text", {"DeviceGray", "[0.0%]", "None", "None"}},
+    };
+    for (const Case& c : cases) {
+        expectShown(c.where, [&](HWND viewer) {
+            EXPECT_EQ(Row(viewer, 0, 2), (std::vector<std::string>{"1", c.type}));
+            EXPECT_EQ(ColorLines(viewer), c.lines) << c.type;
+        });
+    }
+}
+
 TEST_F(ObjectPropertiesViewerTest, ImagesAndShadingsFillTheSixLinePanel) {
     struct Case {
         PagePoint where;

@@ -167,17 +167,63 @@ TEST_F(PreferenceDialogTest, AColourModeChangeThrowsTheScreensAwayOnlyWhenTheOpe
     }
 }
 
-TEST_F(PreferenceDialogTest, ADocumentInHiFiModeKeepsItsModeAndScreensWhenTheListShowsNone) {
+// A document in HiFi mode (its screens were read back in it) shows the mode and, through its
+// button, the names; OK over them keeps the mode, the names and the screens without a question.
+TEST_F(PreferenceDialogTest, ADocumentInHiFiModeShowsItsModeAndItsNames) {
     data().nColorMode = ColorModeHiFi;
     data().vecHiFiColors = {"Orange", "Green"};
+    QueueInspection(IDD_KELVOST_PREFERENCE, [](HWND dialog) {
+        EXPECT_EQ(ItemText(dialog, IDC_COLOR_MODE), "HiFi");
+        EXPECT_TRUE(IsWindowVisible(GetDlgItem(dialog, IDC_HIFI_SETTING)));
+        EXPECT_TRUE(ItemEnabled(dialog, IDC_HIFI_SETTING));
+    });
+    Queue(op::click(kPreferences.control(IDC_HIFI_SETTING)));
+    QueueInspection(IDD_HIFI_SETTING, [](HWND dialog) {
+        CListCtrl& names = *static_cast<CListCtrl*>(
+            CWnd::FromHandlePermanent(GetDlgItem(dialog, IDC_HIFI_COLORS)));
+        ASSERT_EQ(names.GetItemCount(), 2);
+        EXPECT_EQ(names.GetItemText(0, 0), "Orange");
+        EXPECT_EQ(names.GetItemText(1, 0), "Green");
+    });
+    Queue(op::click(kHiFi.control(IDOK)));
+    // Another mode disables the button, HiFi chosen again enables it.
+    Queue(op::choose(kPreferences.control(IDC_COLOR_MODE), "CMYK"));
     QueueInspection(IDD_KELVOST_PREFERENCE,
-                    [](HWND dialog) { EXPECT_EQ(ItemText(dialog, IDC_COLOR_MODE), ""); });
+                    [](HWND dialog) { EXPECT_FALSE(ItemEnabled(dialog, IDC_HIFI_SETTING)); });
+    Queue(op::choose(kPreferences.control(IDC_COLOR_MODE), "HiFi"));
+    QueueInspection(IDD_KELVOST_PREFERENCE,
+                    [](HWND dialog) { EXPECT_TRUE(ItemEnabled(dialog, IDC_HIFI_SETTING)); });
     Queue(op::click(kPreferences.control(IDOK)));
     EXPECT_EQ(run(), IDOK);
     EXPECT_TRUE(host::alerts().log().empty());
     EXPECT_EQ(data().nColorMode, ColorModeHiFi);
     EXPECT_EQ(data().vecHiFiColors, (std::vector<std::string>{"Orange", "Green"}));
     EXPECT_EQ(data().pObjectList->GetEntries().size(), 1u);
+}
+
+// Names edited in HiFi mode are a change of the separations: OK asks, and on yes the screens go
+// and the document takes the new names. A CMYK document is offered no HiFi mode.
+TEST_F(PreferenceDialogTest, HiFiNamesEditedAskBeforeTheScreensGo) {
+    data().nColorMode = ColorModeHiFi;
+    data().vecHiFiColors = {"Orange", "Green"};
+    Queue(op::click(kPreferences.control(IDC_HIFI_SETTING)));
+    Queue(op::click(kHiFi.control(IDC_ADD_CYAN)));
+    Queue(op::click(kHiFi.control(IDOK)));
+    Queue(op::click(kPreferences.control(IDOK)));
+    host::operatorAnswers().queue(host::OperatorAnswer::confirm(true));
+    EXPECT_EQ(run(), IDOK);
+    EXPECT_EQ(host::alerts().log().size(), 1u);
+    EXPECT_EQ(data().nColorMode, ColorModeHiFi);
+    EXPECT_EQ(data().vecHiFiColors, (std::vector<std::string>{"Orange", "Green", "Cyan"}));
+    EXPECT_TRUE(data().pObjectList->GetEntries().empty());
+
+    data().nColorMode = ColorModeCMYK;
+    QueueInspection(IDD_KELVOST_PREFERENCE, [](HWND dialog) {
+        EXPECT_EQ(SendDlgItemMessageA(dialog, IDC_COLOR_MODE, CB_GETCOUNT, 0, 0), 2);
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, IDC_HIFI_SETTING)));
+    });
+    Queue(op::click(kPreferences.control(IDCANCEL)));
+    EXPECT_EQ(run(), IDCANCEL);
 }
 
 TEST_F(PreferenceDialogTest, TheUpdateButtonReloadsTheServerTablesAndReportsInABoxOfTheDialog) {

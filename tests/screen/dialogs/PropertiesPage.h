@@ -1,5 +1,6 @@
 // A page for the object properties viewer: images with ICC-based spaces, filters and a soft
-// mask, a Lab and a CMYK path, a shading of an unknown type and a text of three runs.
+// mask, a Lab, a CMYK and a gray path, a shading of an unknown type, a text of three runs and
+// a text in the initial black.
 #pragma once
 
 #include "PdfBuilders.h"
@@ -24,6 +25,9 @@
 //        600..700
 //  [0,7] shading of type 2 whose "ColorSpace" is an empty array, clipped to 200..300 x 600..700
 //  [0,8] a text object without runs (BT ET), which no click reaches
+//  [0,9] path 500..520 x 100..120 filled in gray 0.25 (g) and stroked in DeviceGray 0.75 (CS, SC)
+//  [0,10] text at 400, 500 in the initial colour, DeviceGray black (the colours above are
+//        set inside q Q)
 inline void WritePropertiesPage(const std::string& path) {
     using fixtures::dict;
     using fixtures::name;
@@ -68,13 +72,15 @@ inline void WritePropertiesPage(const std::string& path) {
     const Handle contents = pdf.newStream(std::string(
         "q 20 0 0 20 100 100 cm /Im1 Do Q\n"
         "q 20 0 0 20 200 100 cm /Im2 Do Q\n"
-        "/Lab1 cs 50 10 20 sc 300 100 20 20 re f\n"
-        "0 1 0.5 0 k 400 100 20 20 re f\n"
+        "q /Lab1 cs 50 10 20 sc 300 100 20 20 re f Q\n"
+        "q 0 1 0.5 0 k 400 100 20 20 re f Q\n"
         "q 10 300 100 100 re W n /Sh8 sh Q\n"
         "q 0 0 1 rg 1 0 0 RG BT /F1 20 Tf 10 500 Td 1 Tr (a) Tj 4 Tr (b) Tj 0 Tr (c) Tj ET Q\n"
         "q 10 600 100 100 re W n /ShR sh Q\n"
         "q 200 600 100 100 re W n /ShE sh Q\n"
-        "BT ET\n"));
+        "BT ET\n"
+        "q 0.25 g /DeviceGray CS 0.75 SC 500 100 20 20 re B Q\n"
+        "BT /F1 20 Tf 400 500 Td (d) Tj ET\n"));
     const Handle page = pdf.makeIndirectObject(dict({{"Type", name("Page")},
                                                      {"MediaBox", numbers({0, 0, 612, 792})},
                                                      {"Resources", resources},

@@ -14,6 +14,8 @@
 #include <win32/Operator.h>
 #include <win32/OperatorQueue.h>
 
+#include <functional>
+
 namespace {
 
 namespace op = win32::op;
@@ -334,6 +336,100 @@ TEST_F(SettingsKeysTest, AChoiceReachedWithTheArrowsBringsWhatAMouseChoiceBrings
     clickCell(0, 4);
     press(VK_RETURN);
     EXPECT_EQ(row(0)[6], "30.0");
+}
+
+// A dot type and then a ruling chosen with the arrows, committed by Enter, by Tab, by a click
+// on another cell and by a click on "Apply", one row each: every way brings the dot type's
+// defaults and the ruling's dot sizes, and Tab goes on as the new dot type's cells open. Esc
+// brings nothing.
+TEST_F(SettingsKeysTest, EveryWayOfCommittingAChoiceBringsWhatTheChoiceBrings) {
+    struct Way {
+        const char* name;
+        std::function<void()> commit;
+        int next; // the column Tab goes on to after the dot type and after the ruling; 0: none
+        int afterRuling;
+    };
+    const Way ways[] = {
+        {"Enter", [this] { press(VK_RETURN); }, 0, 0},
+        {"Tab", [this] { press(VK_TAB); }, 4, 5},
+        {"a click on another cell", [this] { clickCell(5, 1); }, 0, 0},
+        {"a click on Apply", [this] { click(IDC_SETTINGS_APPLY); }, 0, 0},
+    };
+    const auto expected = [](const std::string& colorant, const char* ruling,
+                             const char* highlights, const char* shadows) {
+        return std::vector<std::string>{
+            colorant, "OstakFM (Second-Order)", "--", ruling, "1024", "--", highlights, shadows};
+    };
+    for (int index = 0; index < 4; ++index) {
+        const Way& way = ways[index];
+        const std::string colorant = row(index)[0];
+        clickCell(index, 2);
+        press(VK_DOWN);
+        way.commit();
+        EXPECT_EQ(row(index), expected(colorant, "Fine", "20.0", "20.0")) << way.name;
+        if (way.next != 0)
+            expectEditOn(index, way.next);
+        clickCell(index, 4);
+        press(VK_DOWN);
+        way.commit();
+        EXPECT_EQ(row(index), expected(colorant, "Less Fine", "25.0", "28.0")) << way.name;
+        if (way.afterRuling != 0)
+            expectEditOn(index, way.afterRuling);
+    }
+    EXPECT_TRUE(win32::messageBoxLog().empty());
+    // The entry written by the last Apply holds what the choices brought.
+    ASSERT_EQ(entry_.vecSeparations.size(), 6u);
+    for (int index = 0; index < 4; ++index) {
+        const SeparationScreen& written = entry_.vecSeparations[index];
+        EXPECT_EQ(
+            (std::vector<std::string>{written.strScreenTypeName, written.strAngle, written.strFreq,
+                                      written.strLowD, written.strHighD}),
+            (std::vector<std::string>{"OstakFM (Second-Order)", "--", "Less Fine", "25.0", "28.0"}))
+            << ways[index].name;
+    }
+
+    // A choice abandoned with Esc changes nothing.
+    const std::vector<std::string> gold = row(4);
+    clickCell(4, 2);
+    press(VK_DOWN);
+    press(VK_ESCAPE);
+    EXPECT_EQ(row(4), gold);
+}
+
+// Every cell edit opens with the cell's whole text selected, so that typing replaces it: after
+// a click, after Tab, and when a rejected value is shown again.
+TEST_F(SettingsKeysTest, TypingIntoACellThatOpensReplacesItsText) {
+    clickCell(1, 3);
+    win32::perform(op::type(cell, "12"));
+    press(VK_RETURN);
+    EXPECT_EQ(row(1)[2], "12");
+
+    clickCell(1, 3);
+    press(VK_TAB);
+    expectEditOn(1, 4);
+    win32::perform(op::type(cell, "150"));
+    press(VK_RETURN);
+    EXPECT_EQ(row(1)[3], "150");
+
+    clickCell(2, 3);
+    win32::perform(op::type(cell, "200"));
+    expectMessage(angleMessage);
+    press(VK_RETURN);
+    expectEditOn(2, 3);
+    win32::perform(op::type(cell, "30"));
+    press(VK_RETURN);
+    EXPECT_EQ(row(2)[2], "30");
+
+    // A value rejected when another cell is clicked comes back selected as well.
+    clickCell(3, 5);
+    win32::perform(op::type(cell, "0"));
+    expectMessage("Invalid input, Level must be Integer,and in the range of 1--35536!");
+    clickCell(3, 3);
+    expectEditOn(3, 5);
+    win32::perform(op::type(cell, "64"));
+    press(VK_RETURN);
+    EXPECT_EQ(row(3)[4], "64");
+    EXPECT_EQ(win32::messageBoxLog().size(), 2u);
 }
 
 TEST_F(SettingsKeysTest, TabMovesToTheNextCellThatOpensAndChecksTheCellLeft) {

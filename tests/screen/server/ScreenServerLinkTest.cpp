@@ -138,6 +138,79 @@ TEST_F(ScreenServerTest, AProgramFileThatIsNotExecutableIsNotRun) {
     EXPECT_FALSE(root_->exists(kServerIni));
 }
 
+// A program that could not be started will never write its status: connect and reconnect fail
+// at once, without polling, and the reconnect counts the link as lost.
+TEST_F(ScreenServerTest, AServerProgramThatDoesNotStartFailsAtOnce) {
+    const char* const failed =
+        "Cannot connect to Stelvar server, please make sure the server is running!";
+    struct Case {
+        const char* what;
+        const char* program; // the program file's text; null: no file
+    };
+    const Case cases[] = {{"no program file", nullptr},
+                          {"a file that is no program", "#!/bin/sh\nexit 0\n"}};
+    for (const Case& c : cases) {
+        win32::clock::useVirtual();
+        win32::clearProcessLog();
+        SetServerDirectory("C:\\Pelmora\\bin");
+        CreateDirectoryA("C:\\Pelmora", nullptr);
+        CreateDirectoryA("C:\\Pelmora\\bin", nullptr);
+        DeleteFileA(kServerProgram);
+        if (c.program != nullptr)
+            root_->writeFile(kServerProgram, c.program);
+        EXPECT_EQ(ConnectScreenServer(), -1) << c.what;
+        EXPECT_EQ(win32::clock::now(), 0u) << c.what;
+
+        g_DotTypeTable.push_back({"Kept", 7});
+        g_bServerConnected = true;
+        answer(IDOK, failed, "Note");
+        ReconnectScreenServer(nullptr);
+        EXPECT_EQ(win32::clock::now(), 0u) << c.what;
+        EXPECT_FALSE(g_bServerConnected) << c.what;
+        EXPECT_EQ(g_DotTypeTable.size(), 1u) << c.what;
+        // Both tried to start the program, and neither started it.
+        ASSERT_EQ(win32::processLog().size(), 2u) << c.what;
+        for (const win32::ProcessLaunch& launch : win32::processLog())
+            EXPECT_FALSE(launch.started) << c.what;
+        ClearScreenTables();
+    }
+}
+
+// Without the server's folder (no key, or an empty value) no program is started and no file is
+// deleted: the paths would otherwise name the root of the drive.
+TEST_F(ScreenServerTest, WithoutAServerFolderNothingIsStartedOrDeleted) {
+    struct Case {
+        const char* what;
+        const char* directory; // null: no key
+        const char* registryBox;
+    };
+    const Case cases[] = {
+        {"no key", nullptr, "\xB4\xF2\xBF\xAA\xD7\xA2\xB2\xE1\xB1\xED\xCA\xA7\xB0\xDC!"},
+        {"an empty value", "", nullptr},
+    };
+    // The files a connection from the root of the drive would delete.
+    root_->writeFile("C:\\bin\\screen.ini", ServerIniText(1));
+    root_->writeFile("C:\\temp\\screen.ini", ServerIniText(1));
+    for (const Case& c : cases) {
+        if (c.directory != nullptr)
+            setDirectory(c.directory);
+        win32::clearMessageBoxLog();
+        // The registry failure is told by connect and by reconnect, then the reconnect's own box.
+        for (int box = 0; box < 2 && c.registryBox != nullptr; ++box)
+            answer(IDOK, c.registryBox, kWarning);
+        answer(IDOK, "Cannot connect to Stelvar server, please make sure the server is running!",
+               "Note");
+        g_bServerConnected = true;
+        EXPECT_EQ(ConnectScreenServer(), -1) << c.what;
+        ReconnectScreenServer(nullptr);
+        EXPECT_FALSE(g_bServerConnected) << c.what;
+        EXPECT_EQ(win32::clock::now(), 0u) << c.what;
+        EXPECT_TRUE(win32::processLog().empty()) << c.what;
+        EXPECT_TRUE(root_->exists("C:\\bin\\screen.ini")) << c.what;
+        EXPECT_TRUE(root_->exists("C:\\temp\\screen.ini")) << c.what;
+    }
+}
+
 TEST_F(ScreenServerTest, AReconnectionThatNeverBecomesReadyReportsFailureAndKeepsTheTables) {
     installServer(0, 100);
     g_DotTypeTable.push_back({"Kept", 7});
