@@ -2,9 +2,10 @@
 // into the host and its results dialog driven by the operator:
 // - stepping ">>" through every object of a result spread over the document: 10,000 objects over
 //   1,000 pages against 1,000 over 100 pages (target at most 12x);
-// - choosing in the result tree a result whose only objects are on the last of 930 pages, the
-//   first page shown, against a drawing pass of that page plus reading that page's content
-//   (target: no more than both together).
+// - choosing in the result tree a result whose only objects are on the last of 930 pages (a
+//   dense page, its objects spread through it), the first page shown, against a drawing pass of
+//   that page plus reading that page's content (target: no more than both together).
+// Stepping also draws the pages it goes to, so its ratio depends on the host's page layout too.
 //
 //   bench_preflight
 #include "CAVDocQMVDlgManager.h"
@@ -40,6 +41,7 @@ namespace op = win32::op;
 constexpr int ObjectsPerPage = 10;
 constexpr int FarPages = 930;
 constexpr int FarObjects = 20;
+constexpr int FarPaths = 4000;
 // Unmarked paths on every page, so that reading a page costs what a page of a real job does.
 constexpr int PathsPerPage = 200;
 
@@ -74,11 +76,15 @@ void writeSpread(int pages, const std::string& out) {
     fixtures::writePreflightDocument(out, document);
 }
 
-// Only the last page holds objects of check 4.1.
+// Only the last page holds objects of check 4.1, among FarPaths paths as a dense page of a job
+// has them: one after every FarPaths / FarObjects paths.
 void writeFar(const std::string& out) {
     fixtures::PreflightDocument document;
     document.pages.assign(FarPages, {"", false, paths(PathsPerPage)});
-    document.pages.back() = {results(FarObjects), false, paths(PathsPerPage) + marked(FarObjects)};
+    std::string last;
+    for (int i = 0; i < FarObjects; ++i)
+        last += paths(FarPaths / FarObjects) + marked(1);
+    document.pages.back() = {results(FarObjects), false, last};
     fixtures::writePreflightDocument(out, document);
 }
 
@@ -132,9 +138,10 @@ int far(const std::string& what, const std::string& file, const std::string& out
     return runMeasuredSide([&] {
         OpenDocument open(file);
         const HostPageView pageView = open.view->pageView().handle();
+        win32::perform(op::expandTreeItem(control(IDC_RESULT_TREE), {0}));
         const Clock::time_point start = Clock::now();
         if (what == "choose") {
-            chooseFirstError();
+            win32::perform(op::doubleClickTreeItem(control(IDC_RESULT_TREE), {0, 0}));
         } else if (what == "draw") {
             HostAcroViewPageViewGoToPage(pageView, FarPages - 1);
             open.view->pageView().drawNow();
@@ -142,7 +149,7 @@ int far(const std::string& what, const std::string& file, const std::string& out
             HostDocument doc = HostAcroViewDocViewGetDocument(open.view->handle());
             HostPage page = HostPDModelAcquirePage(doc, FarPages - 1);
             HostContent content = HostPagePDEContentAcquire(page, 1);
-            if (HostPDFEditReadGetElementCount(content) < FarObjects)
+            if (HostPDFEditReadGetElementCount(content) < FarPaths)
                 throw std::runtime_error("the last page's content was not read");
             HostPagePDEContentRelease(page, 1);
             HostPDModelReleasePage(page);

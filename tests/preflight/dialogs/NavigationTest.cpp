@@ -394,12 +394,16 @@ TEST_F(Navigation, ObjectsAreNumberedByTheirPageAndPlace) {
 }
 
 // Selecting a result goes straight to the first page whose stored counts name its objects: the
-// pages between are neither shown nor read.
+// pages between are neither shown nor read, and that page is read only as far as its first
+// object.
 TEST_F(Navigation, SelectingAResultReadsOnlyThePageOfItsObjects) {
+    std::string paths;
+    for (int i = 0; i < 200; ++i)
+        paths += std::to_string(i) + " 0 1 1 re f\n";
     std::vector<fixtures::PreflightPage> pages(40, {"", false, "0 0 1 1 re f\n"});
     pages[0] = {"<< /Errors << /1 << /1 [4 1.3 1.6] >> >> >>", false, "0 0 1 1 re f\n"};
     pages[37] = {"<< /Errors << /4 << /1 [0.5 1] >> >> >>", false,
-                 "/HVPF << /4 [1] >> BDC 250 250 20 20 re f EMC\n"};
+                 "/HVPF << /4 [1] >> BDC 250 250 20 20 re f EMC\n" + paths};
     host::DocView& view = open({pages, {}}, "far.pdf");
     view_ = &view;
     CPFMainDlg& d = *g_pDlgManager->FindDlg(view.handle());
@@ -411,6 +415,9 @@ TEST_F(Navigation, SelectingAResultReadsOnlyThePageOfItsObjects) {
     // Only the page of the object had its content read.
     for (int page = 1; page < 37; ++page)
         EXPECT_EQ(host::contentStore(doc).state(doc.pages().at(page)), nullptr) << page;
+    const host::PageContentState* state = host::contentStore(doc).state(doc.pages().at(37));
+    ASSERT_NE(state, nullptr);
+    EXPECT_LT(state->read, 50u);
 }
 
 // Display leftovers of an earlier mode or result: "Page" to "None" on a page without objects
