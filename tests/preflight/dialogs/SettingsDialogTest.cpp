@@ -54,10 +54,12 @@ void runSettingsFromMenu() {
 
 // One run of the settings dialog: the selections shown at its start, the choices made and how it
 // ends, and the relaunch message when one is expected.
+enum Ending { Ok, Cancel, CloseBox, Escape };
+
 struct SettingsRun {
     int shown[3]; // language, width and type list selections
     int chosen[3];
-    bool ok;
+    Ending end;
     bool message;
 };
 
@@ -70,35 +72,42 @@ struct SettingsSession {
 };
 
 const SettingsSession Sessions[] = {
-    {"same values", {{{1, 1, 0}, {1, 1, 0}, true, false}}, {1, 2, 0}},
-    {"only the line type", {{{1, 1, 0}, {1, 1, 1}, true, true}}, {1, 2, 1}},
-    {"cancelled", {{{1, 1, 0}, {0, 3, 1}, false, false}}, {1, 2, 0}},
+    {"same values", {{{1, 1, 0}, {1, 1, 0}, Ok, false}}, {1, 2, 0}},
+    {"only the line type", {{{1, 1, 0}, {1, 1, 1}, Ok, true}}, {1, 2, 1}},
+    {"cancelled", {{{1, 1, 0}, {0, 3, 1}, Cancel, false}}, {1, 2, 0}},
     // A second run shows the first run's choices, and its own choices replace them.
     {"changed twice",
-     {{{1, 1, 0}, {0, 0, 0}, true, true}, {{0, 0, 0}, {0, 3, 1}, true, true}},
+     {{{1, 1, 0}, {0, 0, 0}, Ok, true}, {{0, 0, 0}, {0, 3, 1}, Ok, true}},
      {0, 4, 1}},
     // Opening the dialog again only to look and pressing OK keeps the change made before.
     {"looked at again",
-     {{{1, 1, 0}, {0, 2, 0}, true, true}, {{0, 2, 0}, {0, 2, 0}, true, false}},
+     {{{1, 1, 0}, {0, 2, 0}, Ok, true}, {{0, 2, 0}, {0, 2, 0}, Ok, false}},
      {0, 3, 0}},
     // Choosing the values in force again takes the earlier choice back, and a third run shows
     // them.
     {"chosen back",
-     {{{1, 1, 0}, {0, 2, 0}, true, true},
-      {{0, 2, 0}, {1, 1, 0}, true, true},
-      {{1, 1, 0}, {1, 1, 0}, true, false}},
+     {{{1, 1, 0}, {0, 2, 0}, Ok, true},
+      {{0, 2, 0}, {1, 1, 0}, Ok, true},
+      {{1, 1, 0}, {1, 1, 0}, Ok, false}},
      {1, 2, 0}},
     {"one value chosen back",
-     {{{1, 1, 0}, {0, 2, 1}, true, true}, {{0, 2, 1}, {1, 2, 1}, true, true}},
+     {{{1, 1, 0}, {0, 2, 1}, Ok, true}, {{0, 2, 1}, {1, 2, 1}, Ok, true}},
      {1, 3, 1}},
     // Cancel after a change keeps that change, and the dialog opened again shows it.
     {"cancelled after a change",
-     {{{1, 1, 0}, {0, 2, 0}, true, true},
-      {{0, 2, 0}, {1, 0, 1}, false, false},
-      {{0, 2, 0}, {0, 2, 0}, true, false}},
+     {{{1, 1, 0}, {0, 2, 0}, Ok, true},
+      {{0, 2, 0}, {1, 0, 1}, Cancel, false},
+      {{0, 2, 0}, {0, 2, 0}, Ok, false}},
      {0, 3, 0}},
+    // Closing the dialog by its box or by Escape is a Cancel too.
+    {"closed after a change",
+     {{{1, 1, 0}, {1, 3, 1}, Ok, true},
+      {{1, 3, 1}, {0, 0, 0}, CloseBox, false},
+      {{1, 3, 1}, {0, 0, 0}, Escape, false},
+      {{1, 3, 1}, {1, 3, 1}, Ok, false}},
+     {1, 4, 1}},
     {"another value changed later",
-     {{{1, 1, 0}, {1, 3, 0}, true, true}, {{1, 3, 0}, {1, 3, 1}, true, true}},
+     {{{1, 1, 0}, {1, 3, 0}, Ok, true}, {{1, 3, 0}, {1, 3, 1}, Ok, true}},
      {1, 4, 1}},
 };
 
@@ -118,7 +127,19 @@ TEST_P(SettingsSessions, ChoicesAreKeptForTheNextStart) {
         }));
         for (int i = 0; i < 3; ++i)
             win32::operatorQueue().push(op::choose(Settings.control(ids[i]), run.chosen[i]));
-        win32::operatorQueue().push(op::click(Settings.control(run.ok ? IDOK : IDCANCEL)));
+        switch (run.end) {
+        case Ok:
+        case Cancel:
+            win32::operatorQueue().push(
+                op::click(Settings.control(run.end == Ok ? IDOK : IDCANCEL)));
+            break;
+        case CloseBox:
+            win32::operatorQueue().push(op::closeBox(Settings));
+            break;
+        case Escape:
+            win32::operatorQueue().push(op::pressKey(Settings, VK_ESCAPE));
+            break;
+        }
         runSettingsFromMenu();
         EXPECT_EQ(shown, std::vector<int>(run.shown, run.shown + 3));
         EXPECT_EQ(win32::findDialog(Settings), nullptr);
