@@ -2,6 +2,7 @@
 // go through Next, so they meet the objects in the same order.
 #include "PreflightContentWalk.h"
 
+#include "GuardedHostCall.h"
 #include "PluginStartup.h"
 
 #include <algorithm>
@@ -20,8 +21,20 @@ std::vector<HostFixedMatrix> FormToPage(HostElement form,
 }
 
 PreflightWalkFrame FrameOf(HostContent content, std::vector<HostFixedMatrix> matrices) {
-    return PreflightWalkFrame{content, HostPDFEditReadGetElementCount(content), 0,
-                              std::move(matrices)};
+    return PreflightWalkFrame{content, 0, std::move(matrices)};
+}
+
+// The element at index, or null past the end of the list. The count, which has the host read
+// the whole list, is asked only when the host refuses the index; a refusal within the list is
+// a host error, raised again by asking once more.
+HostElement ElementAt(HostContent content, int index) {
+    HostElement element = nullptr;
+    if (GuardedHostCall([&] { element = HostPDFEditReadGetElement(content, index); },
+                        [](int32_t) {}))
+        return element;
+    if (index >= HostPDFEditReadGetElementCount(content))
+        return nullptr;
+    return HostPDFEditReadGetElement(content, index);
 }
 
 // Steps into the form unless its content is on the walk's path already: the host gives every
@@ -44,26 +57,24 @@ bool PreflightContentWalk::Next(int category, int check, int page, PreflightHit&
     for (;;) {
         HostContent content;
         int* next;
-        int count;
         std::vector<HostFixedMatrix> matrices;
         if (walkStack.empty()) {
             content = pageWalk.content;
             next = &pageWalk.nNext;
-            count = pageWalk.nCount;
         } else {
             PreflightWalkFrame& frame = walkStack.back();
             content = frame.content;
             next = &frame.nNext;
-            count = frame.nCount;
             matrices = frame.matrices;
         }
-        if (*next >= count) {
+        HostElement element = ElementAt(content, *next);
+        if (!element) {
             if (walkStack.empty())
                 return false;
             walkStack.pop_back();
             continue;
         }
-        HostElement element = HostPDFEditReadGetElement(content, (*next)++);
+        ++*next;
         const int32_t type = HostPDFEditReadGetElementType(element);
         if (type == HostElementForm) {
             EnterForm(walkStack, element, matrices);
@@ -95,7 +106,6 @@ void PreflightContentWalk::Reset() {
 bool PreflightContentWalk::Acquire(HostDocument doc, int page) {
     const HostPage acquired = held.Page(HostPDModelAcquirePage(doc, page));
     pageWalk.content = held.Content(acquired, HostPagePDEContentAcquire(acquired, gExtensionId));
-    pageWalk.nCount = HostPDFEditReadGetElementCount(pageWalk.content);
     pageWalk.nNext = 0;
     return pageWalk.content != nullptr;
 }
@@ -105,6 +115,5 @@ void PreflightContentWalk::Release() {
     // The page goes back even when the host refuses its content; one report either way.
     if (!held.Release())
         HostAcroViewAlertNote("Failed to release page and its content element!");
-    pageWalk.nCount = 0;
     Reset();
 }

@@ -17,17 +17,16 @@ struct PreflightHit {
 };
 
 // One level of the walk: a content list, where the walk goes on in it, and the matrix of that
-// content to page space (none at page level).
+// content to page space (none at page level). The list's length is not asked for: the host then
+// reads a list only as far as the walk goes.
 struct PreflightWalkFrame {
     HostContent content = nullptr;
-    int nCount = 0;
     int nNext = 0;
     std::vector<HostFixedMatrix> matrices;
 };
 
 struct PreflightPageWalk {
     HostContent content = nullptr;
-    int nCount = 0;
     int nNext = 0;
 };
 

@@ -64,8 +64,10 @@ void CBrowserDlg::OnObjectIndexChange() {
     const int maximum = pMainDlg->IndexMaximum();
     if (pMainDlg->nHighlightMode != HighlightPage)
         nObjectCount = total;
-    EnableControls({IDC_BROWSER_FIRST_BUTTON, IDC_BROWSER_PREVIOUS_BUTTON}, value > 1);
-    EnableControls({IDC_BROWSER_NEXT_BUTTON, IDC_BROWSER_LAST_BUTTON}, value < maximum);
+    EnableControls({IDC_BROWSER_FIRST_BUTTON, IDC_BROWSER_PREVIOUS_BUTTON},
+                   pMainDlg->CanStepBack(value));
+    EnableControls({IDC_BROWSER_NEXT_BUTTON, IDC_BROWSER_LAST_BUTTON},
+                   pMainDlg->CanStepOn(value, maximum));
 }
 
 void CBrowserDlg::OnHighlightChange() {

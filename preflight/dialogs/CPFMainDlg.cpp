@@ -38,12 +38,14 @@ CPFMainDlg::~CPFMainDlg() {
     delete pRecorder;
 }
 
-bool CPFMainDlg::LoadResults(HostDocView docView, int firstPage) {
+bool CPFMainDlg::LoadResults(HostDocView docView, int firstPage,
+                             const PreflightSkippedResults& before) {
     if (!docView)
         return false;
     delete pRecorder;
     pRecorder = new CPFInfoRecorder;
     PreflightResultsReader reader(*pRecorder);
+    reader.skipped = before;
     const bool loaded = reader.Load(docView, firstPage);
     // The page count and the profile's name stay as they were when the load does not give them.
     if (reader.nPageCount >= 0)

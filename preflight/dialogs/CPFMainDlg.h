@@ -7,6 +7,8 @@
 #include "CTransparentPic.h"
 #include "PreflightContentWalk.h"
 #include "PreflightHit.h"
+#include "PreflightObjectNumbers.h"
+#include "PreflightPageResults.h"
 #include "PreflightPaneControls.h"
 
 #include "host/Host.h"
@@ -29,7 +31,10 @@ public:
 
     // Stored results: a fresh model read by a PreflightResultsReader, whose page count, profile
     // name and rule counts the dialog takes over (false only when the document could not be read).
-    bool LoadResults(HostDocView docView, int firstPage = 0);
+    // Pages before firstPage hold no results; what before notes was left out of them goes into
+    // the load's one report.
+    bool LoadResults(HostDocView docView, int firstPage = 0,
+                     const PreflightSkippedResults& before = {});
     void AppendTotals();
     bool GetResultTotal(int category, int check, int& total) const;
 
@@ -42,9 +47,15 @@ public:
     void ResetSelection();
     void EnableObjectNavigation(bool on);
 
-    // Navigation: the object number over the document (the page number in "Page" mode).
+    // Navigation: the object number over the document (the page number in "Page" mode), from
+    // the selected result's stored counts.
     int FirstObjectIndexOfPage(int page) const;
     bool LocateObjectIndex(int number, int& page, int& position) const;
+    // Whether "|<" and "<<", or ">>" and ">|", are to be enabled with value in the index edit:
+    // a number above 1 (below maximum), unless it is the object reached and the walk met no
+    // object before (after) it.
+    bool CanStepBack(int value) const;
+    bool CanStepOn(int value, int maximum) const;
     void OnObjectNavigation(int control);
     void OnIndexEditChange();
     void OnHighlightModeChange();
@@ -149,11 +160,22 @@ public:
     int nCurrentPage = 0;
     int nCurrentObject = 0;
     int nCurrentHit = -1;
+    // Set when a step found no object of the content before (after) the one reached.
+    int bNoEarlierObject = 0;
+    int bNoLaterObject = 0;
     std::vector<PreflightHit> hits;
     std::vector<PreflightHit> drawnHits;
     PreflightContentWalk walk;
 
 private:
+    mutable PreflightObjectNumbers objectNumbers;
+    // The numbers of the selected result's objects, made again when the selection changes.
+    const PreflightObjectNumbers& Numbers() const;
+    // The nearest page from `from` in the direction of step (1 or -1) whose stored count of the
+    // selected result is above 0; -1 when there is none.
+    int CountedPage(int from, int step) const;
+    // The number of the hit reached: the first number of its page plus its place.
+    int CurrentHitNumber() const;
     // One step of the walk for the selected result; false at the end of the page.
     bool NextMarkedObject(PreflightHit& hit);
     bool AcquireWalkPage(int page);
@@ -187,7 +209,8 @@ private:
     // Outlines the object of that number over the document; false when there is none.
     bool GoToObject(int number);
     void NavigatePageMode(int control);
-    // The pages from `from` in steps of `step` until one has hits, collected; false when none.
+    // The pages with stored objects from `from` in the direction of step until one has hits,
+    // collected; false when none.
     bool CollectHitsFrom(int from, int step);
     // Starts outlining afresh: the old outlines go, the page is given back, drawing goes on.
     void RestartOutlines();

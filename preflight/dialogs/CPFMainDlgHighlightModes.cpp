@@ -12,6 +12,9 @@ void CPFMainDlg::OnHighlightModeChange() {
         return;
     const int previous = nPreviousHighlightMode;
     nHighlightMode = mode;
+    // What the walk knew about objects before and after the one reached is not kept across
+    // modes.
+    bNoEarlierObject = bNoLaterObject = 0;
     const bool withObjects = bSelectionActive && SelectedTotal() > 0;
 
     if (mode == HighlightPage) {
@@ -34,6 +37,10 @@ void CPFMainDlg::OnHighlightModeChange() {
             nCurrentHit = 0;
             ShowElementInfo(hits[0].element);
             SetObjectIndex(FirstObjectIndexOfPage(nCurrentPage));
+        } else if (previous == HighlightPage && withObjects) {
+            // Nothing found on this page: the page number "Page" mode left gives way to the count
+            // of the objects before the page, as when going on to "One".
+            SetObjectIndex(FirstObjectIndexOfPage(nCurrentPage) - 1);
         }
     } else if (previous != HighlightNone) {
         UnregisterDrawProc();

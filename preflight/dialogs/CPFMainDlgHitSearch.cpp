@@ -71,6 +71,7 @@ void CPFMainDlg::SelectLeaf(const PreflightTreeLeaf* leaf) {
     pSelectedLeaf = leaf;
     pSelectedResult =
         leaf && pRecorder ? pRecorder->FindResult(leaf->nCategory, leaf->nCheck) : nullptr;
+    bNoEarlierObject = bNoLaterObject = 0;
 }
 
 bool CPFMainDlg::SearchFirstHit() {
@@ -81,11 +82,13 @@ bool CPFMainDlg::SearchFirstHit() {
     RegisterDrawProc();
     int shown = 0;
     GuardedHostCall([&] { shown = HostAcroViewPageViewGetPageNum(PageView()); }, [](int32_t) {});
-    for (int page = shown; page < nPageCount; ++page)
+    // Only the pages whose stored counts name objects of the result are searched: from the page
+    // shown to the last, then from the first.
+    for (int page = CountedPage(shown, 1); page >= 0; page = CountedPage(page + 1, 1))
         if (FindFirstHitOnPage(page))
             return true;
     ReleaseCurrentPage();
-    for (int page = 0; page < shown && page < nPageCount; ++page)
+    for (int page = CountedPage(0, 1); page >= 0 && page < shown; page = CountedPage(page + 1, 1))
         if (FindFirstHitOnPage(page))
             return true;
     return false;

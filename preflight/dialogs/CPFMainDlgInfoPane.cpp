@@ -171,8 +171,10 @@ void CPFMainDlg::PrepareInfoPane(int category, int check) {
         kind = HostElementText;
         break;
     default:
-        // The captions follow each element's kind.
+        // The captions follow each element's kind: those shown before (a document fact's) go
+        // until an element shows its own.
         bInfoByCategory = 0;
+        ShowInfoRows(0);
         return;
     }
     bInfoByCategory = 1;

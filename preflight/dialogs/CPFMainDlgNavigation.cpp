@@ -24,41 +24,37 @@ const char* NavigationError(int control) {
 
 } // namespace
 
+const PreflightObjectNumbers& CPFMainDlg::Numbers() const {
+    if (objectNumbers.Result() != pSelectedResult)
+        objectNumbers.Build(pSelectedResult);
+    return objectNumbers;
+}
+
 int CPFMainDlg::FirstObjectIndexOfPage(int page) const {
-    int first = 1;
-    if (!pSelectedResult)
-        return first;
-    for (const auto& [counted, count] : pSelectedResult->pageCounts)
-        if (counted < page)
-            first += count;
-    return first;
+    return Numbers().FirstOfPage(page);
 }
 
 bool CPFMainDlg::LocateObjectIndex(int number, int& page, int& position) const {
-    if (!pSelectedResult || number < 1)
-        return false;
-    auto countOf = [&](int p) {
-        auto found = pSelectedResult->pageCounts.find(p);
-        return found == pSelectedResult->pageCounts.end() ? 0 : found->second;
-    };
-    page = nCurrentPage;
-    int first = FirstObjectIndexOfPage(page);
-    if (number < first) {
-        while (first > number) {
-            if (--page < 0)
-                return false;
-            first -= countOf(page);
-        }
-    } else {
-        while (number > first + countOf(page) - 1 && page < nPageCount - 1) {
-            first += countOf(page);
-            ++page;
-        }
-    }
-    if (page >= nPageCount || number > first + countOf(page) - 1)
-        return false;
-    position = number - first;
-    return true;
+    return Numbers().Locate(number, page, position) && page < nPageCount;
+}
+
+int CPFMainDlg::CountedPage(int from, int step) const {
+    const int page = Numbers().CountedPage(from, step);
+    return page < nPageCount ? page : -1;
+}
+
+int CPFMainDlg::CurrentHitNumber() const {
+    return FirstObjectIndexOfPage(nCurrentPage) + (nCurrentHit < 0 ? 0 : nCurrentHit);
+}
+
+bool CPFMainDlg::CanStepBack(int value) const {
+    const bool known = nHighlightMode != HighlightPage && value == nCurrentObject;
+    return value > 1 && !(known && bNoEarlierObject);
+}
+
+bool CPFMainDlg::CanStepOn(int value, int maximum) const {
+    const bool known = nHighlightMode != HighlightPage && value == nCurrentObject;
+    return value < maximum && !(known && bNoLaterObject);
 }
 
 int CPFMainDlg::TypedObjectIndex() const {
@@ -73,7 +69,7 @@ void CPFMainDlg::RestartOutlines() {
 }
 
 bool CPFMainDlg::CollectHitsFrom(int from, int step) {
-    for (int page = from; page >= 0 && page < nPageCount; page += step)
+    for (int page = CountedPage(from, step); page >= 0; page = CountedPage(page + step, step))
         if (CollectPageHits(page))
             return true;
     return false;
@@ -171,41 +167,52 @@ void CPFMainDlg::NavigatePageMode(int control) {
 }
 
 void CPFMainDlg::NavigateOneMode(int control) {
+    // Pages are reached from the stored counts; an object is numbered by its page and its place
+    // there, also when a page holds fewer objects than its stored count.
     switch (control) {
     case IDC_FIRST_BUTTON:
         RestartOutlines();
-        for (int page = 0; page < nPageCount; ++page)
+        nCurrentObject = 1;
+        for (int page = CountedPage(0, 1); page >= 0; page = CountedPage(page + 1, 1))
             if (FindFirstHitOnPage(page))
                 break;
-        nCurrentObject = 1;
+        bNoEarlierObject = 1;
+        bNoLaterObject = 0;
         break;
     case IDC_PREVIOUS_BUTTON:
         if (nCurrentHit <= 0) {
-            if (!StepBackToEarlierPage())
-                return;
+            if (!StepBackToEarlierPage()) {
+                bNoEarlierObject = 1;
+                break;
+            }
         } else {
             OutlineFoundHit(nCurrentHit - 1);
         }
-        --nCurrentObject;
+        bNoEarlierObject = bNoLaterObject = 0;
         break;
     case IDC_NEXT_BUTTON:
         if (nCurrentHit + 1 < static_cast<int>(hits.size())) {
             OutlineFoundHit(nCurrentHit + 1);
         } else if (!FindNextHit()) {
             bool found = false;
-            for (int page = nCurrentPage + 1; page < nPageCount && !found; ++page)
+            for (int page = CountedPage(nCurrentPage + 1, 1); page >= 0 && !found;
+                 page = CountedPage(page + 1, 1))
                 found = FindFirstHitOnPage(page);
-            if (!found)
-                return; // the stored counts promised more objects than the content holds
+            if (!found) {
+                // The stored counts promised more objects than the content holds.
+                bNoLaterObject = 1;
+                break;
+            }
         }
-        ++nCurrentObject;
+        bNoEarlierObject = bNoLaterObject = 0;
         break;
     case IDC_LAST_BUTTON:
         RestartOutlines();
         if (!CollectHitsFrom(nPageCount - 1, -1))
             return;
         OutlineFoundHit(static_cast<int>(hits.size()) - 1);
-        nCurrentObject = SelectedTotal();
+        bNoEarlierObject = 0;
+        bNoLaterObject = 1;
         break;
     default: {
         const int number = TypedObjectIndex();
@@ -218,10 +225,12 @@ void CPFMainDlg::NavigateOneMode(int control) {
                 GoToObject(nCurrentObject);
             return;
         }
-        nCurrentObject = number;
+        bNoEarlierObject = bNoLaterObject = 0;
         break;
     }
     }
+    if (!hits.empty())
+        nCurrentObject = CurrentHitNumber();
 }
 
 bool CPFMainDlg::GoToObject(int number) {

@@ -102,8 +102,11 @@ void CPFMainDlg::OnTreeSelection() {
     if (total > 0) {
         EnableObjectNavigation(true);
         PrepareInfoPane(leaf->nCategory, leaf->nCheck);
-        SearchFirstHit();
         const bool pageMode = nHighlightMode == HighlightPage;
+        // "Page" mode shows no row of an object, and the first only when it follows the check.
+        if (pageMode)
+            ShowInfoRows(bInfoByCategory ? 1 : 0);
+        SearchFirstHit();
         SetObjectCounter(pageMode ? nPageCount : total);
         SetObjectIndex(pageMode ? nCurrentPage + 1 : FirstObjectIndexOfPage(nCurrentPage));
     } else {
@@ -148,7 +151,8 @@ void CPFMainDlg::OnIndexEditChange() {
             return;
     }
     if (bSelectionActive && SelectedTotal() > 0)
-        EnableNavigationButtons(value > 1, value > 1, value < maximum, value<maximum, maximum> 1);
+        EnableNavigationButtons(CanStepBack(value), CanStepBack(value), CanStepOn(value, maximum),
+                                CanStepOn(value, maximum), maximum > 1);
     else
         EnableNavigationButtons(false, false, false, false, false);
 }

@@ -85,33 +85,35 @@ void CQMVSetting::ShowTexts() {
 BOOL CQMVSetting::OnInitDialog() {
     CDialog::OnInitDialog();
     ShowTexts();
-    // The values in force, not the pending ones.
-    m_language.SetCurSel(LanguageIndex(g_PreflightSettings.nLanguage));
-    m_lineWidth.SetCurSel(g_PreflightSettings.nHILTLW - 1);
-    m_lineType.SetCurSel(g_PreflightSettings.nHILTLT);
+    // The values chosen for the next start: a choice made earlier in this run is shown, so that
+    // looking at it and pressing OK keeps it.
+    const PreflightSettings& pending = g_PendingPreflightSettings;
+    m_language.SetCurSel(LanguageIndex(pending.nLanguage));
+    m_lineWidth.SetCurSel(pending.nHILTLW - 1);
+    m_lineType.SetCurSel(pending.nHILTLT);
     m_language.SetFocus();
     return FALSE;
 }
 
 void CQMVSetting::OnOK() {
     CDialog::OnOK();
-    const PreflightSettings& current = g_PreflightSettings;
     PreflightSettings& pending = g_PendingPreflightSettings;
     const int language = m_language.GetCurSel();
     const int width = m_lineWidth.GetCurSel() + 1;
     const int type = m_lineType.GetCurSel();
-    // The lists show the values in force, so only a choice that differs from them is a change:
-    // a value left as shown keeps whatever an earlier run of the dialog chose for the next start.
+    // The lists show the pending values, so only a choice that differs from them is a change: a
+    // value left as shown keeps the earlier choice, and choosing the value in force again takes
+    // that choice back.
     bool changed = false;
-    if (language >= 0 && language != LanguageIndex(current.nLanguage)) {
+    if (language >= 0 && language != LanguageIndex(pending.nLanguage)) {
         pending.nLanguage = language == 1 ? 1 : 0;
         changed = true;
     }
-    if (width >= 1 && width != current.nHILTLW) {
+    if (width >= 1 && width != pending.nHILTLW) {
         pending.nHILTLW = width;
         changed = true;
     }
-    if (type >= 0 && type != current.nHILTLT) {
+    if (type >= 0 && type != pending.nHILTLT) {
         pending.nHILTLT = type;
         changed = true;
     }

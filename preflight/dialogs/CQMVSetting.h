@@ -1,6 +1,6 @@
 // The settings dialog: the language and the width and type of the outlines, chosen for the next
-// start of the host. It shows the values in force and writes the choices that differ from them
-// into the pending settings, which reach the registry at unload.
+// start of the host. It shows the pending settings and writes the choices that differ from them
+// into them; they reach the registry at unload.
 #pragma once
 
 #include <afxwin.h>

@@ -12,17 +12,22 @@
 
 #include <afxwin.h>
 
-int FirstPageWithPreflightResults(HostDocView docView) {
+int FirstPageWithPreflightResults(HostDocView docView, PreflightSkippedResults& skipped) {
     int found = -1;
     GuardedHostCall(
         [&] {
             HostDocument doc = HostAcroViewDocViewGetDocument(docView);
             const int pages = doc ? HostPDModelGetPageCount(doc) : 0;
             for (int index = 0; index < pages && found < 0; ++index) {
-                PageContentGuard held;
-                const HostContent content = AcquireResultsPage(held, doc, index);
-                if (content && FindPageResults(content, nullptr))
-                    found = index;
+                // A page the host cannot read is noted and passed: a later page may hold results.
+                GuardedHostCall(
+                    [&] {
+                        PageContentGuard held;
+                        const HostContent content = AcquireResultsPage(held, doc, index);
+                        if (content && FindPageResults(content, nullptr))
+                            found = index;
+                    },
+                    [&](int32_t code) { skipped.Note(code); });
             }
         },
         [&](int32_t code) {
@@ -37,12 +42,18 @@ void OnPreflightDocDidOpen(void* firstArgument, void*) {
     auto docView = static_cast<HostDocView>(firstArgument);
     if (!g_pDlgManager)
         return;
-    const int firstPage = FirstPageWithPreflightResults(docView);
-    if (firstPage < 0)
+    PreflightSkippedResults skipped;
+    const int firstPage = FirstPageWithPreflightResults(docView, skipped);
+    if (firstPage < 0) {
+        // No page shows results: what could not be read is told as the host tells it.
+        if (skipped.raised)
+            ShowPreflightHostError(skipped.firstError);
         return;
+    }
     auto* dialog = new CPFMainDlg;
-    // The pages before the first with results were read by the search: the load goes on from it.
-    if (!dialog->LoadResults(docView, firstPage)) {
+    // The pages before the first with results were read by the search: the load goes on from it,
+    // and the pages the search could not read are part of the load's one report.
+    if (!dialog->LoadResults(docView, firstPage, skipped)) {
         delete dialog;
         ShowPreflightResultsUnreadable();
         return;

@@ -91,8 +91,10 @@ bool ReadIntegerCheck(CPFInfoRecorder& model, int category, int check, const cha
         fact = &facts.nLayers;
         phrase = PhrasePageLayers;
     } else if (category == 11 && check == 1) {
-        fact = &facts.nAnnotations;
-        phrase = PhraseAnnotations;
+        // A number of annotations: a negative one is no count.
+        facts.nAnnotations = value.Count();
+        read.text = FormatPreflightText("%s%s", label, P(PhraseAnnotations));
+        return true;
     } else {
         return false;
     }
@@ -177,7 +179,8 @@ void ReadDocumentCheck(CPFInfoRecorder& model, int page, int category, int check
     case 510: {
         v.RequireArray(2);
         const int limit = v.IntegerAt(0);
-        const int value = v.IntegerAt(1);
+        // The highest total ink and the number of separations found are never negative.
+        const int value = v.CountAt(1);
         if (check == 9) {
             facts.nMaxTotalInk = value;
         } else {

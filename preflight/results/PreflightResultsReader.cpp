@@ -36,8 +36,8 @@ bool IsNull(HostCosObj obj) {
     return HostCosGetTypeCode(obj) == HostCosNull;
 }
 
-// Reads one check under a severity; false when it is left out: a value without the check's
-// shape (silently), or a value the host cannot read or a count out of range (noted).
+// Reads one check under a severity; false when it is left out, and noted for the report: a value
+// without the check's shape, a value the host cannot read, or a count out of range.
 bool ReadCheck(CPFInfoRecorder& model, PreflightSkippedResults& skipped, int page, int pageCount,
                int category, int check, const SeverityKey& severity, HostCosObj value,
                PreflightCheckRead& read) {
@@ -53,8 +53,12 @@ bool ReadCheck(CPFInfoRecorder& model, PreflightSkippedResults& skipped, int pag
             }
         },
         [&](int32_t code) { skipped.Note(code); });
-    if (!readable || malformed)
+    if (!readable)
         return false;
+    if (malformed) {
+        skipped.any = true;
+        return false;
+    }
     if (!PreflightCountFits(read.count, pageCount)) {
         skipped.any = true;
         return false;

@@ -19,7 +19,8 @@ public:
 
     // A host error while reading a page's or a check's results leaves those results out; what
     // was left out is reported once, after the load (false only when the document itself could
-    // not be read). Pages before firstPage are known to hold no results.
+    // not be read), together with what `skipped` already held. Pages before firstPage are known
+    // to hold no results.
     bool Load(HostDocView docView, int firstPage);
     void ParsePageResults(int page, HostCosObj results);
 

@@ -14,6 +14,13 @@ int PreflightStoredValue::Integer() const {
     return HostCosReadInteger(value_);
 }
 
+int PreflightStoredValue::Count() const {
+    const int count = Integer();
+    if (count < 0)
+        throw MalformedCheck{};
+    return count;
+}
+
 void PreflightStoredValue::RequireArray(int minimum) const {
     if (type_ != HostCosArray || HostCosGetArrayLength(value_) < minimum)
         throw MalformedCheck{};

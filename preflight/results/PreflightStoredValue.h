@@ -15,11 +15,14 @@ public:
 
     // The value itself as an integer.
     int Integer() const;
+    // An integer that counts something: one below 0 throws MalformedCheck as well.
+    int Count() const;
     // Requires an array of at least minimum items.
     void RequireArray(int minimum) const;
     int Length() const;
     PreflightStoredValue Item(int index) const;
     int IntegerAt(int index) const { return Item(index).Integer(); }
+    int CountAt(int index) const { return Item(index).Count(); }
     // An integer or a real item, as a number.
     float NumberAt(int index) const;
     // A string item's bytes, cut to at most limit bytes on a character boundary.

@@ -51,10 +51,6 @@ double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-void report(const std::string& file, double seconds) {
-    std::ofstream(file) << seconds << "\n";
-}
-
 // Child: loads the plug-ins of the folder ("-": none), then opens the file in a view and closes
 // it; reports the time of the open and close.
 int openClose(const std::string& plugins, const std::string& file, const std::string& out) {
@@ -65,7 +61,7 @@ int openClose(const std::string& plugins, const std::string& file, const std::st
     }
     const Clock::time_point start = Clock::now();
     host::docViews().close(host::docViews().open(file));
-    report(out, secondsSince(start));
+    reportSeconds(out, secondsSince(start));
     loader.shutdown();
     return 0;
 }
@@ -135,22 +131,12 @@ int scan(int pages, const std::string& work, const std::string& out) {
     ScreenDocData& data = *FindScreenDocData(view);
     data.bScanned = 1;
     MarkHalftonePages(doc, nullptr);
-    report(out, secondsSince(start));
+    reportSeconds(out, secondsSince(start));
     if (data.pObjectList->GetEntries().size() != static_cast<size_t>((pages + 9) / 10))
         throw std::runtime_error("the scan did not find every screened object");
     host::docViews().closeAll();
     loader.shutdown();
     return 0;
-}
-
-// A run of a child that reports its own time: that time, with the process's peak memory.
-Run reportedRun(std::vector<std::string> args) {
-    const Run run = runProcess(args);
-    std::ifstream in(args.back());
-    double seconds = 0;
-    if (!(in >> seconds))
-        throw std::runtime_error(args[0] + " reported no time");
-    return {seconds, run.peakKilobytes};
 }
 
 std::vector<std::string> installedPdfs() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <spawn.h>
@@ -69,6 +70,22 @@ bestOfRounds(const std::vector<std::vector<std::string>>& commands, int rounds,
         }
     }
     return best;
+}
+
+// A child's report of the time it measured itself, into the file named last on its command line.
+inline void reportSeconds(const std::string& file, double seconds) {
+    std::ofstream(file) << seconds << "\n";
+}
+
+// A run of a child that reports its own time (reportSeconds): that time, with the process's peak
+// memory.
+inline Run reportedRun(std::vector<std::string> args) {
+    const Run run = runProcess(args);
+    std::ifstream in(args.back());
+    double seconds = 0;
+    if (!(in >> seconds))
+        throw std::runtime_error(args[0] + " reported no time");
+    return {seconds, run.peakKilobytes};
 }
 
 struct Comparison {

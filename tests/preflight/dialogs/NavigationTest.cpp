@@ -5,6 +5,7 @@
 #include "CAVDocQMVDlgManager.h"
 #include "PreflightResourceIds.h"
 
+#include "pdfedit/ContentStore.h"
 #include "view/Alerts.h"
 #include "view/DrawingLog.h"
 #include "view/PageView.h"
@@ -75,6 +76,16 @@ protected:
         win32::perform(op::doubleClickTreeItem(control(IDC_RESULT_TREE), {0, nth}));
     }
     static void click(int id) { win32::perform(op::click(control(id))); }
+    // A button clicked, or with id 0 the number typed into the index and gone to; nothing for
+    // a negative id.
+    static void act(int id, const char* typed) {
+        if (id > 0) {
+            click(id);
+        } else if (id == 0) {
+            win32::perform(op::replaceText(control(IDC_OBJECT_INDEX), typed));
+            click(IDC_GOTO_BUTTON);
+        }
+    }
     static std::string text(CPFMainDlg& d, int id) {
         char buffer[64] = {};
         GetDlgItemTextA(d.GetSafeHwnd(), id, buffer, sizeof buffer);
@@ -122,12 +133,7 @@ TEST_F(Navigation, ButtonsAndTheIndexStepThroughTheObjectsOfTheDocument) {
         {"go to the last page", 0, "3", "3", 2, 200, true},
     };
     for (const Step& s : steps) {
-        if (s.control > 0) {
-            click(s.control);
-        } else if (s.control == 0) {
-            win32::perform(op::replaceText(control(IDC_OBJECT_INDEX), s.typed));
-            click(IDC_GOTO_BUTTON);
-        }
+        act(s.control, s.typed);
         EXPECT_EQ(text(d, IDC_OBJECT_INDEX), s.index) << s.label;
         EXPECT_EQ(d.nCurrentObject, std::stoi(s.index)) << s.label;
         EXPECT_EQ(shownPage(), s.page) << s.label;
@@ -326,6 +332,124 @@ TEST_F(Navigation, PageModeStepsByPageAndOutlinesEveryObjectOfIt) {
     EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "2");
     EXPECT_EQ(outlined(d), std::vector<int>{300});
     EXPECT_EQ(host::pageViewProcedures().drawing.size(), 1u);
+}
+
+// Pages whose contents hold fewer objects than their stored counts: page 0 stores 2 and holds 2
+// (x = 400, 410), page 1 stores 8 and holds 6 (x = 100 to 150), 10 in all. An object is numbered
+// by the first number of its page and its place there, and the buttons are enabled only where
+// they lead to an object.
+TEST_F(Navigation, ObjectsAreNumberedByTheirPageAndPlace) {
+    auto marked = [](int left) {
+        return "/HVPF << /4 [1] >> BDC " + std::to_string(left) + " 100 5 5 re f EMC\n";
+    };
+    std::string six;
+    for (int left = 100; left <= 150; left += 10)
+        six += marked(left);
+    host::DocView& view =
+        open({{{"<< /Errors << /4 << /1 [0.5 2] >> >> >>", false, marked(400) + marked(410)},
+               {"<< /Errors << /4 << /1 [0.5 8] >> >> >>", false, six}},
+              {}},
+             "fewer.pdf");
+    view_ = &view;
+    CPFMainDlg& d = *g_pDlgManager->FindDlg(view.handle());
+    choose(0);
+    struct Step {
+        const char* label;
+        int control; // a button, 0 to type `typed` and go to it, -1: the result was just chosen
+        const char* typed;
+        int index;
+        int left;
+        bool back;    // "|<" and "<<" enabled
+        bool forward; // ">>" and ">|" enabled
+    };
+    const Step steps[] = {
+        {"chosen", -1, "", 1, 400, false, true},
+        {"last", IDC_LAST_BUTTON, "", 8, 150, true, false},
+        {"previous", IDC_PREVIOUS_BUTTON, "", 7, 140, true, true},
+        {"previous", IDC_PREVIOUS_BUTTON, "", 6, 130, true, true},
+        {"previous", IDC_PREVIOUS_BUTTON, "", 5, 120, true, true},
+        {"previous", IDC_PREVIOUS_BUTTON, "", 4, 110, true, true},
+        {"previous", IDC_PREVIOUS_BUTTON, "", 3, 100, true, true},
+        {"previous page", IDC_PREVIOUS_BUTTON, "", 2, 410, true, true},
+        {"previous to the first", IDC_PREVIOUS_BUTTON, "", 1, 400, false, true},
+        {"next", IDC_NEXT_BUTTON, "", 2, 410, true, true},
+        {"next page", IDC_NEXT_BUTTON, "", 3, 100, true, true},
+        {"go to", 0, "8", 8, 150, true, true},
+        // The content holds no ninth object: ">>" finds none, and it and ">|" say so.
+        {"no next object", IDC_NEXT_BUTTON, "", 8, 150, true, false},
+        {"first", IDC_FIRST_BUTTON, "", 1, 400, false, true},
+    };
+    for (const Step& s : steps) {
+        act(s.control, s.typed);
+        EXPECT_EQ(text(d, IDC_OBJECT_INDEX), std::to_string(s.index)) << s.label;
+        EXPECT_EQ(d.nCurrentObject, s.index) << s.label;
+        EXPECT_EQ(outlined(d), std::vector<int>{s.left}) << s.label;
+        EXPECT_EQ(text(d, IDC_OBJECT_COUNTER), "/ 10") << s.label;
+        EXPECT_EQ(enabled(d, IDC_FIRST_BUTTON), s.back) << s.label;
+        EXPECT_EQ(enabled(d, IDC_PREVIOUS_BUTTON), s.back) << s.label;
+        EXPECT_EQ(enabled(d, IDC_NEXT_BUTTON), s.forward) << s.label;
+        EXPECT_EQ(enabled(d, IDC_LAST_BUTTON), s.forward) << s.label;
+    }
+    EXPECT_TRUE(host::alerts().log().empty());
+}
+
+// Selecting a result goes straight to the first page whose stored counts name its objects: the
+// pages between are neither shown nor read, and that page is read only as far as its first
+// object.
+TEST_F(Navigation, SelectingAResultReadsOnlyThePageOfItsObjects) {
+    std::string paths;
+    for (int i = 0; i < 200; ++i)
+        paths += std::to_string(i) + " 0 1 1 re f\n";
+    std::vector<fixtures::PreflightPage> pages(40, {"", false, "0 0 1 1 re f\n"});
+    pages[0] = {"<< /Errors << /1 << /1 [4 1.3 1.6] >> >> >>", false, "0 0 1 1 re f\n"};
+    pages[37] = {"<< /Errors << /4 << /1 [0.5 1] >> >> >>", false,
+                 "/HVPF << /4 [1] >> BDC 250 250 20 20 re f EMC\n" + paths};
+    host::DocView& view = open({pages, {}}, "far.pdf");
+    view_ = &view;
+    CPFMainDlg& d = *g_pDlgManager->FindDlg(view.handle());
+    host::Document& doc = view.document();
+    choose(1);
+    EXPECT_EQ(shownPage(), 37);
+    EXPECT_EQ(outlined(d), std::vector<int>{250});
+    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "1");
+    // Only the page of the object had its content read.
+    for (int page = 1; page < 37; ++page)
+        EXPECT_EQ(host::contentStore(doc).state(doc.pages().at(page)), nullptr) << page;
+    const host::PageContentState* state = host::contentStore(doc).state(doc.pages().at(37));
+    ASSERT_NE(state, nullptr);
+    EXPECT_LT(state->read, 50u);
+}
+
+// Display leftovers of an earlier mode or result: "Page" to "None" on a page without objects
+// counts the objects before the page, as "One" does; a result whose captions follow each
+// object, chosen in "Page" mode after a document fact, shows no caption of that fact.
+TEST_F(Navigation, NoLeftoversOfAnEarlierModeOrResult) {
+    const std::string marked = "/HVPF << /5 [1] >> BDC 100 100 20 20 re f EMC\n";
+    host::DocView& view =
+        open({{{"<< /Errors << /5 << /1 1 >> /11 << /1 3 >> >> >>", false, marked},
+               {"", false, ""},
+               {"", false, ""}},
+              {}},
+             "leftovers.pdf");
+    view_ = &view;
+    CPFMainDlg& d = *g_pDlgManager->FindDlg(view.handle());
+    choose(1); // 11.1, a document fact
+    EXPECT_EQ(text(d, IDC_INFO_CAPTION0), "Annotations:");
+    EXPECT_EQ(text(d, IDC_INFO_VALUE0), "3");
+    win32::perform(op::choose(control(IDC_HIGHLIGHT_COMBO), "Page"));
+    choose(0); // 5.1, one object on page 0
+    for (int row = 0; row < PF_INFO_ROWS; ++row)
+        EXPECT_FALSE(IsWindowVisible(GetDlgItem(d.GetSafeHwnd(), IDC_INFO_CAPTION0 + row))) << row;
+    EXPECT_EQ(outlined(d), std::vector<int>{100});
+
+    click(IDC_LAST_BUTTON);
+    ASSERT_EQ(shownPage(), 2);
+    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "3");
+    EXPECT_EQ(text(d, IDC_OBJECT_COUNTER), "/ 3");
+    win32::perform(op::choose(control(IDC_HIGHLIGHT_COMBO), "None"));
+    EXPECT_EQ(text(d, IDC_OBJECT_COUNTER), "/ 1");
+    EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "1");
+    EXPECT_TRUE(host::alerts().log().empty());
 }
 
 } // namespace

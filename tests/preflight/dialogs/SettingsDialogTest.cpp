@@ -1,5 +1,6 @@
 // The settings dialog and the about box as the operator meets them: run from the menu and the
-// toolbar, their texts in the language in force, the chosen settings kept for the next start.
+// toolbar, their texts in the language in force, the chosen settings shown again and kept for the
+// next start.
 #include "OperatorLook.h"
 #include "PreflightHostFixture.h"
 #include "PreflightRegistryValues.h"
@@ -53,10 +54,12 @@ void runSettingsFromMenu() {
 
 // One run of the settings dialog: the selections shown at its start, the choices made and how it
 // ends, and the relaunch message when one is expected.
+enum Ending { Ok, Cancel, CloseBox, Escape };
+
 struct SettingsRun {
     int shown[3]; // language, width and type list selections
     int chosen[3];
-    bool ok;
+    Ending end;
     bool message;
 };
 
@@ -69,19 +72,42 @@ struct SettingsSession {
 };
 
 const SettingsSession Sessions[] = {
-    {"same values", {{{1, 1, 0}, {1, 1, 0}, true, false}}, {1, 2, 0}},
-    {"only the line type", {{{1, 1, 0}, {1, 1, 1}, true, true}}, {1, 2, 1}},
-    {"cancelled", {{{1, 1, 0}, {0, 3, 1}, false, false}}, {1, 2, 0}},
-    // A second run shows the values in force, and its choices replace the first run's.
+    {"same values", {{{1, 1, 0}, {1, 1, 0}, Ok, false}}, {1, 2, 0}},
+    {"only the line type", {{{1, 1, 0}, {1, 1, 1}, Ok, true}}, {1, 2, 1}},
+    {"cancelled", {{{1, 1, 0}, {0, 3, 1}, Cancel, false}}, {1, 2, 0}},
+    // A second run shows the first run's choices, and its own choices replace them.
     {"changed twice",
-     {{{1, 1, 0}, {0, 0, 0}, true, true}, {{1, 1, 0}, {0, 3, 1}, true, true}},
+     {{{1, 1, 0}, {0, 0, 0}, Ok, true}, {{0, 0, 0}, {0, 3, 1}, Ok, true}},
      {0, 4, 1}},
     // Opening the dialog again only to look and pressing OK keeps the change made before.
     {"looked at again",
-     {{{1, 1, 0}, {0, 1, 0}, true, true}, {{1, 1, 0}, {1, 1, 0}, true, false}},
-     {0, 2, 0}},
+     {{{1, 1, 0}, {0, 2, 0}, Ok, true}, {{0, 2, 0}, {0, 2, 0}, Ok, false}},
+     {0, 3, 0}},
+    // Choosing the values in force again takes the earlier choice back, and a third run shows
+    // them.
+    {"chosen back",
+     {{{1, 1, 0}, {0, 2, 0}, Ok, true},
+      {{0, 2, 0}, {1, 1, 0}, Ok, true},
+      {{1, 1, 0}, {1, 1, 0}, Ok, false}},
+     {1, 2, 0}},
+    {"one value chosen back",
+     {{{1, 1, 0}, {0, 2, 1}, Ok, true}, {{0, 2, 1}, {1, 2, 1}, Ok, true}},
+     {1, 3, 1}},
+    // Cancel after a change keeps that change, and the dialog opened again shows it.
+    {"cancelled after a change",
+     {{{1, 1, 0}, {0, 2, 0}, Ok, true},
+      {{0, 2, 0}, {1, 0, 1}, Cancel, false},
+      {{0, 2, 0}, {0, 2, 0}, Ok, false}},
+     {0, 3, 0}},
+    // Closing the dialog by its box or by Escape is a Cancel too.
+    {"closed after a change",
+     {{{1, 1, 0}, {1, 3, 1}, Ok, true},
+      {{1, 3, 1}, {0, 0, 0}, CloseBox, false},
+      {{1, 3, 1}, {0, 0, 0}, Escape, false},
+      {{1, 3, 1}, {1, 3, 1}, Ok, false}},
+     {1, 4, 1}},
     {"another value changed later",
-     {{{1, 1, 0}, {1, 3, 0}, true, true}, {{1, 1, 0}, {1, 1, 1}, true, true}},
+     {{{1, 1, 0}, {1, 3, 0}, Ok, true}, {{1, 3, 0}, {1, 3, 1}, Ok, true}},
      {1, 4, 1}},
 };
 
@@ -101,7 +127,19 @@ TEST_P(SettingsSessions, ChoicesAreKeptForTheNextStart) {
         }));
         for (int i = 0; i < 3; ++i)
             win32::operatorQueue().push(op::choose(Settings.control(ids[i]), run.chosen[i]));
-        win32::operatorQueue().push(op::click(Settings.control(run.ok ? IDOK : IDCANCEL)));
+        switch (run.end) {
+        case Ok:
+        case Cancel:
+            win32::operatorQueue().push(
+                op::click(Settings.control(run.end == Ok ? IDOK : IDCANCEL)));
+            break;
+        case CloseBox:
+            win32::operatorQueue().push(op::closeBox(Settings));
+            break;
+        case Escape:
+            win32::operatorQueue().push(op::pressKey(Settings, VK_ESCAPE));
+            break;
+        }
         runSettingsFromMenu();
         EXPECT_EQ(shown, std::vector<int>(run.shown, run.shown + 3));
         EXPECT_EQ(win32::findDialog(Settings), nullptr);
@@ -165,6 +203,8 @@ TEST_F(SettingsDialog, ItsTextsFollowTheLanguageInForce) {
     };
     for (const Case& c : cases) {
         useLanguage(c.language);
+        // As at a start of the host: nothing chosen yet for the next one.
+        g_PendingPreflightSettings = g_PreflightSettings;
         host::alerts().reset();
         win32::operatorQueue().push(look(Settings, [&](HWND dialog) {
             EXPECT_EQ(textOf(dialog), gbk(c.title));
@@ -178,7 +218,7 @@ TEST_F(SettingsDialog, ItsTextsFollowTheLanguageInForce) {
                       (std::vector<std::string>{"1", "2", "3", "4"}));
             EXPECT_EQ(itemsOf(GetDlgItem(dialog, IDC_SETTING_LINE_TYPE)), types);
             EXPECT_EQ(textOf(GetDlgItem(dialog, IDOK)), gbk(c.ok));
-            // The selections show the values in force.
+            // Nothing was chosen for the next start: the selections show the values in force.
             EXPECT_EQ(selectionOf(dialog, IDC_SETTING_LANGUAGE), c.language);
         }));
         win32::operatorQueue().push(op::choose(Settings.control(IDC_SETTING_LINE_WIDTH), 3));

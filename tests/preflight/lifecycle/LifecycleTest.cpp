@@ -282,8 +282,9 @@ TEST_F(PreflightLifecycle, ResultsThatCannotBeReadAreReportedAndSkipped) {
     const char* const english = "Failed to get preflight result information!";
     const char* const chinese = "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC!";
     const Case cases[] = {
-        // The search for results markers fails: only the host's text is shown.
-        {1, "HostPDFEditReadGetContainerTag", 1, false, nullptr, 1},
+        // The search for results markers cannot read the first page: it goes on to the next,
+        // and the load's one report tells.
+        {1, "HostPDFEditReadGetContainerTag", 1, true, english, 2},
         // The first page's results cannot be read: the other pages' results are still shown.
         // (Calls 1 and 2 read the page's "Contents" for the search and for the load.)
         {1, "HostCosGetDictValue", 3, true, english, 2},
@@ -340,6 +341,67 @@ TEST_F(PreflightLifecycle, FaultyStoredResultsAreSkippedWithOneReport) {
     ASSERT_EQ(host::alerts().log().size(), 2u);
     EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
     EXPECT_EQ(openPageAcquisitions(view), 0);
+    host::docViews().close(view);
+}
+
+// A damaged page before the first page with results hides nothing: the search passes it with
+// the host's report and the load's, and the operator reaches the results of the pages after it.
+TEST_F(PreflightLifecycle, ADamagedPageBeforeTheResultsIsPassed) {
+    useLanguage(1);
+    host::DocView& view = open(fixtures::damagedFirstPage(), "damaged.pdf");
+    ASSERT_NE(resultsDialog(), nullptr);
+    CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->pRecorder->FindResult(4, 1), nullptr);
+    EXPECT_EQ(dialog->pRecorder->FindResult(4, 1)->pageCounts,
+              (std::map<int, int>{{1, 1}, {2, 1}}));
+    ASSERT_EQ(host::alerts().log().size(), 2u);
+    EXPECT_EQ(host::alerts().log()[0].text, "Bad page content.");
+    EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
+    EXPECT_EQ(openPageAcquisitions(view), 0);
+
+    const win32::Target tree = win32::Target::dialog(IDD_PFMAIN_DIALOG).control(IDC_RESULT_TREE);
+    win32::perform(win32::op::expandTreeItem(tree, {0}));
+    win32::perform(win32::op::doubleClickTreeItem(tree, {0, 0}));
+    EXPECT_EQ(HostAcroViewPageViewGetPageNum(view.pageView().handle()), 1);
+    ASSERT_EQ(dialog->drawnHits.size(), 1u);
+    HostFixedRect box;
+    HostPDFEditReadGetElementBBox(dialog->drawnHits[0].element, &box);
+    EXPECT_EQ(box.left / 0x10000, 100);
+    EXPECT_EQ(host::alerts().log().size(), 2u);
+    host::docViews().close(view);
+}
+
+// Values a preflight stage could not have written are reported as a count out of range is: a
+// check value of the wrong shape and a negative document fact are left out with the one report.
+TEST_F(PreflightLifecycle, WrongShapesAndNegativeFactsAreReported) {
+    useLanguage(1);
+    host::DocView& view = open({{{"<< /Errors << /11 << /1 -7 >> /5 << /9 [300 -1] /10 [4 -2] >>"
+                                  " /4 << /1 (x) /3 [500 1] >> >> >>",
+                                  false, "0 0 1 1 re f\n"}},
+                                {}},
+                               "shapes.pdf");
+    CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(host::alerts().log().size(), 1u);
+    EXPECT_EQ(host::alerts().log()[0].text, "Failed to get preflight result information!");
+    for (const auto& [category, check] : {std::pair{11, 1}, {5, 9}, {5, 10}, {4, 1}}) {
+        EXPECT_EQ(dialog->pRecorder->FindResult(category, check), nullptr) << category << check;
+    }
+    // The tree lists the one sound result, and the operator chooses it.
+    HWND tree = GetDlgItem(dialog->GetSafeHwnd(), IDC_RESULT_TREE);
+    const win32::Target treeTarget =
+        win32::Target::dialog(IDD_PFMAIN_DIALOG).control(IDC_RESULT_TREE);
+    win32::perform(win32::op::expandTreeItem(treeTarget, {0}));
+    auto errors = reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    auto first = reinterpret_cast<HTREEITEM>(
+        SendMessageA(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(errors)));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(first)), 0);
+    win32::perform(win32::op::doubleClickTreeItem(treeTarget, {0, 0}));
+    ASSERT_NE(dialog->pSelectedLeaf, nullptr);
+    EXPECT_EQ(dialog->pSelectedLeaf->nCategory, 4);
+    EXPECT_EQ(dialog->pSelectedLeaf->nCheck, 3);
     host::docViews().close(view);
 }
 

@@ -1,6 +1,7 @@
 // The results model on its own: results per identity with per-page counts and totals, the
-// facts of the document, and the leaves of the result tree.
+// facts of the document, the leaves of the result tree, and the numbers of a result's objects.
 #include "CPFInfoRecorder.h"
+#include "PreflightObjectNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,49 @@ TEST(ResultsModel, LeavesBySeverityAndByRule) {
         EXPECT_EQ(tree.items[i].selectedImage, rows[i].selectedImage);
     }
     EXPECT_EQ(index, 4);
+}
+
+// Objects are numbered over the pages with stored objects in page order; a page whose stored
+// count is 0 holds no number and is passed over like a page without a count.
+TEST(ResultsModel, ObjectNumbersFollowTheStoredCounts) {
+    PreflightResult result;
+    result.pageCounts = {{0, 2}, {3, 0}, {5, 3}, {9, 1}};
+    PreflightObjectNumbers numbers;
+    numbers.Build(&result);
+    EXPECT_EQ(numbers.Result(), &result);
+    const std::pair<int, int> firsts[] = {{0, 1}, {1, 3}, {3, 3}, {5, 3}, {6, 6}, {9, 6}, {10, 7}};
+    for (const auto& [page, first] : firsts) {
+        EXPECT_EQ(numbers.FirstOfPage(page), first) << page;
+    }
+    struct Place {
+        int number;
+        bool found;
+        int page, position;
+    };
+    const Place places[] = {{0, false, 0, 0}, {1, true, 0, 0}, {2, true, 0, 1},  {3, true, 5, 0},
+                            {5, true, 5, 2},  {6, true, 9, 0}, {7, false, 0, 0}, {-4, false, 0, 0}};
+    for (const Place& p : places) {
+        int page = -1, position = -1;
+        ASSERT_EQ(numbers.Locate(p.number, page, position), p.found) << p.number;
+        if (p.found) {
+            EXPECT_EQ(page, p.page) << p.number;
+            EXPECT_EQ(position, p.position) << p.number;
+        }
+    }
+    struct Step {
+        int from, step, page;
+    };
+    const Step steps[] = {{0, 1, 0},  {1, 1, 5},  {3, 1, 5},    {10, 1, -1},
+                          {8, -1, 5}, {4, -1, 0}, {-1, -1, -1}, {9, -1, 9}};
+    for (const Step& s : steps) {
+        EXPECT_EQ(numbers.CountedPage(s.from, s.step), s.page) << s.from << " " << s.step;
+    }
+    // Without a result nothing is numbered.
+    numbers.Build(nullptr);
+    int page = 0, position = 0;
+    EXPECT_FALSE(numbers.Locate(1, page, position));
+    EXPECT_EQ(numbers.FirstOfPage(4), 1);
+    EXPECT_EQ(numbers.CountedPage(0, 1), -1);
 }
 
 } // namespace

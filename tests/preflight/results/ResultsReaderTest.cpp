@@ -219,17 +219,25 @@ TEST_F(ResultsReader, MalformedValueSkipsThatCheckOnly) {
         {"/8 << /8 [/Arial 3] >> /4 << /3 [500 3] >>", 8, 9},              // a name, not a string
         {"/3 << /1 [5 2 0.5 595 [612 792]] >> /4 << /3 [500 3] >>", 3, 1}, // size no array
         {"/4 << /3 [500 3] /1 (x) >>", 4, 1},                              // string for an array
+        // Document facts that count something are never negative.
+        {"/11 << /1 -7 >> /4 << /3 [500 3] >>", 11, 1},
+        {"/5 << /9 [300 -1] >> /4 << /3 [500 3] >>", 5, 9},
+        {"/5 << /10 [4 -2] >> /4 << /3 [500 3] >>", 5, 10},
     };
     int n = 0;
     for (const Row& row : rows) {
         const std::string name = "bad" + std::to_string(n++) + ".pdf";
-        CPFMainDlg& d = load(openErrors(row.errors, name.c_str()));
+        host::DocView& view = openErrors(row.errors, name.c_str());
+        host::alerts().reset(); // the report of the plug-in's own load at the opening
+        CPFMainDlg& d = load(view);
         EXPECT_EQ(result(row.category, row.check), nullptr) << row.errors;
         EXPECT_EQ(text(4, 3), "Errors: Graphics or clip path nodes number is more than 500 (3)")
             << row.errors;
         EXPECT_EQ(d.nErrorRules, 1) << row.errors;
+        // Left out with the report a count out of range gets.
+        ASSERT_EQ(host::alerts().log().size(), 1u) << row.errors;
+        EXPECT_EQ(host::alerts().log()[0].text, "Failed to get preflight result information!");
     }
-    EXPECT_TRUE(host::alerts().log().empty());
 }
 
 TEST_F(ResultsReader, IndicesOutsideTheirListsGiveEmptyWords) {

@@ -1,0 +1,229 @@
+// Osmundel's navigation on long documents, each run a process of its own with Osmundel loaded
+// into the host and its results dialog driven by the operator:
+// - stepping ">>" through every object of a result spread over the document: 10,000 objects over
+//   1,000 pages against 1,000 over 100 pages (target at most 12x);
+// - choosing in the result tree a result whose only objects are on the last of 930 pages (a
+//   dense page, its objects spread through it), the first page shown, against a drawing pass of
+//   that page plus reading that page's content (target: no more than both together).
+// Stepping also draws the pages it goes to, so its ratio depends on the host's page layout too.
+//
+//   bench_preflight
+#include "CAVDocQMVDlgManager.h"
+#include "CPFMainDlg.h"
+#include "PluginStartup.h"
+#include "PreflightFixtures.h"
+#include "PreflightResourceIds.h"
+#include "ProcessRun.h"
+#include "loader/PluginLoader.h"
+#include "view/DocViews.h"
+#include "view/PageView.h"
+
+#include "host/Host.h"
+
+#include <win32/Operator.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+namespace op = win32::op;
+
+constexpr int ObjectsPerPage = 10;
+constexpr int FarPages = 930;
+constexpr int FarObjects = 20;
+constexpr int FarPaths = 4000;
+// Unmarked paths on every page, so that reading a page costs what a page of a real job does.
+constexpr int PathsPerPage = 200;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::string paths(int count) {
+    std::string content;
+    for (int i = 0; i < count; ++i)
+        content += std::to_string(i % 500) + " " + std::to_string(i % 700) + " 3 3 re f\n";
+    return content;
+}
+
+std::string marked(int objects) {
+    std::string content;
+    for (int i = 0; i < objects; ++i)
+        content +=
+            "/HVPF << /4 [1] >> BDC " + std::to_string(50 + 40 * i) + " 400 20 20 re f EMC\n";
+    return content;
+}
+
+std::string results(int objects) {
+    return "<< /Errors << /4 << /1 [0.5 " + std::to_string(objects) + "] >> >> >>";
+}
+
+// Every page holds ObjectsPerPage objects of check 4.1.
+void writeSpread(int pages, const std::string& out) {
+    fixtures::PreflightDocument document;
+    document.pages.assign(
+        pages, {results(ObjectsPerPage), false, paths(PathsPerPage) + marked(ObjectsPerPage)});
+    fixtures::writePreflightDocument(out, document);
+}
+
+// Only the last page holds objects of check 4.1, among FarPaths paths as a dense page of a job
+// has them: one after every FarPaths / FarObjects paths.
+void writeFar(const std::string& out) {
+    fixtures::PreflightDocument document;
+    document.pages.assign(FarPages, {"", false, paths(PathsPerPage)});
+    std::string last;
+    for (int i = 0; i < FarObjects; ++i)
+        last += paths(FarPaths / FarObjects) + marked(1);
+    document.pages.back() = {results(FarObjects), false, last};
+    fixtures::writePreflightDocument(out, document);
+}
+
+// Osmundel loaded into a fresh host with the document open in a view.
+struct OpenDocument {
+    explicit OpenDocument(const std::string& file) {
+        loader.loadLinked("Osmundel", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
+        loader.start();
+        view = &host::docViews().open(file);
+        dialog = g_pDlgManager ? g_pDlgManager->FindDlg(view->handle()) : nullptr;
+        if (!dialog)
+            throw std::runtime_error("no results dialog for " + file);
+    }
+    ~OpenDocument() {
+        host::docViews().closeAll();
+        loader.shutdown();
+    }
+    host::PluginLoader loader;
+    host::DocView* view = nullptr;
+    CPFMainDlg* dialog = nullptr;
+};
+
+win32::Target control(int id) {
+    return win32::Target::dialog(IDD_PFMAIN_DIALOG).control(id);
+}
+
+// The operator chooses the first result of the "Errors" group.
+void chooseFirstError() {
+    win32::perform(op::expandTreeItem(control(IDC_RESULT_TREE), {0}));
+    win32::perform(op::doubleClickTreeItem(control(IDC_RESULT_TREE), {0, 0}));
+}
+
+// Child: chooses the result, then clicks ">>" until its last object; reports the clicks' time.
+int step(const std::string& file, const std::string& out) {
+    return runMeasuredSide([&] {
+        OpenDocument open(file);
+        chooseFirstError();
+        const int total = open.dialog->SelectedTotal();
+        const Clock::time_point start = Clock::now();
+        for (int i = 1; i < total; ++i)
+            win32::perform(op::click(control(IDC_NEXT_BUTTON)));
+        reportSeconds(out, secondsSince(start));
+        if (open.dialog->nCurrentObject != total || open.dialog->drawnHits.size() != 1)
+            throw std::runtime_error("the steps did not reach the last object");
+    });
+}
+
+// Child: one of the far-page runs, timed alone: "choose" the result, "draw" the last page, or
+// "read" the last page's content.
+int far(const std::string& what, const std::string& file, const std::string& out) {
+    return runMeasuredSide([&] {
+        OpenDocument open(file);
+        const HostPageView pageView = open.view->pageView().handle();
+        win32::perform(op::expandTreeItem(control(IDC_RESULT_TREE), {0}));
+        const Clock::time_point start = Clock::now();
+        if (what == "choose") {
+            win32::perform(op::doubleClickTreeItem(control(IDC_RESULT_TREE), {0, 0}));
+        } else if (what == "draw") {
+            HostAcroViewPageViewGoToPage(pageView, FarPages - 1);
+            open.view->pageView().drawNow();
+        } else {
+            HostDocument doc = HostAcroViewDocViewGetDocument(open.view->handle());
+            HostPage page = HostPDModelAcquirePage(doc, FarPages - 1);
+            HostContent content = HostPagePDEContentAcquire(page, 1);
+            if (HostPDFEditReadGetElementCount(content) < FarPaths)
+                throw std::runtime_error("the last page's content was not read");
+            HostPagePDEContentRelease(page, 1);
+            HostPDModelReleasePage(page);
+        }
+        reportSeconds(out, secondsSince(start));
+        if (what == "choose" && (HostAcroViewPageViewGetPageNum(pageView) != FarPages - 1 ||
+                                 open.dialog->drawnHits.size() != 1))
+            throw std::runtime_error("choosing the result did not outline its first object");
+    });
+}
+
+bool compareSteps(const std::string& self, const fs::path& work) {
+    const std::string small = (work / "spread100.pdf").string();
+    const std::string large = (work / "spread1000.pdf").string();
+    runProcess({self, "--write-spread", "100", small});
+    runProcess({self, "--write-spread", "1000", large});
+    const std::string out = (work / "step.time").string();
+    const std::vector<Run> runs =
+        bestOfRounds({{self, "--step", small, out}, {self, "--step", large, out}}, 3, reportedRun);
+    const double ratio = runs[1].seconds / runs[0].seconds;
+    std::printf("Osmundel \">>\" through every object of a result\n");
+    std::printf("  1,000 objects over 100 pages   : %.3f s, peak %ld KiB\n", runs[0].seconds,
+                runs[0].peakKilobytes);
+    std::printf("  10,000 objects over 1,000 pages: %.3f s, peak %ld KiB\n", runs[1].seconds,
+                runs[1].peakKilobytes);
+    std::printf("  ratio: %.2fx (target 12x)\n", ratio);
+    return ratio <= 12;
+}
+
+bool compareFar(const std::string& self, const fs::path& work) {
+    const std::string file = (work / "far.pdf").string();
+    runProcess({self, "--write-far", file});
+    const std::string out = (work / "far.time").string();
+    const std::vector<Run> runs = bestOfRounds({{self, "--far", "choose", file, out},
+                                                {self, "--far", "draw", file, out},
+                                                {self, "--far", "read", file, out}},
+                                               3, reportedRun);
+    const double both = runs[1].seconds + runs[2].seconds;
+    std::printf("Osmundel choosing a result on the last of %d pages\n", FarPages);
+    std::printf("  choose the result         : %.4f s, peak %ld KiB\n", runs[0].seconds,
+                runs[0].peakKilobytes);
+    std::printf("  drawing pass of its page  : %.4f s, peak %ld KiB\n", runs[1].seconds,
+                runs[1].peakKilobytes);
+    std::printf("  reading its page's content: %.4f s, peak %ld KiB\n", runs[2].seconds,
+                runs[2].peakKilobytes);
+    std::printf("  ratio: %.2fx of drawing and reading together (target 1x)\n",
+                runs[0].seconds / both);
+    return runs[0].seconds <= both;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--write-spread") == 0) {
+        writeSpread(std::atoi(argv[2]), argv[3]);
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--write-far") == 0) {
+        writeFar(argv[2]);
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--step") == 0)
+        return step(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], "--far") == 0)
+        return far(argv[2], argv[3], argv[4]);
+
+    bool met = true;
+    const int status = runInWorkFolder("bench_preflight", [&](const fs::path& work) {
+        // The children's Windows drives live in the work folder, not in the home folder.
+        setenv("HALVORN_WIN32_ROOT", (work / "win32").c_str(), 1);
+        const std::string self = fs::canonical("/proc/self/exe").string();
+        met = compareFar(self, work) && met;
+        met = compareSteps(self, work) && met;
+        std::printf(met ? "every target met\n" : "some target missed\n");
+    });
+    return status == 0 && met ? 0 : 1;
+}
