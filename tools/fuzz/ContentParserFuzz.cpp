@@ -30,10 +30,11 @@ host::Document& fixtureDocument() {
     return *doc;
 }
 
+// An unknown operator is written back as it was read, so it is no sign of malformed output.
 const char* const malformed[] = {
-    "unknown operator", "needs ",      "operands, expected", "unexpected",
-    "Q without q",      "q without Q", "BT without",         "ET without",
-    "EMC without",      "without EMC", "parsing stopped",    "inline image",
+    "needs ",      "operands, expected", "unexpected",   "Q without q",
+    "q without Q", "BT without",         "ET without",   "EMC without",
+    "without EMC", "parsing stopped",    "inline image",
 };
 
 // The warning without the names it quotes (`/Name` up to a space or `;`): a resource named
