@@ -1,5 +1,7 @@
 #include "document/FileReplacement.h"
 
+#include "core/FaultInjection.h"
+
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -36,6 +38,36 @@ int createTemporary(const fs::path& file, std::string& name) {
     return -1;
 }
 
+// The old file's owner and group, as far as the process may give them: a process that may
+// not give the owner (not root) may still give a group it belongs to. A file of the
+// process's own stays as it was made.
+void keepOwner(int fd, const struct stat& existing) {
+    if (existing.st_uid == ::geteuid() && existing.st_gid == ::getegid())
+        return;
+    if (::fchown(fd, existing.st_uid, existing.st_gid) == 0)
+        return;
+    if (errno != EPERM)
+        throw failure("cannot give the file its owner");
+    if (::fchown(fd, static_cast<uid_t>(-1), existing.st_gid) != 0 && errno != EPERM)
+        throw failure("cannot give the file its group");
+}
+
+// Syncs the folder, so that the rename that put the file in place is on disk too.
+void syncFolder(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        throw failure("the file is replaced, but its folder cannot be synced");
+    const bool failed = faults().enter("sync folder") ? (errno = EIO, true) : ::fsync(fd) != 0;
+    const int error = errno;
+    ::close(fd);
+    // A file system that cannot sync a folder (EINVAL) keeps its renames as it can.
+    if (failed && error != EINVAL) {
+        errno = error;
+        throw failure("the file is replaced, but its folder cannot be synced");
+    }
+}
+
 } // namespace
 
 std::string replacedFile(const std::string& path) {
@@ -68,6 +100,9 @@ void replaceFile(const std::string& path, const std::function<void(std::FILE*)>&
         write(out);
         if (std::fflush(out) != 0)
             throw failure("cannot write the temporary file");
+        if (exists)
+            keepOwner(fd, existing);
+        // After the owner: a change of owner clears the set-user and set-group bits.
         if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0)
             throw failure("cannot give the file its permissions");
         if (::fsync(fd) != 0)
@@ -86,6 +121,7 @@ void replaceFile(const std::string& path, const std::function<void(std::FILE*)>&
         ::unlink(temporary.c_str());
         throw error;
     }
+    syncFolder(file);
 }
 
 } // namespace host

@@ -175,6 +175,19 @@ const std::unordered_map<std::string, OpInfo>& operators() {
     return table;
 }
 
+// Marked content nested deeper than this is read as part of the sequence that holds it (its
+// BMC, BDC and EMC are dropped, its elements and their layers kept): every walk over the
+// element tree, the host's and the plug-ins', then stays within a bounded depth.
+constexpr size_t kMaxMarkedDepth = 100;
+
+// One open marked-content sequence: the list its elements go into, and the innermost layer in
+// effect inside it (null outside optional content), so that an element finds its layer at once.
+struct OpenMarked {
+    Content* target;
+    QPDFObjectHandle layer;
+    bool flattened = false; // nested too deep: its elements go into the list that holds it
+};
+
 struct State {
     SharedGraphicState graphic;
     Matrix ctm;
@@ -199,6 +212,8 @@ QPDFObjectHandle scratchStream(QPDF*& scratch) {
     return stream;
 }
 
+LayerLookups layerLookupCount;
+
 } // namespace
 
 // Tracks the graphics state through the operators of one content and builds its elements.
@@ -208,7 +223,7 @@ public:
         : objects_(objects), input_(input), doc_(target.document()), root_(target) {
         resources_ =
             target.resources.isDictionary() ? target.resources : QPDFObjectHandle::newDictionary();
-        targets_.push_back(&target);
+        open_.push_back({&target, none(), false});
     }
 
     // Reads on until the top-level list holds `wanted` complete elements, or to the end.
@@ -261,8 +276,19 @@ private:
     void imageSpace(Element& image);
     void shading();
     void beginMarked(bool withProperties);
+    // A sequence nested too deep: only its layer is kept, for the elements inside.
+    void flatten(bool withProperties);
     void endMarked();
     QPDFObjectHandle currentLayer();
+    // One null for every element outside optional content: a qpdf object per element is costly.
+    static const QPDFObjectHandle& none() {
+        static const QPDFObjectHandle null = QPDFObjectHandle::newNull();
+        return null;
+    }
+    // Keeps the operator with its operands as they were written, to be written back in place:
+    // the host does not know what it does, and what it does not know it must not drop.
+    void keepOperator(const std::string& name);
+    Content& target() { return *open_.back().target; }
     // The graphic state for a new element or run: a record equal to one given out recently is
     // shared rather than kept again (content sets the same colour over and over).
     const SharedGraphicState& currentGraphic();
@@ -279,8 +305,10 @@ private:
     size_t offset_ = 0;
     State state_;
     std::vector<State> saved_;
-    std::vector<Content*> targets_;
-    std::vector<QPDFObjectHandle> layers_; // one per open marked content, null when not /OC
+    std::vector<OpenMarked> open_; // the content's own list first, then each open sequence
+    size_t containers_ = 0;        // the open sequences that are elements (not flattened)
+    bool flattenWarned_ = false;
+    int compatibility_ = 0; // open BX .. EX sections
     Path path_;
     Point current_;
     Point subpathStart_;
@@ -344,13 +372,15 @@ void ContentParser::finish() {
     }
     if (inInline_)
         warn("inline image without EI at the end of the content");
-    if (targets_.size() > 1)
-        warn(std::to_string(targets_.size() - 1) +
+    if (open_.size() > 1)
+        warn(std::to_string(open_.size() - 1) +
              " marked-content sequence(s) without EMC at the end of the content");
     if (!saved_.empty())
         warn(std::to_string(saved_.size()) + " q without Q at the end of the content");
-    for (Content* target : targets_)
-        target->elements.shrink_to_fit();
+    if (compatibility_ > 0)
+        warn(std::to_string(compatibility_) + " BX without EX at the end of the content");
+    for (OpenMarked& open : open_)
+        open.target->elements.shrink_to_fit();
 }
 
 void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t length) {
@@ -367,7 +397,7 @@ void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t 
             return;
         resume_ = offset + length;
         // The last top-level element is complete once no marked content is open.
-        if (targets_.size() == 1 && root_.elements.size() >= wanted_) {
+        if (open_.size() == 1 && root_.elements.size() >= wanted_) {
             stopped_ = true;
             terminateParsing();
         }
@@ -387,7 +417,14 @@ bool ContentParser::numbersAt(size_t from, size_t count) {
 void ContentParser::execute(const std::string& name) {
     auto found = operators().find(name);
     if (found == operators().end()) {
-        warn("unknown operator " + name + "; ignored");
+        if (inInline_) {
+            warn("unknown operator " + name + " inside an inline image dictionary; ignored");
+            return;
+        }
+        // Inside BX .. EX an unknown operator is expected: newer content for older readers.
+        if (compatibility_ == 0)
+            warn("unknown operator " + name + "; kept as written");
+        keepOperator(name);
         return;
     }
     const OpInfo info = found->second;
@@ -431,7 +468,23 @@ std::shared_ptr<Element> ContentParser::make(HostElementType type) {
 }
 
 void ContentParser::add(const std::shared_ptr<Element>& element) {
-    targets_.back()->elements.push_back(element);
+    target().elements.push_back(element);
+}
+
+QPDFObjectHandle ContentParser::currentLayer() {
+    ++layerLookupCount.lookups;
+    ++layerLookupCount.entriesRead;
+    return open_.back().layer;
+}
+
+void ContentParser::keepOperator(const std::string& name) {
+    MarkPoint kept;
+    kept.before = target().elements.size();
+    // Each operand as parsed: one read with a stray token inside is written without it.
+    for (QPDFObjectHandle& operand : operands_)
+        kept.verbatim += operand.unparse() + " ";
+    kept.verbatim += name;
+    target().markPoints.push_back(std::move(kept));
 }
 
 const SharedGraphicState& ContentParser::currentGraphic() {
@@ -444,15 +497,6 @@ const SharedGraphicState& ContentParser::currentGraphic() {
     else
         recentGraphics_[nextRecent_++ % kept] = state_.graphic;
     return state_.graphic;
-}
-
-QPDFObjectHandle ContentParser::currentLayer() {
-    for (auto it = layers_.rbegin(); it != layers_.rend(); ++it)
-        if (!it->isNull())
-            return *it;
-    // One null for every element outside optional content: a qpdf object per element is costly.
-    static const QPDFObjectHandle none = QPDFObjectHandle::newNull();
-    return none;
 }
 
 Box ContentParser::clipBox() const {
@@ -767,6 +811,10 @@ void ContentParser::beginMarked(bool withProperties) {
     if (!operands_[0].isName()) {
         warn("marked-content tag " + operands_[0].unparse() + " is not a name");
     }
+    if (containers_ >= kMaxMarkedDepth) {
+        flatten(withProperties);
+        return;
+    }
     const bool inText = text_ != nullptr;
     if (inText)
         endText(false);
@@ -774,7 +822,7 @@ void ContentParser::beginMarked(bool withProperties) {
     element->tag() = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
     element->children() = std::make_shared<Content>(doc_);
     element->children()->resources = root_.resources;
-    QPDFObjectHandle layer = QPDFObjectHandle::newNull();
+    QPDFObjectHandle layer = currentLayer();
     if (withProperties) {
         QPDFObjectHandle props = operands_[1];
         if (props.isName()) {
@@ -792,8 +840,8 @@ void ContentParser::beginMarked(bool withProperties) {
             layer = props;
     }
     add(element);
-    targets_.push_back(element->children().get());
-    layers_.push_back(layer);
+    open_.push_back({element->children().get(), layer, false});
+    ++containers_;
     // The writer closes what it opens inside marked content before its EMC: steps made inside
     // start a level of their own.
     state_.levelSaved = false;
@@ -803,13 +851,29 @@ void ContentParser::beginMarked(bool withProperties) {
     }
 }
 
+void ContentParser::flatten(bool withProperties) {
+    if (!flattenWarned_)
+        warn("marked content nested deeper than " + std::to_string(kMaxMarkedDepth) +
+             " levels: the deeper sequences are read as part of the one that holds them");
+    flattenWarned_ = true;
+    QPDFObjectHandle layer = currentLayer();
+    if (withProperties && operands_[0].isNameAndEquals("/OC")) {
+        QPDFObjectHandle props = operands_[1];
+        if (props.isName())
+            props = resource("Properties", props);
+        if (props.isDictionary())
+            layer = props;
+    }
+    open_.push_back({open_.back().target, layer, true});
+}
+
 void ContentParser::markPoint(bool withProperties) {
     if (!operands_[0].isName()) {
         warn("marked-point tag " + operands_[0].unparse() + " is not a name; ignored");
         return;
     }
     MarkPoint point;
-    point.before = targets_.back()->elements.size();
+    point.before = target().elements.size();
     point.tag = operands_[0].getName().substr(1);
     if (withProperties) {
         QPDFObjectHandle props = operands_[1];
@@ -822,21 +886,25 @@ void ContentParser::markPoint(bool withProperties) {
             return;
         }
     }
-    targets_.back()->markPoints.push_back(std::move(point));
+    target().markPoints.push_back(std::move(point));
 }
 
 void ContentParser::endMarked() {
-    if (targets_.size() <= 1) {
+    if (open_.size() <= 1) {
         warn("EMC without a marked-content sequence; ignored");
+        return;
+    }
+    if (open_.back().flattened) {
+        open_.pop_back();
         return;
     }
     const bool inText = text_ != nullptr;
     if (inText)
         endText(false);
     // The list is complete: its growth slack would be kept as long as the document is open.
-    targets_.back()->elements.shrink_to_fit();
-    targets_.pop_back();
-    layers_.pop_back();
+    target().elements.shrink_to_fit();
+    open_.pop_back();
+    --containers_;
     state_.levelSaved = false;
     if (inText) {
         text_ = make(HostElementText);
@@ -1133,7 +1201,17 @@ void ContentParser::dispatch(Op op) {
         markPoint(true);
         break;
     case Op::BeginCompat:
+        ++compatibility_;
+        keepOperator("BX");
+        break;
     case Op::EndCompat:
+        if (compatibility_ == 0) {
+            warn("EX without BX; ignored");
+            break;
+        }
+        --compatibility_;
+        keepOperator("EX");
+        break;
     case Op::GlyphWidth:
     case Op::GlyphWidthBox:
         break; // they draw nothing
@@ -1151,6 +1229,10 @@ void ContentReader::readTo(size_t count) {
 
 bool ContentReader::done() const {
     return parser_->done();
+}
+
+LayerLookups layerLookups() {
+    return layerLookupCount;
 }
 
 void parseContent(ContentObjects& objects, const ContentParseInput& input, Content& target) {

@@ -22,6 +22,14 @@ void parseContent(ContentObjects& objects, const ContentParseInput& input, Conte
 
 class ContentParser;
 
+// How many times an element's layer was looked up in the open marked content, and how many
+// entries of it those lookups read, since the program started (tests count them).
+struct LayerLookups {
+    long lookups = 0;
+    long entriesRead = 0;
+};
+LayerLookups layerLookups();
+
 // Fills `target` the same way, only as far as asked: element i of the top-level list costs
 // reading the content up to its end. The reader keeps what it needs to go on (the bytes, the
 // graphic state, open marked content), so it must not outlive the target.

@@ -10,6 +10,7 @@
 #include <qpdf/QPDFExc.hh>
 
 #include <algorithm>
+#include <set>
 
 namespace host {
 namespace {
@@ -152,8 +153,7 @@ void ContentStore::commit(Page& page) {
     state.content->readAll();
     if (state.incomplete)
         raise(BadPageContent);
-    std::map<QPDFObjGen, bool> visited;
-    commitForms(*state.content, visited);
+    commitForms(*state.content);
     WrittenContent written = writeContent(*state.content);
     page.dict().replaceKey("/Contents", doc_.qpdf().newStream(written.bytes));
     page.dict().replaceKey("/Resources", written.resources);
@@ -162,20 +162,40 @@ void ContentStore::commit(Page& page) {
     doc_.markModified();
 }
 
-void ContentStore::commitForms(Content& content, std::map<QPDFObjGen, bool>& visited) {
-    for (const auto& element : content.elements) {
-        if (element->children())
-            commitForms(*element->children(), visited);
-        if (element->type != HostElementForm)
+void ContentStore::commitForms(Content& content) {
+    // Walked with a stack of its own: the lists and forms may nest to any depth. A form is
+    // written once every form it draws is.
+    struct Open {
+        Content* list;
+        size_t next;
+        Element* form; // whose tree `list` is; null for the page and a container's list
+    };
+    std::set<QPDFObjGen> visited;
+    std::vector<Open> open{{&content, 0, nullptr}};
+    while (!open.empty()) {
+        Open& top = open.back();
+        if (top.next == top.list->elements.size()) {
+            Element* form = top.form;
+            open.pop_back();
+            if (form == nullptr)
+                continue;
+            FormState& state = forms_[form->object().getObjGen()];
+            if (!state.incomplete && state.writtenAt < changes_)
+                writeForm(*form, *state.content);
             continue;
-        const QPDFObjGen key = element->object().getObjGen();
+        }
+        Element& element = *top.list->elements[top.next++];
+        if (element.children()) {
+            open.push_back({element.children().get(), 0, nullptr});
+            continue;
+        }
+        if (element.type != HostElementForm)
+            continue;
+        const QPDFObjGen key = element.object().getObjGen();
         auto form = forms_.find(key);
-        if (form == forms_.end() || visited[key])
+        if (form == forms_.end() || !visited.insert(key).second)
             continue;
-        visited[key] = true;
-        commitForms(*form->second.content, visited);
-        if (form->second.writtenAt < changes_)
-            writeForm(*element, *form->second.content);
+        open.push_back({form->second.content.get(), 0, &element});
     }
 }
 
@@ -192,6 +212,11 @@ Content& ContentStore::formContent(Element& form) {
         content->resources = dict.getKey("/Resources");
         parseContent(objects_, input, *content);
         report(doc_, content->warnings);
+        state.incomplete = std::any_of(
+            content->warnings.begin(), content->warnings.end(), [](const std::string& warning) {
+                return warning.find("cannot be decoded") != std::string::npos ||
+                       warning.find("parsing stopped") != std::string::npos;
+            });
         state.handles = std::make_unique<TreeHandles>();
         state.handles->attach(*content);
         state.content = std::move(content);
@@ -201,6 +226,8 @@ Content& ContentStore::formContent(Element& form) {
 }
 
 void ContentStore::writeForm(Element& form, Content& content) {
+    if (forms_[form.object().getObjGen()].incomplete)
+        raise(BadPageContent);
     WrittenContent written = writeContent(content);
     form.object().replaceStreamData(written.bytes, QPDFObjectHandle::newNull(),
                                     QPDFObjectHandle::newNull());

@@ -58,7 +58,8 @@ public:
 
     // The tree of a form element's XObject, shared by every use of that XObject.
     Content& formContent(Element& form);
-    // Rewrites the form XObject's stream and "Resources" from the list.
+    // Rewrites the form XObject's stream and "Resources" from the list. Raises "Bad page
+    // content" for a form whose content could not be read whole.
     void writeForm(Element& form, Content& content);
 
     ContentObjects& objects() { return objects_; }
@@ -71,13 +72,18 @@ private:
         std::unique_ptr<TreeHandles> handles;
         std::shared_ptr<Content> content;
         long writtenAt = 0;
+        // Some of the form's content could not be read: writing its tree would lose it, so
+        // its stream keeps its bytes.
+        bool incomplete = false;
     };
     // Makes the page's tree from its content, read as far as it was before.
     void build(PageContentState& state);
     // Reads the page's list on until it holds `count` elements, or to the end.
     void readMore(PageContentState& state, size_t count);
     PageContentState& built(PageContentState& state);
-    void commitForms(Content& content, std::map<QPDFObjGen, bool>& visited);
+    // Writes the trees of the forms the content draws (nested ones first) that may have
+    // changed since they were written; forms not read whole keep their streams.
+    void commitForms(Content& content);
 
     Document& doc_;
     ContentObjects objects_;

@@ -112,6 +112,13 @@ std::vector<std::vector<Point>> flatten(const Path& path) {
 
 const Matrix ContextStep::identity{};
 
+ContextStep::~ContextStep() {
+    std::shared_ptr<const ContextStep> next = std::move(parent);
+    // Steps are made by ContextSteps::make, never as const objects: unlinking them is sound.
+    while (next && next.use_count() == 1)
+        next = std::move(const_cast<ContextStep&>(*next).parent);
+}
+
 bool leadsTo(const ContextStep* ancestor, const ContextStep* step) {
     if (ancestor == nullptr)
         return true;

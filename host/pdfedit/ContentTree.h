@@ -83,6 +83,9 @@ struct ContextStep {
     bool fromBT = false;  // ClipText: the runs start at their BT
     uint32_t depth = 0;   // steps from the start of the content, this one included
     std::shared_ptr<const ContextStep> parent;
+    // A chain held by nothing else is released step by step, not by one nested call per step:
+    // content may chain any number of them.
+    ~ContextStep();
     // The content's matrix after this step: that of the last Concat step on the way here.
     const Matrix& ctm() const { return *ctm_; }
 
@@ -167,13 +170,15 @@ private:
     LazyHandleRegistration registration_;
 };
 
-// A marked point (MP, DP): it draws nothing and is no element, but is written back before the
-// element it came before.
+// A marked point (MP, DP), or an operator the host does not know (and the BX and EX around
+// such): it is no element, but is written back before the element it came before.
 struct MarkPoint {
     size_t before = 0; // the index of that element; past the last: at the end
     std::string tag;
     std::string propertiesName;   // DP with a named resource
     std::string inlineProperties; // DP with an inline dictionary, as written
+    // An operator kept as it was written, operands first; empty for a marked point.
+    std::string verbatim;
 };
 
 // The handle of a content or element: its slot in the tree that holds it.

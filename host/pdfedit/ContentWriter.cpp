@@ -270,7 +270,9 @@ void Writer::children(Element& element) {
 }
 
 void Writer::markPoint(const MarkPoint& point) {
-    if (!point.propertiesName.empty()) {
+    if (!point.verbatim.empty()) {
+        put(point.verbatim);
+    } else if (!point.propertiesName.empty()) {
         names_.use("Properties", point.propertiesName, QPDFObjectHandle::newNull());
         put(nameToken(point.tag) + " " + nameToken(point.propertiesName) + " DP");
     } else if (!point.inlineProperties.empty()) {

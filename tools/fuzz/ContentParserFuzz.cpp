@@ -30,10 +30,12 @@ host::Document& fixtureDocument() {
     return *doc;
 }
 
+// An unknown operator is written back as it was read: its warning is no sign of malformed
+// output.
 const char* const malformed[] = {
-    "unknown operator", "needs ",      "operands, expected", "unexpected",
-    "Q without q",      "q without Q", "BT without",         "ET without",
-    "EMC without",      "without EMC", "parsing stopped",    "inline image",
+    "needs ",      "operands, expected", "unexpected",   "Q without q",
+    "q without Q", "BT without",         "ET without",   "EMC without",
+    "without EMC", "parsing stopped",    "inline image",
 };
 
 // The warning without the names it quotes (`/Name` up to a space or `;`): a resource named
@@ -90,7 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     second.resources = written.resources;
     input.bytes = written.bytes;
     host::parseContent(store.objects(), input, second);
+    const std::string kept = "; kept as written";
     for (const std::string& warning : second.warnings) {
+        // The operator it names may be any word, "unexpected" too.
+        if (warning.size() >= kept.size() &&
+            warning.compare(warning.size() - kept.size(), kept.size(), kept) == 0)
+            continue;
         for (const char* sign : malformed) {
             if (withoutNames(warning).find(sign) != std::string::npos) {
                 std::fprintf(stderr, "regenerated content is malformed: %s\n%s\n", warning.c_str(),

@@ -3,9 +3,13 @@
 
 #include "Fixtures.h"
 #include "core/Errors.h"
+#include "core/FaultInjection.h"
 #include "document/OpenSaveStep.h"
 #include "pdmodel/Pages.h"
 #include "view/Notifications.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
@@ -176,6 +180,35 @@ TEST_F(Documents, ASaveKeepsTheFilesModeAndLinksAndWritesOnlyThroughItsOwnTempor
     for (const auto& entry : fs::directory_iterator(folder_))
         EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos)
             << entry.path();
+}
+
+// A save by root of another user's file leaves it that user's, so that its owner can still read
+// it; the rename is made durable by syncing the folder, and a failed sync fails the save.
+TEST_F(Documents, ASaveKeepsTheFilesOwnerAndGroupAndSyncsItsFolder) {
+    host::Document& doc = openTextPages(1);
+    const std::string own = doc.path();
+    struct stat before {};
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(own.c_str(), 4321, 8765), 0);
+        ASSERT_EQ(::chmod(own.c_str(), 0600), 0);
+    }
+    ASSERT_EQ(::stat(own.c_str(), &before), 0);
+    documents().save(doc, own);
+    struct stat after {};
+    ASSERT_EQ(::stat(own.c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode & 07777, before.st_mode & 07777);
+
+    host::faults().misanswerAt("sync folder", 1);
+    try {
+        documents().save(doc, own);
+        ADD_FAILURE() << "a save whose folder cannot be synced succeeded";
+    } catch (const host::DocumentError& e) {
+        EXPECT_NE(std::string(e.what()).find("its folder cannot be synced"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(qpdfCheckProblems(own), "");
 }
 
 TEST_F(Documents, HandlesKeepWorkingAfterASaveAndRaiseOnceTheDocumentIsClosed) {

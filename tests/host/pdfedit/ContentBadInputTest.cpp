@@ -7,6 +7,7 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -75,6 +76,27 @@ TEST_F(ContentBadInput, AStreamThatFailsToDecodeIsLeftOutAndTheContentIsNotCommi
     EXPECT_EQ(raisedCode([&] { HostPagePDEContentCommit(page, 1); }), host::BadPageContent);
     // Its stream is still the damaged one, not a regenerated page that lost it.
     EXPECT_TRUE(host::pageOf(page).dict().getKey("/Contents").isArray());
+}
+
+// A form whose stream does not decode keeps its bytes through a commit that rewrites what the
+// page draws, and refuses a list of its own: writing it would lose what could not be read.
+TEST_F(ContentBadInput, AFormThatFailsToDecodeKeepsItsStream) {
+    host::Document& doc = openContent();
+    HostPage page = HostPDModelAcquirePage(doc.handle(), pageIndex("forms"));
+    HostContent content = HostPagePDEContentAcquire(page, 1);
+    HostElement form = at(content, 0);
+    QPDFObjectHandle stream = host::elementOf(form).object();
+    stream.replaceStreamData("this is not deflated", QPDFObjectHandle::newName("/FlateDecode"),
+                             QPDFObjectHandle::newNull());
+    HostContent inner = HostPDFEditWriteGetFormContent(form);
+    HostGraphicState state = graphicStateOf(form);
+    state.lineWidth = 5 << 16;
+    HostPDFEditWriteSetGraphicState(form, &state, HostGraphicStateSize);
+    HostPagePDEContentCommit(page, 1);
+    EXPECT_EQ(stream.getRawStreamData()->getSize(), std::strlen("this is not deflated"));
+    EXPECT_EQ(raisedCode([&] { HostPDFEditWriteSetFormContent(form, inner); }),
+              host::BadPageContent);
+    EXPECT_EQ(stream.getRawStreamData()->getSize(), std::strlen("this is not deflated"));
 }
 
 TEST_F(ContentBadInput, APageWhoseOnlyStreamFailsToDecodeRaises) {

@@ -2,6 +2,7 @@
 // and resources hold, read back from the saved file.
 #include "ContentTestSupport.h"
 
+#include "pdfedit/ContentAccess.h"
 #include "pdfedit/ContentStore.h"
 #include "pdmodel/Pages.h"
 
@@ -37,6 +38,25 @@ protected:
         const std::string path = saveCopy(doc, name);
         host::documents().close(doc);
         return host::documents().open(path);
+    }
+    // The page's content streams, decoded and joined.
+    static std::string pageBytes(HostPage page) {
+        std::string bytes;
+        for (QPDFObjectHandle stream :
+             QPDFPageObjectHelper(host::pageOf(page).dict()).getPageContents()) {
+            std::shared_ptr<Buffer> data = stream.getStreamData();
+            bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+        }
+        return bytes;
+    }
+    // Fails naming the first of the texts not found in order in the bytes.
+    static void expectInOrder(const std::string& bytes, std::initializer_list<const char*> texts) {
+        size_t from = 0;
+        for (const char* expected : texts) {
+            const size_t found = bytes.find(expected, from);
+            ASSERT_NE(found, std::string::npos) << expected << " in\n" << bytes;
+            from = found + 1;
+        }
     }
 };
 
@@ -234,24 +254,39 @@ TEST_F(ContentWrite, MarkedPointsAreWrittenBackWhereTheyStood) {
     commit(doc, 0);
     host::Document& reopened = reopen(doc, "saved.pdf");
     HostPage page = HostPDModelAcquirePage(reopened.handle(), 0);
-    std::string bytes;
-    for (QPDFObjectHandle stream :
-         QPDFPageObjectHelper(host::pageOf(page).dict()).getPageContents()) {
-        std::shared_ptr<Buffer> data = stream.getStreamData();
-        bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-    }
-    std::vector<size_t> at;
-    for (const char* expected : {"/A MP", " re", "/B << /X 1 >> DP", "/Inner BMC", "/C /MC0 DP",
-                                 " re", "EMC", "/D MP", "BT", "/End MP"}) {
-        const size_t found = bytes.find(expected, at.empty() ? 0 : at.back() + 1);
-        ASSERT_NE(found, std::string::npos) << expected << " in\n" << bytes;
-        at.push_back(found);
-    }
+    expectInOrder(pageBytes(page), {"/A MP", " re", "/B << /X 1 >> DP", "/Inner BMC", "/C /MC0 DP",
+                                    " re", "EMC", "/D MP", "BT", "/End MP"});
     EXPECT_EQ(
         HostCosTestDictKey(
             HostCosGetDictValue(HostPDModelGetPageResources(page), atom("Properties")), "MC0"),
         1);
     EXPECT_EQ(types(acquire(reopened, 0)), (std::vector<int32_t>{2, 12, 1}));
+}
+
+// Operators the host does not know, and the compatibility sections that hold newer ones, are
+// written back in place with their operands; the state set among them still reaches the
+// elements after them.
+TEST_F(ContentWrite, UnknownOperatorsAreWrittenBackInPlaceWithTheirOperands) {
+    host::Document& doc = openContent(
+        {{"unknown",
+          {"0 0 1 1 re f BX 1 0 0 rg /Foo 5 newop EX 2 2 1 1 re f [1 (a)] <</K 2>> 3 d0x\n"}},
+         {"inside", {"/P BMC BT /F1 9 Tf 7 later (t) Tj ET EMC\n"}}});
+    acquire(doc, 0);
+    acquire(doc, 1);
+    commit(doc, 0);
+    commit(doc, 1);
+    host::Document& reopened = reopen(doc, "saved.pdf");
+    HostPage page = HostPDModelAcquirePage(reopened.handle(), 0);
+    expectInOrder(pageBytes(page), {" re", "BX", "/Foo 5 newop", "EX", "1 0 0 rg", " re",
+                                    "[ 1 (a) ] << /K 2 >> 3 d0x"});
+    HostContent read = acquire(reopened, 0);
+    ASSERT_EQ(types(read), (std::vector<int32_t>{2, 2}));
+    EXPECT_EQ(graphicStateOf(at(read, 1)).fill.value.component[0], 1 << 16);
+    const std::vector<std::string>& warnings = host::contentOf(read).warnings;
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("unknown operator d0x; kept as written"), std::string::npos);
+    HostPage inside = HostPDModelAcquirePage(reopened.handle(), 1);
+    expectInOrder(pageBytes(inside), {"/P BMC", "7 later", "BT", "(t) Tj", "EMC"});
 }
 
 TEST_F(ContentWrite, SettingAFormsContentRewritesTheOneSharedXObject) {

@@ -10,6 +10,7 @@
 #include "ScreenDocData.h"
 
 #include "core/FaultInjection.h"
+#include "document/Document.h"
 #include "pdfedit/ContentStore.h"
 #include "pdmodel/Pages.h"
 
@@ -287,6 +288,28 @@ TEST_F(HalftoneWriterTest, ARaiseDuringTheCommitGivesBackThePageAndItsContent) {
         const host::PageContentState* state = contentOf(page);
         ASSERT_NE(state, nullptr);
         EXPECT_EQ(state->acquisitions, state->releases) << operation;
+    }
+}
+
+// Screening an element commits its page: the operators the host does not know, and the
+// compatibility section around one, are written back with their operands where they stood.
+TEST_F(HalftoneWriterTest, ACommitKeepsTheOperatorsTheHostDoesNotKnow) {
+    host::DocView& view = host::docViews().open(
+        contentPdf({{"compat", {"0 0 1 1 re f BX 1 0 0 rg /Foo 5 newop EX 2 2 1 1 re f 3 d0x\n"}}},
+                   "compat.pdf"));
+    ApplyScreensToObjects(view.handle(), {{0, 1}}, EntryOf("Group1", {"Cyan"}));
+    QPDFPageObjectHelper page = QPDFPageDocumentHelper(view.document().qpdf()).getAllPages().at(0);
+    std::string bytes;
+    for (Handle stream : page.getPageContents()) {
+        std::shared_ptr<Buffer> data = stream.getStreamData();
+        bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    }
+    ASSERT_NE(bytes.find(" gs"), std::string::npos) << bytes; // the screen was written
+    size_t from = 0;
+    for (const char* token : {" re", "BX", "/Foo 5 newop", "EX", "1 0 0 rg", " re", "3 d0x"}) {
+        from = bytes.find(token, from);
+        ASSERT_NE(from, std::string::npos) << token << " in\n" << bytes;
+        ++from;
     }
 }
 

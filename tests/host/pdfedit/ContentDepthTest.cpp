@@ -1,0 +1,107 @@
+// Content nested to any depth: the tree stays shallow enough for every walk over it, nothing
+// drawn is lost, and reading costs time in proportion to the content.
+#include "ContentTestSupport.h"
+
+#include "pdfedit/ContentAccess.h"
+#include "pdfedit/ContentParser.h"
+#include "pdmodel/Pages.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class ContentDepth : public ContentTest {};
+
+std::string repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+// The deepest level of containers below the content, walked with a stack of its own.
+int depthOf(const host::Content& top) {
+    int deepest = 0;
+    std::vector<std::pair<const host::Content*, int>> open{{&top, 0}};
+    while (!open.empty()) {
+        auto [content, depth] = open.back();
+        open.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const auto& element : content->elements)
+            if (element->type == HostElementContainer)
+                open.emplace_back(element->children().get(), depth + 1);
+    }
+    return deepest;
+}
+
+// The first path element of the content in drawing order, nested ones included.
+HostElement firstPath(HostContent content) {
+    std::vector<std::pair<HostContent, int32_t>> open{{content, 0}};
+    while (!open.empty()) {
+        auto& [list, next] = open.back();
+        if (next == HostPDFEditReadGetElementCount(list)) {
+            open.pop_back();
+            continue;
+        }
+        HostElement element = HostPDFEditReadGetElement(list, next++);
+        if (HostPDFEditReadGetElementType(element) == HostElementPath)
+            return element;
+        if (HostPDFEditReadGetElementType(element) == HostElementContainer)
+            open.emplace_back(HostPDFEditReadGetContainerContent(element), 0);
+    }
+    return nullptr;
+}
+
+// 50,000 nested sequences inside an optional-content one: the sequences past the depth the
+// host keeps are read as part of the one holding them, with a warning; the rectangle inside
+// keeps its layer and is written back, read again and drawn where it was.
+TEST_F(ContentDepth, FiftyThousandNestedSequencesAreReadCommittedAndReadAgain) {
+    const int levels = 50000;
+    const std::string deep = "/OC << /Type /OCG /Name (Deep) >> BDC\n" +
+                             repeated("/X BMC\n", levels) + "0 0 10 10 re f\n" +
+                             repeated("EMC\n", levels) + "EMC\n5 5 1 1 re f\n";
+    host::Document& doc = openContent(
+        {{"deep", {deep}},
+         {"steps",
+          {repeated("q 1 0 0 1 0 0 cm\n", levels) + "0 0 1 1 re f\n" + repeated("Q\n", levels)}}});
+    HostContent content = acquire(doc, 0);
+    HostElement inner = firstPath(content);
+    const host::Content& model = host::contentOf(content);
+    EXPECT_LE(depthOf(model), 101);
+    bool warned = false;
+    for (const std::string& w : model.warnings)
+        warned = warned || w.find("nested deeper than 100 levels") != std::string::npos;
+    EXPECT_TRUE(warned);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_RECT_NEAR(boxOf(inner), 0, 0, 10, 10, 1e-6);
+    EXPECT_NE(HostPDFEditReadGetElementLayerMembership(inner), nullptr);
+    EXPECT_EQ(types(acquire(doc, 1)), (std::vector<int32_t>{2}));
+
+    host::Document& reopened = host::documents().open(commitAllAndSave(doc, "deep.pdf"));
+    HostContent read = acquire(reopened, 0);
+    EXPECT_EQ(types(read), types(content));
+    HostElement back = firstPath(read);
+    ASSERT_NE(back, nullptr);
+    EXPECT_RECT_NEAR(boxOf(back), 0, 0, 10, 10, 1e-6);
+    EXPECT_NE(HostPDFEditReadGetElementLayerMembership(back), nullptr);
+    EXPECT_EQ(types(acquire(reopened, 1)), (std::vector<int32_t>{2}));
+}
+
+// An element's layer is found without reading the open sequences one by one: content nested
+// n deep costs lookups in proportion to n, not to n squared.
+TEST_F(ContentDepth, LayerLookupsReadOneEntryEachAtAnyDepth) {
+    const int levels = 150;
+    const std::string content = "/OC << /Type /OCG /Name (Outer) >> BDC\n" +
+                                repeated("/X BMC 0 0 1 1 re f\n", levels) +
+                                repeated("EMC\n", levels) + "EMC\n";
+    host::Document& doc = openContent({{"nested", {content}}});
+    const host::LayerLookups before = host::layerLookups();
+    EXPECT_EQ(types(acquire(doc, 0)), (std::vector<int32_t>{HostElementContainer}));
+    const host::LayerLookups after = host::layerLookups();
+    const long lookups = after.lookups - before.lookups;
+    EXPECT_GE(lookups, levels);
+    EXPECT_EQ(after.entriesRead - before.entriesRead, lookups);
+}
+
+} // namespace
