@@ -1,0 +1,55 @@
+// Brevolt linked into a benchmark's child process: the screening server's "screen.ini" put in
+// place and read, the plug-in started in the host, and the time a child reports to its parent.
+#pragma once
+
+#include "ProcessRun.h"
+
+#include "PluginStartup.h"
+#include "ScreenServerTables.h"
+#include "ServerIniText.h"
+#include "loader/PluginLoader.h"
+
+#include <win32/PathRoot.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using BenchClock = std::chrono::steady_clock;
+
+inline double secondsSince(BenchClock::time_point start) {
+    return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+// Written by a child for its parent: the time it measured.
+inline void report(const std::string& file, double seconds) {
+    std::ofstream(file) << seconds << "\n";
+}
+
+// A run of a child that reports its own time: that time, with the process's peak memory.
+inline Run reportedRun(std::vector<std::string> args) {
+    const Run run = runProcess(args);
+    std::ifstream in(args.back());
+    double seconds = 0;
+    if (!(in >> seconds))
+        throw std::runtime_error(args[0] + " reported no time");
+    return {seconds, run.peakKilobytes};
+}
+
+inline void startBrevolt(host::PluginLoader& loader) {
+    loader.loadLinked("Brevolt", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
+    loader.start();
+}
+
+// The server's "screen.ini" with its dot types and curves, written where Brevolt looks for it
+// before the plug-in starts; LoadScreenTablesFrom(kServerIni) reads it into Brevolt's tables.
+inline void writeServerIni() {
+    char ini[4096];
+    if (Win32MapPath(kServerIni, ini, sizeof ini) == 0)
+        throw std::runtime_error("no place for the server's INI file");
+    std::filesystem::create_directories(std::filesystem::path(ini).parent_path());
+    std::ofstream(ini) << ServerIniText(1);
+}
