@@ -7,7 +7,7 @@
 //   bench_screen
 //
 // Each size runs as a process of its own, which times the step alone (the document opened and
-// the plug-in started before); best of three rounds.
+// the plug-in started before); best of five rounds.
 #include "BrevoltRun.h"
 #include "ContentFixtures.h"
 
@@ -125,7 +125,8 @@ std::vector<Run> measure(const std::string& self, const std::string& work, const
     std::vector<std::vector<std::string>> commands;
     for (int size : step.sizes)
         commands.push_back({self, step.option, std::to_string(size), work, out});
-    return bestOfRounds(commands, 3, reportedRun);
+    // The smallest runs take milliseconds: five rounds keep a stray delay out of the ratio.
+    return bestOfRounds(commands, 5, reportedRun);
 }
 
 bool compareGroups(const std::string& self, const std::string& work) {
