@@ -2,12 +2,13 @@
 // - a group's screens applied to every object of a page (text, paths, images, the paths inside
 //   marked content and inside a form), 100, 1,000 and 2,000 objects;
 // - the rectangle tool picking every object of a page of small squares, 10,000 and 30,000
-//   picks, with the drawing pass that outlines them.
+//   picks, with the drawing pass that outlines them, and a click on empty space that clears
+//   them.
 //
 //   bench_screen
 //
 // Each size runs as a process of its own, which times the step alone (the document opened and
-// the plug-in started before); best of five rounds.
+// the plug-in started before); best of nine rounds.
 #include "BrevoltRun.h"
 #include "ContentFixtures.h"
 
@@ -97,7 +98,7 @@ void group(int objects, const std::string& work, const std::string& out) {
     loader.shutdown();
 }
 
-// Child: the rectangle tool dragged over the whole page.
+// Child: the rectangle tool dragged over the whole page, then a click beside every square.
 void picks(int count, const std::string& work, const std::string& out) {
     host::PluginLoader loader;
     startBrevolt(loader);
@@ -106,11 +107,17 @@ void picks(int count, const std::string& work, const std::string& out) {
     const HostFixedRect page{0, 792 * HostFixedOne, 612 * HostFixedOne, 0};
     HostDevRect rect{};
     HostAcroViewPageViewRectToDevice(pageView, &page, &rect);
+    const HostFixedRect corner{0, 4 * HostFixedOne, 4 * HostFixedOne, 0};
+    HostDevRect empty{};
+    HostAcroViewPageViewRectToDevice(pageView, &corner, &empty);
+    const PickSelection& selection = *FindScreenDocData(docView.handle())->pSelection;
     const BenchClock::time_point start = BenchClock::now();
     PickObjectsInRect(pageView, rect, 0);
+    const size_t picked = selection.size();
+    PickObjectAtPoint(pageView, (empty.left + empty.right) / 2, (empty.top + empty.bottom) / 2, 0);
     report(out, secondsSince(start));
-    if (FindScreenDocData(docView.handle())->pSelection->size() != static_cast<size_t>(count))
-        throw std::runtime_error("the rectangle did not pick every square");
+    if (picked != static_cast<size_t>(count) || !selection.empty())
+        throw std::runtime_error("the rectangle did not pick every square, or the click kept some");
     host::docViews().closeAll();
     loader.shutdown();
 }
@@ -125,8 +132,9 @@ std::vector<Run> measure(const std::string& self, const std::string& work, const
     std::vector<std::vector<std::string>> commands;
     for (int size : step.sizes)
         commands.push_back({self, step.option, std::to_string(size), work, out});
-    // The smallest runs take milliseconds: five rounds keep a stray delay out of the ratio.
-    return bestOfRounds(commands, 5, reportedRun);
+    // The smallest runs take milliseconds, and this machine has stretches in which such a run
+    // takes half as long again: nine rounds keep them out of the ratio.
+    return bestOfRounds(commands, 9, reportedRun);
 }
 
 bool compareGroups(const std::string& self, const std::string& work) {
@@ -145,7 +153,7 @@ bool compareGroups(const std::string& self, const std::string& work) {
 bool comparePicks(const std::string& self, const std::string& work) {
     const std::vector<Run> runs = measure(self, work, {"--picks", {10000, 30000}});
     const double ratio = runs[1].seconds / runs[0].seconds;
-    std::printf("Brevolt rectangle picks\n");
+    std::printf("Brevolt rectangle picks, then cleared\n");
     std::printf("  10,000 picks: %.3f s\n", runs[0].seconds);
     std::printf("  30,000 picks: %.3f s\n", runs[1].seconds);
     std::printf("  ratio: %.2fx (target 4x)\n", ratio);
