@@ -3,8 +3,6 @@
 #include "core/Errors.h"
 #include "view/DrawingLog.h"
 
-#include <algorithm>
-
 namespace host {
 
 PageViewProcedures& pageViewProcedures() {
@@ -22,19 +20,52 @@ void PageViewProcedures::reset() {
 void RegistrationList::add(HostCallback proc, void* clientData) {
     if (proc == nullptr)
         raise(BadParameter);
+    places_[{proc, clientData}].push_back(list_.size());
     list_.push_back({proc, clientData});
+    ++live_;
 }
 
 void RegistrationList::remove(HostCallback proc, void* clientData) {
-    auto found = std::find_if(list_.begin(), list_.end(), [&](const Registration& r) {
-        return r.proc == proc && r.clientData == clientData;
-    });
-    if (found != list_.end())
-        list_.erase(found);
+    auto found = places_.find({proc, clientData});
+    if (found == places_.end())
+        return;
+    list_[found->second.front()].proc = nullptr;
+    found->second.erase(found->second.begin());
+    if (found->second.empty())
+        places_.erase(found);
+    --live_;
+    if (live_ < list_.size() / 2)
+        compact();
 }
 
 void RegistrationList::removeAll(HostCallback proc) {
-    std::erase_if(list_, [&](const Registration& r) { return r.proc == proc; });
+    for (Registration& r : list_)
+        if (r.proc == proc)
+            r.proc = nullptr;
+    compact();
+}
+
+std::vector<Registration> RegistrationList::snapshot() const {
+    std::vector<Registration> live;
+    live.reserve(live_);
+    for (const Registration& r : list_)
+        if (r.proc != nullptr)
+            live.push_back(r);
+    return live;
+}
+
+void RegistrationList::clear() {
+    list_.clear();
+    places_.clear();
+    live_ = 0;
+}
+
+void RegistrationList::compact() {
+    list_ = snapshot();
+    live_ = list_.size();
+    places_.clear();
+    for (size_t i = 0; i < list_.size(); ++i)
+        places_[{list_[i].proc, list_[i].clientData}].push_back(i);
 }
 
 const char* drawingKindName(DrawingEntry::Kind kind) {

@@ -11,7 +11,7 @@
 namespace {
 
 // The spot colorants of the picks, in pick order, each once.
-ColorantList PickedColorants(HostDocView view, const std::vector<SelectedObject*>& picks) {
+ColorantList PickedColorants(HostDocView view, const PickSelection& picks) {
     ColorantList colorants;
     for (const SelectedObject* pick : picks)
         CollectElementColorants(view, pick->path, colorants);

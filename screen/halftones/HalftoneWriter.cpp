@@ -7,6 +7,8 @@
 #include "PluginStartup.h"
 
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -77,6 +79,67 @@ HostElement ElementAt(HostDocView view, const ObjectPath& path) {
     return LocatePageElement(view, path, &level, nullptr);
 }
 
+// Writes the page of the paths (all on one page, each at least two long) back once, then the
+// content of every form, container and group that encloses one of their elements, once each,
+// outermost first.
+void CommitPagePaths(HostDocView view, const std::vector<const ObjectPath*>& paths) {
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view);
+    const int32_t index = paths.front()->at(0);
+    if (index < 0 || index >= HostPDModelGetPageCount(doc))
+        return;
+    PageContentGuard held;
+    const HostPage page = held.Page(HostPDModelAcquirePage(doc, index));
+    HostPagePDEContentCommit(page, gExtensionId);
+    // Forms are objects of their own: each enclosing one is written again.
+    std::unordered_set<ObjectPath, ObjectPathHash> written;
+    for (const ObjectPath* path : paths) {
+        for (size_t i = 1; i + 1 < path->size(); ++i) {
+            ObjectPath prefix(path->begin(), path->begin() + static_cast<ptrdiff_t>(i) + 1);
+            const HostElement element = ElementAt(view, prefix);
+            if (element == nullptr)
+                break;
+            if (!written.insert(std::move(prefix)).second)
+                continue;
+            switch (HostPDFEditReadGetElementType(element)) {
+            case HostElementForm:
+                HostPDFEditWriteSetFormContent(element, HostPDFEditWriteGetFormContent(element));
+                break;
+            case HostElementContainer:
+                HostPDFEditWriteSetContainerContent(element,
+                                                    HostPDFEditReadGetContainerContent(element));
+                break;
+            case HostElementGroup:
+                HostPDFEditWriteSetGroupContent(element, HostPDFEditReadGetGroupContent(element));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+}
+
+// Changes the element of each path, page by page in the order the pages first appear, each
+// page's paths in their order, and commits each page once after its last change: a group of
+// many objects on one page writes the page once.
+template <class Change>
+void ChangePageByPage(HostDocView view, const std::vector<ObjectPath>& paths, Change change) {
+    std::vector<std::vector<const ObjectPath*>> pages;
+    std::unordered_map<int32_t, size_t> slotOfPage;
+    for (const ObjectPath& path : paths) {
+        if (path.size() < 2)
+            continue;
+        auto [slot, added] = slotOfPage.emplace(path[0], pages.size());
+        if (added)
+            pages.emplace_back();
+        pages[slot->second].push_back(&path);
+    }
+    for (const std::vector<const ObjectPath*>& page : pages) {
+        for (const ObjectPath* path : page)
+            change(*path);
+        CommitPagePaths(view, page);
+    }
+}
+
 } // namespace
 
 void ApplyHalftoneToElement(HostDocView view, const ObjectPath& path,
@@ -118,48 +181,17 @@ void RemoveHalftoneFromElement(HostDocView view, const ObjectPath& path) {
 }
 
 void CommitElementPath(HostDocView view, const ObjectPath& path) {
-    if (path.size() < 2)
-        return;
-    const HostDocument doc = HostAcroViewDocViewGetDocument(view);
-    if (path[0] < 0 || path[0] >= HostPDModelGetPageCount(doc))
-        return;
-    PageContentGuard held;
-    const HostPage page = held.Page(HostPDModelAcquirePage(doc, path[0]));
-    HostPagePDEContentCommit(page, gExtensionId);
-    // Forms are objects of their own: each enclosing one is written again, outermost first.
-    for (size_t i = 1; i + 1 < path.size(); ++i) {
-        const ObjectPath prefix(path.begin(), path.begin() + static_cast<ptrdiff_t>(i) + 1);
-        const HostElement element = ElementAt(view, prefix);
-        if (element == nullptr)
-            break;
-        switch (HostPDFEditReadGetElementType(element)) {
-        case HostElementForm:
-            HostPDFEditWriteSetFormContent(element, HostPDFEditWriteGetFormContent(element));
-            break;
-        case HostElementContainer:
-            HostPDFEditWriteSetContainerContent(element,
-                                                HostPDFEditReadGetContainerContent(element));
-            break;
-        case HostElementGroup:
-            HostPDFEditWriteSetGroupContent(element, HostPDFEditReadGetGroupContent(element));
-            break;
-        default:
-            break;
-        }
-    }
+    if (path.size() >= 2)
+        CommitPagePaths(view, {&path});
 }
 
 void ApplyScreensToObjects(HostDocView view, const std::vector<ObjectPath>& paths,
                            const ObjectGroupEntry& entry) {
-    for (const ObjectPath& path : paths) {
-        ApplyHalftoneToElement(view, path, entry);
-        CommitElementPath(view, path);
-    }
+    ChangePageByPage(view, paths,
+                     [&](const ObjectPath& path) { ApplyHalftoneToElement(view, path, entry); });
 }
 
 void ResetScreensOfObjects(HostDocView view, const std::vector<ObjectPath>& paths) {
-    for (const ObjectPath& path : paths) {
-        RemoveHalftoneFromElement(view, path);
-        CommitElementPath(view, path);
-    }
+    ChangePageByPage(view, paths,
+                     [&](const ObjectPath& path) { RemoveHalftoneFromElement(view, path); });
 }

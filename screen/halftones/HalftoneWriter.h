@@ -15,6 +15,9 @@ void RemoveHalftoneFromElement(HostDocView view, const ObjectPath& path);
 // that enclose it.
 void CommitElementPath(HostDocView view, const ObjectPath& path);
 
+// Apply or remove the screens of every path, page by page (the pages in the order they first
+// appear, each page's paths in their order), and write each page back once after its last
+// change, with each enclosing form, container and group once.
 void ApplyScreensToObjects(HostDocView view, const std::vector<ObjectPath>& paths,
                            const ObjectGroupEntry& entry);
 void ResetScreensOfObjects(HostDocView view, const std::vector<ObjectPath>& paths);

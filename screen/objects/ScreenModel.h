@@ -17,6 +17,16 @@ inline HostBool ObjectPathsEqual(const ObjectPath& a, const ObjectPath& b) {
     return a == b ? 1 : 0;
 }
 
+// A hash of the path's values, for maps keyed by path.
+struct ObjectPathHash {
+    size_t operator()(const ObjectPath& path) const {
+        uint64_t hash = 1469598103934665603ull;
+        for (int32_t value : path)
+            hash = (hash ^ static_cast<uint32_t>(value)) * 1099511628211ull;
+        return static_cast<size_t>(hash);
+    }
+};
+
 // One row of a parameter list, as text exactly as the dialogs show it; "--" means not set.
 struct SeparationScreen {
     std::string strColorName; // a process, HiFi or spot colorant, or "Default"

@@ -4,8 +4,6 @@
 #include "ScreenDocData.h"
 #include "ScreenPreferences.h"
 
-#include <algorithm>
-
 HostSelectionServerRec PdeSelectionServer{};
 
 namespace {
@@ -42,8 +40,7 @@ void ForgetPick(HostPageView pageView, SelectedObject* pick) {
 bool HoldsPick(HostDocView view, const void* pick) {
     const ScreenDocData* data = FindScreenDocData(view);
     return data != nullptr && data->pSelection &&
-           std::find(data->pSelection->begin(), data->pSelection->end(), pick) !=
-               data->pSelection->end();
+           data->pSelection->holds(static_cast<const SelectedObject*>(pick));
 }
 
 // Answers whether the server's slot was called.
@@ -100,7 +97,7 @@ int32_t RemovedFromSelection(HostDocView view, int32_t /*unused*/, void* item, u
     ScreenDocData* data = FindScreenDocData(view);
     if (data == nullptr || !data->pSelection)
         return 0;
-    std::vector<SelectedObject*>& picks = *data->pSelection;
+    PickSelection& picks = *data->pSelection;
     const HostPageView pageView = HostAcroViewDocViewGetPageView(view);
     if (item == nullptr) {
         for (SelectedObject* pick : picks)
@@ -108,15 +105,8 @@ int32_t RemovedFromSelection(HostDocView view, int32_t /*unused*/, void* item, u
         picks.clear();
         return 0;
     }
-    const ObjectPath& path = static_cast<const SelectedObject*>(item)->path;
-    auto found = std::find_if(picks.begin(), picks.end(), [&](const SelectedObject* pick) {
-        return ObjectPathsEqual(pick->path, path);
-    });
-    if (found != picks.end()) {
-        SelectedObject* pick = *found;
-        picks.erase(found);
+    if (SelectedObject* pick = picks.takeFirst(static_cast<const SelectedObject*>(item)->path))
         ForgetPick(pageView, pick);
-    }
     return 0;
 }
 

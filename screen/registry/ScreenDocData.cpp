@@ -11,7 +11,7 @@ void CreateScreenDocData(HostDocView view) {
     if (FindScreenDocData(view) != nullptr)
         return;
     auto* data = new ScreenDocData;
-    data->pSelection = std::make_unique<std::vector<SelectedObject*>>();
+    data->pSelection = std::make_unique<PickSelection>();
     data->pObjectList = std::make_unique<CObjectGroupList>(view);
     g_ScreenDocDataMap[view] = data;
 }
@@ -32,8 +32,5 @@ HostBool IsObjectSelected(HostDocView view, const ObjectPath& path) {
     const ScreenDocData* data = FindScreenDocData(view);
     if (data == nullptr || !data->pSelection)
         return 0;
-    for (const SelectedObject* pick : *data->pSelection)
-        if (ObjectPathsEqual(pick->path, path))
-            return 1;
-    return 0;
+    return data->pSelection->findFirst(path) != nullptr ? 1 : 0;
 }

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "CObjectGroupList.h"
+#include "PickSelection.h"
 
 #include <map>
 #include <memory>
 
 struct ScreenDocData {
     // The picks of the tools, in the order they were added; the records are owned here.
-    std::unique_ptr<std::vector<SelectedObject*>> pSelection;
+    std::unique_ptr<PickSelection> pSelection;
     std::unique_ptr<CObjectGroupList> pObjectList;
     uint16_t bScanned = 0; // scanned for the screens already stored since the document opened
     int32_t nColorMode = ColorModeCMYK;

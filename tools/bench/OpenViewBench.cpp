@@ -12,24 +12,18 @@
 // The open and close are timed inside the host's process after the plug-ins started, so their
 // start-up is not counted in the time; the peak memory is the whole process's, start-up and
 // plug-ins included. Each side runs as a process of its own.
+#include "BrevoltRun.h"
 #include "Fixtures.h"
 #include "OpenBenchFixtures.h"
-#include "ProcessRun.h"
 
 #include "DocumentScan.h"
 #include "HalftoneReader.h"
 #include "HalftoneWriter.h"
-#include "PluginStartup.h"
 #include "ScreenDocData.h"
 #include "ScreenDocNotifications.h"
 #include "ScreenPageObjects.h"
 #include "ScreenServerLink.h"
-#include "ScreenServerTables.h"
-#include "ServerIniText.h"
-#include "loader/PluginLoader.h"
 #include "view/DocViews.h"
-
-#include <win32/PathRoot.h>
 
 #include <algorithm>
 #include <chrono>
@@ -45,11 +39,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // Child: loads the plug-ins of the folder ("-": none), then opens the file in a view and closes
 // it; reports the time of the open and close.
@@ -59,7 +48,7 @@ int openClose(const std::string& plugins, const std::string& file, const std::st
         loader.loadFolder(plugins);
         loader.start();
     }
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     host::docViews().close(host::docViews().open(file));
     reportSeconds(out, secondsSince(start));
     loader.shutdown();
@@ -70,21 +59,12 @@ std::string scanFile(const std::string& work, int pages) {
     return work + "/screened" + std::to_string(pages) + ".pdf";
 }
 
-void startBrevolt(host::PluginLoader& loader) {
-    loader.loadLinked("Brevolt", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
-    loader.start();
-}
-
 // Child: writes a document of that many text pages whose every tenth page holds an object
 // screened by Brevolt (one of its own, CMYK rows), saved with the page markers.
 int writeScreened(int pages, const std::string& work) {
     const std::string text = work + "/text" + std::to_string(pages) + ".pdf";
     fixtures::writeTextPages(text, pages);
-    char ini[4096];
-    if (Win32MapPath(kServerIni, ini, sizeof ini) == 0)
-        throw std::runtime_error("no place for the server's INI file");
-    fs::create_directories(fs::path(ini).parent_path());
-    std::ofstream(ini) << ServerIniText(1);
+    writeServerIni();
     host::PluginLoader loader;
     startBrevolt(loader);
     LoadScreenTablesFrom(kServerIni);
@@ -126,7 +106,7 @@ int scan(int pages, const std::string& work, const std::string& out) {
         HostCosGetTypeCode(HostCosGetDictValue(HostPDModelGetPageDict(page), contents));
         HostPDModelReleasePage(page);
     }
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     ScanDocumentScreens(view);
     ScreenDocData& data = *FindScreenDocData(view);
     data.bScanned = 1;

@@ -35,7 +35,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 namespace op = win32::op;
 
 constexpr int ObjectsPerPage = 10;
@@ -44,10 +43,6 @@ constexpr int FarObjects = 20;
 constexpr int FarPaths = 4000;
 // Unmarked paths on every page, so that reading a page costs what a page of a real job does.
 constexpr int PathsPerPage = 200;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 std::string paths(int count) {
     std::string content;
@@ -123,7 +118,7 @@ int step(const std::string& file, const std::string& out) {
         OpenDocument open(file);
         chooseFirstError();
         const int total = open.dialog->SelectedTotal();
-        const Clock::time_point start = Clock::now();
+        const BenchClock::time_point start = BenchClock::now();
         for (int i = 1; i < total; ++i)
             win32::perform(op::click(control(IDC_NEXT_BUTTON)));
         reportSeconds(out, secondsSince(start));
@@ -139,7 +134,7 @@ int far(const std::string& what, const std::string& file, const std::string& out
         OpenDocument open(file);
         const HostPageView pageView = open.view->pageView().handle();
         win32::perform(op::expandTreeItem(control(IDC_RESULT_TREE), {0}));
-        const Clock::time_point start = Clock::now();
+        const BenchClock::time_point start = BenchClock::now();
         if (what == "choose") {
             win32::perform(op::doubleClickTreeItem(control(IDC_RESULT_TREE), {0, 0}));
         } else if (what == "draw") {

@@ -72,6 +72,12 @@ bestOfRounds(const std::vector<std::vector<std::string>>& commands, int rounds,
     return best;
 }
 
+using BenchClock = std::chrono::steady_clock;
+
+inline double secondsSince(BenchClock::time_point start) {
+    return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
 // A child's report of the time it measured itself, into the file named last on its command line.
 inline void reportSeconds(const std::string& file, double seconds) {
     std::ofstream(file) << seconds << "\n";

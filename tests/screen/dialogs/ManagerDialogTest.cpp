@@ -257,12 +257,14 @@ TEST_F(ManagerTest, CellsEditedWithTheKeyboardAreWrittenAsIfEditedWithTheMouse) 
 TEST_F(ManagerTest, AnApplyTheHostFailsKeepsTheDocumentsEntriesAndScreens) {
     storeThree();
     const std::vector<SeparationScreen> goldBefore = storedRows(kGoldPath);
-    // C deleted, then the host fails while the remaining screens are written again.
+    // C deleted, then the host fails while the remaining screens are written again: the page
+    // is committed once for each of A, B and C taken off, once for A written again, and then
+    // for B.
     Queue(op::clickCell(manager.control(IDC_ENTRY_LIST), 2, 1));
     Queue(op::click(manager.control(IDC_DELETE_ENTRY)));
     Queue(win32::answerMessageBox(IDOK, "Sure to Delte C?", "Note"));
     Queue(
-        op::look(manager, [](HWND) { host::faults().raiseAt("HostPagePDEContentCommit", 6, 8); }));
+        op::look(manager, [](HWND) { host::faults().raiseAt("HostPagePDEContentCommit", 5, 8); }));
     Queue(op::click(manager.control(IDOK)));
     // The dialog stays open after telling the operator.
     QueueInspection(IDD_KELVOST_MANAGER, [](HWND dialog) {

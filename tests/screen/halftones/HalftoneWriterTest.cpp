@@ -14,10 +14,13 @@
 #include "pdfedit/ContentStore.h"
 #include "pdmodel/Pages.h"
 
+#include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -40,6 +43,77 @@ ObjectGroupEntry EntryOf(const char* name, std::vector<const char*> colorants) {
             {colorant, "OstakFM (Second-Order)", "15.0", "Fine", "1024", "--", "21.0", "14.0"});
     entry.vecSeparations.push_back({"Default", "Round", "45.0", "175", "1024", "--", "--", "--"});
     return entry;
+}
+
+// An object as text, every object it refers to written out in its place, dictionaries in key
+// order, streams with their decoded data: two files hold the same objects when the texts are
+// the same, whatever their objects are numbered.
+std::string DeepText(Handle object, int depth = 0) {
+    if (depth > 32)
+        return "...";
+    if (object.isStream()) {
+        const std::shared_ptr<Buffer> data = object.getStreamData(qpdf_dl_generalized);
+        Handle dict = object.getDict().shallowCopy();
+        dict.removeKey("/Length");
+        dict.removeKey("/Filter");
+        return DeepText(dict, depth + 1) + " stream " +
+               std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    }
+    if (object.isDictionary()) {
+        std::string text = "<<";
+        for (const auto& [key, value] : object.ditems())
+            text += " " + key + " " + DeepText(value, depth + 1);
+        return text + " >>";
+    }
+    if (object.isArray()) {
+        std::string text = "[";
+        for (Handle item : object.aitems())
+            text += " " + DeepText(item, depth + 1);
+        return text + " ]";
+    }
+    return object.unparse();
+}
+
+// A content as text: its operators, each ExtGState it selects and each form it draws written
+// out in place of the name it has in the resources (ContentText again for a form), and its
+// other resources (DeepText). Two contents read the same when they draw the same with the same
+// states, whatever names their new ExtGStates were given.
+std::string ContentText(Handle content, Handle resources) {
+    struct Operators : QPDFObjectHandle::ParserCallbacks {
+        Handle resources;
+        std::string text;
+        std::vector<Handle> operands;
+        void handleObject(Handle object) override {
+            if (!object.isOperator()) {
+                operands.push_back(object);
+                return;
+            }
+            const std::string op = object.getOperatorValue();
+            for (size_t i = 0; i < operands.size(); ++i) {
+                const bool named = i + 1 == operands.size() && operands[i].isName();
+                if (named && op == "gs") {
+                    text += DeepText(resources.getKey("/ExtGState").getKey(operands[i].getName()));
+                } else if (named && op == "Do") {
+                    Handle xobject = resources.getKey("/XObject").getKey(operands[i].getName());
+                    text += xobject.isFormXObject()
+                                ? ContentText(xobject, xobject.getDict().getKey("/Resources"))
+                                : DeepText(xobject);
+                } else {
+                    text += operands[i].unparse();
+                }
+                text += " ";
+            }
+            text += op + "\n";
+            operands.clear();
+        }
+        void handleEOF() override {}
+    } operators;
+    operators.resources = resources.isDictionary() ? resources : Handle::newDictionary();
+    QPDFObjectHandle::parseContentStream(content, &operators);
+    Handle others = operators.resources.shallowCopy();
+    others.removeKey("/ExtGState");
+    others.removeKey("/XObject");
+    return DeepText(others) + "\n" + operators.text;
 }
 
 class HalftoneWriterTest : public ScreenHostTest {
@@ -256,7 +330,7 @@ TEST_F(HalftoneWriterTest, AColorantNamedLikeAKeyOfTheHalftoneTakesTheDefaultScr
               "Object1");
 }
 
-TEST_F(HalftoneWriterTest, EveryWalkReleasesWhatItAcquiredAndEachPathCommitsItsPage) {
+TEST_F(HalftoneWriterTest, EveryWalkReleasesWhatItAcquiredAndEachCallCommitsThePageOnce) {
     const std::vector<ObjectPath> paths = {{0, 0}, {0, 7, 0, 0}, {0, 8}};
     ApplyScreensToObjects(view_->handle(), paths, EntryOf("Group1", {"Cyan", "Gold"}));
     ResetScreensOfObjects(view_->handle(), paths);
@@ -265,7 +339,138 @@ TEST_F(HalftoneWriterTest, EveryWalkReleasesWhatItAcquiredAndEachPathCommitsItsP
     const host::PageContentState* state = contentOf(page);
     ASSERT_NE(state, nullptr);
     EXPECT_EQ(state->acquisitions, state->releases);
-    EXPECT_EQ(state->commits, static_cast<int>(2 * paths.size()));
+    EXPECT_EQ(state->commits, 2);
+}
+
+// Pages of text, paths under named ExtGStates, nested forms and nested marked content, written
+// twice: one copy screened path by path, each path's page committed after it, the other by
+// ApplyScreensToObjects, which commits each page once.
+class GroupCommitTest : public HalftoneWriterTest {
+protected:
+    void SetUp() override {
+        HalftoneWriterTest::SetUp();
+        std::vector<fixtures::ContentPage> pages;
+        for (const fixtures::ContentPage& page : fixtures::contentPages())
+            for (const char* name : {"text", "paths", "forms", "marked"})
+                if (page.name == name)
+                    pages.push_back(page);
+        pathByPath_ = &host::docViews().open(contentPdf(pages, "path-by-path.pdf"));
+        pageByPage_ = &host::docViews().open(contentPdf(pages, "page-by-page.pdf"));
+    }
+
+    // Every element of every page, the pages taking turns: an element itself, or the first
+    // painting element inside a marked content or inside the first use of a form (each form's
+    // elements are shared by its uses: a later use is screened as the form element itself).
+    std::vector<ObjectPath> eachElementOnce(HostDocView view) {
+        const HostDocument doc = HostAcroViewDocViewGetDocument(view);
+        std::vector<std::vector<ObjectPath>> pages;
+        std::set<HostContent> formsSeen;
+        for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index) {
+            pages.emplace_back();
+            const HostPage page = HostPDModelAcquirePage(doc, index);
+            const HostContent content = HostPagePDEContentAcquire(page, 1);
+            for (int32_t i = 0; i < HostPDFEditReadGetElementCount(content); ++i) {
+                ObjectPath path{index, i};
+                HostElement element = HostPDFEditReadGetElement(content, i);
+                for (;;) {
+                    const int32_t type = HostPDFEditReadGetElementType(element);
+                    HostContent inner = nullptr;
+                    if (type == HostElementContainer)
+                        inner = HostPDFEditReadGetContainerContent(element);
+                    else if (type == HostElementForm &&
+                             formsSeen.insert(HostPDFEditWriteGetFormContent(element)).second)
+                        inner = HostPDFEditWriteGetFormContent(element);
+                    if (inner == nullptr || HostPDFEditReadGetElementCount(inner) == 0)
+                        break;
+                    element = HostPDFEditReadGetElement(inner, 0);
+                    path.push_back(0);
+                }
+                pages.back().push_back(path);
+            }
+            HostPagePDEContentRelease(page, 1);
+            HostPDModelReleasePage(page);
+        }
+        size_t longest = 0;
+        for (const std::vector<ObjectPath>& page : pages)
+            longest = std::max(longest, page.size());
+        std::vector<ObjectPath> paths;
+        for (size_t at = 0; at < longest; ++at)
+            for (const std::vector<ObjectPath>& page : pages)
+                if (at < page.size())
+                    paths.push_back(page[at]);
+        return paths;
+    }
+    void screenPathByPath(const std::vector<ObjectPath>& paths, const ObjectGroupEntry& entry) {
+        for (const ObjectPath& path : paths) {
+            ApplyHalftoneToElement(pathByPath_->handle(), path, entry);
+            CommitElementPath(pathByPath_->handle(), path);
+        }
+    }
+    // The saved file's pages as DeepText shows them.
+    std::vector<std::string> savedPages(host::DocView& view, const std::string& name) {
+        const std::string path = (root_->folder() / name).string();
+        host::docViews().save(view, path);
+        QPDF pdf;
+        pdf.processFile(path.c_str());
+        std::vector<std::string> pages;
+        for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(pdf).getAllPages())
+            pages.push_back(ContentText(page.getObjectHandle().getKey("/Contents"),
+                                        page.getObjectHandle().getKey("/Resources")));
+        return pages;
+    }
+    // The two documents saved draw the same, with the same resources and halftones.
+    void expectSameFiles(const std::string& name) {
+        const std::vector<std::string> expected = savedPages(*pathByPath_, "path-" + name);
+        const std::vector<std::string> saved = savedPages(*pageByPage_, "page-" + name);
+        ASSERT_EQ(saved.size(), expected.size()) << name;
+        for (size_t i = 0; i < saved.size(); ++i)
+            EXPECT_EQ(saved[i], expected[i]) << name << ", page " << i;
+    }
+
+    host::DocView* pathByPath_ = nullptr;
+    host::DocView* pageByPage_ = nullptr;
+};
+
+TEST_F(GroupCommitTest, AGroupCommittedPageByPageSavesTheSameFileAsPathByPath) {
+    const ObjectGroupEntry entry = EntryOf("Group1", {"Cyan", "Magenta", "Gold"});
+    const std::vector<ObjectPath> paths = eachElementOnce(pathByPath_->handle());
+    ASSERT_EQ(paths, eachElementOnce(pageByPage_->handle()));
+    ASSERT_GT(paths.size(), 30u);
+    screenPathByPath(paths, entry);
+    ApplyScreensToObjects(pageByPage_->handle(), paths, entry);
+    expectSameFiles("screened.pdf");
+
+    // Removed again, half of them.
+    const std::vector<ObjectPath> half(paths.begin(), paths.begin() + paths.size() / 2);
+    for (const ObjectPath& path : half) {
+        RemoveHalftoneFromElement(pathByPath_->handle(), path);
+        CommitElementPath(pathByPath_->handle(), path);
+    }
+    ResetScreensOfObjects(pageByPage_->handle(), half);
+    expectSameFiles("reset.pdf");
+}
+
+// An element reached twice (through two uses of one form) ends with the same halftone, and the
+// paths of no page or of no element change nothing: the files read the same.
+TEST_F(GroupCommitTest, AnElementScreenedTwiceEndsWithTheSameHalftone) {
+    const ObjectGroupEntry entry = EntryOf("Group1", {"Cyan", "Gold"});
+    std::vector<ObjectPath> paths = eachElementOnce(pathByPath_->handle());
+    const int32_t forms = 2;
+    paths.insert(paths.begin() + 3, {forms, 1, 0}); // the second use of Fm1: its first path
+    paths.push_back({forms, 0, 2, 0});              // Fm2 inside Fm1
+    paths.push_back({forms, 1, 2, 0});              // the same, through the other use
+    paths.push_back({forms, 99});
+    paths.push_back({17, 0});
+    paths.push_back({0});
+    screenPathByPath(paths, entry);
+    ApplyScreensToObjects(pageByPage_->handle(), paths, entry);
+    expectSameFiles("twice.pdf");
+    host::DocView& saved = host::docViews().open((root_->folder() / "page-twice.pdf").string());
+    size_t screened = 0;
+    for (const ObjectPath& path : paths)
+        if (path.size() >= 2 && path[0] < 4 && path[1] != 99)
+            screened += halftoneKeys(saved.handle(), path).front() != Keys{"none"};
+    EXPECT_GT(screened, 30u);
 }
 
 // A raise anywhere in the commit of a screened element inside a container and a form leaves
