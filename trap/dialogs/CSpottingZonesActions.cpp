@@ -192,6 +192,11 @@ void CSpottingZonesDlg::SwapZoneRows(int from, int to) {
     m_zoneList.SetItem(&first);
     m_zoneList.SetItem(&second);
     m_zoneList.RedrawItems(from < to ? from : to, from < to ? to : from);
+    // The moved zone stays the chosen one: its row is selected as the dialog's own change, not
+    // as the operator's, which would retarget the trap settings dialog and so lose what its
+    // Cancel and Revert take back.
+    ++m_nOwnSelection;
     m_zoneList.SetItemState(to, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    --m_nOwnSelection;
     SelectRow(m_zoneList, from, false);
 }

@@ -253,6 +253,10 @@ void CTrapSettingsDlg::RestoreEntryEnabled() {
                                m_nPage, m_nZone);
     ApplyEnabled(m_bEntryEnabled);
     InvalidateActivePageView();
+    // As after a click on the check box: the spotting list shows the zone's flag and offers
+    // the switch that applies.
+    if (g_pSpottingZonesLink != nullptr)
+        g_pSpottingZonesLink->RefreshPageList();
 }
 
 void CTrapSettingsDlg::Close() {
