@@ -189,8 +189,14 @@ void CTrapSettingsDlg::OnEnabledCheck() {
     UpdateData(TRUE);
     if (!TargetStillHeld())
         return;
-    SetZoneEnabledWithUndo(m_bEnabled ? UndoEnableTrapZones : UndoDisableTrapZones, m_nPage,
-                           m_nZone);
+    // A switch the undo list cannot take is not made: the box shows the zone's flag again.
+    if (m_nZone != NoTargetZone &&
+        !SetZoneEnabledWithUndo(m_bEnabled ? UndoEnableTrapZones : UndoDisableTrapZones, m_nPage,
+                                m_nZone)) {
+        m_bEnabled = m_pZone->bEnabled;
+        UpdateData(FALSE);
+        return;
+    }
     ApplyEnabled(static_cast<uint16_t>(m_bEnabled));
     if (m_nZone == 0)
         RefreshFromTarget();
@@ -248,9 +254,12 @@ void CTrapSettingsDlg::RestoreEntryEnabled() {
         return;
     // Each switch of the check box went on the undo list; putting the flag back is one more
     // step, so that undo and redo keep matching what the zone shows.
-    if (m_nZone != NoTargetZone)
-        SetZoneEnabledWithUndo(m_bEntryEnabled ? UndoEnableTrapZones : UndoDisableTrapZones,
-                               m_nPage, m_nZone);
+    if (m_nZone != NoTargetZone &&
+        !SetZoneEnabledWithUndo(m_bEntryEnabled ? UndoEnableTrapZones : UndoDisableTrapZones,
+                                m_nPage, m_nZone)) {
+        m_bEnabled = m_pZone->bEnabled;
+        return;
+    }
     ApplyEnabled(m_bEntryEnabled);
     InvalidateActivePageView();
     // As after a click on the check box: the spotting list shows the zone's flag and offers

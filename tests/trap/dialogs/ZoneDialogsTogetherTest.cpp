@@ -6,6 +6,10 @@
 #include "CTrapSettingsDlg.h"
 #include "TrapSettingsCommands.h"
 #include "TrapSettingsIds.h"
+#include "ZoneStoreText.h"
+
+#include "core/FaultInjection.h"
+#include "document/Document.h"
 
 #include "view/Menus.h"
 
@@ -48,6 +52,12 @@ public:
         win32::operatorQueue().push(op::choosePopupItem("Revert"));
         clickSettings(IDC_SET_MENU);
     }
+
+    bool settingsChecked(int id) {
+        return SendMessageA(win32::findTarget(settings.control(id)), BM_GETCHECK, 0, 0) ==
+               BST_CHECKED;
+    }
+    bool docModified() { return (view_->document().flags() & 1) != 0; }
 
     const win32::Target settings = win32::Target::dialog(IDD_TRAP_SETTINGS);
 };
@@ -118,6 +128,40 @@ TEST_F(ZoneDialogsTogether, TheSpottingListFollowsTheEnabledFlagTheSettingsPutBa
         EXPECT_EQ(undoCount(), steps + 1);
         EXPECT_EQ(undoTitle(), "Halvorn Undo Disable Trap Zones:1-2;");
         EXPECT_EQ(zones().IsZoneEnabled(1, 2), 0);
+        DestroyZoneDialogs();
+    }
+}
+
+TEST_F(ZoneDialogsTogether, AnEditTheUndoListCannotTakeIsNotMadeNorShown) {
+    std::vector<Way> edits = MoveWays();
+    edits.push_back({"Delete", [](ZoneDialogsTogether& t) { t.clickSpotting(IDC_DELETE_ZONES); }});
+    edits.push_back({"Disable", [](ZoneDialogsTogether& t) { t.clickSpotting(IDC_ENABLE_ZONES); }});
+    edits.push_back(
+        {"Add Global", [](ZoneDialogsTogether& t) { t.clickSpotting(IDC_ADD_GLOBAL); }});
+    edits.push_back(
+        {"Enabled box", [](ZoneDialogsTogether& t) { t.clickSettings(IDC_ZONE_ENABLED); }});
+    for (const Way& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        zones().Destroy();
+        openBoth();
+        view_->document().clearFlags(1);
+        const std::string before = ZoneStoreText(zones(), sets());
+        const Labels rowsBefore = column(IDC_ZONE_LIST, 0);
+        const size_t steps = undoCount();
+        host::faults().reset();
+        host::faults().raiseAt("HostAcroViewUndoNew", 1, host::OutOfMemory);
+        edit.run(*this);
+        EXPECT_EQ(host::faults().calls("HostAcroViewUndoNew"), 1);
+        EXPECT_EQ(ZoneStoreText(zones(), sets()), before);
+        EXPECT_EQ(undoCount(), steps);
+        EXPECT_FALSE(docModified());
+        // Both dialogs still show the zones as they are.
+        EXPECT_EQ(column(IDC_ZONE_LIST, 0), rowsBefore);
+        EXPECT_EQ(selectedRows(IDC_ZONE_LIST), Labels{"1-2"});
+        EXPECT_EQ(text(IDC_ENABLE_ZONES), "Disable");
+        EXPECT_TRUE(enabled(IDC_ADD_GLOBAL));
+        EXPECT_TRUE(settingsChecked(IDC_ZONE_ENABLED));
+        host::faults().reset();
         DestroyZoneDialogs();
     }
 }
