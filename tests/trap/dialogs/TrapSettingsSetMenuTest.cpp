@@ -157,4 +157,65 @@ TEST_F(TrapSettingsSetMenu, ALoadedFileWithoutOneBitImageShowsItsFineBitmapFlagD
     EXPECT_EQ(setOf(1, 1).rules.bFineBitmapTrapping, 1);
 }
 
+TEST_F(TrapSettingsSetMenu, AFileValueOutsideWhatThePagesAcceptTakesItsDefault) {
+    struct Value {
+        const char* section;
+        const char* key;
+        const char* text;
+    };
+    // Damaged or hand-edited values, and two good ones that are read as they are.
+    const Value values[] = {
+        {"TrapRules", "nStepLimit", "99999999999"},
+        {"TrapRules", "nBlackColorLimit", "4294967295"},
+        {"TrapRules", "nSlidingTrapLimit", "12abc"},
+        {"TrapRules", "nColorScaling", "-5"},
+        {"TrapRules", "fComDensityLimit", "nan"},
+        {"TrapRules", "fBlackDensityLimit", "inf"},
+        {"TrapRules", "nITPlacementType", "300"},
+        {"TrapRules", "nImageQuality", "258"},
+        {"Geometry", "fNormalTrapWidth", " 1.500000 "},
+        {"Geometry", "fBlackTrapWidth", "-5"},
+        {"Geometry", "nTrapWidthUnit", "3"},
+        {"Geometry", "nTrapEndStyle", "1"},
+        {"SmallObjProct", "fSTSizeLimit", "1e40"},
+        {"SmallObjProct", "fBOTextUpto", "-0.5"},
+    };
+    for (const Value& v : values)
+        ASSERT_TRUE(WritePrivateProfileStringA(v.section, v.key, v.text, "C:\\Sets\\Odd.etp"));
+    g_TrapPrefs.strParamFolder = "C:\\Sets";
+    openFor(1, 1);
+    chooseFromMenu(op::choosePopupItem("Odd.etp"));
+
+    TrapParamSet expected;
+    expected.geometry.fNormalTrapWidth = 1.5f;
+    expected.geometry.nTrapEndStyle = 1;
+    const TrapParamSet& read = setOf(1, 1);
+    EXPECT_STREQ(read.strName, "Odd.etp");
+    EXPECT_EQ(read.rules.nStepLimit, expected.rules.nStepLimit);
+    EXPECT_EQ(read.rules.nBlackColorLimit, expected.rules.nBlackColorLimit);
+    EXPECT_EQ(read.rules.nSlidingTrapLimit, expected.rules.nSlidingTrapLimit);
+    EXPECT_EQ(read.rules.nColorScaling, expected.rules.nColorScaling);
+    EXPECT_EQ(read.rules.fComDensityLimit, expected.rules.fComDensityLimit);
+    EXPECT_EQ(read.rules.fBlackDensityLimit, expected.rules.fBlackDensityLimit);
+    EXPECT_EQ(read.rules.nITPlacementType, expected.rules.nITPlacementType);
+    EXPECT_EQ(read.rules.nImageQuality, expected.rules.nImageQuality);
+    EXPECT_EQ(read.geometry.fNormalTrapWidth, expected.geometry.fNormalTrapWidth);
+    EXPECT_EQ(read.geometry.fBlackTrapWidth, expected.geometry.fBlackTrapWidth);
+    EXPECT_EQ(read.geometry.nTrapWidthUnit, expected.geometry.nTrapWidthUnit);
+    EXPECT_EQ(read.geometry.nTrapEndStyle, expected.geometry.nTrapEndStyle);
+    EXPECT_EQ(read.smallObjects.fSTSizeLimit, expected.smallObjects.fSTSizeLimit);
+    EXPECT_EQ(read.smallObjects.fBOTextUpto, expected.smallObjects.fBOTextUpto);
+
+    // The pages show numbers and choices, and OK takes them without a word.
+    EXPECT_EQ(text(IDC_STEP_LIMIT), "25");
+    EXPECT_EQ(text(IDC_COLOR_SCALING), "100");
+    for (int combo : {IDC_PLACEMENT, IDC_IMAGE_QUALITY, IDC_WIDTH_UNIT})
+        EXPECT_NE(SendMessageA(item(combo), CB_GETCURSEL, 0, 0), CB_ERR) << combo;
+    click(IDOK);
+    EXPECT_TRUE(win32::messageBoxLog().empty());
+    EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+    EXPECT_EQ(setOf(1, 1).rules.fComDensityLimit, expected.rules.fComDensityLimit);
+    EXPECT_STREQ(setOf(1, 1).strName, "Odd.etp");
+}
+
 } // namespace
