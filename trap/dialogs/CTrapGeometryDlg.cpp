@@ -41,10 +41,12 @@ void CTrapGeometryDlg::Bind(TrapParamSet* set, CTrapSettingsDlg* owner) {
     m_nJointStyle = m_pGeometry->nTrapJointStyle;
 }
 
-void CTrapGeometryDlg::UpdatePage(bool save) {
-    CTrapSettingsPage::UpdatePage(save);
+bool CTrapGeometryDlg::UpdatePage(bool save) {
+    if (!CTrapSettingsPage::UpdatePage(save))
+        return false;
     if (save && GetSafeHwnd() != nullptr)
         CopyChoicesToSet();
+    return true;
 }
 
 void CTrapGeometryDlg::CopyChoicesToSet() {

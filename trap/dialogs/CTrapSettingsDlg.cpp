@@ -226,9 +226,18 @@ void CTrapSettingsDlg::OnOK() {
     if (!UpdateData(TRUE))
         return;
     if (TargetStillHeld()) {
-        m_pRulesPage->UpdatePage(true);
-        m_pGeometryPage->UpdatePage(true);
-        m_pSmallObjPage->UpdatePage(true);
+        CTrapSettingsPage* const pages[] = {m_pRulesPage, m_pGeometryPage, m_pSmallObjPage};
+        for (int32_t index = 0; index < 3; ++index)
+            if (!pages[index]->UpdatePage(true)) {
+                // The entry that failed has the focus; its page (when the focus is not on
+                // one, the page that failed) is brought to the front, and the dialog stays.
+                const HWND focus = ::GetFocus();
+                for (int32_t other = 0; other < 3; ++other)
+                    if (focus != nullptr && ::IsChild(pages[other]->GetSafeHwnd(), focus))
+                        index = other;
+                m_tabSheet.ShowPage(index);
+                return;
+            }
     }
     g_bTrapSettingsShown = 0;
     EndDialog(IDOK);
