@@ -86,6 +86,33 @@ TEST_F(TrapSettingsTest, ATabClickShowsItsPageOnly) {
     EXPECT_TRUE(IsWindowVisible(item(IDC_STEP_LIMIT)));
 }
 
+TEST_F(TrapSettingsTest, ThePagesFillTheTabControlBelowItsTabs) {
+    openFor(1, 1);
+    HWND tabs = item(IDC_SETTINGS_TABS);
+    RECT client{};
+    RECT row{};
+    GetClientRect(tabs, &client);
+    SendMessageA(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    RECT tabsOnScreen{};
+    GetWindowRect(tabs, &tabsOnScreen);
+    const RECT expected{row.left, row.bottom + 1, client.right - 1, client.bottom - 1};
+    for (int id : {IDC_STEP_LIMIT, IDC_NORMAL_WIDTH, IDC_ST_SIZE_LIMIT}) {
+        SCOPED_TRACE(id);
+        HWND page = GetParent(item(id));
+        EXPECT_EQ(GetParent(page), tabs);
+        RECT placed{};
+        GetWindowRect(page, &placed);
+        EXPECT_EQ(placed.left - tabsOnScreen.left, expected.left);
+        EXPECT_EQ(placed.top - tabsOnScreen.top, expected.top);
+        EXPECT_EQ(placed.right - tabsOnScreen.left, expected.right);
+        EXPECT_EQ(placed.bottom - tabsOnScreen.top, expected.bottom);
+    }
+    // Only the first page is shown at first.
+    EXPECT_TRUE(IsWindowVisible(item(IDC_STEP_LIMIT)));
+    EXPECT_FALSE(IsWindowVisible(item(IDC_NORMAL_WIDTH)));
+    EXPECT_FALSE(IsWindowVisible(item(IDC_ST_SIZE_LIMIT)));
+}
+
 TEST_F(TrapSettingsTest, TheEnabledSwitchOfTheGlobalZoneTurnsOffEveryPage) {
     openFor(1, 0);
     clearDocModified();

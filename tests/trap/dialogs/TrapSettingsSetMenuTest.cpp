@@ -218,4 +218,44 @@ TEST_F(TrapSettingsSetMenu, AFileValueOutsideWhatThePagesAcceptTakesItsDefault) 
     EXPECT_STREQ(setOf(1, 1).strName, "Odd.etp");
 }
 
+TEST_F(TrapSettingsSetMenu, RevertOnTheGlobalZonesPutsBackTheirSetAndEveryPagesFlag) {
+    openFor(1, 0);
+    enter(IDC_STEP_LIMIT, "33");
+    click(IDC_ZONE_ENABLED);
+    ASSERT_EQ(setOf(1, 0).rules.nStepLimit, 33);
+    for (uint16_t page : {1, 2})
+        ASSERT_EQ(zones().GetZone(page, 0)->bEnabled, 0) << page;
+    const size_t steps = undoSteps();
+    chooseFromMenu(op::choosePopupItem("Revert"));
+    EXPECT_EQ(setOf(1, 0).rules.nStepLimit, TrapParamSet().rules.nStepLimit);
+    EXPECT_STREQ(setOf(1, 0).strName, "Global set");
+    for (uint16_t page : {1, 2})
+        EXPECT_EQ(zones().GetZone(page, 0)->bEnabled, 1) << page;
+    EXPECT_EQ(undoSteps(), steps + 1);
+    EXPECT_EQ(host::docViews().undoTitle(*view_), "Halvorn Undo Enable Trap Zones:(Global);");
+    EXPECT_EQ(title(), "Trap Settings (Global)");
+    EXPECT_EQ(text(IDC_SET_NAME), "<Global set>");
+    EXPECT_EQ(text(IDC_STEP_LIMIT), "25");
+    EXPECT_EQ(text(IDC_GLOBAL_STATE), "Global Zone Enable");
+    EXPECT_TRUE(checked(IDC_ZONE_ENABLED));
+    EXPECT_EQ(revertFlags(), static_cast<UINT>(MF_GRAYED | MF_DISABLED));
+}
+
+TEST_F(TrapSettingsSetMenu, ASaveThatCannotBeWrittenIsReportedAndKeepsTheSetsName) {
+    openFor(1, 2);
+    enter(IDC_STEP_LIMIT, "30");
+    win32::operatorQueue().push(op::choosePopupItem("Save"));
+    host::operatorAnswers().queue(Answer::chosen(Answer::SaveFile, "C:\\NoSuchFolder\\Mine.etp"));
+    win32::operatorQueue().push(win32::answerMessageBox(
+        IDOK, "The trap parameter set could not be saved to\rC:\\NoSuchFolder\\Mine.etp",
+        "Halvorn Trap Error"));
+    click(IDC_SET_MENU);
+    ASSERT_EQ(win32::messageBoxLog().size(), 1u);
+    EXPECT_EQ(win32::messageBoxLog()[0].owner, win32::findDialog(dialog));
+    EXPECT_STREQ(setOf(1, 2).strName, "Custom");
+    EXPECT_EQ(text(IDC_SET_NAME), "<Custom>");
+    EXPECT_EQ(setOf(1, 2).rules.nStepLimit, 30);
+    EXPECT_NE(g_pTrapSettingsDlg, nullptr);
+}
+
 } // namespace
