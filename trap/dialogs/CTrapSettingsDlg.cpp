@@ -232,10 +232,11 @@ void CTrapSettingsDlg::OnOK() {
                 // The entry that failed has the focus; its page (when the focus is not on
                 // one, the page that failed) is brought to the front, and the dialog stays.
                 const HWND focus = ::GetFocus();
+                int32_t shown = index;
                 for (int32_t other = 0; other < 3; ++other)
                     if (focus != nullptr && ::IsChild(pages[other]->GetSafeHwnd(), focus))
-                        index = other;
-                m_tabSheet.ShowPage(index);
+                        shown = other;
+                m_tabSheet.ShowPage(shown);
                 return;
             }
     }
@@ -262,7 +263,8 @@ void CTrapSettingsDlg::RestoreEntryEnabled() {
     if (m_pZone->bEnabled == m_bEntryEnabled)
         return;
     // Each switch of the check box went on the undo list; putting the flag back is one more
-    // step, so that undo and redo keep matching what the zone shows.
+    // step, so that undo and redo keep matching what the zone shows. A step the undo list
+    // cannot take is not made: the flag stays as the operator last set it.
     if (m_nZone != NoTargetZone &&
         !SetZoneEnabledWithUndo(m_bEntryEnabled ? UndoEnableTrapZones : UndoDisableTrapZones,
                                 m_nPage, m_nZone)) {

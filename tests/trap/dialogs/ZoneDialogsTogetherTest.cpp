@@ -86,6 +86,7 @@ std::vector<Way> MoveWays() {
 std::vector<Way> TakeBackWays() {
     return {
         {"Cancel", [](ZoneDialogsTogether& t) { t.clickSettings(IDCANCEL); }},
+        {"close box", [](ZoneDialogsTogether& t) { win32::perform(op::closeBox(t.settings)); }},
         {"Revert", [](ZoneDialogsTogether& t) { t.revertSettings(); }},
     };
 }
