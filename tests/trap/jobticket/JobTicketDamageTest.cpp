@@ -289,4 +289,26 @@ TEST_F(DamagedTicket, AnOutlineListedInAnyOrderIsClickedInsideItAsDrawn) {
     EXPECT_EQ(zone, 3);
 }
 
+TEST_F(DamagedTicket, ParameterValuesOutsideWhatThePagesAcceptTakeTheirDefaults) {
+    host::DocView& view = openDamaged([](Ticket& t) {
+        QPDFObjectHandle params = t.page(1).getKey("/TP").getKey("/TP3");
+        params.replaceKey("/SL", QPDFObjectHandle::newReal(5.0, 1));      // 500 %
+        params.replaceKey("/BCL", QPDFObjectHandle::newReal(-0.5, 1));    // -50 %
+        params.replaceKey("/BW", QPDFObjectHandle::newReal(100000.0, 1)); // 100000 pt
+        params.replaceKey("/BDL", QPDFObjectHandle::newReal(0.0, 1));     // below 0.001
+        params.replaceKey("/HLVN_BlackOverprintTextUpto", QPDFObjectHandle::newReal(-1.0, 1));
+    });
+    const TrapParamSet& set = *FindDocTrapData(view.handle())->pParamSets->Get(kPage, 3);
+    const TrapParamSet defaults;
+    EXPECT_EQ(set.rules.nStepLimit, defaults.rules.nStepLimit);
+    EXPECT_EQ(set.rules.nBlackColorLimit, defaults.rules.nBlackColorLimit);
+    EXPECT_EQ(set.geometry.fBlackTrapWidth, defaults.geometry.fBlackTrapWidth);
+    EXPECT_EQ(set.rules.fBlackDensityLimit, defaults.rules.fBlackDensityLimit);
+    EXPECT_EQ(set.smallObjects.fBOTextUpto, defaults.smallObjects.fBOTextUpto);
+    // The values in range are the ticket's.
+    EXPECT_EQ(set.rules.fComDensityLimit, zoneSet(3)->rules.fComDensityLimit);
+    EXPECT_EQ(set.geometry.fNormalTrapWidth, zoneSet(3)->geometry.fNormalTrapWidth);
+    EXPECT_STREQ(set.strName, zoneSet(3)->strName);
+}
+
 } // namespace
