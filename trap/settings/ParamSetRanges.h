@@ -1,6 +1,6 @@
 // The values a trap parameter set may hold: what the trap settings pages accept from the
-// operator, and what a parameter-set file's values are read with (a value outside takes the
-// field's default).
+// operator, and what the values of a parameter-set file or a job ticket are read with (a value
+// outside takes the field's default).
 #pragma once
 
 #include <cstdint>
