@@ -15,11 +15,7 @@ endif()
 
 # The number of the file's objects that hold a key.
 function(count_key file key out)
-    execute_process(COMMAND ${QPDF} --json=2 --json-key=qpdf ${root}/run/${file}
-        RESULT_VARIABLE read OUTPUT_VARIABLE json ERROR_VARIABLE problems)
-    if(NOT read EQUAL 0)
-        message(FATAL_ERROR "qpdf could not read ${file}: ${problems}")
-    endif()
+    read_pdf_json(${QPDF} ${root}/run/${file} json)
     string(REGEX MATCHALL "\"/${key}\":" found "${json}")
     list(LENGTH found count)
     set(${out} ${count} PARENT_SCOPE)

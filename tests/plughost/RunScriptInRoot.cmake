@@ -44,3 +44,14 @@ function(install_screen_server root dot_types)
     file(COPY ${root}/server/Brisquelle.exe DESTINATION ${root}/C/Pelmora/bin
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 endfunction()
+
+# The objects of the PDF at PATH as qpdf's JSON, into the variable named by OUT; a file qpdf
+# cannot read fails the test.
+function(read_pdf_json qpdf path out)
+    execute_process(COMMAND ${qpdf} --json=2 --json-key=qpdf ${path}
+        RESULT_VARIABLE read OUTPUT_VARIABLE json ERROR_VARIABLE problems)
+    if(NOT read EQUAL 0)
+        message(FATAL_ERROR "qpdf could not read ${path}: ${problems}")
+    endif()
+    set(${out} "${json}" PARENT_SCOPE)
+endfunction()

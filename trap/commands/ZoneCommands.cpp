@@ -38,7 +38,8 @@ void Move(int32_t operation, CanMoveProc canMove, MoveProc move) {
     // Checked again here so that a move that cannot happen leaves no undo entry behind.
     if (!SelectedRectZone(context, page, zone) || !(context.zones->*canMove)(page, zone))
         return;
-    ReorderSelectedZone(operation);
+    if (!ReorderSelectedZone(operation))
+        return;
     (context.zones->*move)(page, zone);
     // The order decides which zone is drawn over which.
     InvalidatePageView(context.pageView);

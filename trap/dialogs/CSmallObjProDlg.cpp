@@ -1,16 +1,20 @@
 #include "CSmallObjProDlg.h"
 
+#include "ParamSetRanges.h"
 #include "TrapSettingsIds.h"
 
 namespace {
 
+constexpr float kMin = ParamSetRange::SmallObjects.minimum;
+constexpr float kMax = ParamSetRange::SmallObjects.maximum;
+
 const std::initializer_list<IntEditRule<SmallObjProct>> kIntEdits = {};
 
 const std::initializer_list<FloatEditRule<SmallObjProct>> kFloatEdits = {
-    {IDC_ST_SIZE_LIMIT, &SmallObjProct::fSTSizeLimit, 0.0f, 100.0f, IDS_BAD_ST_SIZE_LIMIT},
-    {IDC_ST_WIDTH_SCALING, &SmallObjProct::fSTWidthScaling, 0.0f, 100.0f, IDS_BAD_ST_WIDTH_SCALING},
-    {IDC_TL_SIZE_LIMIT, &SmallObjProct::fTLSizeLimit, 0.0f, 100.0f, IDS_BAD_TL_SIZE_LIMIT},
-    {IDC_TL_WIDTH_SCALING, &SmallObjProct::fTLWidthScaling, 0.0f, 100.0f, IDS_BAD_TL_WIDTH_SCALING},
+    {IDC_ST_SIZE_LIMIT, &SmallObjProct::fSTSizeLimit, kMin, kMax, IDS_BAD_ST_SIZE_LIMIT},
+    {IDC_ST_WIDTH_SCALING, &SmallObjProct::fSTWidthScaling, kMin, kMax, IDS_BAD_ST_WIDTH_SCALING},
+    {IDC_TL_SIZE_LIMIT, &SmallObjProct::fTLSizeLimit, kMin, kMax, IDS_BAD_TL_SIZE_LIMIT},
+    {IDC_TL_WIDTH_SCALING, &SmallObjProct::fTLWidthScaling, kMin, kMax, IDS_BAD_TL_WIDTH_SCALING},
 };
 
 } // namespace

@@ -2,7 +2,6 @@
 // buttons.
 #include "CSpottingZonesDlg.h"
 
-#include "DefaultParamSet.h"
 #include "SpottingZoneLabels.h"
 #include "SpottingZonesIds.h"
 #include "TrapRefresh.h"
@@ -96,8 +95,9 @@ void CSpottingZonesDlg::OnEnable() {
     if (m_pZones == nullptr)
         return;
     const uint16_t enable = Text(IDC_ENABLE_ZONES).Compare(LoadTrapString(IDS_ENABLE)) == 0;
+    if (!SetSelectedZonesEnabled(enable ? UndoEnableTrapZones : UndoDisableTrapZones))
+        return;
     SetText(IDC_ENABLE_ZONES, LoadTrapString(enable ? IDS_DISABLE : IDS_ENABLE));
-    SetSelectedZonesEnabled(enable ? UndoEnableTrapZones : UndoDisableTrapZones);
     for (int row : SelectedRows(m_zoneList)) {
         uint16_t page = 0;
         uint16_t zone = 0;
@@ -119,9 +119,8 @@ void CSpottingZonesDlg::OnEnable() {
 }
 
 void CSpottingZonesDlg::OnAddGlobal() {
-    if (m_pZones == nullptr || m_pZones->GetGlobalZonesAdded())
+    if (m_pZones == nullptr || !AddGlobalZonesWithUndo())
         return;
-    m_pZones->SetGlobalZonesAdded(1);
     Enable(IDC_ADD_GLOBAL, false);
     const uint32_t total = m_pZones->GetTotalZoneCount();
     char text[32];
@@ -129,11 +128,6 @@ void CSpottingZonesDlg::OnAddGlobal() {
     m_pageList.SetItemText(0, 1, text);
     if (PageRowSelected(0))
         m_zoneList.InsertItem(static_cast<int>(total) - 1, GlobalZonesLabel, 1);
-
-    auto set = NewDefaultParamSet();
-    m_pZones->BuildGlobalZones();
-    m_pSets->Set(0, 0, std::move(set));
-    AddGlobalZonesWithUndo();
     RefreshZoneDialogs(m_pZones, m_pSets);
     InvalidateActivePageView();
 }
@@ -164,7 +158,8 @@ void CSpottingZonesDlg::OnMove(int step) {
     if (forward ? !m_pZones->CanBringForward(page, zone) : !m_pZones->CanSendBackward(page, zone))
         return;
     m_zoneList.SetFocus();
-    ReorderSelectedZone(forward ? UndoBringForward : UndoSendBackward);
+    if (!ReorderSelectedZone(forward ? UndoBringForward : UndoSendBackward))
+        return;
     if (forward)
         m_pZones->BringForward(page, zone);
     else
@@ -192,6 +187,11 @@ void CSpottingZonesDlg::SwapZoneRows(int from, int to) {
     m_zoneList.SetItem(&first);
     m_zoneList.SetItem(&second);
     m_zoneList.RedrawItems(from < to ? from : to, from < to ? to : from);
+    // The moved zone stays the chosen one: its row is selected as the dialog's own change, not
+    // as the operator's, which would retarget the trap settings dialog and so lose what its
+    // Cancel and Revert take back.
+    ++m_nOwnSelection;
     m_zoneList.SetItemState(to, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    --m_nOwnSelection;
     SelectRow(m_zoneList, from, false);
 }

@@ -30,8 +30,23 @@ void CTabSheet::OnLButtonDown(UINT flags, POINT point) {
     const int32_t focused = GetCurFocus();
     if (focused == m_nCurrentPage || focused < 0 || focused >= m_nPageCount)
         return;
-    m_pPages[m_nCurrentPage]->ShowWindow(SW_HIDE);
-    m_nCurrentPage = focused;
-    m_pPages[m_nCurrentPage]->ShowWindow(SW_SHOW);
+    SwitchTo(focused);
     m_pPages[m_nCurrentPage]->SetFocus();
+}
+
+void CTabSheet::ShowPage(int32_t index) {
+    if (index < 0 || index >= m_nPageCount)
+        return;
+    SetCurSel(index);
+    if (index != m_nCurrentPage)
+        SwitchTo(index);
+    const HWND focus = ::GetFocus();
+    if (focus == nullptr || !::IsChild(m_pPages[index]->GetSafeHwnd(), focus))
+        m_pPages[index]->SetFocus();
+}
+
+void CTabSheet::SwitchTo(int32_t index) {
+    m_pPages[m_nCurrentPage]->ShowWindow(SW_HIDE);
+    m_nCurrentPage = index;
+    m_pPages[m_nCurrentPage]->ShowWindow(SW_SHOW);
 }

@@ -15,6 +15,10 @@ public:
     // Places every page under the tab row; page 0 is shown, the others hidden.
     void ShowPages();
 
+    // Brings the page and its tab to the front; the focus stays where it is when it is on the
+    // page, else the page takes it.
+    void ShowPage(int32_t index);
+
     int32_t GetPageCount() const { return m_nPageCount; }
     int32_t GetCurrentPage() const { return m_nCurrentPage; }
 
@@ -24,6 +28,9 @@ protected:
     void OnLButtonDown(UINT flags, POINT point) override;
 
 private:
+    // Hides the current page and shows the page of the index.
+    void SwitchTo(int32_t index);
+
     CString m_strTitles[kMaxPages];
     UINT m_nDialogIds[kMaxPages] = {};
     CDialog* m_pPages[kMaxPages] = {};

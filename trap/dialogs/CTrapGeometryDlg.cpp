@@ -1,19 +1,24 @@
 #include "CTrapGeometryDlg.h"
 
+#include "ParamSetRanges.h"
 #include "TrapSettingsIds.h"
 
 namespace {
 
+using namespace ParamSetRange;
+
 const std::initializer_list<IntEditRule<Geometry>> kIntEdits = {};
 
 const std::initializer_list<FloatEditRule<Geometry>> kFloatEdits = {
-    {IDC_NORMAL_WIDTH, &Geometry::fNormalTrapWidth, 0.0f, 25.0f, IDS_BAD_NORMAL_WIDTH},
-    {IDC_BLACK_WIDTH, &Geometry::fBlackTrapWidth, 0.0f, 50.0f, IDS_BAD_BLACK_WIDTH},
+    {IDC_NORMAL_WIDTH, &Geometry::fNormalTrapWidth, NormalTrapWidth.minimum,
+     NormalTrapWidth.maximum, IDS_BAD_NORMAL_WIDTH},
+    {IDC_BLACK_WIDTH, &Geometry::fBlackTrapWidth, BlackTrapWidth.minimum, BlackTrapWidth.maximum,
+     IDS_BAD_BLACK_WIDTH},
 };
 
-constexpr int kUnitCount = 3;
-constexpr int kEndStyleCount = 2;
-constexpr int kJointStyleCount = 3;
+constexpr int kUnitCount = WidthUnit.maximum + 1;
+constexpr int kEndStyleCount = EndStyle.maximum + 1;
+constexpr int kJointStyleCount = JointStyle.maximum + 1;
 
 // A choice the set can hold: a text typed into the unit combo selects no entry.
 bool IsChoice(int index, int count) {
@@ -36,10 +41,12 @@ void CTrapGeometryDlg::Bind(TrapParamSet* set, CTrapSettingsDlg* owner) {
     m_nJointStyle = m_pGeometry->nTrapJointStyle;
 }
 
-void CTrapGeometryDlg::UpdatePage(bool save) {
-    CTrapSettingsPage::UpdatePage(save);
+bool CTrapGeometryDlg::UpdatePage(bool save) {
+    if (!CTrapSettingsPage::UpdatePage(save))
+        return false;
     if (save && GetSafeHwnd() != nullptr)
         CopyChoicesToSet();
+    return true;
 }
 
 void CTrapGeometryDlg::CopyChoicesToSet() {

@@ -11,7 +11,7 @@ public:
     // Keeps the set and the owner and copies the unit, end and joint choices into the page.
     void Bind(TrapParamSet* set, CTrapSettingsDlg* owner);
     // save also copies the unit, end and joint choices into the set.
-    void UpdatePage(bool save) override;
+    bool UpdatePage(bool save) override;
     void EnableControls(bool enable) override;
 
     BOOL OnInitDialog() override;

@@ -1,20 +1,28 @@
 #include "CTrapRulesDlg.h"
 
+#include "ParamSetRanges.h"
 #include "TrapSettingsIds.h"
 
 namespace {
 
+using namespace ParamSetRange;
+
 const std::initializer_list<IntEditRule<TrapRules>> kIntEdits = {
-    {IDC_STEP_LIMIT, &TrapRules::nStepLimit, 1, 100, IDS_BAD_STEP_LIMIT},
-    {IDC_BLACK_COLOR_LIMIT, &TrapRules::nBlackColorLimit, 0, 100, IDS_BAD_BLACK_COLOR_LIMIT},
-    {IDC_SLIDING_TRAP_LIMIT, &TrapRules::nSlidingTrapLimit, 0, 100, IDS_BAD_SLIDING_TRAP_LIMIT},
-    {IDC_COLOR_SCALING, &TrapRules::nColorScaling, 1, 100, IDS_BAD_COLOR_SCALING},
+    {IDC_STEP_LIMIT, &TrapRules::nStepLimit, StepLimit.minimum, StepLimit.maximum,
+     IDS_BAD_STEP_LIMIT},
+    {IDC_BLACK_COLOR_LIMIT, &TrapRules::nBlackColorLimit, BlackColorLimit.minimum,
+     BlackColorLimit.maximum, IDS_BAD_BLACK_COLOR_LIMIT},
+    {IDC_SLIDING_TRAP_LIMIT, &TrapRules::nSlidingTrapLimit, SlidingTrapLimit.minimum,
+     SlidingTrapLimit.maximum, IDS_BAD_SLIDING_TRAP_LIMIT},
+    {IDC_COLOR_SCALING, &TrapRules::nColorScaling, ColorScaling.minimum, ColorScaling.maximum,
+     IDS_BAD_COLOR_SCALING},
 };
 
 const std::initializer_list<FloatEditRule<TrapRules>> kFloatEdits = {
-    {IDC_COM_DENSITY_LIMIT, &TrapRules::fComDensityLimit, 0.001f, 10.0f, IDS_BAD_COM_DENSITY_LIMIT},
-    {IDC_BLACK_DENSITY_LIMIT, &TrapRules::fBlackDensityLimit, 0.001f, 10.0f,
-     IDS_BAD_BLACK_DENSITY_LIMIT},
+    {IDC_COM_DENSITY_LIMIT, &TrapRules::fComDensityLimit, DensityLimit.minimum,
+     DensityLimit.maximum, IDS_BAD_COM_DENSITY_LIMIT},
+    {IDC_BLACK_DENSITY_LIMIT, &TrapRules::fBlackDensityLimit, DensityLimit.minimum,
+     DensityLimit.maximum, IDS_BAD_BLACK_DENSITY_LIMIT},
 };
 
 } // namespace

@@ -189,8 +189,14 @@ void CTrapSettingsDlg::OnEnabledCheck() {
     UpdateData(TRUE);
     if (!TargetStillHeld())
         return;
-    SetZoneEnabledWithUndo(m_bEnabled ? UndoEnableTrapZones : UndoDisableTrapZones, m_nPage,
-                           m_nZone);
+    // A switch the undo list cannot take is not made: the box shows the zone's flag again.
+    if (m_nZone != NoTargetZone &&
+        !SetZoneEnabledWithUndo(m_bEnabled ? UndoEnableTrapZones : UndoDisableTrapZones, m_nPage,
+                                m_nZone)) {
+        m_bEnabled = m_pZone->bEnabled;
+        UpdateData(FALSE);
+        return;
+    }
     ApplyEnabled(static_cast<uint16_t>(m_bEnabled));
     if (m_nZone == 0)
         RefreshFromTarget();
@@ -220,9 +226,19 @@ void CTrapSettingsDlg::OnOK() {
     if (!UpdateData(TRUE))
         return;
     if (TargetStillHeld()) {
-        m_pRulesPage->UpdatePage(true);
-        m_pGeometryPage->UpdatePage(true);
-        m_pSmallObjPage->UpdatePage(true);
+        CTrapSettingsPage* const pages[] = {m_pRulesPage, m_pGeometryPage, m_pSmallObjPage};
+        for (int32_t index = 0; index < 3; ++index)
+            if (!pages[index]->UpdatePage(true)) {
+                // The entry that failed has the focus; its page (when the focus is not on
+                // one, the page that failed) is brought to the front, and the dialog stays.
+                const HWND focus = ::GetFocus();
+                int32_t shown = index;
+                for (int32_t other = 0; other < 3; ++other)
+                    if (focus != nullptr && ::IsChild(pages[other]->GetSafeHwnd(), focus))
+                        shown = other;
+                m_tabSheet.ShowPage(shown);
+                return;
+            }
     }
     g_bTrapSettingsShown = 0;
     EndDialog(IDOK);
@@ -247,12 +263,20 @@ void CTrapSettingsDlg::RestoreEntryEnabled() {
     if (m_pZone->bEnabled == m_bEntryEnabled)
         return;
     // Each switch of the check box went on the undo list; putting the flag back is one more
-    // step, so that undo and redo keep matching what the zone shows.
-    if (m_nZone != NoTargetZone)
-        SetZoneEnabledWithUndo(m_bEntryEnabled ? UndoEnableTrapZones : UndoDisableTrapZones,
-                               m_nPage, m_nZone);
+    // step, so that undo and redo keep matching what the zone shows. A step the undo list
+    // cannot take is not made: the flag stays as the operator last set it.
+    if (m_nZone != NoTargetZone &&
+        !SetZoneEnabledWithUndo(m_bEntryEnabled ? UndoEnableTrapZones : UndoDisableTrapZones,
+                                m_nPage, m_nZone)) {
+        m_bEnabled = m_pZone->bEnabled;
+        return;
+    }
     ApplyEnabled(m_bEntryEnabled);
     InvalidateActivePageView();
+    // As after a click on the check box: the spotting list shows the zone's flag and offers
+    // the switch that applies.
+    if (g_pSpottingZonesLink != nullptr)
+        g_pSpottingZonesLink->RefreshPageList();
 }
 
 void CTrapSettingsDlg::Close() {

@@ -10,16 +10,19 @@ bool CTrapSettingsPage::s_checking = false;
 CTrapSettingsPage::CTrapSettingsPage(UINT templateId, CWnd* parent, double changeTolerance)
     : CDialog(templateId, parent), m_changeTolerance(changeTolerance) {}
 
-void CTrapSettingsPage::UpdatePage(bool save) {
+bool CTrapSettingsPage::UpdatePage(bool save) {
     if (GetSafeHwnd() == nullptr)
-        return;
-    if (save) {
-        if (m_pOwner != nullptr)
-            m_pOwner->SetFocus();
-        UpdateData(TRUE);
-    } else {
+        return true;
+    if (!save) {
         UpdateData(FALSE);
+        return true;
     }
+    if (m_pOwner != nullptr) {
+        m_pOwner->SetFocus();
+        if (::GetFocus() != m_pOwner->GetSafeHwnd())
+            return false;
+    }
+    return UpdateData(TRUE) != 0;
 }
 
 BOOL CTrapSettingsPage::PreTranslateMessage(MSG* msg) {
@@ -59,8 +62,9 @@ void CTrapSettingsPage::CheckFloatEdit(int id, float& field, float minimum, floa
         ShowTrapError(m_hWnd, message);
         field = old;
         ShowRestoredField(id);
-    } else if (std::fabs(static_cast<double>(field) - static_cast<double>(old)) >
-               m_changeTolerance) {
+    } else if (!(std::fabs(static_cast<double>(field) - static_cast<double>(old)) <=
+                 m_changeTolerance)) {
+        // Written so that a number replacing one that was none (NaN) counts as a change.
         NotifyChanged();
     } else if (field != old) {
         // A move within the tolerance is no change: the old value goes back, so that the set

@@ -37,8 +37,10 @@ public:
     CTrapSettingsPage(UINT templateId, CWnd* parent, double changeTolerance);
 
     // save: moves the focus to the owner (so a pending edit's check runs), then reads the
-    // controls; otherwise shows the set's values.
-    virtual void UpdatePage(bool save);
+    // controls; otherwise shows the set's values. False when saving failed: the pending edit's
+    // check refused its entry (the focus went back to it), or an edit holds no number; either
+    // has told the operator in its box.
+    virtual bool UpdatePage(bool save);
     virtual void EnableControls(bool enable) = 0;
 
     // Enter and Escape key-downs are swallowed.

@@ -18,7 +18,8 @@ void WriteTrapParamsDict(HostCosDocument cosDoc, HostCosObj dict, const TrapPara
 // damaged ticket are skipped; what can be read is kept.
 void ReadJobTicket(HostDocView view);
 // Fills the set from a parameter dictionary; a missing key, or one of another type, keeps
-// the set's value.
+// the set's value, and a value outside what the trap settings pages accept takes the field's
+// default.
 void ReadTrapParamsDict(HostCosObj dict, TrapParamSet* set);
 
 // The key under which a zone's parameter dictionary is kept, and the name of its region's

@@ -4,6 +4,7 @@
 #include "GuardedHostCall.h"
 #include "JobTicket.h"
 #include "JobTicketPages.h"
+#include "ParamSetInRange.h"
 #include "TicketCos.h"
 #include "TicketParamFields.h"
 #include "TrapNameTables.h"
@@ -97,8 +98,12 @@ void ReadTicket(HostCosObj ticket, TicketReading& reading) {
 } // namespace
 
 void ReadTrapParamsDict(HostCosObj dict, TrapParamSet* set) {
-    if (set != nullptr)
-        VisitTicketParamFields(*set, ParamsReader{dict});
+    if (set == nullptr)
+        return;
+    VisitTicketParamFields(*set, ParamsReader{dict});
+    // A damaged or foreign ticket's values outside what the trap settings pages accept would
+    // be shown there as numbers the pages cannot take back; they take their defaults.
+    KeepParamSetInRange(*set);
 }
 
 void ReadJobTicket(HostDocView view) {

@@ -2,6 +2,7 @@
 #include "JobTicket.h"
 #include "JobTicketPages.h"
 #include "TicketCos.h"
+#include "TrapGeometry.h"
 
 #include <algorithm>
 #include <array>
@@ -12,17 +13,31 @@ namespace {
 
 constexpr int32_t kMaxNumber = std::numeric_limits<uint16_t>::max();
 
-// The eight numbers of an outline; anything else is no outline.
+// The eight numbers of an outline (four x, y points); anything else is no outline. The zone
+// gets the rectangle that bounds the four points, its corners in the order the zones keep:
+// hit tests need ordered edges, and a ticket may list the points in any order.
 std::optional<std::array<HostFixed, TrapZoneQuadValues>> ReadQuad(HostCosObj values) {
     if (TicketLength(values) != TrapZoneQuadValues)
         return std::nullopt;
-    std::array<HostFixed, TrapZoneQuadValues> quad{};
+    std::array<HostFixed, TrapZoneQuadValues> points{};
     for (int32_t k = 0; k < TrapZoneQuadValues; ++k) {
         const std::optional<float> value = TicketNumber(HostCosGetArrayItem(values, k));
         if (!value)
             return std::nullopt;
-        quad[k] = HostAcroSupportFloatToFixed(*value);
+        points[k] = HostAcroSupportFloatToFixed(*value);
     }
+    HostFixed left = points[0];
+    HostFixed right = points[0];
+    HostFixed bottom = points[1];
+    HostFixed top = points[1];
+    for (int32_t k = 2; k < TrapZoneQuadValues; k += 2) {
+        left = std::min(left, points[k]);
+        right = std::max(right, points[k]);
+        bottom = std::min(bottom, points[k + 1]);
+        top = std::max(top, points[k + 1]);
+    }
+    std::array<HostFixed, TrapZoneQuadValues> quad{};
+    RectToQuad(quad.data(), left, top, right, bottom);
     return quad;
 }
 

@@ -26,8 +26,10 @@ int32_t ReadParamSetFile(TrapParamSet& set, const CString& path) {
     const CIni ini(path);
     // A fresh set holds the built-in defaults, so each field falls back to its own value.
     TrapParamSet read;
-    VisitParamSetFields(read, [&](const char* section, const char* key, auto& field) {
-        ReadIniValue(ini, section, key, field, field);
+    // A value outside what the trap settings pages accept (damaged, hand-edited or from
+    // another program) takes its default, as a missing key does.
+    VisitParamSetFields(read, [&](const char* section, const char* key, auto& field, auto range) {
+        ReadIniValue(ini, section, key, field, field, range);
     });
     read.strName = ParamSetNameFromPath(path);
     CopyTrapParamSet(set, read);
@@ -37,7 +39,7 @@ int32_t ReadParamSetFile(TrapParamSet& set, const CString& path) {
 int32_t WriteParamSetFile(TrapParamSet& set, const CString& path) {
     const CIni ini(path);
     bool written = true;
-    VisitParamSetFields(set, [&](const char* section, const char* key, auto& field) {
+    VisitParamSetFields(set, [&](const char* section, const char* key, auto& field, auto) {
         written = WriteIniValue(ini, section, key, field) != 0 && written;
     });
     if (!written)

@@ -10,7 +10,8 @@
 CString ParamSetNameFromPath(const CString& path);
 
 // Reads every field of the file into the set and names the set after the file; keys that are
-// missing or empty read as the built-in defaults. A path that names no file answers 0 and
+// missing or empty, and values outside what the trap settings pages accept, read as the
+// built-in defaults. A path that names no file answers 0 and
 // leaves the set, its name included, as it was.
 int32_t ReadParamSetFile(TrapParamSet& set, const CString& path);
 

@@ -1,5 +1,38 @@
 #include "TrapIniValues.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// The key's text without the blanks around it; empty for a missing key.
+std::string KeyText(const CIni& ini, const char* section, const char* key) {
+    std::string text = ini.ReadTextStd(section, key, "");
+    const size_t first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::string();
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The key's decimal integer when it is one within the bounds, else the fallback.
+template <class T>
+T ReadIntInRange(const CIni& ini, const char* section, const char* key, T fallback,
+                 ValueRange<T> range) {
+    const std::string text = KeyText(ini, section, key);
+    if (text.empty())
+        return fallback;
+    char* end = nullptr;
+    errno = 0;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE || value < range.minimum ||
+        value > range.maximum)
+        return fallback;
+    return static_cast<T>(value);
+}
+
+} // namespace
+
 void ReadIniValue(const CIni& ini, const char* section, const char* key, int32_t& value,
                   int32_t fallback) {
     value = ini.ReadInt(section, key, fallback, 10);
@@ -18,6 +51,34 @@ void ReadIniValue(const CIni& ini, const char* section, const char* key, int16_t
 void ReadIniValue(const CIni& ini, const char* section, const char* key, float& value,
                   float fallback) {
     value = static_cast<float>(ini.ReadDouble(section, key, fallback));
+}
+
+void ReadIniValue(const CIni& ini, const char* section, const char* key, int32_t& value,
+                  int32_t fallback, ValueRange<int32_t> range) {
+    value = ReadIntInRange(ini, section, key, fallback, range);
+}
+
+void ReadIniValue(const CIni& ini, const char* section, const char* key, uint8_t& value,
+                  uint8_t fallback, ValueRange<uint8_t> range) {
+    value = ReadIntInRange(ini, section, key, fallback, range);
+}
+
+void ReadIniValue(const CIni& ini, const char* section, const char* key, int16_t& value,
+                  int16_t fallback, ValueRange<int16_t> /*range*/) {
+    ReadIniValue(ini, section, key, value, fallback);
+}
+
+void ReadIniValue(const CIni& ini, const char* section, const char* key, float& value,
+                  float fallback, ValueRange<float> range) {
+    value = fallback;
+    const std::string text = KeyText(ini, section, key);
+    if (text.empty())
+        return;
+    char* end = nullptr;
+    const double read = std::strtod(text.c_str(), &end);
+    // NaN fails both comparisons; infinities and overflows are outside every range.
+    if (end != text.c_str() && *end == '\0' && read >= range.minimum && read <= range.maximum)
+        value = static_cast<float>(read);
 }
 
 BOOL WriteIniValue(const CIni& ini, const char* section, const char* key, int32_t value) {

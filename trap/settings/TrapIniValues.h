@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CIni.h"
+#include "ParamSetRanges.h"
 
 #include <cstdint>
 
@@ -16,6 +17,18 @@ void ReadIniValue(const CIni& ini, const char* section, const char* key, int16_t
                   int16_t fallback);
 void ReadIniValue(const CIni& ini, const char* section, const char* key, float& value,
                   float fallback);
+
+// Values that must lie in a range: a text that is not wholly a number (blanks around it aside)
+// or whose number is outside the range, overflow and NaN included, gives the fallback. A
+// missing or empty key gives the fallback too. Flags are read as above, whatever the range.
+void ReadIniValue(const CIni& ini, const char* section, const char* key, int32_t& value,
+                  int32_t fallback, ValueRange<int32_t> range);
+void ReadIniValue(const CIni& ini, const char* section, const char* key, uint8_t& value,
+                  uint8_t fallback, ValueRange<uint8_t> range);
+void ReadIniValue(const CIni& ini, const char* section, const char* key, int16_t& value,
+                  int16_t fallback, ValueRange<int16_t> range);
+void ReadIniValue(const CIni& ini, const char* section, const char* key, float& value,
+                  float fallback, ValueRange<float> range);
 
 BOOL WriteIniValue(const CIni& ini, const char* section, const char* key, int32_t value);
 BOOL WriteIniValue(const CIni& ini, const char* section, const char* key, uint8_t value);

@@ -1,5 +1,6 @@
 #include "TrapZoneEdits.h"
 
+#include "DefaultParamSet.h"
 #include "GuardedHostCall.h"
 #include "TrapDocContext.h"
 #include "TrapGeometry.h"
@@ -26,11 +27,16 @@ std::unique_ptr<TrapZoneUndo> BeginZoneUndo(int32_t operation, HostPageView view
     return record;
 }
 
-void CommitZoneUndo(std::unique_ptr<TrapZoneUndo> record, const TrapDocContext& context) {
-    // The host owns the record once it took it; a raise before leaves it with the caller.
-    HostAcroViewUndoNew(context.docView, &g_TrapZoneUndoHandler, record.get());
-    record.release();
-    HostPDModelSetDocFlags(context.document, HostDocModified);
+bool CommitZoneUndo(std::unique_ptr<TrapZoneUndo> record, const TrapDocContext& context) {
+    // The host owns the record once it took it; a raise before (the undo list could not take
+    // it) leaves it with the caller, which frees it.
+    return GuardedHostCall(
+        [&] {
+            HostAcroViewUndoNew(context.docView, &g_TrapZoneUndoHandler, record.get());
+            record.release();
+            HostPDModelSetDocFlags(context.document, HostDocModified);
+        },
+        [](int32_t) {});
 }
 
 std::unique_ptr<TrapZoneUndoEntry> MakeUndoEntry(const TrapDocContext& context, uint16_t page,
@@ -53,50 +59,69 @@ std::unique_ptr<TrapZoneUndoEntry> MakeUndoEntry(const TrapDocContext& context, 
 bool AddZoneWithUndo(HostPageView view, const HostDevRect& rect) {
     TrapDocContext context;
     auto record = BeginZoneUndo(UndoAddTrapZone, view, context, true);
+    if (!record)
+        return false;
     uint16_t page = 0;
     uint16_t zone = 0;
-    if (!record || !CreateZoneFromRect(view, rect, page, zone))
+    std::unique_ptr<TrapZone> made = ZoneFromRect(view, rect, *context.zones, page, zone);
+    if (!made)
         return false;
-    record->entries.push_back(MakeUndoEntry(context, page, zone, true));
-    CommitZoneUndo(std::move(record), context);
+    std::unique_ptr<TrapParamSet> set = NewDefaultParamSet();
+    // The record holds the zone and set about to be added, first in the page's order.
+    auto entry = std::make_unique<TrapZoneUndoEntry>();
+    entry->page = page;
+    entry->zone = zone;
+    entry->zoneCopy = std::make_unique<TrapZone>();
+    CopyTrapZone(*entry->zoneCopy, *made);
+    entry->setCopy = std::make_unique<TrapParamSet>();
+    CopyTrapParamSet(*entry->setCopy, *set);
+    record->entries.push_back(std::move(entry));
+    if (!CommitZoneUndo(std::move(record), context))
+        return false;
+    context.zones->AddZone(page, zone, 0, std::move(made));
+    context.sets->Set(page, zone, std::move(set));
+    context.zones->SelectZone(page, zone, 0);
     InvalidatePageView(context.pageView);
     RefreshZoneDialogs(context.zones, context.sets);
     return true;
 }
 
-void AddGlobalZonesWithUndo() {
+bool AddGlobalZonesWithUndo() {
     TrapDocContext context;
     auto record = BeginZoneUndo(UndoAddGlobalZones, nullptr, context, false);
-    if (!record)
-        return;
-    record->entries.push_back(MakeUndoEntry(context, 1, 0, true));
-    CommitZoneUndo(std::move(record), context);
+    if (!record || context.zones->GetGlobalZonesAdded())
+        return false;
+    std::unique_ptr<TrapParamSet> set = NewDefaultParamSet();
+    auto entry = std::make_unique<TrapZoneUndoEntry>();
+    entry->page = 1;
+    entry->zone = 0;
+    entry->zoneCopy = TrapZone::Make(1);
+    entry->setCopy = std::make_unique<TrapParamSet>();
+    CopyTrapParamSet(*entry->setCopy, *set);
+    record->entries.push_back(std::move(entry));
+    if (!CommitZoneUndo(std::move(record), context))
+        return false;
+    context.zones->SetGlobalZonesAdded(1);
+    context.zones->BuildGlobalZones();
+    context.sets->Set(0, 0, std::move(set));
+    return true;
 }
 
 bool ResizeZoneWithUndo(HostPageView view, uint16_t page, uint16_t zone,
                         const HostFixedRect& oldRect) {
-    std::unique_ptr<TrapZoneUndo> record;
     TrapDocContext context;
-    bool recorded = false;
-    // A raise frees the half-made record (the unique pointer) and records nothing.
-    GuardedHostCall(
-        [&] {
-            record = BeginZoneUndo(UndoResizeTrapZone, view, context, false);
-            if (!record)
-                return;
-            auto entry = std::make_unique<TrapZoneUndoEntry>();
-            entry->page = page;
-            entry->zone = zone;
-            entry->orderIndex = static_cast<uint16_t>(context.zones->GetOrderIndex(page, zone));
-            entry->zoneCopy = TrapZone::Make(0);
-            RectToQuad(entry->zoneCopy->quad.get(), oldRect.left, oldRect.top, oldRect.right,
-                       oldRect.bottom);
-            record->entries.push_back(std::move(entry));
-            CommitZoneUndo(std::move(record), context);
-            recorded = true;
-        },
-        [](int32_t) {});
-    return recorded;
+    auto record = BeginZoneUndo(UndoResizeTrapZone, view, context, false);
+    if (!record)
+        return false;
+    auto entry = std::make_unique<TrapZoneUndoEntry>();
+    entry->page = page;
+    entry->zone = zone;
+    entry->orderIndex = static_cast<uint16_t>(context.zones->GetOrderIndex(page, zone));
+    entry->zoneCopy = TrapZone::Make(0);
+    RectToQuad(entry->zoneCopy->quad.get(), oldRect.left, oldRect.top, oldRect.right,
+               oldRect.bottom);
+    record->entries.push_back(std::move(entry));
+    return CommitZoneUndo(std::move(record), context);
 }
 
 void DeleteSelectedZones(uint16_t visibleOnly) {
@@ -121,6 +146,8 @@ void DeleteSelectedZones(uint16_t visibleOnly) {
     // as it was and the zones go back where they stood.
     for (const auto& [page, zone] : counted)
         record->entries.push_back(MakeUndoEntry(context, page, zone, true));
+    if (!CommitZoneUndo(std::move(record), context))
+        return;
     for (const auto& [page, zone] : counted) {
         zones.RemoveZone(page, zone);
         context.sets->Erase(page, zone);
@@ -128,25 +155,24 @@ void DeleteSelectedZones(uint16_t visibleOnly) {
         if (zones.IsZoneSelected(page, zone))
             zones.SelectZone(page, zone, 1);
     }
-    CommitZoneUndo(std::move(record), context);
     InvalidatePageView(context.pageView);
     RefreshZoneDialogs(context.zones, context.sets);
 }
 
-void SetZoneEnabledWithUndo(int32_t operation, uint16_t page, uint16_t zone, HostPageView view) {
+bool SetZoneEnabledWithUndo(int32_t operation, uint16_t page, uint16_t zone, HostPageView view) {
     TrapDocContext context;
     auto record = BeginZoneUndo(operation, view, context, false);
     if (!record || context.zones->GetZone(page, zone) == nullptr)
-        return;
+        return false;
     record->entries.push_back(MakeUndoEntry(context, page, zone, false));
-    CommitZoneUndo(std::move(record), context);
+    return CommitZoneUndo(std::move(record), context);
 }
 
-void SetSelectedZonesEnabled(int32_t operation) {
+bool SetSelectedZonesEnabled(int32_t operation) {
     TrapDocContext context;
     auto record = BeginZoneUndo(operation, nullptr, context, true);
     if (!record)
-        return;
+        return false;
     // Enabling concerns the disabled zones, disabling the enabled ones.
     const uint16_t changing = operation == UndoEnableTrapZones ? 0 : 1;
     for (uint32_t n = 0; n < context.zones->GetSelectedCount(); ++n) {
@@ -156,18 +182,17 @@ void SetSelectedZonesEnabled(int32_t operation) {
         if (z != nullptr && (z->bEnabled != 0) == (changing != 0))
             record->entries.push_back(MakeUndoEntry(context, page, zone, false));
     }
-    if (!record->entries.empty())
-        CommitZoneUndo(std::move(record), context);
+    return record->entries.empty() || CommitZoneUndo(std::move(record), context);
 }
 
-void ReorderSelectedZone(int32_t operation) {
+bool ReorderSelectedZone(int32_t operation) {
     TrapDocContext context;
     auto record = BeginZoneUndo(operation, nullptr, context, false);
     if (!record || context.zones->GetSelectedCount() != 1)
-        return;
+        return false;
     uint16_t page = 0;
     uint16_t zone = 0;
     context.zones->GetSelectedZone(0, page, zone);
     record->entries.push_back(MakeUndoEntry(context, page, zone, false));
-    CommitZoneUndo(std::move(record), context);
+    return CommitZoneUndo(std::move(record), context);
 }

@@ -12,7 +12,9 @@ namespace {
 
 void ToggleZoneEnabled(HostPageView view, uint16_t page, uint16_t zone, TrapZoneStore& zones) {
     const uint16_t enabled = zones.IsZoneEnabled(page, zone);
-    SetZoneEnabledWithUndo(enabled ? UndoDisableTrapZones : UndoEnableTrapZones, page, zone, view);
+    if (!SetZoneEnabledWithUndo(enabled ? UndoDisableTrapZones : UndoEnableTrapZones, page, zone,
+                                view))
+        return;
     if (zone == 0)
         zones.SetGlobalZonesEnabled(!enabled);
     else

@@ -1,6 +1,5 @@
 #include "ZoneHitTests.h"
 
-#include "DefaultParamSet.h"
 #include "TrapDocContext.h"
 #include "TrapGeometry.h"
 #include "TrapPreferences.h"
@@ -136,22 +135,15 @@ void SelectZonesInRect(HostPageView view, const HostDevRect& rect, uint16_t add)
     RefreshZoneDialogs(context.zones, context.sets);
 }
 
-bool CreateZoneFromRect(HostPageView view, const HostDevRect& rect, uint16_t& page,
-                        uint16_t& zone) {
-    TrapDocContext context;
-    if (!GetTrapDocContext(view, context))
-        return false;
+std::unique_ptr<TrapZone> ZoneFromRect(HostPageView view, const HostDevRect& rect,
+                                       const TrapZoneStore& zones, uint16_t& page, uint16_t& zone) {
+    page = CurrentPage(view);
+    zone = zones.NextZoneNumber(page);
+    if (zone == 0)
+        return nullptr;
     HostFixedRect r{};
     HostAcroViewPageViewDeviceRectToPage(view, &rect, &r);
-    page = CurrentPage(view);
-    zone = context.zones->NextZoneNumber(page);
-    if (zone == 0)
-        return false;
     auto made = TrapZone::Make(0);
     RectToQuad(made->quad.get(), r.left, r.top, r.right, r.bottom);
-    context.zones->AddZone(page, zone, 0, std::move(made));
-
-    context.sets->Set(page, zone, NewDefaultParamSet());
-    context.zones->SelectZone(page, zone, 0);
-    return true;
+    return made;
 }

@@ -4,6 +4,10 @@
 
 #include "TrapZone.h"
 
+#include <memory>
+
+class TrapZoneStore;
+
 // The grab handle (1-4, 0 inside, -1 none) of the first selected rectangular zone, in ascending
 // key order, that lies on a visible page and whose device rectangle has a handle at (x, y).
 // Only while zones are shown. The zone and its page rectangle are handed out with the handle.
@@ -22,10 +26,11 @@ TrapZone* FindZoneAtPoint(HostPageView view, HostFixed x, HostFixed y, uint16_t&
 // zones already selected there are unselected. Without add the selection is cleared first.
 void SelectZonesInRect(HostPageView view, const HostDevRect& rect, uint16_t add);
 
-// Makes a zone of the device rectangle on the current page, first in its order, with the
-// default parameter set, and selects it alone. False, and nothing made, once the page has
-// handed out its last zone number.
-bool CreateZoneFromRect(HostPageView view, const HostDevRect& rect, uint16_t& page, uint16_t& zone);
+// The zone the device rectangle makes on the view's current page, with the number the page
+// hands out next (page and zone); null once the page has handed out its last number. The zone
+// is not stored.
+std::unique_ptr<TrapZone> ZoneFromRect(HostPageView view, const HostDevRect& rect,
+                                       const TrapZoneStore& zones, uint16_t& page, uint16_t& zone);
 
 // The zone's rectangle in device space, converted on the zone's own page.
 HostDevRect ZoneDeviceRect(HostPageView view, uint16_t page, const HostFixedRect& rect);

@@ -7,6 +7,9 @@
 #include "TrapRefresh.h"
 #include "TrapZoneEdits.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 // Where the move started, in device pixels, for the feedback drawing.
@@ -84,6 +87,10 @@ bool DragZonesWithUndo(HostPageView view, int32_t x, int32_t y, const HostFixedR
     HostAcroViewPageViewGetMousePosition(view, &endX, &endY);
     const int32_t dx = endX - x;
     const int32_t dy = endY - y;
+    const auto wasModified = static_cast<uint16_t>(record->bDocWasDirty);
+    // Every moved zone is recorded as it was before any moves, and moved only once the host
+    // took the record.
+    std::vector<std::pair<TrapZone*, HostFixedRect>> moves;
     if (dx != 0 || dy != 0) {
         ForSelectedZonesOnPage(view, [&](uint16_t page, uint16_t zone, TrapZone& z) {
             record->entries.push_back(MakeUndoEntry(context, page, zone, false));
@@ -93,14 +100,15 @@ bool DragZonesWithUndo(HostPageView view, int32_t x, int32_t y, const HostFixedR
             const HostDevRect moved = Offset(device, dx, dy);
             HostFixedRect now{};
             HostAcroViewPageViewDeviceRectToPage(view, &moved, &now);
-            RectToQuad(z.quad.get(), now.left, now.top, now.right, now.bottom);
+            moves.emplace_back(&z, now);
         });
     }
-    if (record->entries.empty()) {
-        // The tracking drew the view; the document stays as modified as it was.
-        RestoreDocModified(context.document, static_cast<uint16_t>(record->bDocWasDirty));
+    // The tracking drew the view; with nothing moved the document stays as modified as it was.
+    if (moves.empty() || !CommitZoneUndo(std::move(record), context)) {
+        RestoreDocModified(context.document, wasModified);
         return false;
     }
-    CommitZoneUndo(std::move(record), context);
+    for (auto& [z, now] : moves)
+        RectToQuad(z->quad.get(), now.left, now.top, now.right, now.bottom);
     return true;
 }

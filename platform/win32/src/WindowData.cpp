@@ -124,6 +124,14 @@ HWND GetParent(HWND handle) {
     return window->style & WS_CHILD ? window->parent : window->owner;
 }
 
+BOOL IsChild(HWND parent, HWND child) {
+    for (Window* window = findWindow(child); window && (window->style & WS_CHILD);
+         window = findWindow(window->parent))
+        if (window->parent == parent)
+            return TRUE;
+    return FALSE;
+}
+
 HWND GetWindow(HWND handle, UINT relation) {
     Window* window = findWindow(handle);
     if (!window)

@@ -74,6 +74,14 @@ TEST_F(WindowCoreTest, DialogItemsAreFoundByIdAndRenamed) {
     EXPECT_EQ(GetDlgItem(dialog, 1), button);
     EXPECT_EQ(GetDlgCtrlID(button), 1);
     EXPECT_EQ(GetParent(button), dialog);
+    // A child's child is the dialog's too; an owned window is no child.
+    HWND inner = createRecorder("inner", button, 2);
+    HWND owned = createRecorder("owned", dialog);
+    EXPECT_TRUE(IsChild(dialog, button));
+    EXPECT_TRUE(IsChild(dialog, inner));
+    EXPECT_FALSE(IsChild(button, dialog));
+    EXPECT_FALSE(IsChild(dialog, owned));
+    EXPECT_FALSE(IsChild(dialog, dialog));
     EXPECT_TRUE(SetDlgItemTextA(dialog, 1, "&OK"));
     char text[16];
     EXPECT_EQ(GetDlgItemTextA(dialog, 1, text, sizeof text), 3u);

@@ -5,6 +5,7 @@
 #include "CTabSheet.h"
 
 #include <functional>
+#include <limits>
 
 namespace op = win32::op;
 
@@ -85,6 +86,33 @@ TEST_F(TrapSettingsTest, ATabClickShowsItsPageOnly) {
     EXPECT_TRUE(IsWindowVisible(item(IDC_STEP_LIMIT)));
 }
 
+TEST_F(TrapSettingsTest, ThePagesFillTheTabControlBelowItsTabs) {
+    openFor(1, 1);
+    HWND tabs = item(IDC_SETTINGS_TABS);
+    RECT client{};
+    RECT row{};
+    GetClientRect(tabs, &client);
+    SendMessageA(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row));
+    RECT tabsOnScreen{};
+    GetWindowRect(tabs, &tabsOnScreen);
+    const RECT expected{row.left, row.bottom + 1, client.right - 1, client.bottom - 1};
+    for (int id : {IDC_STEP_LIMIT, IDC_NORMAL_WIDTH, IDC_ST_SIZE_LIMIT}) {
+        SCOPED_TRACE(id);
+        HWND page = GetParent(item(id));
+        EXPECT_EQ(GetParent(page), tabs);
+        RECT placed{};
+        GetWindowRect(page, &placed);
+        EXPECT_EQ(placed.left - tabsOnScreen.left, expected.left);
+        EXPECT_EQ(placed.top - tabsOnScreen.top, expected.top);
+        EXPECT_EQ(placed.right - tabsOnScreen.left, expected.right);
+        EXPECT_EQ(placed.bottom - tabsOnScreen.top, expected.bottom);
+    }
+    // Only the first page is shown at first.
+    EXPECT_TRUE(IsWindowVisible(item(IDC_STEP_LIMIT)));
+    EXPECT_FALSE(IsWindowVisible(item(IDC_NORMAL_WIDTH)));
+    EXPECT_FALSE(IsWindowVisible(item(IDC_ST_SIZE_LIMIT)));
+}
+
 TEST_F(TrapSettingsTest, TheEnabledSwitchOfTheGlobalZoneTurnsOffEveryPage) {
     openFor(1, 0);
     clearDocModified();
@@ -159,6 +187,52 @@ TEST_F(TrapSettingsTest, AnOutOfRangeEntryStopsTheOkClick) {
     EXPECT_EQ(setOf(1, 1).rules.nStepLimit, TrapParamSet().rules.nStepLimit);
     EXPECT_EQ(GetFocus(), item(IDC_STEP_LIMIT));
     EXPECT_EQ(g_bTrapSettingsShown, 1);
+}
+
+TEST_F(TrapSettingsTest, OkStopsAtTheFirstPageItCannotReadWithOneBoxAndShowsIt) {
+    // Zone 1-1's set holds values no page can read back from its edits, as a damaged job
+    // ticket can give: chosen while the dialog is open, OK shows the first such page, with one
+    // box, and keeps the dialog until it is mended.
+    setOf(1, 1).geometry.fNormalTrapWidth = std::numeric_limits<float>::infinity();
+    setOf(1, 1).smallObjects.fTLSizeLimit = std::numeric_limits<float>::quiet_NaN();
+    openFor(1, 2);
+    retarget(1, 1);
+    for (int id : {IDC_NORMAL_WIDTH, IDC_TL_SIZE_LIMIT}) {
+        SCOPED_TRACE(id);
+        win32::clearMessageBoxLog();
+        win32::operatorQueue().push(win32::answerMessageBox(IDOK, "Please enter a number."));
+        click(IDOK);
+        EXPECT_EQ(win32::messageBoxLog().size(), 1u);
+        ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+        EXPECT_EQ(g_bTrapSettingsShown, 1);
+        EXPECT_TRUE(IsWindowVisible(item(id)));
+        EXPECT_EQ(SendMessageA(item(IDC_SETTINGS_TABS), TCM_GETCURSEL, 0, 0), tabOf(id));
+        EXPECT_EQ(GetFocus(), item(id));
+        // Only the value mended at the first stop has renamed the set.
+        EXPECT_STREQ(setOf(1, 1).strName, id == IDC_NORMAL_WIDTH ? "Zone 1-1" : "Custom");
+        win32::perform(op::replaceText(dialog.control(id), "2"));
+    }
+    click(IDOK);
+    EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+    EXPECT_FLOAT_EQ(setOf(1, 1).geometry.fNormalTrapWidth, 2.0f);
+    EXPECT_FLOAT_EQ(setOf(1, 1).smallObjects.fTLSizeLimit, 2.0f);
+}
+
+TEST_F(TrapSettingsTest, OkOnAnEntryThatIsNoNumberShowsOneBoxAndKeepsTheDialog) {
+    for (int id : {IDC_COM_DENSITY_LIMIT, IDC_BLACK_WIDTH, IDC_TL_SIZE_LIMIT}) {
+        SCOPED_TRACE(id);
+        openFor(1, 1);
+        showTab(id);
+        win32::perform(op::replaceText(dialog.control(id), "many"));
+        win32::clearMessageBoxLog();
+        win32::operatorQueue().push(win32::answerMessageBox(IDOK, "Please enter a number."));
+        click(IDOK);
+        EXPECT_EQ(win32::messageBoxLog().size(), 1u);
+        ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+        EXPECT_EQ(GetFocus(), item(id));
+        EXPECT_STREQ(setOf(1, 1).strName, "Zone 1-1");
+        ToggleTrapSettingsDlg();
+    }
 }
 
 TEST_F(TrapSettingsTest, ALongSetNameIsCutToTheLabelsBuffer) {

@@ -157,4 +157,105 @@ TEST_F(TrapSettingsSetMenu, ALoadedFileWithoutOneBitImageShowsItsFineBitmapFlagD
     EXPECT_EQ(setOf(1, 1).rules.bFineBitmapTrapping, 1);
 }
 
+TEST_F(TrapSettingsSetMenu, AFileValueOutsideWhatThePagesAcceptTakesItsDefault) {
+    struct Value {
+        const char* section;
+        const char* key;
+        const char* text;
+    };
+    // Damaged or hand-edited values, and two good ones that are read as they are.
+    const Value values[] = {
+        {"TrapRules", "nStepLimit", "99999999999"},
+        {"TrapRules", "nBlackColorLimit", "4294967295"},
+        {"TrapRules", "nSlidingTrapLimit", "12abc"},
+        {"TrapRules", "nColorScaling", "-5"},
+        {"TrapRules", "fComDensityLimit", "nan"},
+        {"TrapRules", "fBlackDensityLimit", "inf"},
+        {"TrapRules", "nITPlacementType", "300"},
+        {"TrapRules", "nImageQuality", "258"},
+        {"Geometry", "fNormalTrapWidth", " 1.500000 "},
+        {"Geometry", "fBlackTrapWidth", "-5"},
+        {"Geometry", "nTrapWidthUnit", "3"},
+        {"Geometry", "nTrapEndStyle", "1"},
+        {"SmallObjProct", "fSTSizeLimit", "1e40"},
+        {"SmallObjProct", "fBOTextUpto", "-0.5"},
+    };
+    for (const Value& v : values)
+        ASSERT_TRUE(WritePrivateProfileStringA(v.section, v.key, v.text, "C:\\Sets\\Odd.etp"));
+    g_TrapPrefs.strParamFolder = "C:\\Sets";
+    openFor(1, 1);
+    chooseFromMenu(op::choosePopupItem("Odd.etp"));
+
+    TrapParamSet expected;
+    expected.geometry.fNormalTrapWidth = 1.5f;
+    expected.geometry.nTrapEndStyle = 1;
+    const TrapParamSet& read = setOf(1, 1);
+    EXPECT_STREQ(read.strName, "Odd.etp");
+    EXPECT_EQ(read.rules.nStepLimit, expected.rules.nStepLimit);
+    EXPECT_EQ(read.rules.nBlackColorLimit, expected.rules.nBlackColorLimit);
+    EXPECT_EQ(read.rules.nSlidingTrapLimit, expected.rules.nSlidingTrapLimit);
+    EXPECT_EQ(read.rules.nColorScaling, expected.rules.nColorScaling);
+    EXPECT_EQ(read.rules.fComDensityLimit, expected.rules.fComDensityLimit);
+    EXPECT_EQ(read.rules.fBlackDensityLimit, expected.rules.fBlackDensityLimit);
+    EXPECT_EQ(read.rules.nITPlacementType, expected.rules.nITPlacementType);
+    EXPECT_EQ(read.rules.nImageQuality, expected.rules.nImageQuality);
+    EXPECT_EQ(read.geometry.fNormalTrapWidth, expected.geometry.fNormalTrapWidth);
+    EXPECT_EQ(read.geometry.fBlackTrapWidth, expected.geometry.fBlackTrapWidth);
+    EXPECT_EQ(read.geometry.nTrapWidthUnit, expected.geometry.nTrapWidthUnit);
+    EXPECT_EQ(read.geometry.nTrapEndStyle, expected.geometry.nTrapEndStyle);
+    EXPECT_EQ(read.smallObjects.fSTSizeLimit, expected.smallObjects.fSTSizeLimit);
+    EXPECT_EQ(read.smallObjects.fBOTextUpto, expected.smallObjects.fBOTextUpto);
+
+    // The pages show numbers and choices, and OK takes them without a word.
+    EXPECT_EQ(text(IDC_STEP_LIMIT), "25");
+    EXPECT_EQ(text(IDC_COLOR_SCALING), "100");
+    for (int combo : {IDC_PLACEMENT, IDC_IMAGE_QUALITY, IDC_WIDTH_UNIT})
+        EXPECT_NE(SendMessageA(item(combo), CB_GETCURSEL, 0, 0), CB_ERR) << combo;
+    click(IDOK);
+    EXPECT_TRUE(win32::messageBoxLog().empty());
+    EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+    EXPECT_EQ(setOf(1, 1).rules.fComDensityLimit, expected.rules.fComDensityLimit);
+    EXPECT_STREQ(setOf(1, 1).strName, "Odd.etp");
+}
+
+TEST_F(TrapSettingsSetMenu, RevertOnTheGlobalZonesPutsBackTheirSetAndEveryPagesFlag) {
+    openFor(1, 0);
+    enter(IDC_STEP_LIMIT, "33");
+    click(IDC_ZONE_ENABLED);
+    ASSERT_EQ(setOf(1, 0).rules.nStepLimit, 33);
+    for (uint16_t page : {1, 2})
+        ASSERT_EQ(zones().GetZone(page, 0)->bEnabled, 0) << page;
+    const size_t steps = undoSteps();
+    chooseFromMenu(op::choosePopupItem("Revert"));
+    EXPECT_EQ(setOf(1, 0).rules.nStepLimit, TrapParamSet().rules.nStepLimit);
+    EXPECT_STREQ(setOf(1, 0).strName, "Global set");
+    for (uint16_t page : {1, 2})
+        EXPECT_EQ(zones().GetZone(page, 0)->bEnabled, 1) << page;
+    EXPECT_EQ(undoSteps(), steps + 1);
+    EXPECT_EQ(host::docViews().undoTitle(*view_), "Halvorn Undo Enable Trap Zones:(Global);");
+    EXPECT_EQ(title(), "Trap Settings (Global)");
+    EXPECT_EQ(text(IDC_SET_NAME), "<Global set>");
+    EXPECT_EQ(text(IDC_STEP_LIMIT), "25");
+    EXPECT_EQ(text(IDC_GLOBAL_STATE), "Global Zone Enable");
+    EXPECT_TRUE(checked(IDC_ZONE_ENABLED));
+    EXPECT_EQ(revertFlags(), static_cast<UINT>(MF_GRAYED | MF_DISABLED));
+}
+
+TEST_F(TrapSettingsSetMenu, ASaveThatCannotBeWrittenIsReportedAndKeepsTheSetsName) {
+    openFor(1, 2);
+    enter(IDC_STEP_LIMIT, "30");
+    win32::operatorQueue().push(op::choosePopupItem("Save"));
+    host::operatorAnswers().queue(Answer::chosen(Answer::SaveFile, "C:\\NoSuchFolder\\Mine.etp"));
+    win32::operatorQueue().push(win32::answerMessageBox(
+        IDOK, "The trap parameter set could not be saved to\rC:\\NoSuchFolder\\Mine.etp",
+        "Halvorn Trap Error"));
+    click(IDC_SET_MENU);
+    ASSERT_EQ(win32::messageBoxLog().size(), 1u);
+    EXPECT_EQ(win32::messageBoxLog()[0].owner, win32::findDialog(dialog));
+    EXPECT_STREQ(setOf(1, 2).strName, "Custom");
+    EXPECT_EQ(text(IDC_SET_NAME), "<Custom>");
+    EXPECT_EQ(setOf(1, 2).rules.nStepLimit, 30);
+    EXPECT_NE(g_pTrapSettingsDlg, nullptr);
+}
+
 } // namespace

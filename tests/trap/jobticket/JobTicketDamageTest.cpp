@@ -2,8 +2,11 @@
 // and the rest is left out.
 #include "JobTicketFixture.h"
 
+#include "TrapTools.h"
+
 #include "core/FaultInjection.h"
 #include "view/Alerts.h"
+#include "view/Input.h"
 
 #include <functional>
 
@@ -249,6 +252,63 @@ TEST_F(DamagedTicket, AHostFailureWhileReadingKeepsWhatWasReadAndTheDocumentOpen
     EXPECT_EQ(data->pInkSet->GetCount(), kTicketInks.size());
     EXPECT_EQ(data->pZones->GetZoneCount(kPage), 0u);
     EXPECT_TRUE(host::alerts().log().empty());
+}
+
+TEST_F(DamagedTicket, AnOutlineListedInAnyOrderIsClickedInsideItAsDrawn) {
+    // Zone 3 spans x 50 to 250.75 and y 200 to 400; its corners listed right to left and top
+    // to bottom.
+    host::DocView& view = openDamaged([](Ticket& t) {
+        QPDFObjectHandle outline = QPDFObjectHandle::newArray();
+        for (double v : {250.75, 400.0, 250.75, 200.0, 50.0, 200.0, 50.0, 400.0})
+            outline.appendItem(QPDFObjectHandle::newReal(v, 2));
+        t.region(0).replaceKey("/TZ", outline);
+    });
+    TrapZoneStore& zones = *FindDocTrapData(view.handle())->pZones;
+    const HostFixedRect rect = QuadToRect(zones.GetZone(kPage, 3)->quad.get());
+    EXPECT_EQ(rect.left, HostAcroSupportFloatToFixed(50.0f));
+    EXPECT_EQ(rect.right, HostAcroSupportFloatToFixed(250.75f));
+    EXPECT_EQ(rect.bottom, HostAcroSupportFloatToFixed(200.0f));
+    EXPECT_EQ(rect.top, HostAcroSupportFloatToFixed(400.0f));
+
+    // The Pointer's click in the middle of the outline chooses the zone.
+    const HostPageView pageView = view.pageView().handle();
+    HostAcroViewPageViewGoToPage(pageView, kPage - 1);
+    const HostFixedRect middle{
+        HostAcroSupportFloatToFixed(150.0f), HostAcroSupportFloatToFixed(300.0f),
+        HostAcroSupportFloatToFixed(150.0f), HostAcroSupportFloatToFixed(300.0f)};
+    HostDevRect device{};
+    HostAcroViewPageViewRectToDevice(pageView, &middle, &device);
+    HostAcroViewSetActiveTool(&g_PointerTool, 1);
+    zones.ClearSelection();
+    host::input().click(view.pageView(), device.left, device.top);
+    ASSERT_EQ(zones.GetSelectedCount(), 1u);
+    uint16_t page = 0;
+    uint16_t zone = 0;
+    zones.GetSelectedZone(0, page, zone);
+    EXPECT_EQ(page, kPage);
+    EXPECT_EQ(zone, 3);
+}
+
+TEST_F(DamagedTicket, ParameterValuesOutsideWhatThePagesAcceptTakeTheirDefaults) {
+    host::DocView& view = openDamaged([](Ticket& t) {
+        QPDFObjectHandle params = t.page(1).getKey("/TP").getKey("/TP3");
+        params.replaceKey("/SL", QPDFObjectHandle::newReal(5.0, 1));      // 500 %
+        params.replaceKey("/BCL", QPDFObjectHandle::newReal(-0.5, 1));    // -50 %
+        params.replaceKey("/BW", QPDFObjectHandle::newReal(100000.0, 1)); // 100000 pt
+        params.replaceKey("/BDL", QPDFObjectHandle::newReal(0.0, 1));     // below 0.001
+        params.replaceKey("/HLVN_BlackOverprintTextUpto", QPDFObjectHandle::newReal(-1.0, 1));
+    });
+    const TrapParamSet& set = *FindDocTrapData(view.handle())->pParamSets->Get(kPage, 3);
+    const TrapParamSet defaults;
+    EXPECT_EQ(set.rules.nStepLimit, defaults.rules.nStepLimit);
+    EXPECT_EQ(set.rules.nBlackColorLimit, defaults.rules.nBlackColorLimit);
+    EXPECT_EQ(set.geometry.fBlackTrapWidth, defaults.geometry.fBlackTrapWidth);
+    EXPECT_EQ(set.rules.fBlackDensityLimit, defaults.rules.fBlackDensityLimit);
+    EXPECT_EQ(set.smallObjects.fBOTextUpto, defaults.smallObjects.fBOTextUpto);
+    // The values in range are the ticket's.
+    EXPECT_EQ(set.rules.fComDensityLimit, zoneSet(3)->rules.fComDensityLimit);
+    EXPECT_EQ(set.geometry.fNormalTrapWidth, zoneSet(3)->geometry.fNormalTrapWidth);
+    EXPECT_STREQ(set.strName, zoneSet(3)->strName);
 }
 
 } // namespace

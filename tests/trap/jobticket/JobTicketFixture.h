@@ -22,7 +22,7 @@
 // Every field of a parameter set as text, its name first, so two sets compare in one line.
 inline std::vector<std::string> ParamSetTexts(TrapParamSet set) {
     std::vector<std::string> texts{std::string(static_cast<LPCTSTR>(set.strName))};
-    VisitParamSetFields(set, [&](const char*, const char* key, auto& field) {
+    VisitParamSetFields(set, [&](const char*, const char* key, auto& field, auto) {
         std::ostringstream text;
         text << key << '=' << std::setprecision(9) << +field;
         texts.push_back(text.str());

@@ -31,7 +31,7 @@ TrapParamSet ChangedSet() {
 // Every field of the set as a number, in file order.
 std::vector<double> ValuesOf(TrapParamSet set) {
     std::vector<double> values;
-    VisitParamSetFields(set, [&](const char*, const char*, auto& field) {
+    VisitParamSetFields(set, [&](const char*, const char*, auto& field, auto) {
         values.push_back(static_cast<double>(field));
     });
     return values;

@@ -5,7 +5,10 @@
 #include "TrapZoneEdits.h"
 #include "TrapZoneUndo.h"
 
+#include "ZoneStoreText.h"
+
 #include "core/FaultInjection.h"
+#include "view/Menus.h"
 
 #include <cstring>
 #include <functional>
@@ -196,10 +199,11 @@ TEST_F(ZoneUndo, AMoveInThePagesOrderIsUndoneAndRedone) {
 }
 
 TEST_F(ZoneUndo, AddedGlobalZonesGoAndComeBackWithTheirSharedSet) {
-    addGlobalZones();
-    zones().SetGlobalZonesEnabled(0);
-    AddGlobalZonesWithUndo();
+    ASSERT_TRUE(AddGlobalZonesWithUndo());
     EXPECT_EQ(undoTitle(), "Halvorn Undo Add Global Zones");
+    EXPECT_NE(sets().Get(2, 0), nullptr);
+    // Switched off since: redo brings them back as they were when undone.
+    zones().SetGlobalZonesEnabled(0);
     ASSERT_TRUE(undo());
     EXPECT_EQ(zones().GetGlobalZonesAdded(), 0);
     EXPECT_EQ(zones().GetZone(2, 0), nullptr);
@@ -233,6 +237,53 @@ TEST_F(ZoneUndo, AHostRaiseWhileRecordingAResizeRecordsNothing) {
     ResizeZoneWithUndo(pvh(), 1, 1, onPage({0, 0, 10, 10}));
     EXPECT_EQ(undoCount(), entries);
     EXPECT_TRUE(RectsEqual(rectOf(1, 1), onPage(Slot(1))));
+}
+
+TEST_F(ZoneUndo, AnEditTheUndoListCannotTakeIsNotMade) {
+    struct Case {
+        const char* edit;
+        std::function<void()> run;
+    };
+    // Each starts with zones 1 and 2 (in front, selected); zone 2 spans x 300-400, y 100-250.
+    const Case cases[] = {
+        {"add", [this] { drawZone(450, 100, 550, 250); }},
+        {"move",
+         [this] {
+             useTool(g_PointerTool);
+             drag(350, 175, 370, 300);
+         }},
+        {"delete", [this] { host::input().keyDown(pv(), 127); }},
+        {"enable marker",
+         [this] {
+             useTool(g_PointerTool);
+             host::input().click(pv(), 383, 211);
+         }},
+        {"Send Backward",
+         [] { host::menus().choose(host::menus().findItem("HLVN:Send Backward")); }},
+    };
+    int docNumber = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit);
+        openAnother(++docNumber);
+        drawZone(100, 100, 200, 250);
+        drawZone(300, 100, 400, 250);
+        HostPDModelClearDocFlags(document(), 1);
+        const std::string before = ZoneStoreText(zones(), sets());
+        const size_t entries = undoCount();
+        host::faults().reset();
+        host::faults().raiseAt("HostAcroViewUndoNew", 1, host::OutOfMemory);
+        c.run();
+        EXPECT_EQ(host::faults().calls("HostAcroViewUndoNew"), 1);
+        EXPECT_EQ(ZoneStoreText(zones(), sets()), before);
+        EXPECT_EQ(undoCount(), entries);
+        EXPECT_FALSE(modified());
+        host::faults().reset();
+        // With room on the undo list the same edit is made.
+        c.run();
+        EXPECT_NE(ZoneStoreText(zones(), sets()), before);
+        EXPECT_EQ(undoCount(), entries + 1);
+        EXPECT_TRUE(modified());
+    }
 }
 
 } // namespace

@@ -165,6 +165,9 @@ WIN32_API int GetWindowTextA(HWND window, LPSTR buffer, int size);
 WIN32_API int GetWindowTextLengthA(HWND window);
 
 WIN32_API HWND GetParent(HWND window);
+// Whether the child is a descendant of the parent through child windows (an owned top-level
+// window is none).
+WIN32_API BOOL IsChild(HWND parent, HWND child);
 WIN32_API HWND GetWindow(HWND window, UINT relation);
 WIN32_API HWND GetDesktopWindow(void);
 // The first top-level window (in creation order) of the class, matched ignoring ASCII case, and
