@@ -1,6 +1,7 @@
 // Starting programs with posix_spawn from Windows paths, or calling a test's fake in their
 // place; process and thread handles; thread ids.
 #include "PathMapping.h"
+#include "RunningPrograms.h"
 #include "TextCompare.h"
 
 #include "win32/ProcessLog.h"
@@ -8,14 +9,17 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <set>
 #include <spawn.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -37,6 +41,7 @@ struct ProcessState {
     std::map<std::string, std::function<DWORD(const ProcessLaunch&)>, LessIgnoringCase> fakes;
     std::map<DWORD, ProcessRecord> processes; // by process id
     std::map<HANDLE, DWORD> handles;          // process and thread handles -> process id
+    std::set<DWORD> running;                  // started programs whose exit is not collected
     uintptr_t nextHandle = 0x60010;
     DWORD nextFakeId = 0x7000000;
 };
@@ -63,7 +68,18 @@ void reap(ProcessRecord& record, bool wait) {
     if (done == record.pid) {
         record.exited = true;
         record.exitCode = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status)) : 1;
+        state().running.erase(static_cast<DWORD>(record.pid));
     }
+}
+
+// Collects the exits of the running programs that have ended; true while one still runs.
+bool anyProgramRunning(ProcessState& s) {
+    std::lock_guard lock(s.mutex);
+    for (auto it = s.running.begin(); it != s.running.end();) {
+        const DWORD id = *it++; // reap may erase id
+        reap(s.processes[id], false);
+    }
+    return !s.running.empty();
 }
 
 // Only a file the user may execute is a program: a data file given an ".exe" name is refused
@@ -154,6 +170,26 @@ void clearProgramFakes() {
     state().fakes.clear();
 }
 
+void waitForRunningPrograms(uint64_t realMs) {
+    using Steady = std::chrono::steady_clock;
+    // A program's end is not signalled to a process that does not wait on it alone; polling
+    // each millisecond keeps the wait close to the program's run.
+    constexpr auto kPoll = std::chrono::milliseconds(1);
+    const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(realMs);
+    ProcessState& s = state();
+    while (anyProgramRunning(s)) {
+        const Steady::time_point now = Steady::now();
+        if (now >= deadline)
+            return;
+        std::this_thread::sleep_for(std::min<Steady::duration>(kPoll, deadline - now));
+    }
+}
+
+void forgetRunningPrograms() {
+    std::lock_guard lock(state().mutex);
+    state().running.clear();
+}
+
 } // namespace win32
 
 BOOL CreateProcessA(LPCSTR application, LPSTR commandLine, LPSECURITY_ATTRIBUTES,
@@ -221,6 +257,7 @@ BOOL CreateProcessA(LPCSTR application, LPSTR commandLine, LPSECURITY_ATTRIBUTES
             setpriority(PRIO_PROCESS, static_cast<id_t>(pid), nice);
         processId = static_cast<DWORD>(pid);
         s.processes[processId].pid = pid;
+        s.running.insert(processId);
     }
     information->hProcess = newHandle(s, processId);
     information->hThread = newHandle(s, processId);
