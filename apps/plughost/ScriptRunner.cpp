@@ -3,6 +3,7 @@
 #include "WindowActions.h"
 
 #include "core/Atoms.h"
+#include "core/Notifications.h"
 #include "document/Document.h"
 #include "view/Alerts.h"
 #include "view/DocViews.h"
@@ -10,7 +11,6 @@
 #include "view/FileDialogs.h"
 #include "view/Input.h"
 #include "view/Menus.h"
-#include "view/Notifications.h"
 #include "view/OperatorAnswers.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"

@@ -3,9 +3,9 @@
 
 #include "Fixtures.h"
 #include "core/Errors.h"
+#include "core/Notifications.h"
 #include "document/OpenSaveStep.h"
 #include "pdmodel/Pages.h"
-#include "view/Notifications.h"
 
 #include <fstream>
 #include <sstream>
