@@ -7,9 +7,6 @@
 #include <cstdint>
 
 class CTrapSettingsDlg;
-class TrapParamSet;
-class TrapParamSetMap;
-class TrapZoneStore;
 
 // The open dialog, or null. Its window is also entered as g_hTrapSettingsDlg and its shown
 // flag is g_bTrapSettingsShown (TrapZoneDialogs.h).
