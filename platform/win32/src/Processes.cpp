@@ -72,6 +72,22 @@ void reap(ProcessRecord& record, bool wait) {
     }
 }
 
+using Steady = std::chrono::steady_clock;
+
+// Asks answer() until it answers (true, or a value), each millisecond, at most until the
+// deadline; answers its last answer. A program's end is not signalled to a process that does
+// not wait on it alone: polling keeps a wait close to the program's run.
+template <class Answer> auto pollUntil(Steady::time_point deadline, Answer answer) {
+    for (;;) {
+        auto answered = answer();
+        const Steady::time_point now = Steady::now();
+        if (answered || now >= deadline)
+            return answered;
+        std::this_thread::sleep_for(
+            std::min<Steady::duration>(std::chrono::milliseconds(1), deadline - now));
+    }
+}
+
 // Collects the exits of the running programs that have ended; true while one still runs.
 bool anyProgramRunning(ProcessState& s) {
     std::lock_guard lock(s.mutex);
@@ -171,18 +187,9 @@ void clearProgramFakes() {
 }
 
 void waitForRunningPrograms(uint64_t realMs) {
-    using Steady = std::chrono::steady_clock;
-    // A program's end is not signalled to a process that does not wait on it alone; polling
-    // each millisecond keeps the wait close to the program's run.
-    constexpr auto kPoll = std::chrono::milliseconds(1);
-    const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(realMs);
     ProcessState& s = state();
-    while (anyProgramRunning(s)) {
-        const Steady::time_point now = Steady::now();
-        if (now >= deadline)
-            return;
-        std::this_thread::sleep_for(std::min<Steady::duration>(kPoll, deadline - now));
-    }
+    pollUntil(Steady::now() + std::chrono::milliseconds(realMs),
+              [&] { return !anyProgramRunning(s); });
 }
 
 void forgetRunningPrograms() {
@@ -283,16 +290,22 @@ BOOL CloseHandle(HANDLE handle) {
 }
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
+    // A finite wait lasts until the program ends or the time is up, in real time: the program
+    // runs in real time whatever the clock.
     ProcessState& s = state();
-    std::lock_guard lock(s.mutex);
-    auto it = s.handles.find(handle);
-    if (it == s.handles.end()) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return WAIT_FAILED;
-    }
-    ProcessRecord& record = s.processes[it->second];
-    reap(record, milliseconds == INFINITE);
-    return record.exited ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+    auto ended = [&]() -> std::optional<DWORD> {
+        std::lock_guard lock(s.mutex);
+        auto it = s.handles.find(handle);
+        if (it == s.handles.end()) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return WAIT_FAILED;
+        }
+        ProcessRecord& record = s.processes[it->second];
+        reap(record, milliseconds == INFINITE);
+        return record.exited ? std::optional<DWORD>(WAIT_OBJECT_0) : std::nullopt;
+    };
+    return pollUntil(Steady::now() + std::chrono::milliseconds(milliseconds), ended)
+        .value_or(WAIT_TIMEOUT);
 }
 
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {

@@ -124,6 +124,20 @@ TEST_F(ProcessTest, VirtualSleepsWaitForARealProgramThatIsRunning) {
     }
 }
 
+// A wait with a time limit lasts until the program ends, or answers a timeout when the limit
+// comes first; no limit answers at once.
+TEST_F(ProcessTest, AWaitWithATimeLimitLastsUntilTheProgramEnds) {
+    writeScript(true, "sleep 0.2\n");
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(start("C:\\Pelmora\\bin\\Brisquelle.exe", info));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 20), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 60000), static_cast<DWORD>(WAIT_OBJECT_0));
+    EXPECT_EQ(status(), "1");
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+}
+
 TEST_F(ProcessTest, AFakeStandsForTheProgramAndWritesOnTheVirtualClock) {
     win32::clock::useVirtual();
     win32::registerProgramFake("c:\\pelmora\\BIN\\brisquelle.exe", [](const win32::ProcessLaunch&) {
