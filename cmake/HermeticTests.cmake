@@ -1,10 +1,28 @@
 # Tests run hermetic. HOME is an empty, read-only folder of the build tree that must still be
 # empty when the suite ends (the entry test_home_untouched fails otherwise, also where the
 # permissions do not stop a write, as for root). Each gtest program makes a Windows root of its
-# own in a fresh temporary folder (tests/support/TestMain.cpp); every other ctest entry gets
-# one under the build tree, emptied when a run starts.
+# own in a fresh temporary folder (tests/support/TestMain.cpp); every other ctest entry added
+# with hermetic_add_test gets a new one for each run, under its folder of the build tree.
 set(HALVORN_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 set(HALVORN_TEST_ROOTS ${CMAKE_BINARY_DIR}/test-roots)
+set(HALVORN_FRESH_ROOT ${CMAKE_CURRENT_LIST_DIR}/FreshRoot.sh)
+
+# add_test(NAME name [WORKING_DIRECTORY folder] COMMAND program args...) whose command runs in a
+# Windows root made for that run (cmake/FreshRoot.sh) under the entry's folder, so that two
+# ctest runs of one build tree never share a root. A program that is a target is run from its
+# file, as add_test does.
+function(hermetic_add_test)
+    cmake_parse_arguments(T "" "NAME;WORKING_DIRECTORY" "COMMAND" ${ARGN})
+    list(POP_FRONT T_COMMAND program)
+    if(TARGET ${program})
+        set(program $<TARGET_FILE:${program}>)
+    endif()
+    set(where)
+    if(T_WORKING_DIRECTORY)
+        set(where WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+    endif()
+    add_test(NAME ${T_NAME} COMMAND ${HALVORN_FRESH_ROOT} ${program} ${T_COMMAND} ${where})
+endfunction()
 
 # A gtest program: linked with the hermetic main, its tests named without printed parameter
 # values (a parameterised suite names its cases with a name generator).
@@ -15,7 +33,8 @@ function(hermetic_gtests target)
         FIXTURES_REQUIRED test_home)
 endfunction()
 
-# Every entry the calling folder added with add_test so far.
+# Every entry the calling folder added with add_test so far: its HOME, and its folder under the
+# build tree (HALVORN_WIN32_ROOT) that hermetic_add_test makes each run's root in.
 function(hermetic_test_entries)
     get_property(entries DIRECTORY PROPERTY TESTS)
     foreach(entry IN LISTS entries)

@@ -8,7 +8,7 @@
 #include "view/Alerts.h"
 #include "view/DocViews.h"
 #include "view/Menus.h"
-#include "view/Notifications.h"
+#include "core/Notifications.h"
 #include "view/OperatorAnswers.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"

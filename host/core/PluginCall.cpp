@@ -1,15 +1,23 @@
 #include "core/PluginCall.h"
 
-#include "view/Alerts.h"
-
 namespace host {
+namespace {
+
+void (*uncaughtRaiseAlert)(const std::string& text) = nullptr;
+
+} // namespace
 
 void hostFrameRestore(HostExceptionFrame* frame) {
     throw HostFrameResume{frame};
 }
 
 void reportUncaughtRaise(const char* /*what*/, int32_t code) {
-    alerts().hostAlert(errorText(code));
+    if (uncaughtRaiseAlert)
+        uncaughtRaiseAlert(errorText(code));
+}
+
+void setUncaughtRaiseAlert(void (*alert)(const std::string& text)) {
+    uncaughtRaiseAlert = alert;
 }
 
 void checkFramesBalanced(const char* what, HostExceptionFrame* own, size_t depth) {

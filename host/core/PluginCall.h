@@ -24,8 +24,10 @@ struct HostFrameResume {
 
 void hostFrameRestore(HostExceptionFrame* frame);
 
-// Shows the host's alert for a raise that reached the host's frame.
+// Shows the host's alert for a raise that reached the host's frame, through the alert the view
+// enters with setUncaughtRaiseAlert (view/Alerts.cpp); nothing is shown while none is entered.
 void reportUncaughtRaise(const char* what, int32_t code);
+void setUncaughtRaiseAlert(void (*alert)(const std::string& text));
 
 // Throws EmulatorError unless the frame pushed at the given depth is again the innermost.
 void checkFramesBalanced(const char* what, HostExceptionFrame* own, size_t depth);

@@ -1,9 +1,9 @@
 #include "document/Documents.h"
 
+#include "core/Notifications.h"
 #include "document/FileReplacement.h"
 #include "document/OpenPdf.h"
 #include "host/HostPDModel.h"
-#include "view/Notifications.h"
 
 #include <qpdf/QPDFWriter.hh>
 

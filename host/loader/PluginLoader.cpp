@@ -1,10 +1,10 @@
 #include "loader/PluginLoader.h"
 
 #include "core/Atoms.h"
+#include "core/Notifications.h"
 #include "core/PluginCall.h"
 #include "core/TableInstances.h"
 #include "view/DocViews.h"
-#include "view/Notifications.h"
 
 #include <dlfcn.h>
 

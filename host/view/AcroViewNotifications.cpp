@@ -1,7 +1,7 @@
 // AcroView operations on notifications.
 #include "core/FaultInjection.h"
+#include "core/Notifications.h"
 #include "view/AcroViewOperations.h"
-#include "view/Notifications.h"
 
 namespace host::acroview {
 

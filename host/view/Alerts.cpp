@@ -1,9 +1,20 @@
 #include "view/Alerts.h"
 
 #include "core/Errors.h"
+#include "core/PluginCall.h"
 #include "view/OperatorAnswers.h"
 
 namespace host {
+namespace {
+
+// A raise that ends a plug-in procedure shows the host's alert: entered wherever the alerts are
+// part of the program.
+const bool uncaughtRaiseAlertEntered = [] {
+    setUncaughtRaiseAlert([](const std::string& text) { alerts().hostAlert(text); });
+    return true;
+}();
+
+} // namespace
 
 Alerts& alerts() {
     static Alerts instance;

@@ -1,12 +1,12 @@
 #include "view/DocViews.h"
 
 #include "core/Callbacks.h"
+#include "core/Notifications.h"
 #include "core/PluginCall.h"
 #include "core/TableInstances.h"
 #include "core/TextObjects.h"
 #include "document/Documents.h"
 #include "view/Alerts.h"
-#include "view/Notifications.h"
 
 #include <algorithm>
 

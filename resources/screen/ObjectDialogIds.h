@@ -1,22 +1,18 @@
 // Resource ids of the object-or-group dialog, its popup menu and the object properties viewer.
 #pragma once
 
+#include "InfoFrameIds.h"
+
 #include <windows.h>
 
 constexpr UINT IDD_OBJECT_GROUP = 210;
 constexpr UINT IDR_OBJECT_GROUP_MENU = 206;
 constexpr UINT IDD_OBJECTS_ATTRIBUTE = 212;
 
-// Shared by both dialogs: the object list, the information frame and its first statics.
+// Shared by both dialogs: the object list (and the information frame, InfoFrameIds.h).
 constexpr int IDC_OBJECT_LIST = 1103;
-constexpr int IDC_INFO_FRAME = 1095;
-constexpr int IDC_INFO_LABEL1 = 1123;
-constexpr int IDC_INFO_VALUE1 = 1119;
-constexpr int IDC_INFO_LABEL2 = 1124;
-constexpr int IDC_INFO_VALUE2 = 1120;
 
-// Object-or-group dialog and its menu.
-constexpr int IDC_GROUP_NAME = 1096;
+// Object-or-group dialog and its menu (and the group name, InfoFrameIds.h).
 constexpr int IDC_GROUP_SETTING = 1098;
 constexpr int IDC_GROUP_NEW = 4;
 constexpr int IDC_GROUP_DELETE = 1100;

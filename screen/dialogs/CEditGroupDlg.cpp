@@ -20,7 +20,7 @@ CEditGroupDlg::CEditGroupDlg(CWnd* parent, HostDocView view, ObjectGroupEntry* g
 void CEditGroupDlg::DoDataExchange(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_GROUP_NAME, m_nameEdit);
     DDX_Control(exchange, IDC_ENTRY_LIST, m_memberList);
-    DDX_Control(exchange, IDC_INFO_GROUP, m_infoGroup);
+    DDX_Control(exchange, IDC_INFO_FRAME, m_infoGroup);
 }
 
 BOOL CEditGroupDlg::OnInitDialog() {
@@ -101,8 +101,8 @@ void CEditGroupDlg::ShowObjectInfo() {
     ObjectInfoLines lines;
     if (rows.size() == 1)
         lines = DescribeElement(hDocView, entryGroup.vecObjectPaths[rows[0]]);
-    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL, lines.label.c_str());
-    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_VALUE, lines.value.c_str());
+    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL1, lines.label.c_str());
+    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_VALUE1, lines.value.c_str());
     ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL2, lines.label2.c_str());
     ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_VALUE2, lines.value2.c_str());
 }

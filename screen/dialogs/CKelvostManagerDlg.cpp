@@ -46,7 +46,7 @@ void CKelvostManagerDlg::DoDataExchange(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_SCREEN_LIST, m_paramList);
     for (int i = 0; i < 4; ++i)
         DDX_Control(exchange, kCurveIds[i], m_curves[i]);
-    DDX_Control(exchange, IDC_INFO_GROUP, m_infoGroup);
+    DDX_Control(exchange, IDC_INFO_FRAME, m_infoGroup);
 }
 
 BOOL CKelvostManagerDlg::OnInitDialog() {
@@ -145,18 +145,18 @@ void CKelvostManagerDlg::FillParamList(const ObjectGroupEntry& entry) {
 }
 
 void CKelvostManagerDlg::ShowEntryInfo(const ObjectGroupEntry& entry) {
-    for (int id : {IDC_INFO_LABEL, IDC_INFO_VALUE, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
+    for (int id : {IDC_INFO_LABEL1, IDC_INFO_VALUE1, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
         ::SetDlgItemTextA(GetSafeHwnd(), id, "");
     if (entry.strName.empty())
         return;
     if (entry.bIsGroup) {
-        ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL, LoadScreenString(IDS_OBJECT_GROUP));
+        ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL1, LoadScreenString(IDS_OBJECT_GROUP));
         return;
     }
-    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL, LoadScreenString(IDS_TYPE) + ":");
+    ::SetDlgItemTextA(GetSafeHwnd(), IDC_INFO_LABEL1, LoadScreenString(IDS_TYPE) + ":");
     if (!entry.vecObjectPaths.empty())
         ::SetDlgItemTextA(
-            GetSafeHwnd(), IDC_INFO_VALUE,
+            GetSafeHwnd(), IDC_INFO_VALUE1,
             ElementTypeText(ElementTypeAt(hDocView, entry.vecObjectPaths[0])).c_str());
 }
 

@@ -2,6 +2,8 @@
 // settings view; the screen list and curve combos are those of the screen rows (ScreenRowList.h).
 #pragma once
 
+#include "InfoFrameIds.h"
+
 #include <windows.h>
 
 constexpr UINT IDD_KELVOST_MANAGER = 208;
@@ -9,20 +11,14 @@ constexpr UINT IDD_EDIT_GROUP = 209;
 constexpr UINT IDD_GROUP_SETTINGS = 213;
 constexpr UINT IDD_NEW_GROUP = 214;
 
-// The manager and the edit-group dialog.
+// The manager and the edit-group dialog (and the information frame, InfoFrameIds.h).
 constexpr int IDC_ENTRY_LIST = 1092; // the manager's entries, the edit-group dialog's members
-constexpr int IDC_INFO_GROUP = 1095;
-constexpr int IDC_INFO_LABEL = 1123;
-constexpr int IDC_INFO_VALUE = 1119;
-constexpr int IDC_INFO_LABEL2 = 1124;
-constexpr int IDC_INFO_VALUE2 = 1120;
 constexpr int IDC_MANAGER_EDIT = 4;
 constexpr int IDC_NEW_GROUP = 4;
 constexpr int IDC_DELETE_ENTRY = 1094;
 constexpr int IDC_MANAGER_APPLY = 3;
 
-// The edit-group and new-group dialogs.
-constexpr int IDC_GROUP_NAME = 1096;
+// The edit-group and new-group dialogs (and the group name, InfoFrameIds.h).
 constexpr int IDC_INHERITS = 1111;
 
 // The group settings view.

@@ -1,5 +1,7 @@
 #include "ScreenPageObjects.h"
 
+#include "PageContentGuard.h"
+
 #include <unordered_set>
 
 namespace {
@@ -88,10 +90,9 @@ HostCosObj FindPageInKids(HostDocView view, HostCosObj node, int32_t* counter, i
 HostCosObj PageDictAt(HostDocument doc, int32_t index) {
     if (index < 0 || index >= HostPDModelGetPageCount(doc))
         return NoPage(HostPDModelGetCosDocument(doc));
-    const HostPage page = HostPDModelAcquirePage(doc, index);
-    const HostCosObj dictionary = HostPDModelGetPageDict(page);
-    HostPDModelReleasePage(page);
-    return dictionary;
+    // The page is given back on every way out, a raise while its dictionary is read included.
+    PageContentGuard held;
+    return HostPDModelGetPageDict(held.Page(HostPDModelAcquirePage(doc, index)));
 }
 
 bool PageTreeIsReadable(HostDocument doc) {

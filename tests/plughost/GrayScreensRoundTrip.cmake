@@ -1,4 +1,5 @@
-# Brevolt end to end on the bundled sample: runs SCRIPT with plughost in a fresh Win32 root
+# Brevolt end to end on the bundled sample: runs SCRIPT with plughost, on the virtual
+# clock, in a fresh Win32 root
 # (HALVORN_WIN32_ROOT) where a stand-in screening server answers "ready" with one dot type, then
 # reads the saved files' objects with qpdf: the screened file carries a halftone and a page
 # marker, the file saved after the manager deleted the screens carries neither.
@@ -7,7 +8,7 @@ fresh_script_root(root)
 install_screen_server(${root} "[DotTypeList]\\nDotTypeCount=1\\n[DotType0]\\nScreeningFamily=Round\\nID=1\\n")
 
 file(COPY ${SAMPLE} DESTINATION ${root}/run)
-run_script_in_root(${PLUGHOST} ${SCRIPT} ${root} out)
+run_script_in_root(${PLUGHOST} ${SCRIPT} ${root} out --virtual-clock)
 if(NOT out MATCHES "row 0: \"1\" \\| \"Object1\" \\| \"Object\"" OR
    NOT out MATCHES "row 0: \"\" \\| \"Gray\" \\| \"Round\" \\| \"45.0\"")
     message(FATAL_ERROR "the manager did not list the Gray-mode object")

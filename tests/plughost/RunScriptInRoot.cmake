@@ -1,9 +1,10 @@
-# Runs plughost on a script copied into ROOT/run, in that folder, and fails the test when the
-# run fails; the run's output goes into the variable named by OUT.
+# Runs plughost on a script copied into ROOT/run, in that folder, with any further arguments
+# as plughost's options, and fails the test when the run fails; the run's output goes into the
+# variable named by OUT.
 function(run_script_in_root plughost script root out)
     file(COPY ${script} DESTINATION ${root}/run)
     get_filename_component(name ${script} NAME)
-    execute_process(COMMAND ${plughost} --script ${root}/run/${name}
+    execute_process(COMMAND ${plughost} ${ARGN} --script ${root}/run/${name}
         WORKING_DIRECTORY ${root}/run RESULT_VARIABLE ran OUTPUT_VARIABLE printed
         ERROR_VARIABLE err)
     message("${printed}${err}")
@@ -13,7 +14,7 @@ function(run_script_in_root plughost script root out)
     set(${out} "${printed}" PARENT_SCOPE)
 endfunction()
 
-# Empties the entry's Win32 root (HALVORN_WIN32_ROOT) and makes its run folder; the root's path
+# Empties the run's Win32 root (HALVORN_WIN32_ROOT) and makes its run folder; the root's path
 # goes into the variable named by OUT.
 function(fresh_script_root out)
     set(root $ENV{HALVORN_WIN32_ROOT})
@@ -54,4 +55,11 @@ function(read_pdf_json qpdf path out)
         message(FATAL_ERROR "qpdf could not read ${path}: ${problems}")
     endif()
     set(${out} "${json}" PARENT_SCOPE)
+endfunction()
+
+# Fails the test, showing the output, unless the output matches the regular expression.
+function(expect_output out expected)
+    if(NOT out MATCHES "${expected}")
+        message(FATAL_ERROR "the output does not match\n  ${expected}\nit is:\n${out}")
+    endif()
 endfunction()

@@ -4,11 +4,11 @@
 #include "TestPlugin.h"
 
 #include "core/Callbacks.h"
+#include "core/Notifications.h"
 #include "core/TableInstances.h"
 #include "core/TableRegistry.h"
 #include "loader/PluginLoader.h"
 #include "view/Alerts.h"
-#include "view/Notifications.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Test fixtures shared by the test folders.
 #pragma once
 
-#include "core/HostReset.h"
 #include "core/StrictMode.h"
+#include "loader/HostReset.h"
 
 #include <gtest/gtest.h>
 

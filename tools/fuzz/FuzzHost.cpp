@@ -1,7 +1,7 @@
 #include "FuzzHost.h"
 
-#include "core/HostReset.h"
 #include "document/Documents.h"
+#include "loader/HostReset.h"
 #include "loader/PluginLoader.h"
 #include "view/DocViews.h"
 

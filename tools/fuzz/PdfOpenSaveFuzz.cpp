@@ -2,8 +2,8 @@
 // saves, and the saved file opens again with as many pages.
 #include "FuzzHost.h"
 
-#include "core/HostReset.h"
 #include "document/Documents.h"
+#include "loader/HostReset.h"
 #include "pdmodel/Pages.h"
 #include "view/Alerts.h"
 

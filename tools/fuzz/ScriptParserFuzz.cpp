@@ -4,7 +4,7 @@
 #include "FuzzHost.h"
 #include "ScriptRunner.h"
 
-#include "core/HostReset.h"
+#include "loader/HostReset.h"
 
 #include <win32/StandInReset.h>
 

@@ -43,8 +43,8 @@ void Move(int32_t operation, CanMoveProc canMove, MoveProc move) {
     (context.zones->*move)(page, zone);
     // The order decides which zone is drawn over which.
     InvalidatePageView(context.pageView);
-    if (g_pSpottingZonesLink != nullptr)
-        g_pSpottingZonesLink->RefreshPageList();
+    if (g_pSpottingZonesInterface != nullptr)
+        g_pSpottingZonesInterface->RefreshPageList();
 }
 
 } // namespace

@@ -12,8 +12,9 @@
 
 #include <cstdint>
 
-// The dialog is also the zone tools' link to it (ZoneDialogInterfaces.h) while its window exists.
-class CSpottingZonesDlg : public CDialog, public SpottingZonesDlgLink {
+// The dialog implements the zone tools' interface to it (ZoneDialogInterfaces.h) while its window
+// exists.
+class CSpottingZonesDlg : public CDialog, public SpottingZonesDlgInterface {
 public:
     // The window is made by the caller (Create from the template, the desktop as parent).
     CSpottingZonesDlg(CWnd* parent, TrapZoneStore* zones, TrapParamSetMap* sets);

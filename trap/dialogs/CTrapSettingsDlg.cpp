@@ -96,8 +96,8 @@ void CTrapSettingsDlg::RefreshFromTarget() {
     // The dialog's own set is shown but never editable; a zone's set always is.
     EnableControls(m_nZone != NoTargetZone);
     // The spotting-zones dialog names the set of the zone edited here, never the dialog's own.
-    if (g_pSpottingZonesLink != nullptr && m_nZone != NoTargetZone)
-        g_pSpottingZonesLink->SetParamSetName(m_pSet->strName);
+    if (g_pSpottingZonesInterface != nullptr && m_nZone != NoTargetZone)
+        g_pSpottingZonesInterface->SetParamSetName(m_pSet->strName);
 }
 
 void CTrapSettingsDlg::UpdateZoneCountLabels() {
@@ -201,8 +201,8 @@ void CTrapSettingsDlg::OnEnabledCheck() {
     if (m_nZone == 0)
         RefreshFromTarget();
     InvalidateActivePageView();
-    if (g_pSpottingZonesLink != nullptr)
-        g_pSpottingZonesLink->RefreshPageList();
+    if (g_pSpottingZonesInterface != nullptr)
+        g_pSpottingZonesInterface->RefreshPageList();
 }
 
 void CTrapSettingsDlg::ApplyEnabled(uint16_t enabled) {
@@ -275,8 +275,8 @@ void CTrapSettingsDlg::RestoreEntryEnabled() {
     InvalidateActivePageView();
     // As after a click on the check box: the spotting list shows the zone's flag and offers
     // the switch that applies.
-    if (g_pSpottingZonesLink != nullptr)
-        g_pSpottingZonesLink->RefreshPageList();
+    if (g_pSpottingZonesInterface != nullptr)
+        g_pSpottingZonesInterface->RefreshPageList();
 }
 
 void CTrapSettingsDlg::Close() {

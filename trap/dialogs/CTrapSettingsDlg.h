@@ -18,8 +18,9 @@ class CTrapGeometryDlg;
 class CSmallObjProDlg;
 class TrapZoneStore;
 
-// The dialog is also the zone tools' link to it (ZoneDialogInterfaces.h) while its window exists.
-class CTrapSettingsDlg : public CDialog, public TrapSettingsDlgLink {
+// The dialog implements the zone tools' interface to it (ZoneDialogInterfaces.h) while its window
+// exists.
+class CTrapSettingsDlg : public CDialog, public TrapSettingsDlgInterface {
 public:
     // A zone of NoTargetZone ignores the set and shows the dialog's own. The window is made
     // by the caller (Create from the template, the desktop as parent).

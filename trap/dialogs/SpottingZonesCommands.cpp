@@ -18,7 +18,7 @@ bool OpenSpottingZonesDlg(TrapZoneStore* zones, TrapParamSetMap* sets) {
     }
     dialog->ShowWindow(SW_SHOW);
     g_pSpottingZonesDlg = dialog;
-    g_pSpottingZonesLink = dialog;
+    g_pSpottingZonesInterface = dialog;
     g_hSpottingZonesDlg = dialog->GetSafeHwnd();
     g_bSpottingZonesShown = 1;
     return true;
@@ -36,8 +36,8 @@ void ForgetSpottingZonesDlg(const CSpottingZonesDlg* dialog) {
     if (g_pSpottingZonesDlg != dialog)
         return;
     g_pSpottingZonesDlg = nullptr;
-    if (g_pSpottingZonesLink == dialog)
-        g_pSpottingZonesLink = nullptr;
+    if (g_pSpottingZonesInterface == dialog)
+        g_pSpottingZonesInterface = nullptr;
     g_hSpottingZonesDlg = nullptr;
     g_bSpottingZonesShown = 0;
 }

@@ -8,6 +8,28 @@
 
 CTrapSettingsDlg* g_pTrapSettingsDlg = nullptr;
 
+namespace {
+
+class DialogsPartOpener : public TrapSettingsDlgOpener {
+public:
+    bool Open(uint16_t page, uint16_t zone, TrapZoneStore* store, TrapParamSet* set) override {
+        return OpenTrapSettingsDlg(page, zone, store, set);
+    }
+};
+
+DialogsPartOpener g_Opener;
+
+} // namespace
+
+void RegisterTrapSettingsDlgOpener() {
+    g_pTrapSettingsOpener = &g_Opener;
+}
+
+void UnregisterTrapSettingsDlgOpener() {
+    if (g_pTrapSettingsOpener == &g_Opener)
+        g_pTrapSettingsOpener = nullptr;
+}
+
 void ToggleTrapSettingsDlg(void* /*clientData*/) {
     if (g_bTrapSettingsShown) {
         g_bTrapSettingsShown = 0;
@@ -39,7 +61,7 @@ bool OpenTrapSettingsDlg(uint16_t page, uint16_t zone, TrapZoneStore* store, Tra
     }
     dialog->ShowWindow(SW_SHOW);
     g_pTrapSettingsDlg = dialog;
-    g_pTrapSettingsLink = dialog;
+    g_pTrapSettingsInterface = dialog;
     g_hTrapSettingsDlg = dialog->GetSafeHwnd();
     g_bTrapSettingsShown = 1;
     return true;
@@ -57,7 +79,7 @@ void ForgetTrapSettingsDlg(const CTrapSettingsDlg* dialog) {
     if (g_pTrapSettingsDlg != dialog)
         return;
     g_pTrapSettingsDlg = nullptr;
-    if (g_pTrapSettingsLink == dialog)
-        g_pTrapSettingsLink = nullptr;
+    if (g_pTrapSettingsInterface == dialog)
+        g_pTrapSettingsInterface = nullptr;
     g_hTrapSettingsDlg = nullptr;
 }

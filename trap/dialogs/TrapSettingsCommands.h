@@ -7,9 +7,6 @@
 #include <cstdint>
 
 class CTrapSettingsDlg;
-class TrapParamSet;
-class TrapParamSetMap;
-class TrapZoneStore;
 
 // The open dialog, or null. Its window is also entered as g_hTrapSettingsDlg and its shown
 // flag is g_bTrapSettingsShown (TrapZoneDialogs.h).
@@ -26,3 +23,12 @@ void DetachTrapSettingsDlg(const TrapZoneStore* store);
 
 // The dialog's window is going: the globals let go of it.
 void ForgetTrapSettingsDlg(const CTrapSettingsDlg* dialog);
+
+// Creates and shows the dialog modeless on the zone (its own set, disabled, for NoTargetZone or
+// a null set); answers whether it opened (not when it is open already).
+bool OpenTrapSettingsDlg(uint16_t page, uint16_t zone, TrapZoneStore* store, TrapParamSet* set);
+
+// Enters (at start-up) and takes back (at unload) the opener the zone tools' double click uses
+// (g_pTrapSettingsOpener).
+void RegisterTrapSettingsDlgOpener();
+void UnregisterTrapSettingsDlgOpener();

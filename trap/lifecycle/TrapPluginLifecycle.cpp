@@ -7,6 +7,7 @@
 #include "TrapDocNotifications.h"
 #include "TrapPageViewProcs.h"
 #include "TrapPlugin.h"
+#include "TrapSettingsCommands.h"
 #include "TrapTools.h"
 #include "TrapUi.h"
 
@@ -54,6 +55,7 @@ HostBool TrapPluginInit(void) {
 
     ReadGlobalParams(g_TrapPrefs, g_ShowParamSet);
     WriteDefaultInkFile();
+    RegisterTrapSettingsDlgOpener();
     TrapInstallUi();
     return 1;
 }
@@ -72,6 +74,7 @@ HostBool TrapPluginUnload(void) {
     DestroyCallback(g_cbPageViewKeyDown);
 
     TrapUninstallUi();
+    UnregisterTrapSettingsDlgOpener();
     // The notification callbacks are not destroyed: documents still open keep their data, and
     // the host may hold the handles until it ends.
     UnregisterNotificationList(g_DocNotifications);

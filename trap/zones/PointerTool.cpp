@@ -36,10 +36,11 @@ void ClickOnEmptyGround(HostPageView view, const TrapDocContext& context, int32_
 
 void OpenTrapSettingsOn(const TrapDocContext& context, uint16_t page, uint16_t zone) {
     TrapParamSet* set = context.sets->Get(page, zone);
-    if (g_pTrapSettingsLink != nullptr) {
-        g_pTrapSettingsLink->SetTarget(page, zone, context.zones, set);
-        g_pTrapSettingsLink->RefreshFromTarget();
-    } else if (OpenTrapSettingsDlg(page, zone, context.zones, set)) {
+    if (g_pTrapSettingsInterface != nullptr) {
+        g_pTrapSettingsInterface->SetTarget(page, zone, context.zones, set);
+        g_pTrapSettingsInterface->RefreshFromTarget();
+    } else if (g_pTrapSettingsOpener != nullptr &&
+               g_pTrapSettingsOpener->Open(page, zone, context.zones, set)) {
         g_bTrapSettingsShown = 1;
     }
 }
@@ -99,8 +100,8 @@ HostBool PointerToolClick(HostToolRec* /*tool*/, HostPageView view, int32_t x, i
             InvalidatePageView(view);
             OpenTrapSettingsOn(context, page, zone);
         }
-        if (g_pSpottingZonesLink != nullptr)
-            g_pSpottingZonesLink->RefreshPageList();
+        if (g_pSpottingZonesInterface != nullptr)
+            g_pSpottingZonesInterface->RefreshPageList();
     }
     InvalidatePageView(view);
     return 1;

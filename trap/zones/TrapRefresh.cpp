@@ -55,7 +55,7 @@ HostBool RefreshDocView(HostDocView view, void* flags) {
 }
 
 void RefreshTrapSettingsDlg(TrapZoneStore* zones, TrapParamSetMap* sets) {
-    TrapSettingsDlgLink* dialog = g_pTrapSettingsLink;
+    TrapSettingsDlgInterface* dialog = g_pTrapSettingsInterface;
     if (dialog == nullptr || zones == nullptr)
         return;
     if (zones->GetSelectedCount() != 1) {
@@ -73,7 +73,7 @@ void RefreshTrapSettingsDlg(TrapZoneStore* zones, TrapParamSetMap* sets) {
 }
 
 void RefreshSpottingZonesDlg(TrapZoneStore* zones, TrapParamSetMap* sets) {
-    SpottingZonesDlgLink* dialog = g_pSpottingZonesLink;
+    SpottingZonesDlgInterface* dialog = g_pSpottingZonesInterface;
     if (dialog == nullptr)
         return;
     dialog->Bind(zones, sets);

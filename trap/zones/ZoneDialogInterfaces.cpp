@@ -1,4 +1,5 @@
 #include "ZoneDialogInterfaces.h"
 
-TrapSettingsDlgLink* g_pTrapSettingsLink = nullptr;
-SpottingZonesDlgLink* g_pSpottingZonesLink = nullptr;
+TrapSettingsDlgInterface* g_pTrapSettingsInterface = nullptr;
+SpottingZonesDlgInterface* g_pSpottingZonesInterface = nullptr;
+TrapSettingsDlgOpener* g_pTrapSettingsOpener = nullptr;

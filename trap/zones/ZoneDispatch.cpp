@@ -21,10 +21,10 @@ void ToggleZoneEnabled(HostPageView view, uint16_t page, uint16_t zone, TrapZone
         zones.SetZoneEnabled(page, zone, !enabled);
     HostAcroViewPageViewInvalidateRect(view, nullptr);
     HostAcroViewPageViewDrawNow(view);
-    if (g_pTrapSettingsLink != nullptr)
-        g_pTrapSettingsLink->SyncEnabledFromZone();
-    if (g_pSpottingZonesLink != nullptr)
-        g_pSpottingZonesLink->RefreshPageList();
+    if (g_pTrapSettingsInterface != nullptr)
+        g_pTrapSettingsInterface->SyncEnabledFromZone();
+    if (g_pSpottingZonesInterface != nullptr)
+        g_pSpottingZonesInterface->RefreshPageList();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The process clock and the work scheduled on it.
 #include "ClockWork.h"
+#include "RunningPrograms.h"
 #include "Timers.h"
 
 #include "win32/Clock.h"
@@ -59,7 +60,10 @@ void setVirtualNow(uint64_t time) {
 }
 
 // Moves virtual time to target running scheduled work, and timers when wanted, in due order.
+// A program started for real runs in real time: the span waits for it to end (at most as long
+// in real time), so that what it writes before it ends is there when the span is over.
 void advanceVirtual(uint64_t target, bool deliverTimers) {
+    waitForRunningPrograms(target - clock::now());
     for (;;) {
         std::optional<uint64_t> nextTimer = deliverTimers ? nextTimerDue() : std::nullopt;
         uint64_t timerDue = nextTimer.value_or(UINT64_MAX);

@@ -129,6 +129,21 @@ LRESULT comboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     }
+    case WM_WINDOWPOSCHANGING: {
+        // As at creation, a height given is the dropped list's; the field keeps its own.
+        auto* pos = reinterpret_cast<WINDOWPOS*>(lParam);
+        if (pos && !(pos->flags & SWP_NOSIZE)) {
+            data(combo).droppedHeight = pos->cy;
+            pos->cy = fieldHeight;
+        }
+        return 0;
+    }
+    case WM_SIZE:
+        if (data(combo).edit)
+            MoveWindow(data(combo).edit, 0, 0,
+                       std::max(0, static_cast<int>(LOWORD(lParam)) - comboDropButtonWidth),
+                       HIWORD(lParam), TRUE);
+        return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_SETTEXT:

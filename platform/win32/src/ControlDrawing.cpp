@@ -1,5 +1,7 @@
 #include "ControlDrawing.h"
 
+#include "ControlProcs.h"
+#include "GdiObjects.h"
 #include "ListViewData.h"
 #include "RangeControls.h"
 #include "TabControl.h"
@@ -7,6 +9,8 @@
 #include "WindowTable.h"
 
 #include "win32/WinControls.h"
+
+#include <algorithm>
 
 namespace win32 {
 namespace {
@@ -29,6 +33,13 @@ void frameRect(HDC dc, RECT rect, COLORREF colour) {
 void text(HDC dc, int x, int y, const std::string& shown) {
     if (!shown.empty())
         TextOutA(dc, x, y, shown.c_str(), static_cast<int>(shown.size()));
+}
+
+// The top of a control's one line of text: two pixels down, or higher in a control too low
+// for the line, so that a short label shows its letters whole.
+int lineTop(HDC dc, RECT client) {
+    const SIZE line = textCellOf(dc);
+    return std::clamp(static_cast<int>(client.bottom - line.cy) / 2, 0, 2);
 }
 
 // A 12-pixel box with a filled mark when checked (a check box or a list row's state image).
@@ -136,6 +147,40 @@ void drawTreeItems(HWND tree, HDC dc) {
     }
 }
 
+// A closed combo: the chosen item's text in a drop-down list (an editable combo's edit child
+// shows its own), and the drop button with its arrow at the right end of the field.
+void drawCombo(HWND combo, HDC dc, RECT client) {
+    if (hasStyle(combo, CBS_DROPDOWNLIST)) {
+        char shown[256] = "";
+        GetWindowTextA(combo, shown, sizeof shown);
+        text(dc, 2, lineTop(dc, client), shown);
+    }
+    RECT button{client.right - comboDropButtonWidth, 0, client.right, client.bottom};
+    fillRect(dc, {button.left, 1, button.right - 1, button.bottom - 1}, RGB(240, 240, 240));
+    fillRect(dc, {button.left, 0, button.left + 1, button.bottom}, borderColour);
+    const int middleX = (button.left + button.right) / 2, middleY = button.bottom / 2;
+    for (int row = 0; row < 4; ++row)
+        fillRect(dc, {middleX - 3 + row, middleY - 2 + row, middleX + 4 - row, middleY - 1 + row},
+                 markColour);
+}
+
+// A list box's items from the top, one text line each, the selected ones filled behind.
+void drawListBoxItems(HWND list, HDC dc, RECT client) {
+    constexpr int lineHeight = 16;
+    const auto count = static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    for (int item = 0; item < count && item * lineHeight < client.bottom; ++item) {
+        const int top = 1 + item * lineHeight;
+        if (SendMessageA(list, LB_GETSEL, static_cast<WPARAM>(item), 0) > 0)
+            fillRect(dc, {1, top, client.right - 1, top + lineHeight}, RGB(204, 232, 255));
+        char shown[256] = "";
+        if (SendMessageA(list, LB_GETTEXTLEN, static_cast<WPARAM>(item), 0) <
+            static_cast<LRESULT>(sizeof shown))
+            SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(item),
+                         reinterpret_cast<LPARAM>(shown));
+        text(dc, 2, top, shown);
+    }
+}
+
 // The tabs in one row over the page frame; the selected tab is white and open to the page.
 void drawTabs(HWND control, HDC dc, RECT client) {
     std::vector<std::string> titles = tabcontrol::titles(control);
@@ -214,7 +259,12 @@ void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
         drawTabs(control, dc, client);
     else if (window->className == TRACKBAR_CLASSA || window->className == PROGRESS_CLASSA)
         drawRange(control, dc, client, window->className == TRACKBAR_CLASSA);
-    text(dc, textX, 2, window->text);
+    if (window->className == "ComboBox")
+        drawCombo(control, dc, client);
+    else if (window->className == "ListBox")
+        drawListBoxItems(control, dc, client);
+    else
+        text(dc, textX, lineTop(dc, client), window->text);
 }
 
 } // namespace win32

@@ -1,8 +1,9 @@
 // Drawing calls: each is journalled with its arguments and drawn into the context's raster.
-// Text is drawn as one solid box per character in the font's cell, enough to see where text
-// lands and in which colour without a font renderer.
+// Text takes one cell of the font's fixed width per character (the extent
+// GetTextExtentPoint32A answers), each drawn with its glyph.
 #include "GdiFormat.h"
 #include "GdiObjects.h"
+#include "GlyphText.h"
 
 #include <string_view>
 
@@ -48,6 +49,12 @@ std::string_view textOf(LPCSTR text, int length) {
 }
 
 } // namespace
+
+SIZE win32::textCellOf(HDC handle) {
+    static const DeviceContext noContext;
+    const DeviceContext* dc = findDC(handle);
+    return cellOf(fontOf(dc ? *dc : noContext));
+}
 
 COLORREF SetPixel(HDC handle, int x, int y, COLORREF color) {
     DeviceContext* dc = findDC(handle);
@@ -164,20 +171,13 @@ BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
     SIZE cell = cellOf(font);
     // Escapement 900 writes upwards from the starting point.
     bool upwards = font.escapement == 900;
-    for (size_t i = 0; i < shown.size(); ++i) {
-        int offset = static_cast<int>(i) * cell.cx;
-        RECT box = upwards ? RECT{x, y - offset - cell.cx, x + cell.cy, y - offset}
-                           : RECT{x + offset, y, x + offset + cell.cx, y + cell.cy};
-        if (dc->bkMode == OPAQUE)
-            surface->fill(box, dc->bkColor);
-        if (shown[i] == ' ')
-            continue;
-        RECT glyph = upwards ? RECT{box.left + cell.cy / 4, box.top + 1, box.right - cell.cy / 8,
-                                    box.bottom - 1}
-                             : RECT{box.left + 1, box.top + cell.cy / 4, box.right - 1,
-                                    box.bottom - cell.cy / 8};
-        surface->fill(glyph, dc->textColor);
+    if (dc->bkMode == OPAQUE) {
+        const int length = static_cast<int>(shown.size() * cell.cx);
+        surface->fill(upwards ? RECT{x, y - length, x + cell.cy, y}
+                              : RECT{x, y, x + length, y + cell.cy},
+                      dc->bkColor);
     }
+    drawGlyphText(*surface, {x, y, cell, font.weight >= FW_BOLD, upwards, dc->textColor}, shown);
     return TRUE;
 }
 

@@ -52,6 +52,9 @@ void destroyGdiObject(HGDIOBJ handle);
 Raster* surfaceOf(DeviceContext& dc);
 Raster& rasterOfWindow(HWND window);
 void recordGdiCall(HDC dc, const char* function, std::string arguments);
+// The cell one character of the context's font takes (GetTextExtentPoint32A without its
+// journal entry); the system font's for an unknown context.
+SIZE textCellOf(HDC dc);
 void resetGdi();
 
 } // namespace win32

@@ -1,6 +1,7 @@
 // Starting programs with posix_spawn from Windows paths, or calling a test's fake in their
 // place; process and thread handles; thread ids.
 #include "PathMapping.h"
+#include "RunningPrograms.h"
 #include "TextCompare.h"
 
 #include "win32/ProcessLog.h"
@@ -8,14 +9,17 @@
 #include <windows.h>
 
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <set>
 #include <spawn.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -37,6 +41,7 @@ struct ProcessState {
     std::map<std::string, std::function<DWORD(const ProcessLaunch&)>, LessIgnoringCase> fakes;
     std::map<DWORD, ProcessRecord> processes; // by process id
     std::map<HANDLE, DWORD> handles;          // process and thread handles -> process id
+    std::set<DWORD> running;                  // started programs whose exit is not collected
     uintptr_t nextHandle = 0x60010;
     DWORD nextFakeId = 0x7000000;
 };
@@ -63,7 +68,34 @@ void reap(ProcessRecord& record, bool wait) {
     if (done == record.pid) {
         record.exited = true;
         record.exitCode = WIFEXITED(status) ? static_cast<DWORD>(WEXITSTATUS(status)) : 1;
+        state().running.erase(static_cast<DWORD>(record.pid));
     }
+}
+
+using Steady = std::chrono::steady_clock;
+
+// Asks answer() until it answers (true, or a value), each millisecond, at most until the
+// deadline; answers its last answer. A program's end is not signalled to a process that does
+// not wait on it alone: polling keeps a wait close to the program's run.
+template <class Answer> auto pollUntil(Steady::time_point deadline, Answer answer) {
+    for (;;) {
+        auto answered = answer();
+        const Steady::time_point now = Steady::now();
+        if (answered || now >= deadline)
+            return answered;
+        std::this_thread::sleep_for(
+            std::min<Steady::duration>(std::chrono::milliseconds(1), deadline - now));
+    }
+}
+
+// Collects the exits of the running programs that have ended; true while one still runs.
+bool anyProgramRunning(ProcessState& s) {
+    std::lock_guard lock(s.mutex);
+    for (auto it = s.running.begin(); it != s.running.end();) {
+        const DWORD id = *it++; // reap may erase id
+        reap(s.processes[id], false);
+    }
+    return !s.running.empty();
 }
 
 // Only a file the user may execute is a program: a data file given an ".exe" name is refused
@@ -154,6 +186,17 @@ void clearProgramFakes() {
     state().fakes.clear();
 }
 
+void waitForRunningPrograms(uint64_t realMs) {
+    ProcessState& s = state();
+    pollUntil(Steady::now() + std::chrono::milliseconds(realMs),
+              [&] { return !anyProgramRunning(s); });
+}
+
+void forgetRunningPrograms() {
+    std::lock_guard lock(state().mutex);
+    state().running.clear();
+}
+
 } // namespace win32
 
 BOOL CreateProcessA(LPCSTR application, LPSTR commandLine, LPSECURITY_ATTRIBUTES,
@@ -221,6 +264,7 @@ BOOL CreateProcessA(LPCSTR application, LPSTR commandLine, LPSECURITY_ATTRIBUTES
             setpriority(PRIO_PROCESS, static_cast<id_t>(pid), nice);
         processId = static_cast<DWORD>(pid);
         s.processes[processId].pid = pid;
+        s.running.insert(processId);
     }
     information->hProcess = newHandle(s, processId);
     information->hThread = newHandle(s, processId);
@@ -246,16 +290,22 @@ BOOL CloseHandle(HANDLE handle) {
 }
 
 DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
+    // A finite wait lasts until the program ends or the time is up, in real time: the program
+    // runs in real time whatever the clock.
     ProcessState& s = state();
-    std::lock_guard lock(s.mutex);
-    auto it = s.handles.find(handle);
-    if (it == s.handles.end()) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return WAIT_FAILED;
-    }
-    ProcessRecord& record = s.processes[it->second];
-    reap(record, milliseconds == INFINITE);
-    return record.exited ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
+    auto ended = [&]() -> std::optional<DWORD> {
+        std::lock_guard lock(s.mutex);
+        auto it = s.handles.find(handle);
+        if (it == s.handles.end()) {
+            SetLastError(ERROR_INVALID_HANDLE);
+            return WAIT_FAILED;
+        }
+        ProcessRecord& record = s.processes[it->second];
+        reap(record, milliseconds == INFINITE);
+        return record.exited ? std::optional<DWORD>(WAIT_OBJECT_0) : std::nullopt;
+    };
+    return pollUntil(Steady::now() + std::chrono::milliseconds(milliseconds), ended)
+        .value_or(WAIT_TIMEOUT);
 }
 
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {

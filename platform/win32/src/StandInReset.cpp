@@ -5,6 +5,7 @@
 #include "GdiObjects.h"
 #include "Hooks.h"
 #include "Keyboard.h"
+#include "RunningPrograms.h"
 #include "Timers.h"
 #include "WindowClasses.h"
 #include "WindowTable.h"
@@ -40,6 +41,7 @@ void resetStandIn() {
     clearRegistryLog();
     clearProcessLog();
     clearProgramFakes();
+    forgetRunningPrograms();
     resetModuleStateSlot();
     clearPopupMenuLog();
     clearColourDialogLog();

@@ -3,9 +3,9 @@
 #include "HostTablesForTests.h"
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
-#include "core/HostReset.h"
 #include "core/TableRegistry.h"
 #include "host/Host.h"
+#include "loader/HostReset.h"
 
 #include <gtest/gtest.h>
 

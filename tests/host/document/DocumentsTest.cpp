@@ -4,9 +4,9 @@
 #include "Fixtures.h"
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
+#include "core/Notifications.h"
 #include "document/OpenSaveStep.h"
 #include "pdmodel/Pages.h"
-#include "view/Notifications.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

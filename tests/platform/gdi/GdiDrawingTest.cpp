@@ -88,9 +88,24 @@ TEST_F(GdiDrawingTest, TextIsDrawnInTheTextColourWhereItStarts) {
     SetTextColor(dc, RGB(0, 0, 0));
     TextOutA(dc, 10, 10, "Build", 5);
     const win32::Raster* raster = win32::dcRaster(dc);
-    EXPECT_EQ(raster->pixel(10 + size.cx / 2, 10 + 6), RGB(0, 0, 0));
-    EXPECT_EQ(raster->pixel(5, 5), blue);
-    EXPECT_EQ(raster->pixel(10 + 5 * size.cx + 2, 16), blue) << "nothing past the text";
+    // Each character's glyph lies in its own cell: pixels it covers take the text colour,
+    // blended into the blue by how much it covers them, and none lies outside.
+    auto count = [&](RECT box, auto counted) {
+        int found = 0;
+        for (int y = box.top; y < box.bottom; ++y)
+            for (int x = box.left; x < box.right; ++x)
+                found += counted(raster->pixel(x, y));
+        return found;
+    };
+    auto inked = [&](RECT box) { return count(box, [](COLORREF c) { return c != blue; }); };
+    for (int cell = 0; cell < 5; ++cell) {
+        const RECT box{10 + cell * size.cx, 10, 10 + (cell + 1) * size.cx, 10 + size.cy};
+        EXPECT_GT(count(box, [](COLORREF c) { return GetBValue(c) <= 64; }), 0)
+            << "no pixel mostly black in cell " << cell;
+    }
+    EXPECT_EQ(inked({0, 0, 200, 10}) + inked({0, 10 + size.cy, 200, 40}), 0);
+    EXPECT_EQ(inked({0, 0, 10, 40}) + inked({10 + 5 * size.cx, 0, 200, 40}), 0)
+        << "nothing before or past the text";
     SelectObject(dc, old);
     EXPECT_TRUE(DeleteObject(font));
 }

@@ -27,12 +27,15 @@ protected:
     }
     void TearDown() override { win32::clock::useReal(); }
 
-    // The server's program as a script that writes its status file, executable or not.
-    void writeScript(bool executable) {
+    // The server's program as a script that writes its status file, executable or not, with
+    // shell commands run before and after the write.
+    void writeScript(bool executable, const char* before = "", const char* after = "") {
         const std::filesystem::path file = root.host("C:\\Pelmora\\bin\\Brisquelle.exe");
         {
             std::ofstream script(file);
-            script << "#!/bin/sh\nprintf '[Connection]\\nStatus=1\\n' > screen.ini\n";
+            script << "#!/bin/sh\n"
+                   << before << "printf '[Connection]\\nStatus=1\\n' > screen.ini\n"
+                   << after;
         }
         using std::filesystem::perms;
         const perms exec = perms::owner_exec | perms::group_exec | perms::others_exec;
@@ -88,6 +91,51 @@ TEST_F(ProcessTest, AMissingProgramOrFolderAnswersZeroAndIsLogged) {
     EXPECT_FALSE(start("\\bin\\Brisquelle.exe", info)) << "the path after a registry failure";
     ASSERT_EQ(win32::processLog().size(), 2u);
     EXPECT_FALSE(win32::processLog()[0].started);
+}
+
+// The virtual clock's sleeps do not run ahead of a real program: a poll of what the program
+// writes sees it, whether the program ends after writing or goes on running.
+TEST_F(ProcessTest, VirtualSleepsWaitForARealProgramThatIsRunning) {
+    struct Case {
+        const char* name;
+        const char* before;
+        const char* after;
+        DWORD pollMs;
+    };
+    const Case cases[] = {
+        {"ends after writing", "sleep 0.05\n", "", 1500},
+        {"goes on running", "", "sleep 0.5\n", 100},
+    };
+    for (const Case& c : cases) {
+        win32::clock::useVirtual();
+        DeleteFileA("C:\\Pelmora\\bin\\screen.ini");
+        writeScript(true, c.before, c.after);
+        PROCESS_INFORMATION info{};
+        ASSERT_TRUE(start("C:\\Pelmora\\bin\\Brisquelle.exe", info)) << c.name;
+        CloseHandle(info.hProcess);
+        CloseHandle(info.hThread);
+        int polls = 0;
+        while (polls < 20 && status() != "1") {
+            Sleep(c.pollMs);
+            ++polls;
+        }
+        EXPECT_EQ(status(), "1") << c.name;
+        EXPECT_EQ(win32::clock::now(), polls * uint64_t{c.pollMs}) << c.name;
+    }
+}
+
+// A wait with a time limit lasts until the program ends, or answers a timeout when the limit
+// comes first; no limit answers at once.
+TEST_F(ProcessTest, AWaitWithATimeLimitLastsUntilTheProgramEnds) {
+    writeScript(true, "sleep 0.2\n");
+    PROCESS_INFORMATION info{};
+    ASSERT_TRUE(start("C:\\Pelmora\\bin\\Brisquelle.exe", info));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 20), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(WaitForSingleObject(info.hProcess, 60000), static_cast<DWORD>(WAIT_OBJECT_0));
+    EXPECT_EQ(status(), "1");
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
 }
 
 TEST_F(ProcessTest, AFakeStandsForTheProgramAndWritesOnTheVirtualClock) {

@@ -2,6 +2,7 @@
 #include "../listview/ListDialog.h"
 #include "../windows/StandInFixture.h"
 
+#include "win32/GdiLog.h"
 #include "win32/WindowImage.h"
 
 #include <png.h>
@@ -46,6 +47,47 @@ POINT inDialog(HWND dialog, int id, POINT point) {
     ClientToScreen(control, &point);
     ScreenToClient(dialog, &point);
     return point;
+}
+
+// The text as TextOutA draws it with the system font over background: what a picture shows
+// where a control draws that text.
+win32::Raster renderedText(const std::string& text, COLORREF background) {
+    HDC dc = win32::createRasterDC(1, 1);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    DeleteDC(dc);
+    dc = win32::createRasterDC(size.cx, size.cy);
+    HBRUSH brush = CreateSolidBrush(background);
+    RECT all{0, 0, size.cx, size.cy};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    SetBkMode(dc, TRANSPARENT);
+    TextOutA(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
+    win32::Raster rendered = *win32::dcRaster(dc);
+    DeleteDC(dc);
+    return rendered;
+}
+
+// Whether the rendered text appears, whole, anywhere inside box of image.
+bool showsText(const win32::Raster& image, RECT box, const win32::Raster& text) {
+    for (int top = box.top; top + text.height() <= box.bottom; ++top)
+        for (int left = box.left; left + text.width() <= box.right; ++left) {
+            bool same = true;
+            for (int y = 0; same && y < text.height(); ++y)
+                for (int x = 0; same && x < text.width(); ++x)
+                    same = image.pixel(left + x, top + y) == text.pixel(x, y);
+            if (same)
+                return true;
+        }
+    return false;
+}
+
+// A control's box in its dialog's client coordinates.
+RECT boxInDialog(HWND dialog, int id) {
+    RECT client;
+    GetClientRect(GetDlgItem(dialog, id), &client);
+    POINT topLeft = inDialog(dialog, id, {0, 0});
+    return {topLeft.x, topLeft.y, topLeft.x + client.right, topLeft.y + client.bottom};
 }
 
 class WindowImageTest : public StandInTest {
@@ -131,6 +173,69 @@ TEST_F(WindowImageTest, ListRowsShowTheirSelectionAndTicks) {
     EXPECT_EQ(rowPixel(0, 100, 1), RGB(255, 255, 255));
     EXPECT_EQ(rowPixel(2, 2 + 6, 2 + 6), RGB(32, 32, 32)); // ticked
     EXPECT_EQ(rowPixel(0, 2 + 6, 2 + 6), RGB(255, 255, 255));
+    DestroyWindow(dialog);
+}
+
+// Labels, edits, buttons, list items and both kinds of combo box show their text in glyphs a
+// reader can tell apart: the picture holds the text rendered as TextOutA renders it, and not a
+// text of the same length that differs in a letter.
+TEST_F(WindowImageTest, ControlsShowTheirTextInReadableGlyphs) {
+    HWND dialog =
+        CreateDialogParamA(testModule(), MAKEINTRESOURCEA(settingsDialog), nullptr, quietProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    ShowWindow(dialog, SW_SHOW);
+    SendDlgItemMessageA(dialog, unitCombo, CB_SETCURSEL, 1, 0);      // "mm", a drop-down list
+    SendDlgItemMessageA(dialog, placementCombo, CB_SETCURSEL, 1, 0); // "Center", editable
+    for (const char* ink : {"Cyan", "Magenta"})
+        SendDlgItemMessageA(dialog, colourList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ink));
+    struct Case {
+        int id;
+        const char* text;
+        const char* misspelt;
+        COLORREF background;
+    };
+    const COLORREF face = RGB(240, 240, 240), white = RGB(255, 255, 255);
+    const Case cases[] = {
+        {labelStatic, "Colour", "Coluor", face},
+        {densityEdit, "50", "80", white},
+        {unitCombo, "mm", "nn", white},
+        {placementCombo, "Center", "Centre", white},
+        {applyButton, "Apply", "Aqply", face},
+        {keepCheck, "Keep", "Kept", face},
+        {colourList, "Magenta", "Magneta", white},
+    };
+    const win32::Raster image = win32::windowImage(dialog);
+    for (const Case& c : cases) {
+        const RECT box = boxInDialog(dialog, c.id);
+        EXPECT_TRUE(showsText(image, box, renderedText(c.text, c.background))) << c.text;
+        EXPECT_FALSE(showsText(image, box, renderedText(c.misspelt, c.background))) << c.misspelt;
+    }
+    DestroyWindow(dialog);
+}
+
+// A combo moved with the height of its dropped list stays a closed field, as at creation: the
+// controls below it still show, and the field ends in its drop button with the arrow.
+TEST_F(WindowImageTest, AClosedComboIsDrawnAsItsFieldWithTheArrow) {
+    HWND dialog =
+        CreateDialogParamA(testModule(), MAKEINTRESOURCEA(settingsDialog), nullptr, quietProc, 0);
+    ShowWindow(dialog, SW_SHOW);
+    HWND combo = GetDlgItem(dialog, unitCombo);
+    RECT before;
+    GetWindowRect(combo, &before);
+    const RECT field = boxInDialog(dialog, unitCombo);
+    MoveWindow(combo, field.left, field.top, field.right - field.left, 200, TRUE);
+    RECT after;
+    GetWindowRect(combo, &after);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+
+    const win32::Raster image = win32::windowImage(dialog);
+    const COLORREF face = RGB(240, 240, 240);
+    EXPECT_TRUE(showsText(image, boxInDialog(dialog, keepCheck), renderedText("Keep", face)));
+    int arrow = 0;
+    for (int y = field.top; y < field.bottom; ++y)
+        for (int x = field.right - 18; x < field.right; ++x)
+            arrow += image.pixel(x, y) == RGB(32, 32, 32);
+    EXPECT_GT(arrow, 0) << "the drop button's arrow";
     DestroyWindow(dialog);
 }
 

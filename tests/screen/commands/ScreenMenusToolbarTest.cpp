@@ -11,10 +11,10 @@
 #include "core/Callbacks.h"
 #include "core/Configuration.h"
 #include "core/FaultInjection.h"
+#include "core/Notifications.h"
 #include "document/Document.h"
 #include "pdmodel/Pages.h"
 #include "view/Alerts.h"
-#include "view/Notifications.h"
 #include "view/SelectionServers.h"
 #include "view/Tools.h"
 

@@ -51,7 +51,7 @@ TEST_F(EditGroupTest, OpeningSelectsEveryMemberAndOneChosenMemberIsDescribed) {
         EXPECT_EQ(List(dialog, IDC_ENTRY_LIST).GetSelectedCount(), 4u);
         EXPECT_TRUE(ItemEnabled(dialog, IDC_DELETE_ENTRY));
         EXPECT_FALSE(ItemEnabled(dialog, IDC_NEW_GROUP));
-        EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL), "");
+        EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL1), "");
     });
     struct Case {
         int row;
@@ -67,7 +67,7 @@ TEST_F(EditGroupTest, OpeningSelectsEveryMemberAndOneChosenMemberIsDescribed) {
         Queue(op::clickCell(members, c.row, 0));
         QueueInspection(IDD_EDIT_GROUP, [&](HWND dialog) {
             std::vector<std::string> lines;
-            for (int id : {IDC_INFO_LABEL, IDC_INFO_VALUE, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
+            for (int id : {IDC_INFO_LABEL1, IDC_INFO_VALUE1, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
                 lines.push_back(ItemText(dialog, id));
             EXPECT_EQ(lines, c.lines) << c.row;
             EXPECT_TRUE(ItemEnabled(dialog, IDC_NEW_GROUP));
@@ -123,7 +123,7 @@ TEST_F(EditGroupTest, ANameMustBeGivenAndFreeUnlessItIsTheGroupsOwn) {
         // The manager goes on showing the group, under its new name.
         QueueInspection(IDD_KELVOST_MANAGER, [&](HWND dialog) {
             EXPECT_EQ(SelectedRow(dialog, IDC_ENTRY_LIST), 1);
-            EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL), "Object group");
+            EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL1), "Object group");
             EXPECT_EQ(picks().size(), 4u);
         });
         applyManager(c.entries);

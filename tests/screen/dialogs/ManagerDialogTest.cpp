@@ -33,7 +33,7 @@ TEST_F(ManagerTest, AnEmptyDocumentShowsNothingAndLeavesNothingPicked) {
         EXPECT_EQ(List(dialog, IDC_SCREEN_LIST).GetItemCount(), 0);
         EXPECT_FALSE(ItemEnabled(dialog, IDC_MANAGER_EDIT));
         EXPECT_FALSE(ItemEnabled(dialog, IDC_DELETE_ENTRY));
-        for (int id : {IDC_INFO_LABEL, IDC_INFO_VALUE, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
+        for (int id : {IDC_INFO_LABEL1, IDC_INFO_VALUE1, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
             EXPECT_EQ(ItemText(dialog, id), "");
     });
     Queue(op::click(manager.control(IDCANCEL)));
@@ -76,8 +76,8 @@ TEST_F(ManagerTest, OpeningShowsTheFirstEntryAndChoosingARowShowsItsEntry) {
                   (std::vector<std::string>{"15.0", "20.0", "45.0"}));
         EXPECT_EQ(ItemText(dialog, IDC_CALIBRATION_CURVE), "calibration**A");
         EXPECT_EQ(ItemText(dialog, IDC_TONE_CURVE), "<None>");
-        EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL), "Type:");
-        EXPECT_EQ(ItemText(dialog, IDC_INFO_VALUE), "Path");
+        EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL1), "Type:");
+        EXPECT_EQ(ItemText(dialog, IDC_INFO_VALUE1), "Path");
         EXPECT_FALSE(ItemEnabled(dialog, IDC_MANAGER_EDIT));
         EXPECT_TRUE(ItemEnabled(dialog, IDC_DELETE_ENTRY));
         EXPECT_EQ(List(dialog, IDC_SCREEN_LIST).GetColumnWidth(3), 65);
@@ -85,8 +85,8 @@ TEST_F(ManagerTest, OpeningShowsTheFirstEntryAndChoosingARowShowsItsEntry) {
     QueueInspection(IDD_KELVOST_MANAGER, [&](HWND) { shown = picks(); });
     Queue(op::clickCell(manager.control(IDC_ENTRY_LIST), 1, 1));
     QueueInspection(IDD_KELVOST_MANAGER, [&](HWND dialog) {
-        EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL), "Object group");
-        EXPECT_EQ(ItemText(dialog, IDC_INFO_VALUE), "");
+        EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL1), "Object group");
+        EXPECT_EQ(ItemText(dialog, IDC_INFO_VALUE1), "");
         EXPECT_TRUE(ItemEnabled(dialog, IDC_MANAGER_EDIT));
         EXPECT_EQ(ItemText(dialog, IDC_CALIBRATION_CURVE), "<None>");
         EXPECT_EQ(Column(dialog, IDC_SCREEN_LIST, 1),
@@ -127,7 +127,7 @@ TEST_F(ManagerTest, DeletingSelectsTheRowThatTookItsPlaceAndApplyUnscreensItsObj
         QueueInspection(IDD_KELVOST_MANAGER, [&](HWND dialog) {
             EXPECT_EQ(Column(dialog, IDC_ENTRY_LIST, 1), c.left);
             EXPECT_EQ(SelectedRow(dialog, IDC_ENTRY_LIST), c.selected);
-            EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL), c.info);
+            EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL1), c.info);
             // Nothing reaches the document before "Apply".
             EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
         });

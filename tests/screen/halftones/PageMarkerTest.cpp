@@ -2,9 +2,14 @@
 // and removed before each save of a scanned document.
 #include "ScreenHostFixture.h"
 
+#include "GuardedHostCall.h"
 #include "PdfBuilders.h"
 #include "ScreenDocData.h"
 #include "ScreenPageObjects.h"
+
+#include "core/FaultInjection.h"
+#include "document/Document.h"
+#include "pdmodel/Pages.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -87,6 +92,20 @@ TEST_F(PageMarkerTest, PagesAreFoundDepthFirstThroughIntermediateNodes) {
             EXPECT_FALSE(HostCosReadBoolean(none));
         }
     }
+}
+
+// A raise while the page dictionary is read gives the page back before it leaves the lookup.
+TEST_F(PageMarkerTest, ARaiseWhileReadingThePageDictGivesThePageBack) {
+    const std::string path = (root_->folder() / "nested.pdf").string();
+    WriteNestedPages(path);
+    host::DocView& view = host::docViews().open(path);
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view.handle());
+    host::faults().raiseAt("HostPDModelGetPageDict", 1, 8);
+    int32_t raised = 0;
+    GuardedHostCall([&] { PageDictAt(doc, 2); }, [&](int32_t code) { raised = code; });
+    host::faults().reset();
+    EXPECT_EQ(raised, 8);
+    EXPECT_EQ(view.document().pages().at(2).openAcquisitions(), 0);
 }
 
 ObjectGroupEntry EntryWith(const char* name, std::vector<ObjectPath> paths) {

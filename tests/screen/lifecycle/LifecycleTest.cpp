@@ -8,7 +8,7 @@
 #include "ScreenDocData.h"
 #include "ScreenDocNotifications.h"
 
-#include "view/Notifications.h"
+#include "core/Notifications.h"
 #include "view/PageView.h"
 
 #include <qpdf/QPDF.hh>

@@ -5,9 +5,9 @@
 #include "PdeSelectionServer.h"
 
 #include "core/FaultInjection.h"
+#include "core/Notifications.h"
 #include "view/Alerts.h"
 #include "view/Cursors.h"
-#include "view/Notifications.h"
 
 #include <win32/ResourceTables.h>
 

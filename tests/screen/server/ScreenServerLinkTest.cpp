@@ -5,6 +5,8 @@
 
 #include <win32/MessageBoxLog.h>
 
+#include <filesystem>
+
 namespace {
 
 constexpr const char* kWarning = "\xBE\xAF\xB8\xE6"; // 警告
@@ -222,6 +224,22 @@ TEST_F(ScreenServerTest, AReconnectionThatNeverBecomesReadyReportsFailureAndKeep
     ASSERT_EQ(g_DotTypeTable.size(), 1u);
     EXPECT_EQ(g_DotTypeTable[0].strScreeningFamily, "Kept");
     EXPECT_FALSE(g_bServerConnected) << "the next gated command connects anew";
+}
+
+// A server that is a real program runs in real time; the virtual clock's polls wait for it.
+TEST_F(ScreenServerTest, ConnectReachesAScriptServerEveryTimeOnTheVirtualClock) {
+    SetServerDirectory("C:\\Pelmora\\bin");
+    root_->writeFile(kServerProgram, "#!/bin/sh\nprintf '[Connection]\\nStatus=1\\n"
+                                     "[DotTypeList]\\nDotTypeCount=1\\n[DotType0]\\n"
+                                     "ScreeningFamily=Round\\nID=1\\n' > screen.ini\n");
+    std::filesystem::permissions(root_->host(kServerProgram), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    for (int run = 0; run < 20; ++run) {
+        ASSERT_EQ(ConnectScreenServer(), 0) << "run " << run;
+        ASSERT_EQ(g_DotTypeTable.size(), 1u) << "run " << run;
+        EXPECT_EQ(g_DotTypeTable[0].strScreeningFamily, "Round");
+    }
+    EXPECT_EQ(win32::processLog().size(), 20u);
 }
 
 TEST_F(ScreenServerTest, CountsInTheFileAreBoundedAndNegativeOnesIgnored) {

@@ -203,7 +203,7 @@ TEST_F(DialogCommands, TheSpottingZonesCommandTogglesTheDialog) {
         SCOPED_TRACE(way(way("open", opening) + ", close", closing));
         ASSERT_TRUE(Execute(kSpottingZones, opening));
         ASSERT_NE(g_pSpottingZonesDlg, nullptr);
-        EXPECT_EQ(g_pSpottingZonesLink, g_pSpottingZonesDlg);
+        EXPECT_EQ(g_pSpottingZonesInterface, g_pSpottingZonesDlg);
         EXPECT_EQ(g_pSpottingZonesDlg->GetZoneStore(), &zones());
         const HWND window = g_hSpottingZonesDlg;
         EXPECT_TRUE(IsWindowVisible(window));
@@ -211,7 +211,7 @@ TEST_F(DialogCommands, TheSpottingZonesCommandTogglesTheDialog) {
         EXPECT_TRUE(Marked(kSpottingZones, false));
         ASSERT_TRUE(Execute(kSpottingZones, closing));
         EXPECT_EQ(g_pSpottingZonesDlg, nullptr);
-        EXPECT_EQ(g_pSpottingZonesLink, nullptr);
+        EXPECT_EQ(g_pSpottingZonesInterface, nullptr);
         EXPECT_FALSE(IsWindow(window));
         EXPECT_FALSE(Marked(kSpottingZones, opening));
     }

@@ -11,7 +11,7 @@ namespace {
 
 void expectClosed() {
     EXPECT_EQ(g_pSpottingZonesDlg, nullptr);
-    EXPECT_EQ(g_pSpottingZonesLink, nullptr);
+    EXPECT_EQ(g_pSpottingZonesInterface, nullptr);
     EXPECT_EQ(g_hSpottingZonesDlg, nullptr);
     EXPECT_EQ(g_bSpottingZonesShown, 0);
     EXPECT_EQ(win32::findDialog(win32::Target::dialog(IDD_SPOTTING_ZONES)), nullptr);
@@ -34,7 +34,7 @@ TEST_F(SpottingZonesTest, OpenedTheDialogIsTheZoneToolsLinkUntilItsWindowGoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         open();
-        EXPECT_EQ(g_pSpottingZonesLink, g_pSpottingZonesDlg);
+        EXPECT_EQ(g_pSpottingZonesInterface, g_pSpottingZonesDlg);
         EXPECT_EQ(g_hSpottingZonesDlg, g_pSpottingZonesDlg->GetSafeHwnd());
         EXPECT_EQ(g_bSpottingZonesShown, 1);
         EXPECT_TRUE(IsWindowVisible(g_hSpottingZonesDlg));

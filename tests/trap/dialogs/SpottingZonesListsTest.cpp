@@ -30,7 +30,7 @@ TEST_F(SpottingZonesTest, PagesCountTheirZonesAndAllListsThemInPrintOrder) {
 
     ToggleSpottingZonesDlg(nullptr);
     EXPECT_EQ(g_pSpottingZonesDlg, nullptr);
-    EXPECT_EQ(g_pSpottingZonesLink, nullptr);
+    EXPECT_EQ(g_pSpottingZonesInterface, nullptr);
     EXPECT_EQ(g_hSpottingZonesDlg, nullptr);
     EXPECT_EQ(g_bSpottingZonesShown, 0);
     EXPECT_EQ(win32::findDialog(dialog), nullptr);

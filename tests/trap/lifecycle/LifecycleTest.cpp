@@ -10,11 +10,11 @@
 #include "TrapZoneDialogs.h"
 
 #include "core/FaultInjection.h"
+#include "core/Notifications.h"
 #include "core/TableInstances.h"
 #include "document/Document.h"
 #include "view/Alerts.h"
 #include "view/Input.h"
-#include "view/Notifications.h"
 #include "view/OperatorAnswers.h"
 #include "view/PageViewProcedures.h"
 

@@ -32,8 +32,8 @@ protected:
         view_ = &host::docViews().open(textPdf(2, "zones.pdf"));
     }
     void TearDown() override {
-        g_pTrapSettingsLink = nullptr;
-        g_pSpottingZonesLink = nullptr;
+        g_pTrapSettingsInterface = nullptr;
+        g_pSpottingZonesInterface = nullptr;
         TrapHostTest::TearDown();
     }
 

@@ -1,6 +1,8 @@
 // The process clock: real time in a normal run, virtual under test. Virtual time moves only
 // through Sleep, advance() (the operator's "advance the clock") or a modal loop waiting for a
-// timer, so timed behaviour runs at once and in a fixed order.
+// timer, so timed behaviour runs at once and in a fixed order. A program the stand-in started
+// for real runs in real time: while one runs, virtual time waits for it to end, at most as long
+// in real time as the span it moves on by.
 #pragma once
 
 #include "win32/CxxApi.h"

@@ -1,5 +1,6 @@
 // A window as a person sees it: its client area with every visible child drawn over it at its
-// place, after all pending painting. Controls show as simple boxes with their text and state.
+// place, after all pending painting. Controls show as simple boxes with their state and their
+// text in glyphs (combo boxes closed, with their drop button).
 #pragma once
 
 #include "win32/CxxApi.h"

@@ -15,7 +15,7 @@
 
 namespace {
 
-class ZoneDialogLinks : public ZoneToolsTest {
+class ZoneDialogInterfaces : public ZoneToolsTest {
 protected:
     void SetUp() override {
         ZoneToolsTest::SetUp();
@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(ZoneDialogLinks, SelectionChangesRetargetTheOpenDialogs) {
+TEST_F(ZoneDialogInterfaces, SelectionChangesRetargetTheOpenDialogs) {
     openBoth();
     struct Case {
         const char* what;
@@ -82,7 +82,7 @@ TEST_F(ZoneDialogLinks, SelectionChangesRetargetTheOpenDialogs) {
     }
 }
 
-TEST_F(ZoneDialogLinks, ADoubleClickOpensTheTrapSettingsOnTheZoneUnlessAddIsHeld) {
+TEST_F(ZoneDialogInterfaces, ADoubleClickOpensTheTrapSettingsOnTheZoneUnlessAddIsHeld) {
     struct Case {
         const char* what;
         bool dialogOpen; // before the double click, on zone 2
@@ -117,7 +117,7 @@ TEST_F(ZoneDialogLinks, ADoubleClickOpensTheTrapSettingsOnTheZoneUnlessAddIsHeld
     }
 }
 
-TEST_F(ZoneDialogLinks, AnotherActiveDocumentRetargetsTheShownDialogsToItsZones) {
+TEST_F(ZoneDialogInterfaces, AnotherActiveDocumentRetargetsTheShownDialogsToItsZones) {
     host::input().click(pv(), 350, 350, 0);
     host::DocView& first = *view_;
     TrapZoneStore* firstZones = &zones();
@@ -142,7 +142,7 @@ TEST_F(ZoneDialogLinks, AnotherActiveDocumentRetargetsTheShownDialogsToItsZones)
 
 namespace {
 
-// The real trap-settings dialog behind the link: a double click opens it on the zone, and the
+// The real trap-settings dialog behind its interface: a double click opens it on the zone, and the
 // selection moves it from zone to zone.
 TEST_F(ZoneToolsTest, TheTrapSettingsDialogFollowsTheZonesThePointerToolPicks) {
     drawZone(100, 100, 200, 250);
@@ -151,7 +151,7 @@ TEST_F(ZoneToolsTest, TheTrapSettingsDialogFollowsTheZonesThePointerToolPicks) {
     host::input().click(pv(), 150, 150, 0, 1);
     host::input().click(pv(), 150, 150, 0, 2);
     ASSERT_NE(g_pTrapSettingsDlg, nullptr);
-    EXPECT_EQ(g_pTrapSettingsLink, g_pTrapSettingsDlg);
+    EXPECT_EQ(g_pTrapSettingsInterface, g_pTrapSettingsDlg);
     EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), 1);
     host::input().click(pv(), 350, 350, 0);
     EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), 2);
@@ -161,7 +161,7 @@ TEST_F(ZoneToolsTest, TheTrapSettingsDialogFollowsTheZonesThePointerToolPicks) {
     EXPECT_EQ(g_pTrapSettingsDlg->GetTargetZone(), 2);
     ToggleTrapSettingsDlg();
     EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
-    EXPECT_EQ(g_pTrapSettingsLink, nullptr);
+    EXPECT_EQ(g_pTrapSettingsInterface, nullptr);
 }
 
 } // namespace

@@ -1,8 +1,9 @@
-#include "core/HostReset.h"
+#include "loader/HostReset.h"
 
 #include "core/Configuration.h"
 #include "core/ExceptionFrames.h"
 #include "core/FaultInjection.h"
+#include "core/Notifications.h"
 #include "core/Paths.h"
 #include "core/Streams.h"
 #include "core/StrictMode.h"
@@ -15,7 +16,6 @@
 #include "view/FileDialogs.h"
 #include "view/Input.h"
 #include "view/Menus.h"
-#include "view/Notifications.h"
 #include "view/OperatorAnswers.h"
 #include "view/PageViewProcedures.h"
 #include "view/SelectionServers.h"

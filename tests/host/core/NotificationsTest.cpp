@@ -3,8 +3,8 @@
 #include "HostTablesForTests.h"
 #include "HostTestFixture.h"
 
+#include "core/Notifications.h"
 #include "view/Alerts.h"
-#include "view/Notifications.h"
 
 namespace {
 

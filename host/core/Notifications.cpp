@@ -1,4 +1,4 @@
-#include "view/Notifications.h"
+#include "core/Notifications.h"
 
 #include "core/Callbacks.h"
 #include "core/Errors.h"

@@ -1,0 +1,36 @@
+# Run with cmake -P and HOST set to the host emulator's folder: fails naming every include of a
+# host folder's header that runs against the map below (docs/ARCHITECTURE.md). Each folder sees
+# its own headers and those of the folders below it; cos, pdmodel and document are one layer,
+# the document model (a document owns its Cos store, pages and layers, and they find their
+# document through it); the interface (include/host) sees no folder of the emulator.
+cmake_minimum_required(VERSION 3.20)
+set(below_core core)
+set(below_model ${below_core} cos pdmodel document)
+set(allowed_core ${below_core})
+set(allowed_cos ${below_model})
+set(allowed_pdmodel ${below_model})
+set(allowed_document ${below_model})
+set(allowed_pdfedit ${below_model} pdfedit)
+set(allowed_view ${allowed_pdfedit} view)
+set(allowed_loader ${allowed_view} loader)
+set(allowed_include)
+set(folders core cos pdmodel document pdfedit view loader)
+
+set(against)
+foreach(folder IN LISTS folders ITEMS include)
+    file(GLOB_RECURSE sources ${HOST}/${folder}/*.h ${HOST}/${folder}/*.cpp)
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} includes REGEX "^#include \"[a-z]+/")
+        foreach(line IN LISTS includes)
+            string(REGEX REPLACE "^#include \"([a-z]+)/.*" "\\1" included "${line}")
+            if(included IN_LIST folders AND NOT included IN_LIST allowed_${folder})
+                file(RELATIVE_PATH name ${HOST} ${source})
+                list(APPEND against "${name}: ${line}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+if(against)
+    list(JOIN against "\n  " listed)
+    message(FATAL_ERROR "includes against the host's map:\n  ${listed}")
+endif()

@@ -1,0 +1,18 @@
+# Runs the script that prints and pictures Tarnwick's dialogs in a fresh Win32 root with the
+# sample next to it, checks what it printed, and that the picture it saved there is a PNG.
+include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
+fresh_script_root(root)
+file(COPY ${SAMPLE} DESTINATION ${root}/run)
+run_script_in_root(${PLUGHOST} ${SCRIPT} ${root} out)
+expect_output("${out}" "dialog \"Trap Preferences\"\n  -1 Button \"Settings\"\n.*  1004 ComboBox \"TrimBox\"\n    item 0: \"TrimBox\" \\(selected\\)\n    item 1: \"MediaBox\"\n.*  1 Button \"OK\"\n  2 Button \"Cancel\"\nsample.pdf: 2 page\\(s\\), page 2, zoom 100% \\(front\\)\ndialog \"Trap Settings \\(Zone 2-1\\)\"\n  1013 SysTabControl32 \"\"\n    tab 0: \"Trap Rules\" \\(selected\\)\n.*      1039 Edit \"25\" \\(focus\\)\n.*      1036 Button \"Trap image to object\" \\(checked\\)\n.*      1076 Button \"Fine Bitmap\" \\(unchecked\\) \\(disabled\\)\n.*    0 page \"\" \\(hidden\\)\n")
+if(out MATCHES "plughost:")
+    message(FATAL_ERROR "the run reported a failure:\n${out}")
+endif()
+set(picture ${root}/run/trap-preferences.png)
+if(NOT EXISTS ${picture})
+    message(FATAL_ERROR "${picture} was not written")
+endif()
+file(READ ${picture} signature LIMIT 8 HEX)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${picture} is not a PNG")
+endif()
