@@ -175,9 +175,10 @@ const std::unordered_map<std::string, OpInfo>& operators() {
     return table;
 }
 
-// Marked content nested deeper than this is read as part of the sequence that holds it (its
-// BMC, BDC and EMC are dropped, its elements and their layers kept): every walk over the
-// element tree, the host's and the plug-ins', then stays within a bounded depth.
+// Marked content nested deeper than this is read as part of the sequence that holds it: its
+// elements go into that sequence's list with their layers, and its BMC or BDC and EMC are kept
+// between them as written. Every walk over the element tree, the host's and the plug-ins', then
+// stays within a bounded depth, and the content is written back as it was.
 constexpr size_t kMaxMarkedDepth = 100;
 
 // One open marked-content sequence: the list its elements go into, and the innermost layer in
@@ -276,9 +277,15 @@ private:
     void imageSpace(Element& image);
     void shading();
     void beginMarked(bool withProperties);
-    // A sequence nested too deep: only its layer is kept, for the elements inside.
+    // A sequence nested too deep: its layer is kept for the elements inside, its BMC or BDC
+    // between them.
     void flatten(bool withProperties);
     void endMarked();
+    // Marked content begins or ends: an open text object is cut there, so that every sequence
+    // holds whole elements (true when one was open)...
+    bool cutText();
+    // ...and goes on in an element of its own.
+    void resumeText(bool cut);
     QPDFObjectHandle currentLayer();
     // One null for every element outside optional content: a qpdf object per element is costly.
     static const QPDFObjectHandle& none() {
@@ -379,8 +386,10 @@ void ContentParser::finish() {
         warn(std::to_string(saved_.size()) + " q without Q at the end of the content");
     if (compatibility_ > 0)
         warn(std::to_string(compatibility_) + " BX without EX at the end of the content");
-    for (OpenMarked& open : open_)
+    for (OpenMarked& open : open_) {
         open.target->elements.shrink_to_fit();
+        open.target->markPoints.shrink_to_fit();
+    }
 }
 
 void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t length) {
@@ -479,6 +488,7 @@ QPDFObjectHandle ContentParser::currentLayer() {
 
 void ContentParser::keepOperator(const std::string& name) {
     MarkPoint kept;
+    kept.kind = MarkPoint::Operator;
     kept.before = target().elements.size();
     // Each operand as parsed: one read with a stray token inside is written without it.
     for (QPDFObjectHandle& operand : operands_)
@@ -815,9 +825,7 @@ void ContentParser::beginMarked(bool withProperties) {
         flatten(withProperties);
         return;
     }
-    const bool inText = text_ != nullptr;
-    if (inText)
-        endText(false);
+    const bool cut = cutText();
     auto element = make(HostElementContainer);
     element->tag() = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
     element->children() = std::make_shared<Content>(doc_);
@@ -845,26 +853,55 @@ void ContentParser::beginMarked(bool withProperties) {
     // The writer closes what it opens inside marked content before its EMC: steps made inside
     // start a level of their own.
     state_.levelSaved = false;
-    if (inText) {
-        text_ = make(HostElementText);
-        textSplit_ = true;
-    }
+    resumeText(cut);
+}
+
+bool ContentParser::cutText() {
+    if (!text_)
+        return false;
+    endText(false);
+    return true;
+}
+
+void ContentParser::resumeText(bool cut) {
+    if (!cut)
+        return;
+    text_ = make(HostElementText);
+    textSplit_ = true;
 }
 
 void ContentParser::flatten(bool withProperties) {
     if (!flattenWarned_)
         warn("marked content nested deeper than " + std::to_string(kMaxMarkedDepth) +
-             " levels: the deeper sequences are read as part of the one that holds them");
+             " levels: the deeper sequences are read as part of the one that holds them, and "
+             "kept as written");
     flattenWarned_ = true;
+    const bool cut = cutText();
+    MarkPoint begin;
+    begin.kind = MarkPoint::Begin;
+    begin.before = target().elements.size();
+    begin.tag = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
+    begin.context = state_.context;
     QPDFObjectHandle layer = currentLayer();
-    if (withProperties && operands_[0].isNameAndEquals("/OC")) {
+    if (withProperties) {
         QPDFObjectHandle props = operands_[1];
-        if (props.isName())
+        if (props.isName()) {
+            begin.propertiesName = props.getName().substr(1);
             props = resource("Properties", props);
-        if (props.isDictionary())
+        } else if (props.isDictionary()) {
+            begin.inlineProperties = props.unparse();
+        } else {
+            warn("BDC properties " + operands_[1].unparse() + " are not a dictionary");
+        }
+        if (begin.tag == "OC" && props.isDictionary())
             layer = props;
     }
+    target().markPoints.push_back(std::move(begin));
     open_.push_back({open_.back().target, layer, true});
+    // As inside a container: steps made inside start a level of their own, which the writer
+    // closes before the EMC.
+    state_.levelSaved = false;
+    resumeText(cut);
 }
 
 void ContentParser::markPoint(bool withProperties) {
@@ -894,22 +931,24 @@ void ContentParser::endMarked() {
         warn("EMC without a marked-content sequence; ignored");
         return;
     }
+    const bool cut = cutText();
     if (open_.back().flattened) {
+        MarkPoint end;
+        end.kind = MarkPoint::End;
+        end.before = target().elements.size();
+        target().markPoints.push_back(std::move(end));
         open_.pop_back();
+        state_.levelSaved = false;
+        resumeText(cut);
         return;
     }
-    const bool inText = text_ != nullptr;
-    if (inText)
-        endText(false);
     // The list is complete: its growth slack would be kept as long as the document is open.
     target().elements.shrink_to_fit();
+    target().markPoints.shrink_to_fit();
     open_.pop_back();
     --containers_;
     state_.levelSaved = false;
-    if (inText) {
-        text_ = make(HostElementText);
-        textSplit_ = true;
-    }
+    resumeText(cut);
 }
 
 void ContentParser::dispatch(Op op) {

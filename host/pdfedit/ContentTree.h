@@ -170,15 +170,26 @@ private:
     LazyHandleRegistration registration_;
 };
 
-// A marked point (MP, DP), or an operator the host does not know (and the BX and EX around
-// such): it is no element, but is written back before the element it came before.
+// What the content holds between its elements and the host keeps without making an element of
+// it: a marked point (MP, DP), the BMC or BDC and the EMC of marked content nested too deep to be
+// a container, or an operator the host does not know (and the BX and EX around such). It is
+// written back before the element it came before.
 struct MarkPoint {
+    enum Kind : uint8_t {
+        Point,    // MP, DP
+        Begin,    // BMC, BDC
+        End,      // EMC
+        Operator, // kept as it was written, in `verbatim`
+    };
+    Kind kind = Point;
     size_t before = 0; // the index of that element; past the last: at the end
     std::string tag;
-    std::string propertiesName;   // DP with a named resource
-    std::string inlineProperties; // DP with an inline dictionary, as written
-    // An operator kept as it was written, operands first; empty for a marked point.
+    std::string propertiesName;   // DP or BDC with a named resource
+    std::string inlineProperties; // DP or BDC with an inline dictionary, as written
+    // An operator kept as it was written, operands first.
     std::string verbatim;
+    // Begin: the q, cm and clip steps in effect where the sequence begins.
+    ContextChain context;
 };
 
 // The handle of a content or element: its slot in the tree that holds it.
