@@ -189,10 +189,26 @@ struct OpenMarked {
     bool flattened = false; // nested too deep: its elements go into the list that holds it
 };
 
+// What is left of `area` inside `box` (an empty box clips nothing); a box where the two do not
+// meet is a point at the corner of what was left.
+Box intersection(const Box& area, const Box& box) {
+    if (box.empty)
+        return area;
+    if (area.empty)
+        return box;
+    Box out{std::max(area.left, box.left), std::max(area.bottom, box.bottom),
+            std::min(area.right, box.right), std::min(area.top, box.top), false};
+    if (out.left > out.right || out.bottom > out.top)
+        out = Box{out.left, out.bottom, out.left, out.bottom, false};
+    return out;
+}
+
 struct State {
     SharedGraphicState graphic;
     Matrix ctm;
     std::shared_ptr<Clip> clip;
+    // What the clip leaves of the content's area: what a shading fills.
+    Box clipArea;
     TextState text;
     ContextChain context;
     // A Save step opens this level (q, or marked content) in the context chain already.
@@ -225,6 +241,7 @@ public:
         resources_ =
             target.resources.isDictionary() ? target.resources : QPDFObjectHandle::newDictionary();
         open_.push_back({&target, none(), false});
+        state_.clipArea = input.area;
     }
 
     // Reads on until the top-level list holds `wanted` complete elements, or to the end.
@@ -299,7 +316,6 @@ private:
     // The graphic state for a new element or run: a record equal to one given out recently is
     // shared rather than kept again (content sets the same colour over and over).
     const SharedGraphicState& currentGraphic();
-    Box clipBox() const;
 
     ContentObjects& objects_;
     const ContentParseInput& input_;
@@ -509,31 +525,9 @@ const SharedGraphicState& ContentParser::currentGraphic() {
     return state_.graphic;
 }
 
-Box ContentParser::clipBox() const {
-    Box box = input_.area;
-    if (!state_.clip)
-        return box;
-    for (const auto& item : state_.clip->items) {
-        if (item->box.empty)
-            continue;
-        if (box.empty) {
-            box = item->box;
-            continue;
-        }
-        box = Box{std::max(box.left, item->box.left), std::max(box.bottom, item->box.bottom),
-                  std::min(box.right, item->box.right), std::min(box.top, item->box.top), false};
-        if (box.left > box.right || box.bottom > box.top)
-            box = Box{box.left, box.bottom, box.left, box.bottom, false};
-    }
-    return box;
-}
-
 void ContentParser::addClipItem(std::shared_ptr<ClipItem> item) {
-    auto clip = std::make_shared<Clip>(doc_);
-    if (state_.clip)
-        clip->items = state_.clip->items;
-    clip->items.push_back(std::move(item));
-    state_.clip = std::move(clip);
+    state_.clipArea = intersection(state_.clipArea, item->box);
+    state_.clip = std::make_shared<Clip>(doc_, std::move(state_.clip), std::move(item));
 }
 
 template <class Step> Step& ContentParser::pushStep(ContextStep::Kind kind) {
@@ -813,7 +807,7 @@ void ContentParser::shading() {
     element->object() = object;
     QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
     Box own = Box::fromArray(dict.getKey("/BBox"));
-    element->box = own.empty ? clipBox() : own.transformed(state_.ctm);
+    element->box = own.empty ? state_.clipArea : own.transformed(state_.ctm);
     add(element);
 }
 

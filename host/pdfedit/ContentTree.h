@@ -155,19 +155,37 @@ private:
     LazyHandleRegistration registration_;
 };
 
-// The clip in effect: every clipping path and text set since the content began.
+// The clip in effect: every clipping path and text set since the content began. Each clip is
+// the one in effect before it with one item more, and shares that clip rather than copy its
+// items: content may set any number of clips, each costing the same.
 class Clip {
 public:
-    explicit Clip(Document& doc) : doc_(doc) {}
+    // The clip `before` (null: none) with `item` set after it.
+    Clip(Document& doc, std::shared_ptr<Clip> before, std::shared_ptr<ClipItem> item);
+    // A chain held by nothing else is released clip by clip, not by one nested call per clip.
+    ~Clip();
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
     HostClip handle() {
         registration_.ensure(this, HandleKind::Clip, doc_);
         return reinterpret_cast<HostClip>(this);
     }
-    std::vector<std::shared_ptr<ClipItem>> items;
+
+    size_t count() const { return count_; }
+    // The item set `index`-th (0: the first), found in steps logarithmic in the count.
+    ClipItem& item(size_t index) const;
+    // Every item, the first set first.
+    std::vector<ClipItem*> items() const;
 
 private:
     Document& doc_;
     LazyHandleRegistration registration_;
+    std::shared_ptr<Clip> before_;
+    // An earlier clip in the chain, chosen so that any earlier one is reached in logarithmic
+    // steps (jump pointers: each spans as far as the two spans before it together, or one clip).
+    const Clip* jump_ = nullptr;
+    std::shared_ptr<ClipItem> item_;
+    size_t count_ = 0;
 };
 
 // What the content holds between its elements and the host keeps without making an element of

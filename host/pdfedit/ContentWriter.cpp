@@ -330,7 +330,7 @@ void Writer::markPoint(const MarkPoint& point) {
 void Writer::clip(const Clip* clip) {
     if (clip == nullptr)
         return;
-    for (const auto& item : clip->items) {
+    for (const ClipItem* item : clip->items()) {
         if (item->isText()) {
             put("BT");
             runs(item->textRuns, nullptr, RunMode::ClipAbsolute, false);
