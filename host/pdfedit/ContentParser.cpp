@@ -175,9 +175,10 @@ const std::unordered_map<std::string, OpInfo>& operators() {
     return table;
 }
 
-// Marked content nested deeper than this is read as part of the sequence that holds it (its
-// BMC, BDC and EMC are dropped, its elements and their layers kept): every walk over the
-// element tree, the host's and the plug-ins', then stays within a bounded depth.
+// Marked content nested deeper than this is read as part of the sequence that holds it: its
+// elements go into that sequence's list with their layers, and its BMC or BDC and EMC are kept
+// between them as written. Every walk over the element tree, the host's and the plug-ins', then
+// stays within a bounded depth, and the content is written back as it was.
 constexpr size_t kMaxMarkedDepth = 100;
 
 // One open marked-content sequence: the list its elements go into, and the innermost layer in
@@ -188,10 +189,26 @@ struct OpenMarked {
     bool flattened = false; // nested too deep: its elements go into the list that holds it
 };
 
+// What is left of `area` inside `box` (an empty box clips nothing); a box where the two do not
+// meet is a point at the corner of what was left.
+Box intersection(const Box& area, const Box& box) {
+    if (box.empty)
+        return area;
+    if (area.empty)
+        return box;
+    Box out{std::max(area.left, box.left), std::max(area.bottom, box.bottom),
+            std::min(area.right, box.right), std::min(area.top, box.top), false};
+    if (out.left > out.right || out.bottom > out.top)
+        out = Box{out.left, out.bottom, out.left, out.bottom, false};
+    return out;
+}
+
 struct State {
     SharedGraphicState graphic;
     Matrix ctm;
     std::shared_ptr<Clip> clip;
+    // What the clip leaves of the content's area: what a shading fills.
+    Box clipArea;
     TextState text;
     ContextChain context;
     // A Save step opens this level (q, or marked content) in the context chain already.
@@ -224,6 +241,7 @@ public:
         resources_ =
             target.resources.isDictionary() ? target.resources : QPDFObjectHandle::newDictionary();
         open_.push_back({&target, none(), false});
+        state_.clipArea = input.area;
     }
 
     // Reads on until the top-level list holds `wanted` complete elements, or to the end.
@@ -276,9 +294,15 @@ private:
     void imageSpace(Element& image);
     void shading();
     void beginMarked(bool withProperties);
-    // A sequence nested too deep: only its layer is kept, for the elements inside.
+    // A sequence nested too deep: its layer is kept for the elements inside, its BMC or BDC
+    // between them.
     void flatten(bool withProperties);
     void endMarked();
+    // Marked content begins or ends: an open text object is cut there, so that every sequence
+    // holds whole elements (true when one was open)...
+    bool cutText();
+    // ...and goes on in an element of its own.
+    void resumeText(bool cut);
     QPDFObjectHandle currentLayer();
     // One null for every element outside optional content: a qpdf object per element is costly.
     static const QPDFObjectHandle& none() {
@@ -292,7 +316,6 @@ private:
     // The graphic state for a new element or run: a record equal to one given out recently is
     // shared rather than kept again (content sets the same colour over and over).
     const SharedGraphicState& currentGraphic();
-    Box clipBox() const;
 
     ContentObjects& objects_;
     const ContentParseInput& input_;
@@ -379,8 +402,10 @@ void ContentParser::finish() {
         warn(std::to_string(saved_.size()) + " q without Q at the end of the content");
     if (compatibility_ > 0)
         warn(std::to_string(compatibility_) + " BX without EX at the end of the content");
-    for (OpenMarked& open : open_)
+    for (OpenMarked& open : open_) {
         open.target->elements.shrink_to_fit();
+        open.target->markPoints.shrink_to_fit();
+    }
 }
 
 void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t length) {
@@ -479,6 +504,7 @@ QPDFObjectHandle ContentParser::currentLayer() {
 
 void ContentParser::keepOperator(const std::string& name) {
     MarkPoint kept;
+    kept.kind = MarkPoint::Operator;
     kept.before = target().elements.size();
     // Each operand as parsed: one read with a stray token inside is written without it.
     for (QPDFObjectHandle& operand : operands_)
@@ -499,31 +525,9 @@ const SharedGraphicState& ContentParser::currentGraphic() {
     return state_.graphic;
 }
 
-Box ContentParser::clipBox() const {
-    Box box = input_.area;
-    if (!state_.clip)
-        return box;
-    for (const auto& item : state_.clip->items) {
-        if (item->box.empty)
-            continue;
-        if (box.empty) {
-            box = item->box;
-            continue;
-        }
-        box = Box{std::max(box.left, item->box.left), std::max(box.bottom, item->box.bottom),
-                  std::min(box.right, item->box.right), std::min(box.top, item->box.top), false};
-        if (box.left > box.right || box.bottom > box.top)
-            box = Box{box.left, box.bottom, box.left, box.bottom, false};
-    }
-    return box;
-}
-
 void ContentParser::addClipItem(std::shared_ptr<ClipItem> item) {
-    auto clip = std::make_shared<Clip>(doc_);
-    if (state_.clip)
-        clip->items = state_.clip->items;
-    clip->items.push_back(std::move(item));
-    state_.clip = std::move(clip);
+    state_.clipArea = intersection(state_.clipArea, item->box);
+    state_.clip = std::make_shared<Clip>(doc_, std::move(state_.clip), std::move(item));
 }
 
 template <class Step> Step& ContentParser::pushStep(ContextStep::Kind kind) {
@@ -803,7 +807,7 @@ void ContentParser::shading() {
     element->object() = object;
     QPDFObjectHandle dict = object.isStream() ? object.getDict() : object;
     Box own = Box::fromArray(dict.getKey("/BBox"));
-    element->box = own.empty ? clipBox() : own.transformed(state_.ctm);
+    element->box = own.empty ? state_.clipArea : own.transformed(state_.ctm);
     add(element);
 }
 
@@ -815,9 +819,7 @@ void ContentParser::beginMarked(bool withProperties) {
         flatten(withProperties);
         return;
     }
-    const bool inText = text_ != nullptr;
-    if (inText)
-        endText(false);
+    const bool cut = cutText();
     auto element = make(HostElementContainer);
     element->tag() = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
     element->children() = std::make_shared<Content>(doc_);
@@ -845,26 +847,55 @@ void ContentParser::beginMarked(bool withProperties) {
     // The writer closes what it opens inside marked content before its EMC: steps made inside
     // start a level of their own.
     state_.levelSaved = false;
-    if (inText) {
-        text_ = make(HostElementText);
-        textSplit_ = true;
-    }
+    resumeText(cut);
+}
+
+bool ContentParser::cutText() {
+    if (!text_)
+        return false;
+    endText(false);
+    return true;
+}
+
+void ContentParser::resumeText(bool cut) {
+    if (!cut)
+        return;
+    text_ = make(HostElementText);
+    textSplit_ = true;
 }
 
 void ContentParser::flatten(bool withProperties) {
     if (!flattenWarned_)
         warn("marked content nested deeper than " + std::to_string(kMaxMarkedDepth) +
-             " levels: the deeper sequences are read as part of the one that holds them");
+             " levels: the deeper sequences are read as part of the one that holds them, and "
+             "kept as written");
     flattenWarned_ = true;
+    const bool cut = cutText();
+    MarkPoint begin;
+    begin.kind = MarkPoint::Begin;
+    begin.before = target().elements.size();
+    begin.tag = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
+    begin.context = state_.context;
     QPDFObjectHandle layer = currentLayer();
-    if (withProperties && operands_[0].isNameAndEquals("/OC")) {
+    if (withProperties) {
         QPDFObjectHandle props = operands_[1];
-        if (props.isName())
+        if (props.isName()) {
+            begin.propertiesName = props.getName().substr(1);
             props = resource("Properties", props);
-        if (props.isDictionary())
+        } else if (props.isDictionary()) {
+            begin.inlineProperties = props.unparse();
+        } else {
+            warn("BDC properties " + operands_[1].unparse() + " are not a dictionary");
+        }
+        if (begin.tag == "OC" && props.isDictionary())
             layer = props;
     }
+    target().markPoints.push_back(std::move(begin));
     open_.push_back({open_.back().target, layer, true});
+    // As inside a container: steps made inside start a level of their own, which the writer
+    // closes before the EMC.
+    state_.levelSaved = false;
+    resumeText(cut);
 }
 
 void ContentParser::markPoint(bool withProperties) {
@@ -894,22 +925,24 @@ void ContentParser::endMarked() {
         warn("EMC without a marked-content sequence; ignored");
         return;
     }
+    const bool cut = cutText();
     if (open_.back().flattened) {
+        MarkPoint end;
+        end.kind = MarkPoint::End;
+        end.before = target().elements.size();
+        target().markPoints.push_back(std::move(end));
         open_.pop_back();
+        state_.levelSaved = false;
+        resumeText(cut);
         return;
     }
-    const bool inText = text_ != nullptr;
-    if (inText)
-        endText(false);
     // The list is complete: its growth slack would be kept as long as the document is open.
     target().elements.shrink_to_fit();
+    target().markPoints.shrink_to_fit();
     open_.pop_back();
     --containers_;
     state_.levelSaved = false;
-    if (inText) {
-        text_ = make(HostElementText);
-        textSplit_ = true;
-    }
+    resumeText(cut);
 }
 
 void ContentParser::dispatch(Op op) {

@@ -127,6 +127,48 @@ bool leadsTo(const ContextStep* ancestor, const ContextStep* step) {
     return step == ancestor;
 }
 
+namespace {
+
+size_t countOf(const Clip* clip) {
+    return clip ? clip->count() : 0;
+}
+
+} // namespace
+
+Clip::Clip(Document& doc, std::shared_ptr<Clip> before, std::shared_ptr<ClipItem> item)
+    : doc_(doc), before_(std::move(before)), item_(std::move(item)) {
+    count_ = countOf(before_.get()) + 1;
+    jump_ = before_.get();
+    if (before_ && before_->jump_) {
+        const Clip* span = before_->jump_;
+        if (before_->count_ - span->count_ == span->count_ - countOf(span->jump_))
+            jump_ = span->jump_;
+    }
+}
+
+Clip::~Clip() {
+    std::shared_ptr<Clip> next = std::move(before_);
+    while (next && next.use_count() == 1)
+        next = std::move(next->before_);
+}
+
+ClipItem& Clip::item(size_t index) const {
+    // The clip whose count is index + 1 holds the item as its last.
+    const size_t wanted = index + 1;
+    const Clip* clip = this;
+    while (clip->count_ > wanted)
+        clip = countOf(clip->jump_) >= wanted ? clip->jump_ : clip->before_.get();
+    return *clip->item_;
+}
+
+std::vector<ClipItem*> Clip::items() const {
+    std::vector<ClipItem*> out(count_);
+    size_t i = count_;
+    for (const Clip* clip = this; clip != nullptr; clip = clip->before_.get())
+        out[--i] = clip->item_.get();
+    return out;
+}
+
 bool ClipItem::contains(double x, double y) const {
     if (isText()) {
         for (const TextRun& run : textRuns)

@@ -155,30 +155,59 @@ private:
     LazyHandleRegistration registration_;
 };
 
-// The clip in effect: every clipping path and text set since the content began.
+// The clip in effect: every clipping path and text set since the content began. Each clip is
+// the one in effect before it with one item more, and shares that clip rather than copy its
+// items: content may set any number of clips, each costing the same.
 class Clip {
 public:
-    explicit Clip(Document& doc) : doc_(doc) {}
+    // The clip `before` (null: none) with `item` set after it.
+    Clip(Document& doc, std::shared_ptr<Clip> before, std::shared_ptr<ClipItem> item);
+    // A chain held by nothing else is released clip by clip, not by one nested call per clip.
+    ~Clip();
+    Clip(const Clip&) = delete;
+    Clip& operator=(const Clip&) = delete;
     HostClip handle() {
         registration_.ensure(this, HandleKind::Clip, doc_);
         return reinterpret_cast<HostClip>(this);
     }
-    std::vector<std::shared_ptr<ClipItem>> items;
+
+    size_t count() const { return count_; }
+    // The item set `index`-th (0: the first), found in steps logarithmic in the count.
+    ClipItem& item(size_t index) const;
+    // Every item, the first set first.
+    std::vector<ClipItem*> items() const;
 
 private:
     Document& doc_;
     LazyHandleRegistration registration_;
+    std::shared_ptr<Clip> before_;
+    // An earlier clip in the chain, chosen so that any earlier one is reached in logarithmic
+    // steps (jump pointers: each spans as far as the two spans before it together, or one clip).
+    const Clip* jump_ = nullptr;
+    std::shared_ptr<ClipItem> item_;
+    size_t count_ = 0;
 };
 
-// A marked point (MP, DP), or an operator the host does not know (and the BX and EX around
-// such): it is no element, but is written back before the element it came before.
+// What the content holds between its elements and the host keeps without making an element of
+// it: a marked point (MP, DP), the BMC or BDC and the EMC of marked content nested too deep to be
+// a container, or an operator the host does not know (and the BX and EX around such). It is
+// written back before the element it came before.
 struct MarkPoint {
+    enum Kind : uint8_t {
+        Point,    // MP, DP
+        Begin,    // BMC, BDC
+        End,      // EMC
+        Operator, // kept as it was written, in `verbatim`
+    };
+    Kind kind = Point;
     size_t before = 0; // the index of that element; past the last: at the end
     std::string tag;
-    std::string propertiesName;   // DP with a named resource
-    std::string inlineProperties; // DP with an inline dictionary, as written
-    // An operator kept as it was written, operands first; empty for a marked point.
+    std::string propertiesName;   // DP or BDC with a named resource
+    std::string inlineProperties; // DP or BDC with an inline dictionary, as written
+    // An operator kept as it was written, operands first.
     std::string verbatim;
+    // Begin: the q, cm and clip steps in effect where the sequence begins.
+    ContextChain context;
 };
 
 // The handle of a content or element: its slot in the tree that holds it.

@@ -36,6 +36,8 @@ public:
     explicit Writer(Content& content) : names_(content.resources) {}
 
     void list(Content& content) {
+        const size_t outer = listSequences_;
+        listSequences_ = sequenceFloors_.size();
         auto point = content.markPoints.begin();
         for (size_t i = 0; i < content.elements.size(); ++i) {
             for (; point != content.markPoints.end() && point->before <= i; ++point)
@@ -44,6 +46,10 @@ public:
         }
         for (; point != content.markPoints.end(); ++point)
             markPoint(*point);
+        // A kept sequence the content left open is closed, as a container is.
+        while (sequenceFloors_.size() > listSequences_)
+            endSequence();
+        listSequences_ = outer;
     }
     WrittenContent result() {
         closeTo(0);
@@ -77,6 +83,13 @@ private:
     // The element's resource named in the resources under category, painted by op.
     void paintResource(Element& element, const char* category, const char* op);
     void markPoint(const MarkPoint& point);
+    // The BMC or BDC of a sequence kept between the elements of a list, and its EMC: what is
+    // opened inside is closed before the EMC, as in a container.
+    void beginSequence(const MarkPoint& point);
+    void endSequence();
+    // The BMC or BDC operator.
+    std::string opening(const std::string& tag, const std::string& propertiesName,
+                        QPDFObjectHandle properties, const std::string& inlineProperties);
     void clip(const Clip* clip);
     void path(const Path& path);
     void extGState(const GraphicState& state);
@@ -108,7 +121,10 @@ private:
     const ContextStep* at_ = nullptr;
     std::vector<const ContextStep*> opened_;
     size_t floor_ = 0;
-    Matrix current_; // the matrix in effect inside the element being written
+    // The floors outside each kept sequence open now, innermost last.
+    std::vector<size_t> sequenceFloors_;
+    size_t listSequences_ = 0; // those open when the list being written began
+    Matrix current_;           // the matrix in effect inside the element being written
     // Whether the renderer's text matrix and line matrix equal those the runs were read with.
     bool textExact_ = false;
     bool lineExact_ = false;
@@ -242,16 +258,23 @@ void Writer::paintResource(Element& element, const char* category, const char* o
     put(nameToken(element.resourceName()) + op);
 }
 
-void Writer::container(Element& element) {
-    std::string open = nameToken(element.tag());
-    if (!element.propertiesName().empty()) {
-        names_.use("Properties", element.propertiesName(), element.propertiesObject());
-        open += " " + nameToken(element.propertiesName()) + " BDC";
-    } else if (const std::string inlined = element.inlinePropertiesText(); !inlined.empty()) {
-        open += " " + inlined + " BDC";
-    } else {
-        open += " BMC";
+std::string Writer::opening(const std::string& tag, const std::string& propertiesName,
+                            QPDFObjectHandle properties, const std::string& inlineProperties) {
+    std::string open = nameToken(tag);
+    if (!propertiesName.empty()) {
+        names_.use("Properties", propertiesName, properties);
+        return open + " " + nameToken(propertiesName) + " BDC";
     }
+    if (!inlineProperties.empty())
+        return open + " " + inlineProperties + " BDC";
+    return open + " BMC";
+}
+
+void Writer::container(Element& element) {
+    const std::string open = opening(
+        element.tag(), element.propertiesName(),
+        element.propertiesName().empty() ? QPDFObjectHandle::newNull() : element.propertiesObject(),
+        element.propertiesName().empty() ? element.inlinePropertiesText() : "");
     // What is opened for the elements inside is closed before the EMC, so q .. Q and marked
     // content nest.
     reach(element.context.get());
@@ -269,9 +292,31 @@ void Writer::children(Element& element) {
     floor_ = floor;
 }
 
+void Writer::beginSequence(const MarkPoint& point) {
+    reach(point.context.get());
+    put(opening(point.tag, point.propertiesName, QPDFObjectHandle::newNull(),
+                point.inlineProperties));
+    sequenceFloors_.push_back(floor_);
+    floor_ = opened_.size();
+}
+
+void Writer::endSequence() {
+    closeTo(floor_);
+    put("EMC");
+    floor_ = sequenceFloors_.back();
+    sequenceFloors_.pop_back();
+}
+
 void Writer::markPoint(const MarkPoint& point) {
-    if (!point.verbatim.empty()) {
+    if (point.kind == MarkPoint::Operator) {
         put(point.verbatim);
+    } else if (point.kind == MarkPoint::Begin) {
+        beginSequence(point);
+    } else if (point.kind == MarkPoint::End) {
+        // Every kept EMC ends a sequence kept in the same list; one that has none is left out
+        // rather than end a sequence outside the list.
+        if (sequenceFloors_.size() > listSequences_)
+            endSequence();
     } else if (!point.propertiesName.empty()) {
         names_.use("Properties", point.propertiesName, QPDFObjectHandle::newNull());
         put(nameToken(point.tag) + " " + nameToken(point.propertiesName) + " DP");
@@ -285,7 +330,7 @@ void Writer::markPoint(const MarkPoint& point) {
 void Writer::clip(const Clip* clip) {
     if (clip == nullptr)
         return;
-    for (const auto& item : clip->items) {
+    for (const ClipItem* item : clip->items()) {
         if (item->isText()) {
             put("BT");
             runs(item->textRuns, nullptr, RunMode::ClipAbsolute, false);

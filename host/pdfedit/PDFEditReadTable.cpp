@@ -60,15 +60,15 @@ HostClip GetElementClip(HostElement element) {
 
 int32_t GetClipItemCount(HostClip clip) {
     faults().enter("HostPDFEditReadGetClipItemCount");
-    return static_cast<int32_t>(contentHandles().get<Clip>(clip, HandleKind::Clip)->items.size());
+    return static_cast<int32_t>(contentHandles().get<Clip>(clip, HandleKind::Clip)->count());
 }
 
 HostClipItem GetClipItem(HostClip handle, int32_t index) {
     faults().enter("HostPDFEditReadGetClipItem");
     Clip& clip = *contentHandles().get<Clip>(handle, HandleKind::Clip);
-    if (index < 0 || static_cast<size_t>(index) >= clip.items.size())
+    if (index < 0 || static_cast<size_t>(index) >= clip.count())
         raise(IndexOutOfRange);
-    return clip.items[static_cast<size_t>(index)]->handle();
+    return clip.item(static_cast<size_t>(index)).handle();
 }
 
 HostBool ClipItemContainsPoint(HostClipItem item, HostFixed h, HostFixed v) {

@@ -70,6 +70,14 @@ void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicStat
     contentStore(e.document()).noteChange();
 }
 
+// The list becomes a copy of another: its elements, and what the host keeps between them
+// (marked points, operators it does not know, marked content nested too deep to be a
+// container), at their places among those elements.
+void takeList(Content& list, const Content& from) {
+    list.elements = from.elements;
+    list.markPoints = from.markPoints;
+}
+
 void SetFormContent(HostElement form, HostContent handle) {
     faults().enter("HostPDFEditWriteSetFormContent");
     Element& e = elementToKeep(form, HostElementForm);
@@ -77,14 +85,14 @@ void SetFormContent(HostElement form, HostContent handle) {
     ContentStore& store = contentStore(e.document());
     Content& tree = store.formContent(e);
     if (&tree != &content)
-        tree.elements = content.elements;
+        takeList(tree, content);
     store.noteChange();
     store.writeForm(e, tree);
 }
 
 void setList(Element& e, Content& content) {
     if (e.children().get() != &content)
-        e.children()->elements = content.elements;
+        takeList(*e.children(), content);
     contentStore(e.document()).noteChange();
 }
 

@@ -6,6 +6,7 @@
 #include "pdfedit/ContentParser.h"
 #include "pdmodel/Pages.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,9 @@ TEST_F(ContentDepth, FiftyThousandNestedSequencesAreReadCommittedAndReadAgain) {
     for (const std::string& w : model.warnings)
         warned = warned || w.find("nested deeper than 100 levels") != std::string::npos;
     EXPECT_TRUE(warned);
+    EXPECT_EQ(std::count_if(model.warnings.begin(), model.warnings.end(),
+                            [](const std::string& w) { return w.find("nested deeper") != w.npos; }),
+              1);
     ASSERT_NE(inner, nullptr);
     EXPECT_RECT_NEAR(boxOf(inner), 0, 0, 10, 10, 1e-6);
     EXPECT_NE(HostPDFEditReadGetElementLayerMembership(inner), nullptr);
@@ -86,6 +90,38 @@ TEST_F(ContentDepth, FiftyThousandNestedSequencesAreReadCommittedAndReadAgain) {
     EXPECT_RECT_NEAR(boxOf(back), 0, 0, 10, 10, 1e-6);
     EXPECT_NE(HostPDFEditReadGetElementLayerMembership(back), nullptr);
     EXPECT_EQ(types(acquire(reopened, 1)), (std::vector<int32_t>{2}));
+}
+
+// Past the depth the host keeps as containers, the BMC, BDC (named or inline properties) and
+// EMC operators are kept between the elements: a commit after a change writes back the very
+// operators read, the named properties keep their resource, and the elements inside keep their
+// layers while the tree stays shallow.
+TEST_F(ContentDepth, SequencesPastTheDepthLimitAreWrittenBackAsRead) {
+    const int levels = 50000;
+    const std::string deep = "/OC /OC1 BDC\n" + repeated("/X BMC\n", 120) + "/P /MC0 BDC\n" +
+                             "/OC << /Type /OCG /Name (Deep) >> BDC\n" +
+                             repeated("/X BMC\n", levels) + "q 0 0 10 10 re f Q\n" +
+                             repeated("EMC\n", levels) + "EMC\nEMC\nq 1 1 2 2 re f Q\n" +
+                             repeated("EMC\n", 120) + "EMC\nq 5 5 1 1 re f Q\n";
+    host::Document& doc = openContent({{"deep", {deep}}});
+    HostContent content = acquire(doc, 0);
+    HostElement inner = firstPath(content);
+    ASSERT_NE(inner, nullptr);
+    EXPECT_NE(HostPDFEditReadGetElementLayerMembership(inner), nullptr);
+    const HostGraphicState state = graphicStateOf(inner);
+    HostPDFEditWriteSetGraphicState(inner, &state, HostGraphicStateSize);
+    HostPage page = HostPDModelAcquirePage(doc.handle(), 0);
+    HostPagePDEContentCommit(page, 1);
+    EXPECT_EQ(operatorsOf(pageBytes(page)), operatorsOf(deep));
+    EXPECT_LE(depthOf(host::contentOf(content)), 101);
+
+    host::Document& reopened = host::documents().open(saveCopy(doc, "deep.pdf"));
+    HostContent read = acquire(reopened, 0);
+    for (const std::string& w : host::contentOf(read).warnings)
+        EXPECT_EQ(w.find("missing"), std::string::npos) << w;
+    HostElement back = firstPath(read);
+    ASSERT_NE(back, nullptr);
+    EXPECT_NE(HostPDFEditReadGetElementLayerMembership(back), nullptr);
 }
 
 // An element's layer is found without reading the open sequences one by one: content nested

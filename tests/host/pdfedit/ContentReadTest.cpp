@@ -344,6 +344,48 @@ TEST_F(ContentRead, ClipsAccumulateAndAnswerHitTestsInContentSpace) {
               1);
 }
 
+// Clips set one after another, some inside q .. Q: each element's clip answers its own items,
+// first set first, and an item shared by clips is the same item in each.
+TEST_F(ContentRead, EachClipAnswersTheItemsSetBeforeItInOrder) {
+    // Clip j is the unit square at x = j (at x = 5000 + j after the Q); a rectangle is drawn
+    // after each clip.
+    const int chain = 3000, branch = 300;
+    std::string content = "q\n";
+    for (int j = 0; j < chain; ++j)
+        content += std::to_string(j) + " 0 1 1 re W n 0 0 1 1 re f\n";
+    content += "Q\n";
+    for (int j = 0; j < branch; ++j)
+        content += std::to_string(5000 + j) + " 0 1 1 re W n 0 0 1 1 re f\n";
+    host::Document& doc = openContent({{"clips", {content}}});
+    HostContent list = acquire(doc, 0);
+    ASSERT_EQ(HostPDFEditReadGetElementCount(list), chain + branch);
+    auto holds = [](HostClipItem item, int x) {
+        return HostPDFEditReadClipItemContainsPoint(item, (2 * x + 1) << 15, 1 << 15) == 1;
+    };
+    auto expectItems = [&](int element, int first) {
+        HostClip clip = HostPDFEditReadGetElementClip(at(list, element));
+        const int count = element < chain ? element + 1 : element - chain + 1;
+        ASSERT_EQ(HostPDFEditReadGetClipItemCount(clip), count) << element;
+        for (int j = 0; j < count; ++j) {
+            HostClipItem item = HostPDFEditReadGetClipItem(clip, j);
+            EXPECT_TRUE(holds(item, first + j)) << element << " " << j;
+            EXPECT_FALSE(holds(item, first + j + 1)) << element << " " << j;
+        }
+        EXPECT_EQ(raisedCode([&] { HostPDFEditReadGetClipItem(clip, count); }),
+                  host::IndexOutOfRange);
+    };
+    for (int element : {0, 1, 2, 3, 5, 8, 13, 64, 100, 1023, 1024, 2047, chain - 1})
+        expectItems(element, 0);
+    for (int element : {chain, chain + 1, chain + 7, chain + branch - 1})
+        expectItems(element, 5000);
+    HostClip last = HostPDFEditReadGetElementClip(at(list, chain - 1));
+    HostClip earlier = HostPDFEditReadGetElementClip(at(list, 700));
+    for (int j : {0, 1, 350, 700})
+        EXPECT_EQ(HostPDFEditReadGetClipItem(last, j), HostPDFEditReadGetClipItem(earlier, j));
+    EXPECT_NE(HostPDFEditReadGetClipItem(last, 0),
+              HostPDFEditReadGetClipItem(HostPDFEditReadGetElementClip(at(list, chain)), 0));
+}
+
 TEST_F(ContentRead, ImagesShadingsAndSplitContentHaveTheirBoxes) {
     host::Document& doc = openContent();
     HostContent images = acquire(doc, pageIndex("images"));

@@ -1,5 +1,10 @@
 #include "ContentTestSupport.h"
 
+#include "pdmodel/Pages.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
 host::Document& ContentTest::openContent(const std::vector<fixtures::ContentPage>& pages) {
     const std::string path = pathOf("content.pdf");
     fixtures::writeContentPages(path, pages);
@@ -56,4 +61,35 @@ HostGraphicState graphicStateOf(HostElement element) {
     HostGraphicState state{};
     HostPDFEditReadGetGraphicState(element, &state, HostGraphicStateSize);
     return state;
+}
+
+std::vector<std::string> operatorsOf(const std::string& bytes) {
+    struct Collect : QPDFObjectHandle::ParserCallbacks {
+        std::vector<std::string> operators;
+        std::string pending;
+        void handleObject(QPDFObjectHandle object, size_t, size_t) override {
+            pending += object.unparse();
+            if (object.isOperator()) {
+                operators.push_back(std::move(pending));
+                pending.clear();
+            } else {
+                pending += ' ';
+            }
+        }
+        void handleEOF() override {}
+    } collect;
+    QPDF scratch;
+    scratch.emptyPDF();
+    QPDFObjectHandle::parseContentStream(scratch.newStream(bytes), &collect);
+    return collect.operators;
+}
+
+std::string pageBytes(HostPage page) {
+    std::string bytes;
+    for (QPDFObjectHandle stream :
+         QPDFPageObjectHelper(host::pageOf(page).dict()).getPageContents()) {
+        std::shared_ptr<Buffer> data = stream.getStreamData();
+        bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    }
+    return bytes;
 }

@@ -39,16 +39,6 @@ protected:
         host::documents().close(doc);
         return host::documents().open(path);
     }
-    // The page's content streams, decoded and joined.
-    static std::string pageBytes(HostPage page) {
-        std::string bytes;
-        for (QPDFObjectHandle stream :
-             QPDFPageObjectHelper(host::pageOf(page).dict()).getPageContents()) {
-            std::shared_ptr<Buffer> data = stream.getStreamData();
-            bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-        }
-        return bytes;
-    }
     // Fails naming the first of the texts not found in order in the bytes.
     static void expectInOrder(const std::string& bytes, std::initializer_list<const char*> texts) {
         size_t from = 0;
@@ -287,6 +277,38 @@ TEST_F(ContentWrite, UnknownOperatorsAreWrittenBackInPlaceWithTheirOperands) {
     EXPECT_NE(warnings[0].find("unknown operator d0x; kept as written"), std::string::npos);
     HostPage inside = HostPDModelAcquirePage(reopened.handle(), 1);
     expectInOrder(pageBytes(inside), {"/P BMC", "7 later", "BT", "(t) Tj", "EMC"});
+}
+
+// A list set from another takes along what the host keeps between that list's elements, in
+// the same places: the operators it does not know, and the marked content nested too deep to
+// be a container (written back balanced). A list set from itself keeps its own.
+TEST_F(ContentWrite, AListSetFromAnotherTakesItsKeptOperatorsAlong) {
+    auto repeated = [](const std::string& text, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i)
+            out += text;
+        return out;
+    };
+    const std::string a = "q 0 0 1 1 re f Q newop q 2 2 1 1 re f Q ";
+    host::Document& doc = openContent(
+        {{"lists",
+          {"/A BMC " + a + "EMC /B BMC q 4 4 1 1 re f Q 7 otherop EMC /C BMC " +
+           repeated("/D BMC ", 101) + "q 6 6 1 1 re f Q " + repeated("EMC ", 101) + "EMC\n"}}});
+    HostContent content = acquire(doc, 0);
+    // The container 100 deep, whose list holds the two sequences past it.
+    HostElement deepest = at(content, 2);
+    for (int i = 0; i < 99; ++i)
+        deepest = at(HostPDFEditReadGetContainerContent(deepest), 0);
+    HostContent aList = HostPDFEditReadGetContainerContent(at(content, 0));
+    HostPDFEditWriteSetContainerContent(at(content, 0), aList);
+    HostPDFEditWriteSetContainerContent(at(content, 1),
+                                        HostPDFEditReadGetContainerContent(deepest));
+    HostPDFEditWriteSetContainerContent(deepest, aList);
+    commit(doc, 0);
+    HostPage page = HostPDModelAcquirePage(doc.handle(), 0);
+    EXPECT_EQ(operatorsOf(pageBytes(page)),
+              operatorsOf("/A BMC " + a + "EMC /B BMC /D BMC /D BMC q 6 6 1 1 re f Q EMC EMC EMC " +
+                          "/C BMC " + repeated("/D BMC ", 99) + a + repeated("EMC ", 99) + "EMC"));
 }
 
 TEST_F(ContentWrite, SettingAFormsContentRewritesTheOneSharedXObject) {
