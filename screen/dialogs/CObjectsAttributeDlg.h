@@ -26,7 +26,7 @@ public:
 
     void OnPrevRun();
     void OnNextRun();
-    void OnClose();
+    void OnClose() override;
 
     // The colour space name and values of a fill or a stroke; empty when it is not painted.
     struct PaintColor {
