@@ -1,9 +1,11 @@
 // One zone drawn over its page: the host's outline (with grab handles when selected), then a
-// small form with the optional fill, the enable marker and the label.
+// small form with the optional fill, the enable marker and the label, kept with the zone for the
+// next draw.
 #include "ZoneDrawing.h"
 
 #include "TrapGeometry.h"
 #include "TrapPreferences.h"
+#include "ZoneLabelForm.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -106,5 +108,7 @@ void DrawZone(const TrapZone* zone, uint16_t page, uint16_t number, HostPageView
     const HostFixedRect box{HostAcroSupportFloatToFixed(bLeft), HostAcroSupportFloatToFixed(apTop),
                             HostAcroSupportFloatToFixed(apRight),
                             HostAcroSupportFloatToFixed(bBottom)};
-    BuildZoneLabelForm(view, content.c_str(), zone->bSelected, box);
+    if (!zone->labelForm)
+        zone->labelForm.reset(new ZoneLabelForm);
+    zone->labelForm->Draw(view, content, zone->bSelected, box);
 }
