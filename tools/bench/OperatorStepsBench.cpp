@@ -110,7 +110,13 @@ int steps(const fs::path& file, const std::string& out) {
         op.run("menu \"HLVN:Rectangular Zone\"");
         op.run("drag 1 100 500 200 600");
     });
-    const double pass = timed([&] { host::docViews().active()->pageView().drawNow(); });
+    // A pass takes microseconds: the mean of many is measured, not the clock's resolution.
+    const int passes = 1000;
+    const double pass = timed([&] {
+                            for (int i = 0; i < passes; ++i)
+                                host::docViews().active()->pageView().drawNow();
+                        }) /
+                        passes;
     const double pick = timed([&] {
         op.run("tool HLVN:XPointerTool");
         op.run("click 1 90 708");
@@ -202,16 +208,14 @@ bool longDocuments(const std::string& self, const fs::path& work) {
     std::printf("Long documents: zone tool first use, drawing pass, pick on page 1\n");
     const char* names[] = {"zone tool", "drawing pass", "pick"};
     for (size_t i = 0; i < 3; ++i)
-        std::printf("  %-13s 1,000: %.4f s  10,000: %.4f s  100,000: %.4f s\n", names[i],
+        std::printf("  %-13s 1,000: %.6f s  10,000: %.6f s  100,000: %.6f s\n", names[i],
                     times[0][i], times[1][i], times[2][i]);
     bool met = true;
     for (size_t i = 0; i < 3; ++i) {
-        // A step of a few microseconds is measured against the clock's and the cache's noise:
-        // the 10,000-page side counts at least 1 ms.
         const std::string first = std::string(names[i]) + ", 100,000 / 10,000 pages";
         const std::string second = std::string(names[i]) + ", 10,000 / 1,000 pages";
-        met = ratioLine(first.c_str(), times[2][i] / std::max(times[1][i], 1e-3), 12) && met;
-        met = ratioLine(second.c_str(), times[1][i] / std::max(times[0][i], 1e-3), 12) && met;
+        met = ratioLine(first.c_str(), times[2][i] / times[1][i], 12) && met;
+        met = ratioLine(second.c_str(), times[1][i] / times[0][i], 12) && met;
     }
     return met;
 }
