@@ -125,12 +125,25 @@ int steps(const fs::path& file, const std::string& out) {
     return 0;
 }
 
-// The drag of the n-th of many small zones on page 1 of a letter page.
+// The drag of the n-th of many zones on page 1 of a letter page: pressed at its left end, far
+// from every zone's enable marker (at a zone's right end) and from the corner handles of the
+// zone made before it (20 points lower or higher), so each drag makes a zone.
 std::string zoneDrag(int n) {
-    const int x = 20 + (n % 25) * 22;
-    const int y = 40 + (n / 25) % 30 * 24;
-    return "drag 1 " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(x + 18) +
-           " " + std::to_string(y + 20);
+    const int x = 20 + n % 20;
+    const int y = 100 + n % 30 * 20;
+    return "drag 1 " + std::to_string(x) + " " + std::to_string(y) + " " +
+           std::to_string(400 + n % 7) + " " + std::to_string(y + 10);
+}
+
+// The zones the last drawing pass of the front view drew a form for.
+size_t formsOfLastPass() {
+    size_t forms = 0;
+    for (const host::DrawingEntry& e : host::docViews().active()->pageView().drawingLog()) {
+        if (e.kind == host::DrawingEntry::PassBegin)
+            forms = 0;
+        forms += e.kind == host::DrawingEntry::CosForm;
+    }
+    return forms;
 }
 
 // Child: zones added one by one on page 1; the time, and the peak memory above the open
@@ -145,6 +158,10 @@ int zones(int count, const fs::path& file, const std::string& out) {
     for (int n = 0; n < count; ++n)
         op.run(zoneDrag(n));
     const double seconds = secondsSince(start);
+    host::docViews().active()->pageView().drawNow();
+    if (formsOfLastPass() != static_cast<size_t>(count))
+        throw std::runtime_error("the view shows " + std::to_string(formsOfLastPass()) +
+                                 " zones, not " + std::to_string(count));
     report(out, {seconds, static_cast<double>(statusKilobytes("VmHWM") - open)});
     return 0;
 }

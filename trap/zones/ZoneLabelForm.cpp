@@ -31,8 +31,20 @@ void ZoneLabelFormDelete::operator()(ZoneLabelForm* form) const {
     delete form;
 }
 
+bool ZoneLabelForm::DrawKept(HostPageView view, const ZoneLabelInputs& inputs) {
+    if (!(inputs == inputs_) || document_ == nullptr ||
+        document_ != HostAcroViewDocViewGetDocument(HostAcroViewPageViewGetDocView(view)) ||
+        HostCosGetTypeCode(form_) != HostCosStream)
+        return false;
+    HostDevRect device{};
+    HostAcroViewPageViewRectToDevice(view, &box_, &device);
+    HostAcroViewPageViewDrawCosObj(view, form_, &device);
+    return true;
+}
+
 void ZoneLabelForm::Draw(HostPageView view, const std::string& content, uint16_t selected,
-                         const HostFixedRect& box) {
+                         const HostFixedRect& box, const ZoneLabelInputs& inputs) {
+    inputs_ = inputs;
     const HostDocument doc = HostAcroViewDocViewGetDocument(HostAcroViewPageViewGetDocView(view));
     const int32_t fillPercent = g_TrapPrefs.nZoneFill;
     const bool same = doc == document_ && HostCosGetTypeCode(form_) == HostCosStream &&
@@ -126,5 +138,5 @@ void ZoneLabelForm::Free() {
 void BuildZoneLabelForm(HostPageView view, const char* content, uint16_t selected,
                         const HostFixedRect& box) {
     ZoneLabelForm form;
-    form.Draw(view, content, selected, box);
+    form.Draw(view, content, selected, box, ZoneLabelInputs{});
 }
