@@ -1,8 +1,8 @@
 // A map from a nonzero 64-bit key (an object number, an address) to a small value, in one flat
 // array probed linearly. A look-up touches one cache line where a node-based hash map touches a
 // bucket and then a node; in a long document, whose tables no longer fit the caches, the host
-// makes such a look-up for nearly every call. Keys are never removed: the host never takes back
-// an object id or a handle's owner, it only marks them dead.
+// makes such a look-up for nearly every call. A key removed leaves no mark: the keys after it in
+// its run move back into the gap.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +34,27 @@ public:
         if (slot.key == 0)
             ++used_;
         slot = Slot{key, value};
+    }
+
+    // Removes the key and its value; nothing when the key is not stored.
+    void erase(uint64_t key) {
+        if (slots_.empty())
+            return;
+        std::size_t gap = probe(key);
+        if (slots_[gap].key == 0)
+            return;
+        --used_;
+        // Every later key of the run whose home lies at or before the gap moves into it, so that
+        // a look-up never meets an empty slot before its key.
+        for (std::size_t i = (gap + 1) & mask(); slots_[i].key != 0; i = (i + 1) & mask()) {
+            const std::size_t home = slotOf(slots_[i].key);
+            const bool between = gap <= i ? (gap < home && home <= i) : (gap < home || home <= i);
+            if (between)
+                continue;
+            slots_[gap] = slots_[i];
+            gap = i;
+        }
+        slots_[gap] = Slot{};
     }
 
     std::size_t size() const { return used_; }

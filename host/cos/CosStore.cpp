@@ -2,6 +2,8 @@
 
 #include "core/Errors.h"
 
+#include <algorithm>
+
 namespace host {
 
 namespace {
@@ -51,13 +53,37 @@ bool CosStore::isFreed(uint32_t id) const {
 }
 
 void CosStore::markFreed(uint32_t id) {
-    if (id == 0 || id > entries_.size())
+    if (id == 0 || id > entries_.size() || entries_[id - 1].freed)
         return;
-    Entry& entry = entries_[id - 1];
-    // The key stays taken by the dead entry (a new object never reuses a freed id); the entry
-    // keeps its qpdf object, so its address is not handed to another object either.
-    entry.freed = true;
+    entries_[id - 1].freed = true;
     stringBytes_.erase(id);
+    if (!release(id))
+        freedHeld_.push_back(id);
+    if (freedHeld_.size() >= sweepAt_)
+        sweep();
+}
+
+bool CosStore::release(uint32_t id) {
+    Entry& entry = entries_[id - 1];
+    QPDFObjectHandle& object = entry.object;
+    if (object.isIndirect()) {
+        indirect_.erase(indirectKey(object.getObjGen()));
+    } else {
+        // While a container holds a freed direct object, reading it there must find the freed
+        // id: the table keeps it, and its address, until the container lets go too. The count
+        // includes the copy asked for.
+        if (object.getObj().use_count() > 2)
+            return false;
+        direct_.erase(directKey(object));
+    }
+    object = QPDFObjectHandle();
+    ++released_;
+    return true;
+}
+
+void CosStore::sweep() {
+    std::erase_if(freedHeld_, [&](uint32_t id) { return release(id); });
+    sweepAt_ = std::max<size_t>(64, 2 * freedHeld_.size());
 }
 
 const std::string& CosStore::keepString(uint32_t id, std::string bytes) {

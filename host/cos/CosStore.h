@@ -31,8 +31,14 @@ public:
     // one and "Bad parameter." for an id never given.
     QPDFObjectHandle& object(uint32_t id);
     bool isFreed(uint32_t id) const;
-    // Later use of the id raises; the id is never given again.
+    // Later use of the id raises; the id is never given again, so a stale handle never names
+    // another object. The table lets go of the object as soon as nothing else holds it (a
+    // freed indirect object at once, since the document keeps it as null; a direct one once
+    // no container holds it), so a plug-in that makes and frees objects all day leaves only
+    // the id's small entry behind.
     void markFreed(uint32_t id);
+    // Entries that still hold their object.
+    size_t held() const { return entries_.size() - released_; }
     // The id of an object already in the table, 0 when it has none.
     uint32_t find(QPDFObjectHandle& object) const;
 
@@ -49,6 +55,10 @@ public:
     }
 
 private:
+    // Lets go of a freed entry's object when nothing else holds it; answers whether it did.
+    bool release(uint32_t id);
+    void sweep();
+
     // Small, so that the entries of a long document's objects take few cache lines.
     struct Entry {
         QPDFObjectHandle object;
@@ -65,6 +75,11 @@ private:
     FlatMap<uint32_t> indirect_;
     FlatMap<uint32_t> direct_;
     std::map<std::string, HostCosObj> keyNames_;
+    // Freed direct objects a container still held when they were freed, looked at again once
+    // as many more have been freed.
+    std::vector<uint32_t> freedHeld_;
+    size_t sweepAt_ = 64;
+    size_t released_ = 0;
     std::unordered_map<uint32_t, std::string> stringBytes_; // by id
 };
 

@@ -18,10 +18,14 @@ Document::~Document() {
 }
 
 void Document::release() {
-    // Pages and layers stay as shells: their addresses are handles that must keep raising.
+    // Their handles are numbers the owners' map knows no more: they keep raising without them.
     parts_.clear();
     cos_ = CosStore(cos_.tag());
     qpdf_.reset();
+    pages_.reset();
+    layers_.reset();
+    warnings_.clear();
+    warnings_.shrink_to_fit();
 }
 
 void Document::markModified() {

@@ -23,8 +23,8 @@ public:
     Document(uint32_t tag, std::string path, std::unique_ptr<QPDF> qpdf,
              std::vector<std::string> warnings);
     ~Document();
-    // Drops the QPDF object and everything made from it; only the closed shell stays, so a
-    // stale handle never reaches freed memory.
+    // Drops the QPDF object and everything made from it, pages and layers included; only the
+    // closed shell stays, whose address the document's handle is.
     void release();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;

@@ -23,7 +23,7 @@ Document& Documents::open(const std::string& path) {
     const uint32_t tag = nextTag_++;
     Document* doc = documents_.make(tag, path, std::move(opened.qpdf), std::move(opened.warnings));
     byTag_[tag] = doc;
-    addHandle(doc->cosHandle(), *doc, DocHandleKind::CosDocument);
+    addCosHandle(doc->cosHandle(), *doc);
     return *doc;
 }
 
@@ -63,6 +63,12 @@ void Documents::close(Document& doc) {
     if (!documents_.alive(&doc))
         return;
     doc.release();
+    auto handles = handlesOf_.find(&doc);
+    if (handles != handlesOf_.end()) {
+        for (uint64_t handle : handles->second)
+            owners_.erase(handle);
+        handlesOf_.erase(handles);
+    }
     documents_.destroy(&doc);
 }
 
@@ -99,16 +105,43 @@ bool Documents::isOpenTag(uint32_t tag) const {
     return found != byTag_.end() && documents_.alive(found->second);
 }
 
-void Documents::addHandle(const void* handle, Document& owner, DocHandleKind kind) {
-    owners_.assign(reinterpret_cast<uintptr_t>(handle), HandleOwner{&owner, kind});
+void* Documents::addHandle(void* object, Document& owner, DocHandleKind kind) {
+    const uint64_t handle = nextHandle_++;
+    owners_.assign(handle, HandleOwner{&owner, object, kind});
+    handlesOf_[&owner].push_back(handle);
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(handle));
+}
+
+void Documents::addCosHandle(const void* handle, Document& owner) {
+    owners_.assign(reinterpret_cast<uintptr_t>(handle),
+                   HandleOwner{&owner, nullptr, DocHandleKind::CosDocument});
+}
+
+const Documents::HandleOwner& Documents::owner(const void* handle) const {
+    const auto key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(handle));
+    const HandleOwner* found = handle == nullptr ? nullptr : owners_.find(key);
+    if (found == nullptr) {
+        // A number given out before whose document has closed.
+        if (key >= kFirstHandle && key < nextHandle_)
+            raise(ObjectNoLongerExists);
+        raise(BadParameter);
+    }
+    return *found;
 }
 
 Document& Documents::ownerOf(const void* handle, std::optional<DocHandleKind> kind) const {
-    const HandleOwner* found =
-        handle == nullptr ? nullptr : owners_.find(reinterpret_cast<uintptr_t>(handle));
-    if (found == nullptr || (kind && found->kind != *kind))
+    const HandleOwner& found = owner(handle);
+    if (kind && found.kind != *kind)
         raise(BadParameter);
-    return *documents_.get(found->doc);
+    return *documents_.get(found.doc);
+}
+
+void* Documents::objectOf(const void* handle, DocHandleKind kind) const {
+    const HandleOwner& found = owner(handle);
+    if (found.kind != kind)
+        raise(BadParameter);
+    documents_.get(found.doc);
+    return found.object;
 }
 
 void Documents::reset() {
@@ -116,6 +149,7 @@ void Documents::reset() {
     documents_.clear();
     byTag_.clear();
     owners_.clear();
+    handlesOf_.clear();
 }
 
 } // namespace host

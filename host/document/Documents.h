@@ -47,11 +47,22 @@ public:
     Document& fromCos(HostCosDocument doc) const;
     Document& fromTag(uint32_t tag) const;
     bool isOpenTag(uint32_t tag) const;
-    // Sub-handles (pages, layers, layer contexts, memberships) name their document here, with
-    // their kind, so that a handle of one kind is never taken for another.
-    void addHandle(const void* handle, Document& owner, DocHandleKind kind);
-    // Given a kind, "Bad parameter." as well for a handle of another kind.
+    // Sub-handles (pages, layers, layer contexts, memberships) are numbers the host gives out
+    // here, never twice, naming the object, its document and its kind: a handle of one kind is
+    // never taken for another, and one of a closed document still raises once the document's
+    // objects are gone. Answers the handle.
+    void* addHandle(void* object, Document& owner, DocHandleKind kind);
+    // The Cos document's handle is the address of the document's object store, kept with the
+    // closed document's shell.
+    void addCosHandle(const void* handle, Document& owner);
+    // The document behind a handle; given a kind, "Bad parameter." as well for a handle of
+    // another kind. A handle of a closed document raises "The object no longer exists.".
     Document& ownerOf(const void* handle, std::optional<DocHandleKind> kind = std::nullopt) const;
+    // The object a sub-handle of that kind names.
+    void* objectOf(const void* handle, DocHandleKind kind) const;
+    // How many handles name an object of a document now (closed documents' Cos document
+    // handles included): what a long run keeps.
+    size_t handleCount() const { return owners_.size(); }
     // Starts fetching where ownerOf will find the handle.
     void prefetchOwner(const void* handle) const {
         owners_.prefetch(reinterpret_cast<uintptr_t>(handle));
@@ -64,10 +75,18 @@ private:
     std::unordered_map<uint32_t, Document*> byTag_;
     struct HandleOwner {
         Document* doc = nullptr;
+        void* object = nullptr;
         DocHandleKind kind = DocHandleKind::CosDocument;
     };
+    const HandleOwner& owner(const void* handle) const;
+
     // Asked at nearly every call on a page: a flat map keeps that one cache line.
     FlatMap<HandleOwner> owners_;
+    // The sub-handles of each open document, taken out of owners_ when it closes.
+    std::unordered_map<const Document*, std::vector<uint64_t>> handlesOf_;
+    // Sub-handles count up from a value no address takes (user space ends below 2^47).
+    static constexpr uint64_t kFirstHandle = uint64_t{1} << 48;
+    uint64_t nextHandle_ = kFirstHandle;
     uint32_t nextTag_ = 1;
 };
 

@@ -216,10 +216,11 @@ struct State {
 };
 
 // One scratch document holds the stream the tokenizer reads, so parsing never adds objects
-// to the document whose content it reads.
+// to the document whose content it reads. It is never destroyed: at the process's exit qpdf's
+// own statics may be gone before it, and objects parsed here outlive their documents.
 QPDFObjectHandle scratchStream(QPDF*& scratch) {
-    static QPDF document;
-    static QPDFObjectHandle stream;
+    static QPDF& document = *new QPDF;
+    static QPDFObjectHandle& stream = *new QPDFObjectHandle;
     if (!stream.isInitialized()) {
         document.emptyPDF();
         document.setSuppressWarnings(true);

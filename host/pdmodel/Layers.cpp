@@ -102,7 +102,8 @@ const std::vector<Layer*>& Layers::all() {
         auto& slot = layers_[group.getObjGen()];
         if (!slot) {
             slot = std::make_unique<Layer>(doc_, group);
-            documents().addHandle(slot.get(), doc_, DocHandleKind::Layer);
+            slot->handle_ = static_cast<HostLayer>(
+                documents().addHandle(slot.get(), doc_, DocHandleKind::Layer));
         }
         if (std::find(order_.begin(), order_.end(), slot.get()) == order_.end())
             order_.push_back(slot.get());
@@ -140,7 +141,8 @@ LayerContext& Layers::context() {
     if (!context_) {
         context_ = std::make_unique<LayerContext>(doc_);
         readDefaultConfiguration(*context_);
-        documents().addHandle(context_.get(), doc_, DocHandleKind::LayerContext);
+        context_->handle_ = static_cast<HostLayerContext>(
+            documents().addHandle(context_.get(), doc_, DocHandleKind::LayerContext));
     }
     return *context_;
 }
@@ -151,28 +153,27 @@ LayerMembership& Layers::membership(QPDFObjectHandle object) {
     if (*slot == nullptr) {
         memberships_.push_back(std::make_unique<LayerMembership>(object));
         *slot = memberships_.back().get();
-        documents().addHandle(*slot, doc_, DocHandleKind::LayerMembership);
+        (*slot)->handle_ = static_cast<HostLayerMembership>(
+            documents().addHandle(*slot, doc_, DocHandleKind::LayerMembership));
     }
     return **slot;
 }
 
-// Each handle is the address of its record, alive while its document is open: the owners' map
-// knows the handle's kind, so no search of the document's layers is needed.
+// Each handle names its record and kind in the owners' map: no search of the document's layers
+// is needed.
 Layer& layerOf(HostLayer handle) {
-    documents().ownerOf(handle, DocHandleKind::Layer);
-    return *reinterpret_cast<Layer*>(handle);
+    return *static_cast<Layer*>(documents().objectOf(handle, DocHandleKind::Layer));
 }
 
 LayerContext& layerContextOf(HostLayerContext handle) {
-    documents().ownerOf(handle, DocHandleKind::LayerContext);
-    return *reinterpret_cast<LayerContext*>(handle);
+    return *static_cast<LayerContext*>(documents().objectOf(handle, DocHandleKind::LayerContext));
 }
 
 LayerMembership* layerMembershipOf(HostLayerMembership handle) {
     if (handle == nullptr)
         return nullptr;
-    documents().ownerOf(handle, DocHandleKind::LayerMembership);
-    return reinterpret_cast<LayerMembership*>(handle);
+    return static_cast<LayerMembership*>(
+        documents().objectOf(handle, DocHandleKind::LayerMembership));
 }
 
 } // namespace host

@@ -20,22 +20,26 @@ class Document;
 class Layer {
 public:
     Layer(Document& doc, QPDFObjectHandle group) : doc_(doc), group_(std::move(group)) {}
-    HostLayer handle() { return reinterpret_cast<HostLayer>(this); }
+    // The number the host gave out for it (Documents::addHandle).
+    HostLayer handle() const { return handle_; }
     Document& document() { return doc_; }
     QPDFObjectHandle& group() { return group_; }
     // The group's "Name" bytes ("" when it has none).
     std::string name();
 
 private:
+    friend class Layers;
     Document& doc_;
     QPDFObjectHandle group_;
+    HostLayer handle_ = nullptr;
 };
 
 // Which groups are shown. Changing a state never touches the file.
 class LayerContext {
 public:
     explicit LayerContext(Document& doc) : doc_(doc) {}
-    HostLayerContext handle() { return reinterpret_cast<HostLayerContext>(this); }
+    // The number the host gave out for it (Documents::addHandle).
+    HostLayerContext handle() const { return handle_; }
     Document& document() { return doc_; }
 
     bool isOn(QPDFObjectHandle group) const;
@@ -47,6 +51,7 @@ public:
 private:
     friend class Layers;
     Document& doc_;
+    HostLayerContext handle_ = nullptr;
     bool baseOn_ = true;
     std::map<QPDFObjGen, bool> states_;
 };
@@ -56,11 +61,14 @@ private:
 class LayerMembership {
 public:
     explicit LayerMembership(QPDFObjectHandle object) : object_(std::move(object)) {}
-    HostLayerMembership handle() { return reinterpret_cast<HostLayerMembership>(this); }
+    // The number the host gave out for it (Documents::addHandle).
+    HostLayerMembership handle() const { return handle_; }
     QPDFObjectHandle& object() { return object_; }
 
 private:
+    friend class Layers;
     QPDFObjectHandle object_;
+    HostLayerMembership handle_ = nullptr;
 };
 
 class Layers {

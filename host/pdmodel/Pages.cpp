@@ -31,7 +31,8 @@ Page& Pages::at(int index) {
         auto& slot = pages_[dict.getObjGen()];
         if (!slot) {
             slot = std::make_unique<Page>(doc_, dict);
-            documents().addHandle(slot.get(), doc_, DocHandleKind::Page);
+            slot->handle_ =
+                static_cast<HostPage>(documents().addHandle(slot.get(), doc_, DocHandleKind::Page));
         }
         page = byIndex_[at] = slot.get();
     }
@@ -49,7 +50,7 @@ void Pages::prefetchAfter(size_t at) {
     if (at + 4 < byIndex_.size() && byIndex_[at + 4] != nullptr) {
         const Page* next = byIndex_[at + 4];
         __builtin_prefetch(next->dict_.getObjectPtr());
-        documents().prefetchOwner(next);
+        documents().prefetchOwner(next->handle_);
         doc_.cos().prefetch(next->cosDict_.word0);
     }
 }
@@ -82,9 +83,7 @@ int Pages::indexOf(Page& page) {
 }
 
 Page& pageOf(HostPage handle) {
-    documents().ownerOf(handle, DocHandleKind::Page);
-    // A page's handle is the address of its Page, alive while its document is open.
-    return *reinterpret_cast<Page*>(handle);
+    return *static_cast<Page*>(documents().objectOf(handle, DocHandleKind::Page));
 }
 
 } // namespace host

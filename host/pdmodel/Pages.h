@@ -21,7 +21,8 @@ class Page {
 public:
     Page(Document& doc, QPDFObjectHandle dict) : doc_(doc), dict_(std::move(dict)) {}
 
-    HostPage handle() { return reinterpret_cast<HostPage>(this); }
+    // The number the host gave out for the page (Documents::addHandle).
+    HostPage handle() const { return handle_; }
     Document& document() { return doc_; }
     QPDFObjectHandle& dict() { return dict_; }
     // The Cos handle of the page's dictionary, made at the first asking: a page keeps its
@@ -42,6 +43,7 @@ private:
     Document& doc_;
     QPDFObjectHandle dict_;
     HostCosObj cosDict_{0, 0};
+    HostPage handle_ = nullptr;
     int acquisitions_ = 0;
     int releases_ = 0;
     int lastIndex_ = -1; // where the page was last found in the page list

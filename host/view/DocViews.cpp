@@ -80,7 +80,7 @@ PageView& DocViews::pageView(HostPageView handle) const {
     auto found = pageViewOwners_.find(handle);
     if (found == pageViewOwners_.end())
         raise(BadParameter);
-    return views_.get(found->second->handle())->pageView(); // raises for a closed view
+    return views_.get(found->second)->pageView(); // raises for a closed view
 }
 
 DocView* DocViews::fromDocument(const Document& doc) const {

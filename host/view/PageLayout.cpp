@@ -25,21 +25,29 @@ int32_t scrollAxis(int32_t scroll, int32_t low, int32_t high, int32_t size) {
 }
 } // namespace
 
-int32_t PageLayout::pageWidth(int page) const {
-    const HostFixedRect& b = box(page);
-    return roundToPixel(toDouble(b.right - b.left) * scale());
+void PageLayout::setPages(std::vector<HostFixedRect> boxes) {
+    boxes_ = std::move(boxes);
+    measure();
 }
 
-int32_t PageLayout::pageHeight(int page) const {
-    const HostFixedRect& b = box(page);
-    return roundToPixel(toDouble(b.top - b.bottom) * scale());
+void PageLayout::setZoom(HostFixed zoom) {
+    if (zoom == zoom_)
+        return;
+    zoom_ = zoom;
+    measure();
 }
 
-int32_t PageLayout::pageTop(int page) const {
-    int32_t top = 0;
-    for (int i = 0; i < page; ++i)
-        top += pageHeight(i) + kGap;
-    return top;
+void PageLayout::measure() {
+    sizes_.resize(boxes_.size());
+    int64_t top = 0;
+    for (size_t i = 0; i < boxes_.size(); ++i) {
+        const HostFixedRect& b = boxes_[i];
+        PageSize& size = sizes_[i];
+        size.top = top;
+        size.width = roundToPixel(toDouble(b.right - b.left) * scale());
+        size.height = roundToPixel(toDouble(b.top - b.bottom) * scale());
+        top += size.height + kGap;
+    }
 }
 
 HostDevRect PageLayout::pageRect(int page) const {
@@ -47,21 +55,40 @@ HostDevRect PageLayout::pageRect(int page) const {
     return {-sx_, top, pageWidth(page) - sx_, top + pageHeight(page)};
 }
 
+bool PageLayout::meetsHorizontally(int page) const {
+    const HostDevRect r = pageRect(page);
+    return r.right > 0 && r.left < width_;
+}
+
+int PageLayout::firstMeetingRows() const {
+    // The first page whose bottom lies below the aperture's top edge.
+    auto found = std::partition_point(sizes_.begin(), sizes_.end(), [&](const PageSize& size) {
+        return size.top - sy_ + size.height <= 0;
+    });
+    return static_cast<int>(found - sizes_.begin());
+}
+
+int PageLayout::lastMeetingRows() const {
+    // The last page whose top lies above the aperture's bottom edge.
+    auto found = std::partition_point(sizes_.begin(), sizes_.end(), [&](const PageSize& size) {
+        return size.top - sy_ < height_;
+    });
+    return static_cast<int>(found - sizes_.begin()) - 1;
+}
+
 int PageLayout::firstVisiblePage() const {
-    for (int i = 0; i < pageCount(); ++i) {
-        const HostDevRect r = pageRect(i);
-        if (r.bottom > 0 && r.top < height_ && r.right > 0 && r.left < width_)
+    const int last = lastMeetingRows();
+    for (int i = firstMeetingRows(); i <= last; ++i)
+        if (meetsHorizontally(i))
             return i;
-    }
     return -1;
 }
 
 int PageLayout::lastVisiblePage() const {
-    for (int i = pageCount() - 1; i >= 0; --i) {
-        const HostDevRect r = pageRect(i);
-        if (r.bottom > 0 && r.top < height_ && r.right > 0 && r.left < width_)
+    const int first = firstMeetingRows();
+    for (int i = lastMeetingRows(); i >= first; --i)
+        if (meetsHorizontally(i))
             return i;
-    }
     return -1;
 }
 

@@ -103,7 +103,8 @@ void PageView::pass(const HostDevRect& update, HostCallback extra) {
     } end{*this};
     log({DrawingEntry::PassBegin, update});
     const int first = layout_.firstVisiblePage();
-    for (int page = first; first >= 0 && page <= layout_.lastVisiblePage(); ++page)
+    const int last = layout_.lastVisiblePage();
+    for (int page = first; first >= 0 && page <= last; ++page)
         log({DrawingEntry::PageContent, layout_.pageRect(page), page});
     auto draw = [&](HostCallback proc, void* clientData) {
         runPluginProc<HostPageViewDrawProc>(proc, "page-view drawing procedure", handle(), &update,
@@ -122,6 +123,10 @@ void PageView::setColor(const HostColorValue& color) {
 
 void PageView::log(DrawingEntry entry) {
     entry.color = color_;
+    // A view redrawn for hours keeps only its recent drawing: once the log holds twice the
+    // limit, the older half goes, so each entry is moved at most once.
+    if (log_.size() >= 2 * kLogLimit)
+        log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kLogLimit));
     log_.push_back(std::move(entry));
 }
 

@@ -43,7 +43,10 @@ public:
     void runPendingPass();
     bool inPass() const { return inPass_; }
 
-    // Drawing, logged with the current colour.
+    // Drawing, logged with the current colour. The log keeps at least the last kLogLimit
+    // entries (and at most twice as many): what one operator action draws, however many zones
+    // or picks a page holds, without growing for the life of the view.
+    static constexpr size_t kLogLimit = 4096;
     void setColor(const HostColorValue& color);
     void log(DrawingEntry entry);
     const std::vector<DrawingEntry>& drawingLog() const { return log_; }

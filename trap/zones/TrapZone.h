@@ -9,6 +9,11 @@
 
 constexpr int32_t TrapZoneQuadValues = 8;
 
+class ZoneLabelForm;
+struct ZoneLabelFormDelete {
+    void operator()(ZoneLabelForm* form) const;
+};
+
 struct TrapZone {
     uint16_t bGlobal = 0;
     uint16_t bEnabled = 1;
@@ -16,6 +21,9 @@ struct TrapZone {
     // Four page-space points: (left, bottom), (left, top), (right, top), (right, bottom).
     std::unique_ptr<HostFixed[]> quad;
     int32_t nPoints = 4;
+    // The form that last drew the zone's marker and label, drawn again while it still shows
+    // them (ZoneLabelForm.h). Never copied with the zone.
+    mutable std::unique_ptr<ZoneLabelForm, ZoneLabelFormDelete> labelForm;
 
     // A zone of the given kind with a zeroed quad of its own.
     static std::unique_ptr<TrapZone> Make(uint16_t global);

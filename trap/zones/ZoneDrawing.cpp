@@ -1,9 +1,11 @@
 // One zone drawn over its page: the host's outline (with grab handles when selected), then a
-// small form with the optional fill, the enable marker and the label.
+// small form with the optional fill, the enable marker and the label, kept with the zone for the
+// next draw.
 #include "ZoneDrawing.h"
 
 #include "TrapGeometry.h"
 #include "TrapPreferences.h"
+#include "ZoneLabelForm.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,13 +70,33 @@ void DrawZone(const TrapZone* zone, uint16_t page, uint16_t number, HostPageView
     const float top = HostAcroSupportFixedToFloat(rect.top);
     const float right = HostAcroSupportFixedToFloat(rect.right);
     const float bottom = HostAcroSupportFixedToFloat(rect.bottom);
+    const bool fill = g_ShowParamSet.bShowZoneFill != 0;
+    const ZoneLabelInputs inputs{left,
+                                 top,
+                                 right,
+                                 bottom,
+                                 z,
+                                 apLeft,
+                                 apTop,
+                                 apRight,
+                                 apBottom,
+                                 zone->bGlobal ? g_TrapPrefs.GlobalZoneColor
+                                               : g_TrapPrefs.ZoneColor,
+                                 page,
+                                 number,
+                                 zone->bGlobal,
+                                 zone->bSelected,
+                                 zone->bEnabled,
+                                 static_cast<uint16_t>(fill),
+                                 g_TrapPrefs.nZoneFill};
+    if (zone->labelForm && zone->labelForm->DrawKept(view, inputs))
+        return;
     const float lw = (zone->bSelected ? 1.25f : 0.625f) / z;
     const float s = 22.5f / z;
     const float mx = right - 5.0f / z - s;
     const float my = bottom + 27.5f / z;
     const float lx = right - 5.0f / z - 12.0f * static_cast<float>(label.size()) / z;
     const float ly = bottom + 7.5f / z;
-    const bool fill = g_ShowParamSet.bShowZoneFill != 0;
 
     std::string body;
     if (fill)
@@ -106,5 +128,7 @@ void DrawZone(const TrapZone* zone, uint16_t page, uint16_t number, HostPageView
     const HostFixedRect box{HostAcroSupportFloatToFixed(bLeft), HostAcroSupportFloatToFixed(apTop),
                             HostAcroSupportFloatToFixed(apRight),
                             HostAcroSupportFloatToFixed(bBottom)};
-    BuildZoneLabelForm(view, content.c_str(), zone->bSelected, box);
+    if (!zone->labelForm)
+        zone->labelForm.reset(new ZoneLabelForm);
+    zone->labelForm->Draw(view, content, zone->bSelected, box, inputs);
 }

@@ -1,8 +1,10 @@
-// A zone's marker and label as a form XObject made in the document's object store for one
-// draw call: the host draws it into the view and every object made for it is freed again.
-#include "ZoneDrawing.h"
+// A zone's marker and label as a form XObject in the document's object store, kept with the
+// zone between draws.
+#include "ZoneLabelForm.h"
 
 #include "TrapPreferences.h"
+#include "TrapRefresh.h"
+#include "ZoneDrawing.h"
 
 #include <cstring>
 #include <vector>
@@ -25,23 +27,57 @@ HostCosObj MakeOverprintState(HostCosDocument cos, float fillOpacity) {
 
 } // namespace
 
-void BuildZoneLabelForm(HostPageView view, const char* content, uint16_t selected,
-                        const HostFixedRect& box) {
+void ZoneLabelFormDelete::operator()(ZoneLabelForm* form) const {
+    delete form;
+}
+
+bool ZoneLabelForm::DrawKept(HostPageView view, const ZoneLabelInputs& inputs) {
+    if (!(inputs == inputs_) || document_ == nullptr ||
+        document_ != HostAcroViewDocViewGetDocument(HostAcroViewPageViewGetDocView(view)) ||
+        HostCosGetTypeCode(form_) != HostCosStream)
+        return false;
+    HostDevRect device{};
+    HostAcroViewPageViewRectToDevice(view, &box_, &device);
+    HostAcroViewPageViewDrawCosObj(view, form_, &device);
+    return true;
+}
+
+void ZoneLabelForm::Draw(HostPageView view, const std::string& content, uint16_t selected,
+                         const HostFixedRect& box, const ZoneLabelInputs& inputs) {
+    inputs_ = inputs;
+    const HostDocument doc = HostAcroViewDocViewGetDocument(HostAcroViewPageViewGetDocView(view));
+    const int32_t fillPercent = g_TrapPrefs.nZoneFill;
+    const bool same = doc == document_ && HostCosGetTypeCode(form_) == HostCosStream &&
+                      content == content_ && selected == selected_ && fillPercent == fillPercent_ &&
+                      box.left == box_.left && box.top == box_.top && box.right == box_.right &&
+                      box.bottom == box_.bottom;
+    if (!same) {
+        Free();
+        document_ = doc;
+        content_ = content;
+        selected_ = selected;
+        fillPercent_ = fillPercent;
+        box_ = box;
+        Build(HostPDModelGetCosDocument(doc), content, selected, box);
+    }
     HostDevRect device{};
     HostAcroViewPageViewRectToDevice(view, &box, &device);
-    const HostDocument doc = HostAcroViewDocViewGetDocument(HostAcroViewPageViewGetDocView(view));
-    const HostCosDocument cos = HostPDModelGetCosDocument(doc);
-    const auto length = static_cast<int32_t>(std::strlen(content));
+    HostAcroViewPageViewDrawCosObj(view, form_, &device);
+}
 
-    HostStream source = HostAcroSupportOpenMemoryStream(content, static_cast<uint32_t>(length));
+void ZoneLabelForm::Build(HostCosDocument cos, const std::string& content, uint16_t selected,
+                          const HostFixedRect& box) {
+    const auto length = static_cast<int32_t>(content.size());
+    HostStream source =
+        HostAcroSupportOpenMemoryStream(content.c_str(), static_cast<uint32_t>(length));
     HostCosObj attributes = HostCosMakeDict(cos, HostCosDirect, 1);
     HostCosPutDictValue(attributes, Key("Length"), HostCosMakeInteger(cos, HostCosDirect, length));
-    HostCosObj form = HostCosMakeStream(cos, HostCosIndirect, source, 0, 1, attributes,
-                                        HostCosMakeNull(), length);
+    form_ = HostCosMakeStream(cos, HostCosIndirect, source, 0, 1, attributes, HostCosMakeNull(),
+                              length);
+    // The host reads the source while making the stream.
+    HostAcroSupportStreamClose(source);
 
-    // The indirect objects outlive the form when it is freed: they are freed with it below.
-    std::vector<HostCosObj> indirect;
-    HostCosObj dict = HostCosGetStreamDict(form);
+    HostCosObj dict = HostCosGetStreamDict(form_);
     HostCosPutDictValue(dict, Key("Type"), HostCosMakeName(cos, HostCosDirect, "XObject"));
     HostCosPutDictValue(dict, Key("Subtype"), HostCosMakeName(cos, HostCosDirect, "Form"));
     HostCosPutDictValue(dict, Key("FormType"), HostCosMakeInteger(cos, HostCosDirect, 1));
@@ -52,7 +88,7 @@ void BuildZoneLabelForm(HostPageView view, const char* content, uint16_t selecte
     for (int32_t i = 0; i < 4; ++i)
         HostCosPutArrayItem(bbox, i, HostCosMakeReal(cos, HostCosDirect, extent[i]));
     HostCosPutDictValue(dict, Key("BBox"), bbox);
-    indirect.push_back(bbox);
+    indirect_.push_back(bbox);
 
     HostCosObj labelState = MakeOverprintState(cos, selected ? 1.0f : 0.5f);
     HostCosObj fillState =
@@ -60,8 +96,8 @@ void BuildZoneLabelForm(HostPageView view, const char* content, uint16_t selecte
     HostCosObj states = HostCosMakeDict(cos, HostCosDirect, 2);
     HostCosPutDictValue(states, Key("opGS_50_100"), labelState);
     HostCosPutDictValue(states, Key("opGS"), fillState);
-    indirect.push_back(labelState);
-    indirect.push_back(fillState);
+    indirect_.push_back(labelState);
+    indirect_.push_back(fillState);
 
     HostCosObj font = HostCosMakeDict(cos, HostCosIndirect, 5);
     HostCosPutDictValue(font, Key("Type"), HostCosMakeName(cos, HostCosDirect, "Font"));
@@ -72,7 +108,7 @@ void BuildZoneLabelForm(HostPageView view, const char* content, uint16_t selecte
                         HostCosMakeName(cos, HostCosDirect, "StandardEncoding"));
     HostCosObj fonts = HostCosMakeDict(cos, HostCosDirect, 1);
     HostCosPutDictValue(fonts, Key("F1"), font);
-    indirect.push_back(font);
+    indirect_.push_back(font);
 
     HostCosObj procSet = HostCosMakeArray(cos, HostCosDirect, 2);
     HostCosPutArrayItem(procSet, 0, HostCosMakeName(cos, HostCosDirect, "PDF"));
@@ -82,11 +118,25 @@ void BuildZoneLabelForm(HostPageView view, const char* content, uint16_t selecte
     HostCosPutDictValue(resources, Key("Font"), fonts);
     HostCosPutDictValue(resources, Key("ProcSet"), procSet);
     HostCosPutDictValue(dict, Key("Resources"), resources);
-    indirect.push_back(resources);
+    indirect_.push_back(resources);
+}
 
-    HostAcroViewPageViewDrawCosObj(view, form, &device);
-    HostCosFreeObject(form);
-    for (HostCosObj object : indirect)
-        HostCosFreeObject(object);
-    HostAcroSupportStreamClose(source);
+void ZoneLabelForm::Free() {
+    // A form of a closed document went with it: its handles read as null.
+    if (HostCosGetTypeCode(form_) != HostCosNull) {
+        const uint16_t modified = (HostPDModelGetDocFlags(document_) & HostDocModified) != 0;
+        HostCosFreeObject(form_);
+        for (HostCosObj object : indirect_)
+            HostCosFreeObject(object);
+        RestoreDocModified(document_, modified);
+    }
+    form_ = HostCosObj{0, 0};
+    indirect_.clear();
+    document_ = nullptr;
+}
+
+void BuildZoneLabelForm(HostPageView view, const char* content, uint16_t selected,
+                        const HostFixedRect& box) {
+    ZoneLabelForm form;
+    form.Draw(view, content, selected, box, ZoneLabelInputs{});
 }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <random>
+#include <unordered_map>
 
 namespace {
 
@@ -49,6 +51,34 @@ TEST(FlatMap, AssigningAStoredKeyAgainReplacesItsValue) {
     ASSERT_NE(map.find(42), nullptr);
     EXPECT_EQ(*map.find(42), 2u);
     EXPECT_EQ(*map.find(41), 1u);
+}
+
+TEST(FlatMap, ErasedKeysAreGoneAndEveryOtherKeyIsStillFound) {
+    // Keys crowded into long runs (a small range, many sharing a home slot) and erased in a
+    // random order, against a plain map doing the same.
+    std::mt19937_64 random(24);
+    host::FlatMap<uint32_t> map;
+    std::unordered_map<uint64_t, uint32_t> expected;
+    for (uint32_t step = 0; step < 200000; ++step) {
+        const uint64_t key = 1 + random() % 3000;
+        if (random() % 3 == 0) {
+            map.erase(key);
+            expected.erase(key);
+        } else {
+            map.assign(key, step);
+            expected[key] = step;
+        }
+    }
+    EXPECT_EQ(map.size(), expected.size());
+    uint32_t wrong = 0;
+    for (uint64_t key = 1; key <= 3000; ++key) {
+        const uint32_t* found = map.find(key);
+        auto it = expected.find(key);
+        wrong += it == expected.end() ? found != nullptr : found == nullptr || *found != it->second;
+    }
+    EXPECT_EQ(wrong, 0u);
+    map.erase(999999); // a key never stored
+    EXPECT_EQ(map.size(), expected.size());
 }
 
 } // namespace

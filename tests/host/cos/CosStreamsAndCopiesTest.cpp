@@ -155,4 +155,47 @@ TEST_F(CosStreamsAndCopies, AFreedObjectReadsAsNullAndIsNotSaved) {
     EXPECT_TRUE(savedRoot().getKey("/Temp").isNull());
 }
 
+TEST_F(CosStreamsAndCopies, FreedObjectsAreLetGoOnceNothingHoldsThemAndTheirHandlesKeepRaising) {
+    // A drawing form made and freed many times, as a plug-in draws: its objects are let go.
+    const size_t heldBefore = doc_->cos().held();
+    std::vector<HostCosObj> stale;
+    for (int round = 0; round < 500; ++round) {
+        const char content[] = "0 0 m 10 10 l S";
+        HostStream source = HostAcroSupportOpenMemoryStream(content, sizeof content - 1);
+        const HostCosObj attributes = HostCosMakeDict(cos_, 0, 1);
+        HostCosPutDictValue(attributes, atom("Subtype"), HostCosMakeName(cos_, 0, "Form"));
+        const HostCosObj form = HostCosMakeStream(cos_, 1, source, 0, 1, attributes,
+                                                  HostCosMakeNull(), sizeof content - 1);
+        HostAcroSupportStreamClose(source);
+        const HostCosObj bbox = HostCosMakeArray(cos_, 0, 4);
+        for (int i = 0; i < 4; ++i)
+            HostCosPutArrayItem(bbox, i, HostCosMakeInteger(cos_, 0, i * 10));
+        HostCosPutDictValue(HostCosGetStreamDict(form), atom("BBox"), bbox);
+        stale.push_back(form);
+        stale.push_back(bbox);
+        HostCosFreeObject(form);
+        HostCosFreeObject(attributes);
+    }
+    EXPECT_LT(doc_->cos().held() - heldBefore, 200u);
+    for (const HostCosObj& handle : stale) {
+        EXPECT_EQ(HostCosGetTypeCode(handle), HostCosNull);
+        ASSERT_EQ(raisedCode([&] { HostCosGetArrayLength(handle); }), host::ObjectNoLongerExists);
+    }
+
+    // A direct object freed while a container still holds it keeps reading as freed there.
+    const HostCosObj holder = HostCosMakeDict(cos_, 1, 1);
+    const HostCosObj inner = HostCosMakeArray(cos_, 0, 0);
+    HostCosPutDictValue(holder, atom("Inner"), inner);
+    HostCosFreeObject(inner);
+    for (int round = 0; round < 200; ++round)
+        HostCosFreeObject(HostCosMakeDict(cos_, 0, 0)); // sweeps of the freed objects
+    const HostCosObj again = HostCosGetDictValue(holder, atom("Inner"));
+    EXPECT_EQ(again, inner);
+    EXPECT_EQ(HostCosGetTypeCode(again), HostCosNull);
+    // New objects never take a freed object's handle.
+    const HostCosObj fresh = HostCosMakeArray(cos_, 0, 0);
+    for (const HostCosObj& handle : stale)
+        ASSERT_FALSE(fresh == handle);
+}
+
 } // namespace

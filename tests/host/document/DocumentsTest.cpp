@@ -233,6 +233,60 @@ TEST_F(Documents, HandlesKeepWorkingAfterASaveAndRaiseOnceTheDocumentIsClosed) {
         host::BadParameter);
 }
 
+HostBool keepLayer(HostLayer layer, void* data) {
+    *static_cast<HostLayer*>(data) = layer;
+    return 1;
+}
+
+TEST_F(Documents, AClosedDocumentGivesItsPagesAndLayersBackAndTheirHandlesKeepRaising) {
+    // Each round opens the file, reaches every page, a layer and the layer context, and
+    // closes it: what stays is one Cos document handle per closed document.
+    const size_t before = documents().handleCount();
+    std::vector<HostPage> stalePages;
+    HostLayer staleLayer = nullptr;
+    HostLayerContext staleContext = nullptr;
+    const int rounds = 20;
+    for (int round = 0; round < rounds; ++round) {
+        host::Document& doc = openRich();
+        const HostDocument handle = doc.handle();
+        for (int32_t i = 0; i < HostPDModelGetPageCount(handle); ++i) {
+            const HostPage page = HostPDModelAcquirePage(handle, i);
+            // A page of a new document never takes the handle of a closed document's page.
+            for (HostPage stale : stalePages)
+                ASSERT_NE(page, stale);
+            stalePages.push_back(page);
+            HostPDModelReleasePage(page);
+        }
+        HostLayer layer = nullptr;
+        HostPDModelEnumLayers(handle, HostProcOf(&keepLayer), &layer);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer, staleLayer);
+        const HostLayerContext context = HostPDModelGetDocLayerContext(handle);
+        ASSERT_NE(context, staleContext);
+        if (round == 0) {
+            staleLayer = layer;
+            staleContext = context;
+        }
+        documents().close(doc);
+    }
+    EXPECT_EQ(documents().handleCount(), before + rounds);
+    for (HostPage page : stalePages)
+        EXPECT_EQ(raisedCode([&] { HostPDModelGetPageNumber(page); }), host::ObjectNoLongerExists);
+    EXPECT_EQ(raisedCode([&] { HostPDModelGetLayerDocument(staleLayer); }),
+              host::ObjectNoLongerExists);
+    EXPECT_EQ(raisedCode([&] { HostPDModelGetDocLayerContext(nullptr); }), host::BadParameter);
+    EXPECT_EQ(raisedCode([&] { HostPDModelIsLayerMembershipVisible(staleContext, nullptr); }),
+              host::ObjectNoLongerExists);
+    // A page handle used as a layer, or a value never given, is still a bad parameter.
+    host::Document& open = openRich();
+    const HostPage live = HostPDModelAcquirePage(open.handle(), 0);
+    EXPECT_EQ(raisedCode([&] { HostPDModelGetLayerDocument(reinterpret_cast<HostLayer>(live)); }),
+              host::BadParameter);
+    EXPECT_EQ(raisedCode([&] { HostPDModelGetPageNumber(reinterpret_cast<HostPage>(&open)); }),
+              host::BadParameter);
+    HostPDModelReleasePage(live);
+}
+
 TEST_F(Documents, AReopenedFileIsANewDocumentWithNewHandles) {
     host::Document& doc = openRich();
     const std::string path = saveCopy(doc, "copy.pdf");

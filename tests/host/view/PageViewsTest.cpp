@@ -163,6 +163,31 @@ TEST_F(PageViewsTest, DrawingACosFormLogsItsContentAndLeavesTheDocumentAlone) {
     EXPECT_EQ(HostPDModelGetDocFlags(doc.handle()) & 1, 0u);
 }
 
+TEST_F(PageViewsTest, ThePassDrawsTheVisiblePagesOnlyAndTheLogKeepsTheRecentDrawing) {
+    host::PageView& pv = view->pageView();
+    HostAcroViewPageViewGoToPage(pageView, 1);
+    pv.clearLog();
+    HostAcroViewPageViewDrawNow(pageView);
+    std::vector<int32_t> pages;
+    for (const host::DrawingEntry& e : pv.drawingLog())
+        if (e.kind == host::DrawingEntry::PageContent)
+            pages.push_back(e.number);
+    EXPECT_EQ(pages, (std::vector<int32_t>{1, 2}));
+
+    // Far more drawing than one action makes: the log holds the latest, in order, and stays
+    // bounded.
+    const size_t drawn = 5 * host::PageView::kLogLimit;
+    for (size_t i = 0; i < drawn; ++i) {
+        const HostDevRect rect{0, 0, static_cast<int32_t>(i), 1};
+        HostAcroViewPageViewDrawRectOutline(pageView, &rect, 1, nullptr, 0);
+    }
+    const auto& log = pv.drawingLog();
+    EXPECT_GE(log.size(), host::PageView::kLogLimit);
+    EXPECT_LE(log.size(), 2 * host::PageView::kLogLimit);
+    for (size_t i = 0; i < log.size(); ++i)
+        ASSERT_EQ(log[log.size() - 1 - i].rect.right, static_cast<int32_t>(drawn - 1 - i));
+}
+
 TEST(DevRectHitHandle, FindsCornerHandlesWithinThreePixels) {
     const HostDevRect r{100, 100, 200, 150};
     struct Case {

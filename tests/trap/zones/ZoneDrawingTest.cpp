@@ -7,7 +7,11 @@
 #include "TrapPreferences.h"
 #include "TrapRefresh.h"
 
+#include "document/Document.h"
+
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -156,6 +160,50 @@ TEST_F(ZoneDrawing, AZoneWhollyRightOfOrAboveTheVisibleAreaDrawsNoForm) {
         pv().scrollTo(0, c.scrollY);
         EXPECT_EQ(only(drawPass(), host::DrawingEntry::CosForm).size(), c.forms);
     }
+}
+
+TEST_F(ZoneDrawing, ARedrawMakesNoObjectOnceEachZoneHasItsFormAndDrawsTheSame) {
+    drawZone(kZoneA.left, kZoneA.top, kZoneA.right, kZoneA.bottom);
+    drawZone(300, 300, 400, 400);
+    const auto first = only(drawPass(), host::DrawingEntry::CosForm);
+    ASSERT_EQ(first.size(), 2u);
+    host::CosStore& store = view_->document().cos();
+    const size_t objects = store.size();
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto again = only(drawPass(), host::DrawingEntry::CosForm);
+        ASSERT_EQ(again.size(), first.size());
+        for (size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(again[i].content, first[i].content);
+            EXPECT_EQ(again[i].dictionary, first[i].dictionary);
+            EXPECT_EQ(again[i].resources, first[i].resources);
+            EXPECT_EQ(again[i].rect.left, first[i].rect.left);
+            EXPECT_EQ(again[i].rect.top, first[i].rect.top);
+        }
+    }
+    EXPECT_EQ(store.size(), objects);
+
+    // A zone that changes gets a form that shows the change: the selection moves from zone 2
+    // (drawn first, in front) to zone 1, whose lines grow thicker and whose label turns fully
+    // opaque; scrolled, both forms follow the visible area.
+    zones().SelectZone(1, 1, 0);
+    const auto selected = only(drawPass(), host::DrawingEntry::CosForm);
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_NE(selected[0].content, first[0].content);
+    EXPECT_NE(selected[1].content, first[1].content);
+    EXPECT_NE(first[1].content.find("0.625000 w\n"), std::string::npos);
+    EXPECT_NE(selected[1].content.find("1.250000 w\n"), std::string::npos);
+    pv().scrollTo(0, 20);
+    const auto scrolled = only(drawPass(), host::DrawingEntry::CosForm);
+    ASSERT_EQ(scrolled.size(), 2u);
+    EXPECT_EQ(scrolled[0].rect.bottom, selected[0].rect.bottom - 20);
+
+    // Nothing of the forms reaches the saved file, and it opens as a plain document.
+    const std::string path = pathOf("drawn.pdf");
+    host::docViews().save(*view_, path);
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("ZoneLabelFont"), std::string::npos);
+    EXPECT_EQ(bytes.find("opGS_50_100"), std::string::npos);
 }
 
 TEST_F(ZoneDrawing, DrawingLeavesTheDocumentAsModifiedAsItWas) {

@@ -1,0 +1,294 @@
+// Operator steps with the three plug-ins loaded, each run by script lines as the operator gives
+// them, in processes of their own:
+//  - long documents: the first use of Tarnwick's zone tool (a zone dragged on page 1), a
+//    drawing pass and a Brevolt pick on page 1, on 1,000, 10,000 and 100,000 generated pages;
+//  - many zones: 100 and 1,000 trap zones added on one page, time and peak memory above the
+//    open document;
+//  - a long run: 300 rounds of open, zone, pick, save and close of the bundled sample, the
+//    memory in use after round 10 and after round 300.
+//
+//   bench_operator_steps
+#include "Fixtures.h"
+#include "ProcessRun.h"
+#include "ScriptRunner.h"
+#include "ServerIniText.h"
+
+#include "loader/PluginLoader.h"
+#include "view/DocViews.h"
+
+#include <win32/PathRoot.h>
+
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
+long statusKilobytes(const char* field) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(in, line))
+        if (line.rfind(prefix, 0) == 0)
+            return std::atol(line.c_str() + prefix.size());
+    return 0;
+}
+
+// The heap the process holds for its objects, in KiB.
+long heapInUseKilobytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long>((info.uordblks + info.hblkhd) / 1024);
+}
+
+// The plug-ins of the build started, Brevolt's server answering, script lines run in turn.
+class Operator {
+public:
+    explicit Operator(const fs::path& folder) : runner_(discard_, folder) {
+        char ini[4096];
+        if (Win32MapPath(kServerIni, ini, sizeof ini) == 0)
+            throw std::runtime_error("no place for the server's INI file");
+        fs::create_directories(fs::path(ini).parent_path());
+        std::ofstream(ini) << ServerIniText(1);
+        loader_.loadFolder(HALVORN_PLUGIN_DIR);
+        loader_.start();
+    }
+    ~Operator() {
+        host::docViews().closeAll();
+        loader_.shutdown();
+    }
+    void run(const std::string& line) {
+        std::istringstream script(line + "\n");
+        runner_.run(script);
+    }
+
+private:
+    std::ostringstream discard_;
+    host::PluginLoader loader_;
+    plughost::ScriptRunner runner_;
+};
+
+void report(const std::string& file, const std::vector<double>& values) {
+    std::ofstream out(file);
+    for (double value : values)
+        out << value << "\n";
+}
+
+std::vector<double> readReport(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<double> values;
+    for (double value = 0; in >> value;)
+        values.push_back(value);
+    return values;
+}
+
+// Child: the first use of the zone tool, a drawing pass and a pick, each on page 1.
+int steps(const fs::path& file, const std::string& out) {
+    Operator op(file.parent_path());
+    op.run("open " + file.filename().string());
+    auto timed = [&](auto&& step) {
+        const Clock::time_point start = Clock::now();
+        step();
+        return secondsSince(start);
+    };
+    const double zone = timed([&] {
+        op.run("menu \"HLVN:Rectangular Zone\"");
+        op.run("drag 1 100 500 200 600");
+    });
+    // A pass takes microseconds: the mean of many is measured, not the clock's resolution.
+    const int passes = 1000;
+    const double pass = timed([&] {
+                            for (int i = 0; i < passes; ++i)
+                                host::docViews().active()->pageView().drawNow();
+                        }) /
+                        passes;
+    const double pick = timed([&] {
+        op.run("tool HLVN:XPointerTool");
+        op.run("click 1 90 708");
+    });
+    report(out, {zone, pass, pick});
+    return 0;
+}
+
+// The drag of the n-th of many zones on page 1 of a letter page: pressed at its left end, far
+// from every zone's enable marker (at a zone's right end) and from the corner handles of the
+// zone made before it (20 points lower or higher), so each drag makes a zone.
+std::string zoneDrag(int n) {
+    const int x = 20 + n % 20;
+    const int y = 100 + n % 30 * 20;
+    return "drag 1 " + std::to_string(x) + " " + std::to_string(y) + " " +
+           std::to_string(400 + n % 7) + " " + std::to_string(y + 10);
+}
+
+// The zones the last drawing pass of the front view drew a form for.
+size_t formsOfLastPass() {
+    size_t forms = 0;
+    for (const host::DrawingEntry& e : host::docViews().active()->pageView().drawingLog()) {
+        if (e.kind == host::DrawingEntry::PassBegin)
+            forms = 0;
+        forms += e.kind == host::DrawingEntry::CosForm;
+    }
+    return forms;
+}
+
+// Child: zones added one by one on page 1; the time, and the peak memory above the open
+// document.
+int zones(int count, const fs::path& file, const std::string& out) {
+    Operator op(file.parent_path());
+    op.run("open " + file.filename().string());
+    host::docViews().idle();
+    const long open = statusKilobytes("VmRSS");
+    const Clock::time_point start = Clock::now();
+    op.run("menu \"HLVN:Rectangular Zone\"");
+    for (int n = 0; n < count; ++n)
+        op.run(zoneDrag(n));
+    const double seconds = secondsSince(start);
+    host::docViews().active()->pageView().drawNow();
+    if (formsOfLastPass() != static_cast<size_t>(count))
+        throw std::runtime_error("the view shows " + std::to_string(formsOfLastPass()) +
+                                 " zones, not " + std::to_string(count));
+    report(out, {seconds, static_cast<double>(statusKilobytes("VmHWM") - open)});
+    return 0;
+}
+
+// Child: rounds of open, zone, pick, save and close; the heap in use and the resident memory
+// after round 10 and after the last round.
+int rounds(int count, const fs::path& file, const std::string& out) {
+    Operator op(file.parent_path());
+    const std::string saved = (file.parent_path() / "round.pdf").string();
+    std::vector<double> memory;
+    for (int round = 1; round <= count; ++round) {
+        op.run("open " + file.filename().string());
+        op.run("menu \"HLVN:Rectangular Zone\"");
+        op.run("drag 1 100 500 200 600");
+        op.run("tool HLVN:XPointerTool");
+        op.run("click 1 100 700");
+        op.run("save-as " + saved);
+        op.run("close");
+        if (round == 10 || round == count) {
+            malloc_trim(0);
+            memory.push_back(static_cast<double>(heapInUseKilobytes()));
+            memory.push_back(static_cast<double>(statusKilobytes("VmRSS")));
+        }
+    }
+    report(out, memory);
+    return 0;
+}
+
+// The lowest of each value over the rounds, after one warm-up run.
+std::vector<double> bestOf(const std::vector<std::string>& command, int rounds) {
+    runProcess(command);
+    std::vector<double> best;
+    for (int round = 0; round < rounds; ++round) {
+        runProcess(command);
+        const std::vector<double> values = readReport(command.back());
+        if (best.empty())
+            best = values;
+        for (size_t i = 0; i < values.size() && i < best.size(); ++i)
+            best[i] = std::min(best[i], values[i]);
+    }
+    if (best.empty())
+        throw std::runtime_error(command[0] + " reported nothing");
+    return best;
+}
+
+bool ratioLine(const char* what, double ratio, double target) {
+    const bool met = ratio <= target;
+    std::printf("  %-40s ratio %7.2fx (target %gx) %s\n", what, ratio, target,
+                met ? "met" : "MISSED");
+    return met;
+}
+
+bool longDocuments(const std::string& self, const fs::path& work) {
+    const int sizes[] = {1000, 10000, 100000};
+    std::vector<std::vector<double>> times;
+    for (int pages : sizes) {
+        const std::string file = (work / ("text" + std::to_string(pages) + ".pdf")).string();
+        runProcess({self, "--write-text", std::to_string(pages), file});
+        times.push_back(bestOf({self, "--steps", file, (work / "steps.out").string()}, 3));
+    }
+    std::printf("Long documents: zone tool first use, drawing pass, pick on page 1\n");
+    const char* names[] = {"zone tool", "drawing pass", "pick"};
+    for (size_t i = 0; i < 3; ++i)
+        std::printf("  %-13s 1,000: %.6f s  10,000: %.6f s  100,000: %.6f s\n", names[i],
+                    times[0][i], times[1][i], times[2][i]);
+    bool met = true;
+    for (size_t i = 0; i < 3; ++i) {
+        const std::string first = std::string(names[i]) + ", 100,000 / 10,000 pages";
+        const std::string second = std::string(names[i]) + ", 10,000 / 1,000 pages";
+        met = ratioLine(first.c_str(), times[2][i] / times[1][i], 12) && met;
+        met = ratioLine(second.c_str(), times[1][i] / times[0][i], 12) && met;
+    }
+    return met;
+}
+
+bool manyZones(const std::string& self, const fs::path& sample, const fs::path& work) {
+    const std::string out = (work / "zones.out").string();
+    const std::vector<double> few = bestOf({self, "--zones", "100", sample.string(), out}, 3);
+    const std::vector<double> many = bestOf({self, "--zones", "1000", sample.string(), out}, 3);
+    std::printf("Trap zones added on one page\n");
+    std::printf("  100 zones  : %.3f s, peak %.0f KiB above the open document\n", few[0], few[1]);
+    std::printf("  1,000 zones: %.3f s, peak %.0f KiB above the open document\n", many[0], many[1]);
+    const bool time = ratioLine("time, 1,000 / 100 zones", many[0] / few[0], 100);
+    const bool memory =
+        ratioLine("peak memory, 1,000 / 100 zones", many[1] / std::max(few[1], 1.0), 12);
+    return time && memory;
+}
+
+bool longRun(const std::string& self, const fs::path& sample, const fs::path& work) {
+    const std::vector<double> memory =
+        bestOf({self, "--rounds", "300", sample.string(), (work / "rounds.out").string()}, 3);
+    std::printf("300 rounds of open, zone, pick, save, close of %s\n", sample.filename().c_str());
+    std::printf("  after round 10 : heap in use %.0f KiB, resident %.0f KiB\n", memory[0],
+                memory[1]);
+    std::printf("  after round 300: heap in use %.0f KiB, resident %.0f KiB\n", memory[2],
+                memory[3]);
+    const double grown = (memory[2] - memory[0]) / 1024;
+    const bool met = grown <= 2.0;
+    std::printf("  heap grown: %.3f MB (target 2 MB) %s\n", grown, met ? "met" : "MISSED");
+    return met;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 4 && std::strcmp(argv[1], "--write-text") == 0) {
+        fixtures::writeTextPages(argv[3], std::atoi(argv[2]));
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--steps") == 0)
+        return runMeasuredSide([&] { steps(argv[2], argv[3]); });
+    if (argc == 5 && std::strcmp(argv[1], "--zones") == 0)
+        return runMeasuredSide([&] { zones(std::atoi(argv[2]), argv[3], argv[4]); });
+    if (argc == 5 && std::strcmp(argv[1], "--rounds") == 0)
+        return runMeasuredSide([&] { rounds(std::atoi(argv[2]), argv[3], argv[4]); });
+
+    bool met = true;
+    const int status = runInWorkFolder("bench_operator_steps", [&](const fs::path& work) {
+        // The children's Windows drives live in the work folder, not in the home folder.
+        setenv("HALVORN_WIN32_ROOT", (work / "win32").c_str(), 1);
+        const std::string self = fs::canonical("/proc/self/exe").string();
+        const fs::path sample = work / "sample.pdf";
+        fs::copy_file(HALVORN_SAMPLE_PDF, sample);
+        met = longDocuments(self, work) && met;
+        met = manyZones(self, sample, work) && met;
+        met = longRun(self, sample, work) && met;
+        std::printf(met ? "every target met\n" : "some target missed\n");
+    });
+    return status == 0 && met ? 0 : 1;
+}
