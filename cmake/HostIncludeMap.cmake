@@ -1,22 +1,26 @@
 # Run with cmake -P and HOST set to the host emulator's folder: fails naming every include of a
-# host folder's header that runs against the map below (docs/ARCHITECTURE.md). Each folder sees
-# its own headers and those of the folders below it; cos, pdmodel and document are one layer,
-# the document model (a document owns its Cos store, pages and layers, and they find their
-# document through it); the interface (include/host) sees no folder of the emulator.
+# host folder's header that runs against the map below (docs/ARCHITECTURE.md), and every folder
+# of the emulator the map leaves out. The folders stand in one line from the bottom up; each
+# sees its own headers and those of the folders below it, none above. The interface
+# (include/host) sees no folder of the emulator.
 cmake_minimum_required(VERSION 3.20)
-set(below_core core)
-set(below_model ${below_core} cos pdmodel document)
-set(allowed_core ${below_core})
-set(allowed_cos ${below_model})
-set(allowed_pdmodel ${below_model})
-set(allowed_document ${below_model})
-set(allowed_pdfedit ${below_model} pdfedit)
-set(allowed_view ${allowed_pdfedit} view)
-set(allowed_loader ${allowed_view} loader)
-set(allowed_include)
-set(folders core cos pdmodel document pdfedit view loader)
+set(folders core cos pdmodel document doctables pdfedit view loader)
 
 set(against)
+set(below)
+foreach(folder IN LISTS folders)
+    list(APPEND below ${folder})
+    set(allowed_${folder} ${below})
+endforeach()
+set(allowed_include)
+
+file(GLOB entries LIST_DIRECTORIES true RELATIVE ${HOST} ${HOST}/*)
+foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${HOST}/${entry} AND NOT entry IN_LIST folders AND NOT entry STREQUAL "include")
+        list(APPEND against "${entry}/: a folder the map does not place")
+    endif()
+endforeach()
+
 foreach(folder IN LISTS folders ITEMS include)
     file(GLOB_RECURSE sources ${HOST}/${folder}/*.h ${HOST}/${folder}/*.cpp)
     foreach(source IN LISTS sources)

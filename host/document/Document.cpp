@@ -1,7 +1,7 @@
 #include "document/Document.h"
 
-#include "pdmodel/Layers.h"
-#include "pdmodel/Pages.h"
+#include "document/Layers.h"
+#include "document/Pages.h"
 
 #include "host/HostPDModel.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/Errors.h"
 #include "document/Documents.h"
+#include "document/Pages.h"
 #include "pdfedit/ContentStore.h"
-#include "pdmodel/Pages.h"
 
 namespace host {
 

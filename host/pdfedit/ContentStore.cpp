@@ -1,11 +1,11 @@
 #include "pdfedit/ContentStore.h"
 
 #include "document/Document.h"
+#include "document/Pages.h"
 #include "pdfedit/ContentParser.h"
 #include "pdfedit/ContentStreams.h"
 #include "pdfedit/ContentWriter.h"
 #include "pdmodel/PageBoxes.h"
-#include "pdmodel/Pages.h"
 
 #include <qpdf/QPDFExc.hh>
 

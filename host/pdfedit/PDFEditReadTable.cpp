@@ -5,10 +5,10 @@
 #include "core/FixedPoint.h"
 #include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
-#include "cos/CosObjects.h"
+#include "doctables/CosObjects.h"
+#include "document/Layers.h"
 #include "pdfedit/ContentAccess.h"
 #include "pdfedit/ImageInfo.h"
-#include "pdmodel/Layers.h"
 
 #include <cstring>
 

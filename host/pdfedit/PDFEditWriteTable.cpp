@@ -3,7 +3,7 @@
 #include "core/FaultInjection.h"
 #include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
-#include "cos/CosObjects.h"
+#include "doctables/CosObjects.h"
 #include "document/Documents.h"
 #include "pdfedit/ContentAccess.h"
 

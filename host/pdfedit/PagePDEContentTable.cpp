@@ -3,8 +3,8 @@
 #include "core/FaultInjection.h"
 #include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
+#include "document/Pages.h"
 #include "pdfedit/ContentStore.h"
-#include "pdmodel/Pages.h"
 
 namespace host {
 namespace {

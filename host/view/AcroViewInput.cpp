@@ -4,7 +4,7 @@
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
 #include "document/Document.h"
-#include "pdmodel/Pages.h"
+#include "document/Pages.h"
 #include "view/AcroViewOperations.h"
 #include "view/DocViews.h"
 #include "view/Input.h"

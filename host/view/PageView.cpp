@@ -4,8 +4,8 @@
 #include "core/Errors.h"
 #include "core/PluginCall.h"
 #include "document/Document.h"
+#include "document/Pages.h"
 #include "pdmodel/PageBoxes.h"
-#include "pdmodel/Pages.h"
 #include "view/DocViews.h"
 #include "view/PageViewProcedures.h"
 

@@ -9,7 +9,7 @@
 #include "PreflightSettings.h"
 #include "PreflightTextTable.h"
 #include "document/Document.h"
-#include "pdmodel/Pages.h"
+#include "document/Pages.h"
 #include "view/DocViews.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 #include "FuzzHost.h"
 
 #include "document/Documents.h"
+#include "document/Pages.h"
 #include "loader/HostReset.h"
-#include "pdmodel/Pages.h"
 #include "view/Alerts.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

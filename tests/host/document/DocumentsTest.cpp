@@ -6,7 +6,7 @@
 #include "core/FaultInjection.h"
 #include "core/Notifications.h"
 #include "document/OpenSaveStep.h"
-#include "pdmodel/Pages.h"
+#include "document/Pages.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

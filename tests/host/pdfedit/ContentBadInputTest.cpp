@@ -1,8 +1,8 @@
 // Damaged content: the valid parts still become elements and every problem is a warning.
 #include "ContentTestSupport.h"
 
+#include "document/Pages.h"
 #include "pdfedit/ContentAccess.h"
-#include "pdmodel/Pages.h"
 
 #include <qpdf/QPDFObjectHandle.hh>
 

@@ -2,9 +2,9 @@
 // drawn is lost, and reading costs time in proportion to the content.
 #include "ContentTestSupport.h"
 
+#include "document/Pages.h"
 #include "pdfedit/ContentAccess.h"
 #include "pdfedit/ContentParser.h"
-#include "pdmodel/Pages.h"
 
 #include <algorithm>
 #include <string>

@@ -2,9 +2,9 @@
 // the start of the content, and a list read in part answers exactly as one read whole.
 #include "ContentTestSupport.h"
 
+#include "document/Pages.h"
 #include "pdfedit/ContentParser.h"
 #include "pdfedit/ContentStore.h"
-#include "pdmodel/Pages.h"
 
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>

@@ -2,9 +2,9 @@
 // containers, forms, clips.
 #include "ContentTestSupport.h"
 
-#include "cos/CosObjects.h"
+#include "doctables/CosObjects.h"
+#include "document/Pages.h"
 #include "pdfedit/ContentStore.h"
-#include "pdmodel/Pages.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "ContentTestSupport.h"
 
-#include "pdmodel/Pages.h"
+#include "document/Pages.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>

@@ -2,9 +2,9 @@
 // and resources hold, read back from the saved file.
 #include "ContentTestSupport.h"
 
+#include "document/Pages.h"
 #include "pdfedit/ContentAccess.h"
 #include "pdfedit/ContentStore.h"
-#include "pdmodel/Pages.h"
 
 #include <qpdf/QPDFPageObjectHelper.hh>
 

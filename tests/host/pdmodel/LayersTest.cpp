@@ -2,7 +2,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/TextObjects.h"
-#include "pdmodel/Layers.h"
+#include "document/Layers.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // The inks of a page: process inks, then spot colorants in order of first use.
 #include "DocumentTestSupport.h"
 
+#include "document/Pages.h"
 #include "pdmodel/PageInks.h"
-#include "pdmodel/Pages.h"
 
 #include "PdfBuilders.h"
 #include "PreflightFixtures.h"

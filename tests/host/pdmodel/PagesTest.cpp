@@ -2,8 +2,8 @@
 #include "DocumentTestSupport.h"
 
 #include "core/FixedPoint.h"
+#include "document/Pages.h"
 #include "pdmodel/PageBoxes.h"
-#include "pdmodel/Pages.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "core/FaultInjection.h"
 #include "core/Notifications.h"
 #include "document/Document.h"
-#include "pdmodel/Pages.h"
+#include "document/Pages.h"
 #include "view/Alerts.h"
 #include "view/SelectionServers.h"
 #include "view/Tools.h"

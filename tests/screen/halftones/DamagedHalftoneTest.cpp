@@ -9,7 +9,7 @@
 #include "ScreenPageObjects.h"
 
 #include "core/FaultInjection.h"
-#include "pdmodel/Pages.h"
+#include "document/Pages.h"
 #include "view/Alerts.h"
 
 #include <functional>

@@ -11,8 +11,8 @@
 
 #include "core/FaultInjection.h"
 #include "document/Document.h"
+#include "document/Pages.h"
 #include "pdfedit/ContentStore.h"
-#include "pdmodel/Pages.h"
 #include "view/DocViews.h"
 
 #include <qpdf/QPDFPageDocumentHelper.hh>

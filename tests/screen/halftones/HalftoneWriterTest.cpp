@@ -11,8 +11,8 @@
 
 #include "core/FaultInjection.h"
 #include "document/Document.h"
+#include "document/Pages.h"
 #include "pdfedit/ContentStore.h"
-#include "pdmodel/Pages.h"
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>

@@ -9,7 +9,7 @@
 
 #include "core/FaultInjection.h"
 #include "document/Document.h"
-#include "pdmodel/Pages.h"
+#include "document/Pages.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>

@@ -9,7 +9,7 @@
 #include "ScreenTools.h"
 
 #include "document/Document.h"
-#include "pdmodel/Layers.h"
+#include "document/Layers.h"
 #include "view/Input.h"
 #include "view/PageView.h"
 

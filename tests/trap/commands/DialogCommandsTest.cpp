@@ -12,7 +12,7 @@
 #include "TrapSettingsCommands.h"
 
 #include "document/Document.h"
-#include "pdmodel/Layers.h"
+#include "document/Layers.h"
 
 #include <afxwin.h>
 #include <win32/Operator.h>

@@ -8,8 +8,8 @@
 #include "TrapRefresh.h"
 
 #include "document/Document.h"
+#include "document/Pages.h"
 #include "pdmodel/PageInks.h"
-#include "pdmodel/Pages.h"
 
 #include <string>
 #include <vector>

@@ -11,7 +11,7 @@
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
 #include "document/Document.h"
-#include "pdmodel/Pages.h"
+#include "document/Pages.h"
 
 #include <win32/WinMemory.h>
 

@@ -7,7 +7,7 @@
 #include "TrapPreferences.h"
 
 #include "document/Document.h"
-#include "pdmodel/Layers.h"
+#include "document/Layers.h"
 
 #include <string>
 

@@ -7,12 +7,12 @@
 #include "core/QpdfErrors.h"
 #include "core/TableInstances.h"
 #include "core/TextObjects.h"
-#include "cos/CosObjects.h"
+#include "doctables/CosObjects.h"
 #include "document/Documents.h"
-#include "pdmodel/Layers.h"
+#include "document/Layers.h"
+#include "document/Pages.h"
 #include "pdmodel/PageBoxes.h"
 #include "pdmodel/PageInks.h"
-#include "pdmodel/Pages.h"
 
 namespace host {
 namespace {

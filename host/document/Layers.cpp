@@ -1,4 +1,4 @@
-#include "pdmodel/Layers.h"
+#include "document/Layers.h"
 
 #include "core/Errors.h"
 #include "document/Documents.h"

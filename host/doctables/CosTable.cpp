@@ -8,7 +8,7 @@
 #include "core/Streams.h"
 #include "core/TableInstances.h"
 #include "cos/CosCopier.h"
-#include "cos/CosObjects.h"
+#include "doctables/CosObjects.h"
 #include "document/Documents.h"
 
 #include <qpdf/Constants.h>

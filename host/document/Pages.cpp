@@ -1,14 +1,13 @@
-#include "pdmodel/Pages.h"
+#include "document/Pages.h"
 
 #include "core/Errors.h"
-#include "cos/CosObjects.h"
 #include "document/Documents.h"
 
 namespace host {
 
 HostCosObj Page::cosDict() {
     if (cosDict_.word0 == 0)
-        cosDict_ = cosHandle(doc_, dict_);
+        cosDict_ = doc_.cos().handleOf(dict_);
     return cosDict_;
 }
 

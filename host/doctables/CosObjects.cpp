@@ -1,4 +1,4 @@
-#include "cos/CosObjects.h"
+#include "doctables/CosObjects.h"
 
 #include "core/Errors.h"
 #include "document/Documents.h"
