@@ -3,6 +3,7 @@
 #include "CKelvostSettingsDlg.h"
 #include "CObjectsAttributeDlg.h"
 #include "HalftoneReader.h"
+#include "ListRowSelection.h"
 #include "ObjectDescriptions.h"
 #include "ObjectDialogIds.h"
 #include "ObjectLocators.h"
@@ -43,6 +44,7 @@ BOOL CObjectOrGroupDlg::OnInitDialog() {
         SetWindowText(LoadScreenString(IDS_NEW_GROUP));
     }
     FillObjectList();
+    vecCheckedPaths = PathsOfRows(true);
     const ScreenDocData* data = FindScreenDocData(hDocView);
     if (data != nullptr) {
         if (bNewGroupMode || m_list.GetItemCount() != 1)
@@ -76,8 +78,7 @@ void CObjectOrGroupDlg::FillObjectList() {
         else
             m_list.SetCheck(row, TRUE);
     }
-    for (int row = 0; row < m_list.GetItemCount(); ++row)
-        m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SelectAllRows(m_list);
 }
 
 std::vector<ObjectPath> CObjectOrGroupDlg::PathsOfRows(bool ticked) const {
@@ -209,7 +210,9 @@ void CObjectOrGroupDlg::OnListRightClick(const NMITEMACTIVATE* click) {
 }
 
 void CObjectOrGroupDlg::OnItemChanged(const NMLISTVIEW* change) {
-    if (TickImage(change->uNewState) == TickImage(change->uOldState))
+    // The rows ticked while the list is filled are taken once the list is full: a pass over
+    // every row for each of thousands of picks would make opening grow with their square.
+    if (bInitializing || TickImage(change->uNewState) == TickImage(change->uOldState))
         return;
     vecCheckedPaths = PathsOfRows(true);
     UpdateButtons();

@@ -128,6 +128,8 @@ TEST_F(ObjectOrGroupDialogTest, TheNameIsRequiredUniqueByCaseAndTwoPicksMakeAGro
     inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
         EXPECT_EQ(ItemText(dialog, IDC_GROUP_NAME), "Group2");
         EXPECT_EQ(Row(dialog, 1, 4), (std::vector<std::string>{"", "1", "Image", ""}));
+        EXPECT_EQ(List(dialog).GetSelectedCount(), 2u) << "every row starts selected";
+        EXPECT_EQ(FocusedRows(List(dialog)), std::vector<int>{1});
     });
     queue(op::tick(kList, 1, false));
     queueSettings();
