@@ -7,7 +7,8 @@
 // - the steps of the object list with a group of 100, 1,000 and 2,000 objects, half of them in
 //   a spot colour: the object-or-group dialog making a group of every pick (listing, settings
 //   and "Ok"), the scan of the saved group on reopening, and the group's objects picked and
-//   moved into another group (each leaves its old group, whose spot rows are checked).
+//   moved into another group with the add-to-group dialog (each leaves its old group, whose
+//   spot rows are checked), and the manager listing, editing and deleting the group.
 //
 //   bench_screen
 //
@@ -16,16 +17,21 @@
 #include "BrevoltRun.h"
 #include "ContentFixtures.h"
 
+#include "AddToGroupIds.h"
+#include "CAboutKelvostDlg.h"
 #include "DocumentScan.h"
 #include "GroupMembership.h"
 #include "HalftoneReader.h"
 #include "HalftoneWriter.h"
 #include "KelvostSettingsIds.h"
+#include "ManagerDialogIds.h"
 #include "ObjectDialogIds.h"
 #include "ScreenDocData.h"
 #include "ScreenPicking.h"
+#include "ScreenServerLink.h"
 #include "view/DocViews.h"
 #include "view/Menus.h"
+#include "view/Toolbars.h"
 
 #include <win32/Operator.h>
 #include <win32/OperatorQueue.h>
@@ -185,6 +191,17 @@ void expectMembers(HostDocView view, const char* name, int objects) {
         throw std::runtime_error(std::string(name) + " does not hold every object");
 }
 
+namespace op = win32::op;
+
+void queue(std::unique_ptr<win32::OperatorAction> action) {
+    win32::operatorQueue().push(std::move(action));
+}
+
+void expectEmptyQueue() {
+    if (!win32::operatorQueue().pending().empty())
+        throw std::runtime_error("a dialog left the operator's actions in the queue");
+}
+
 // Child, once per size before the rounds: the spot page with one group of all its objects,
 // screened and saved.
 void storeGroup(int objects, const std::string& work) {
@@ -216,17 +233,14 @@ void listStep(const std::string& step, int objects, const std::string& work,
         const HostDocView view = docView.handle();
         if (pickAll(docView) != static_cast<size_t>(objects))
             throw std::runtime_error("the rectangle did not pick every object");
-        namespace op = win32::op;
         const win32::Target dialog = win32::Target::dialog(IDD_OBJECT_GROUP);
-        win32::operatorQueue().push(op::click(dialog.control(IDC_GROUP_SETTING)));
-        win32::operatorQueue().push(
-            op::click(win32::Target::dialog(IDD_KELVOST_SETTINGS).control(IDOK)));
-        win32::operatorQueue().push(op::click(dialog.control(IDOK)));
+        queue(op::click(dialog.control(IDC_GROUP_SETTING)));
+        queue(op::click(win32::Target::dialog(IDD_KELVOST_SETTINGS).control(IDOK)));
+        queue(op::click(dialog.control(IDOK)));
         const BenchClock::time_point start = BenchClock::now();
         host::menus().choose(host::menus().findItem("Kelvost:Settings"));
         reportSeconds(out, secondsSince(start));
-        if (!win32::operatorQueue().pending().empty())
-            throw std::runtime_error("the dialog left actions in the queue");
+        expectEmptyQueue();
         expectMembers(view, "Group1", objects);
     } else {
         host::DocView& docView = host::docViews().open(screenedFile(work, objects));
@@ -239,14 +253,38 @@ void listStep(const std::string& step, int objects, const std::string& work,
         expectMembers(view, "Group1", objects);
         if (step == "scan") {
             reportSeconds(out, scan);
+        } else if (step == "manager") {
+            // The group chosen, its members listed for editing, then the group deleted and
+            // its screens taken away with "Ok".
+            g_bSplashShown = true;
+            g_bServerConnected = true;
+            const win32::Target manager = win32::Target::dialog(IDD_KELVOST_MANAGER);
+            queue(op::click(manager.control(IDC_MANAGER_EDIT)));
+            queue(op::click(win32::Target::dialog(IDD_EDIT_GROUP).control(IDOK)));
+            queue(op::click(manager.control(IDC_DELETE_ENTRY)));
+            queue(win32::answerMessageBox(IDOK));
+            queue(op::click(manager.control(IDOK)));
+            const BenchClock::time_point start = BenchClock::now();
+            host::menus().choose(host::menus().findItem("Kelvost:Manager"));
+            reportSeconds(out, secondsSince(start));
+            expectEmptyQueue();
+            if (!data.pObjectList->GetEntries().empty())
+                throw std::runtime_error("the deleted group stayed");
         } else {
-            // The whole page into a group of its own: every object leaves Group1.
+            // The whole page into a group of its own with the add-to-group button: every
+            // object leaves Group1.
             if (pickAll(docView) != static_cast<size_t>(objects))
                 throw std::runtime_error("the rectangle did not pick every object");
             data.pObjectList->AddEntry(screenEntry("Group2", {}));
+            const win32::Target dialog = win32::Target::dialog(IDD_ADD_TO_GROUP);
+            queue(op::clickCell(dialog.control(IDC_GROUP_LIST), 1, 0));
+            queue(op::click(dialog.control(IDOK)));
+            host::ToolBar* bar = host::toolbars().findByName("Halvorn Dovrane");
             const BenchClock::time_point start = BenchClock::now();
-            AddSelectionToGroup(view, "Group2");
+            host::toolbars().click(host::toolbars().buttonByName(
+                bar, HostCoreAtomFromString("HLVN:KelvostAddToGroup")));
             reportSeconds(out, secondsSince(start));
+            expectEmptyQueue();
             expectMembers(view, "Group2", objects);
             if (data.pObjectList->FindEntry("Group1") != nullptr)
                 throw std::runtime_error("the emptied group stayed");
@@ -290,7 +328,8 @@ bool compareListSteps(const std::string& self, const std::string& work) {
     const std::pair<const char*, const char*> steps[] = {
         {"dialog", "object-or-group dialog: every pick made a group, settings, Ok"},
         {"scan", "scan of the saved group on reopening"},
-        {"move", "the group's objects picked and moved into another group"}};
+        {"move", "the group's objects picked and moved into another group"},
+        {"manager", "manager: the group listed, edited, deleted, Ok"}};
     bool met = true;
     for (const auto& [step, label] : steps) {
         const std::string out = work + "/step.time";
