@@ -212,8 +212,13 @@ void CObjectOrGroupDlg::OnListRightClick(const NMITEMACTIVATE* click) {
 void CObjectOrGroupDlg::OnItemChanged(const NMLISTVIEW* change) {
     // The rows ticked while the list is filled are taken once the list is full: a pass over
     // every row for each of thousands of picks would make opening grow with their square.
-    if (bInitializing || TickImage(change->uNewState) == TickImage(change->uOldState))
+    if (bInitializing || bQuietTicks ||
+        TickImage(change->uNewState) == TickImage(change->uOldState))
         return;
+    AnswerTicks();
+}
+
+void CObjectOrGroupDlg::AnswerTicks() {
     vecCheckedPaths = PathsOfRows(true);
     UpdateButtons();
     UpdateInfoPanel();
@@ -291,8 +296,28 @@ void CObjectOrGroupDlg::OnDelete() {
 }
 
 void CObjectOrGroupDlg::OnSelectAll() {
-    for (int row = 0; row < m_list.GetItemCount(); ++row)
+    // Ticks only come on here. The first row ticked is answered as any tick is (rows of
+    // colorants no ticked object uses go, the picks are shown); after it, the answer to each
+    // further tick would only add the rows of new colorants, in the order in which one answer
+    // to all of them adds them. So the others are ticked quietly and answered once: a pass
+    // over every row for each of thousands would grow with their square.
+    bool answered = false;
+    bool quiet = false;
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        if (m_list.GetCheck(row))
+            continue;
+        if (!answered) {
+            m_list.SetCheck(row, TRUE);
+            answered = true;
+            continue;
+        }
+        bQuietTicks = 1;
         m_list.SetCheck(row, TRUE);
+        bQuietTicks = 0;
+        quiet = true;
+    }
+    if (quiet)
+        AnswerTicks();
     UpdateButtons();
     UpdateInfoPanel();
 }

@@ -6,7 +6,8 @@
 //   them;
 // - the steps of the object list with a group of 100, 1,000 and 2,000 objects, half of them in
 //   a spot colour: the object-or-group dialog making a group of every pick (listing, settings
-//   and "Ok"), the scan of the saved group on reopening, and the group's objects picked and
+//   and "Ok"), the scan of the saved group on reopening, the group's objects ticked with "Select
+//   all" in that dialog and made a new group, the group's objects picked and
 //   moved into another group with the add-to-group dialog (each leaves its old group, whose
 //   spot rows are checked), and the manager listing, editing and deleting the group.
 //
@@ -35,6 +36,7 @@
 
 #include <win32/Operator.h>
 #include <win32/OperatorQueue.h>
+#include <win32/PopupMenuLog.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -253,6 +255,25 @@ void listStep(const std::string& step, int objects, const std::string& work,
         expectMembers(view, "Group1", objects);
         if (step == "scan") {
             reportSeconds(out, scan);
+        } else if (step == "regroup") {
+            // Every object of the group picked, all ticked with "Select all" and made a new
+            // group: each leaves Group1, whose spot rows are checked.
+            if (pickAll(docView) != static_cast<size_t>(objects))
+                throw std::runtime_error("the rectangle did not pick every object");
+            const win32::Target dialog = win32::Target::dialog(IDD_OBJECT_GROUP);
+            queue(op::rightClickCell(dialog.control(IDC_OBJECT_LIST), 0, 1));
+            queue(op::choosePopupItem("SelectAll"));
+            queue(op::click(dialog.control(IDC_GROUP_SETTING)));
+            queue(op::click(win32::Target::dialog(IDD_KELVOST_SETTINGS).control(IDOK)));
+            queue(op::click(dialog.control(IDOK)));
+            queue(win32::answerMessageBox(IDOK));
+            const BenchClock::time_point start = BenchClock::now();
+            host::menus().choose(host::menus().findItem("Kelvost:Settings"));
+            reportSeconds(out, secondsSince(start));
+            expectEmptyQueue();
+            expectMembers(view, "Group2", objects);
+            if (data.pObjectList->FindEntry("Group1") != nullptr)
+                throw std::runtime_error("the emptied group stayed");
         } else if (step == "manager") {
             // The group chosen, its members listed for editing, then the group deleted and
             // its screens taken away with "Ok".
@@ -328,6 +349,7 @@ bool compareListSteps(const std::string& self, const std::string& work) {
     const std::pair<const char*, const char*> steps[] = {
         {"dialog", "object-or-group dialog: every pick made a group, settings, Ok"},
         {"scan", "scan of the saved group on reopening"},
+        {"regroup", "object-or-group dialog: the group's objects ticked, a new group, Ok"},
         {"move", "the group's objects picked and moved into another group"},
         {"manager", "manager: the group listed, edited, deleted, Ok"}};
     bool met = true;
