@@ -9,7 +9,8 @@
 //   and "Ok"), the scan of the saved group on reopening, the group's objects ticked with "Select
 //   all" in that dialog and made a new group, the group's objects picked and
 //   moved into another group with the add-to-group dialog (each leaves its old group, whose
-//   spot rows are checked), and the manager listing, editing and deleting the group.
+//   spot rows are checked), the manager listing, editing and deleting the group, and the
+//   manager's edit-group dialog removing every member of the group.
 //
 //   bench_screen
 //
@@ -274,6 +275,23 @@ void listStep(const std::string& step, int objects, const std::string& work,
             expectMembers(view, "Group2", objects);
             if (data.pObjectList->FindEntry("Group1") != nullptr)
                 throw std::runtime_error("the emptied group stayed");
+        } else if (step == "members") {
+            // The group edited: every member (all selected as it opens) removed, "Ok" in both
+            // dialogs; the group left without members goes with its screens.
+            g_bSplashShown = true;
+            g_bServerConnected = true;
+            const win32::Target manager = win32::Target::dialog(IDD_KELVOST_MANAGER);
+            const win32::Target edit = win32::Target::dialog(IDD_EDIT_GROUP);
+            queue(op::click(manager.control(IDC_MANAGER_EDIT)));
+            queue(op::click(edit.control(IDC_DELETE_ENTRY)));
+            queue(op::click(edit.control(IDOK)));
+            queue(op::click(manager.control(IDOK)));
+            const BenchClock::time_point start = BenchClock::now();
+            host::menus().choose(host::menus().findItem("Kelvost:Manager"));
+            reportSeconds(out, secondsSince(start));
+            expectEmptyQueue();
+            if (!data.pObjectList->GetEntries().empty())
+                throw std::runtime_error("the emptied group stayed");
         } else if (step == "manager") {
             // The group chosen, its members listed for editing, then the group deleted and
             // its screens taken away with "Ok".
@@ -351,7 +369,8 @@ bool compareListSteps(const std::string& self, const std::string& work) {
         {"scan", "scan of the saved group on reopening"},
         {"regroup", "object-or-group dialog: the group's objects ticked, a new group, Ok"},
         {"move", "the group's objects picked and moved into another group"},
-        {"manager", "manager: the group listed, edited, deleted, Ok"}};
+        {"manager", "manager: the group listed, edited, deleted, Ok"},
+        {"members", "manager: every member removed from the group, Ok"}};
     bool met = true;
     for (const auto& [step, label] : steps) {
         const std::string out = work + "/step.time";
