@@ -377,7 +377,7 @@ bool compareListSteps(const std::string& self, const std::string& work) {
         std::vector<std::vector<std::string>> commands;
         for (int size : {100, 1000, 2000})
             commands.push_back({self, "--list", step, std::to_string(size), work, out});
-        const std::vector<Run> runs = bestOfRounds(commands, 5, reportedRun);
+        const std::vector<Run> runs = bestOfRounds(commands, 9, reportedRun);
         const double tenfold = runs[1].seconds / runs[0].seconds;
         const double twofold = runs[2].seconds / runs[1].seconds;
         std::printf("Brevolt group of many objects, %s\n", label);
