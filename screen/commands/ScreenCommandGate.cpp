@@ -5,6 +5,7 @@
 #include "CKelvostPreferenceDlg.h"
 #include "DocumentScan.h"
 #include "EnglishMessageBox.h"
+#include "HeldPageContents.h"
 #include "ScreenDocData.h"
 #include "ScreenRedraw.h"
 #include "ScreenServerLink.h"
@@ -21,7 +22,9 @@ void UseTool(HostToolRec& tool) {
     RedrawAllDocuments(nullptr);
 }
 
+// The manager lists and edits groups of many objects: their pages are read once for its run.
 void ShowGatedDialog(void (*show)(HostDocView view)) {
+    const HeldPageContents held;
     const HostDocView view = HostAcroViewGetActiveDocView();
     if (PassScreenCommandGate(view))
         show(view);

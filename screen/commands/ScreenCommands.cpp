@@ -4,13 +4,17 @@
 #include "CAddToGoupDlg.h"
 #include "CObjectOrGroupDlg.h"
 #include "CObjectsAttributeDlg.h"
+#include "HeldPageContents.h"
 #include "ScreenCommandGate.h"
 #include "ScreenCommandStates.h"
 #include "ScreenToolbar.h"
 
 namespace {
 
+// A dialog lists, outlines and screens the picked objects one by one: their pages are read
+// once for the dialog's whole run.
 void ShowDialogForActiveView(void (*show)(HostDocView view)) {
+    const HeldPageContents held;
     show(HostAcroViewGetActiveDocView());
 }
 

@@ -3,6 +3,7 @@
 #include "CKelvostManagerDlg.h"
 #include "CNewGroupDlg.h"
 #include "EnglishMessageBox.h"
+#include "ListRowSelection.h"
 #include "ManagerDialogIds.h"
 #include "ObjectColorants.h"
 #include "ObjectDescriptions.h"
@@ -42,8 +43,8 @@ void CEditGroupDlg::InitMemberList() {
         const int row = m_memberList.InsertItem(m_memberList.GetItemCount(),
                                                 std::to_string(path[0] + 1).c_str());
         m_memberList.SetItemText(row, 1, ElementTypeText(ElementTypeAt(hDocView, path)).c_str());
-        m_memberList.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
     }
+    SelectAllRows(m_memberList);
 }
 
 BOOL CEditGroupDlg::OnCommand(WPARAM wParam, LPARAM lParam) {

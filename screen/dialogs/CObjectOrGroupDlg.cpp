@@ -3,6 +3,7 @@
 #include "CKelvostSettingsDlg.h"
 #include "CObjectsAttributeDlg.h"
 #include "HalftoneReader.h"
+#include "ListRowSelection.h"
 #include "ObjectDescriptions.h"
 #include "ObjectDialogIds.h"
 #include "ObjectLocators.h"
@@ -43,6 +44,7 @@ BOOL CObjectOrGroupDlg::OnInitDialog() {
         SetWindowText(LoadScreenString(IDS_NEW_GROUP));
     }
     FillObjectList();
+    vecCheckedPaths = PathsOfRows(true);
     const ScreenDocData* data = FindScreenDocData(hDocView);
     if (data != nullptr) {
         if (bNewGroupMode || m_list.GetItemCount() != 1)
@@ -76,8 +78,7 @@ void CObjectOrGroupDlg::FillObjectList() {
         else
             m_list.SetCheck(row, TRUE);
     }
-    for (int row = 0; row < m_list.GetItemCount(); ++row)
-        m_list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SelectAllRows(m_list);
 }
 
 std::vector<ObjectPath> CObjectOrGroupDlg::PathsOfRows(bool ticked) const {
@@ -209,8 +210,15 @@ void CObjectOrGroupDlg::OnListRightClick(const NMITEMACTIVATE* click) {
 }
 
 void CObjectOrGroupDlg::OnItemChanged(const NMLISTVIEW* change) {
-    if (TickImage(change->uNewState) == TickImage(change->uOldState))
+    // The rows ticked while the list is filled are taken once the list is full: a pass over
+    // every row for each of thousands of picks would make opening grow with their square.
+    if (bInitializing || bQuietTicks ||
+        TickImage(change->uNewState) == TickImage(change->uOldState))
         return;
+    AnswerTicks();
+}
+
+void CObjectOrGroupDlg::AnswerTicks() {
     vecCheckedPaths = PathsOfRows(true);
     UpdateButtons();
     UpdateInfoPanel();
@@ -288,8 +296,28 @@ void CObjectOrGroupDlg::OnDelete() {
 }
 
 void CObjectOrGroupDlg::OnSelectAll() {
-    for (int row = 0; row < m_list.GetItemCount(); ++row)
+    // Ticks only come on here. The first row ticked is answered as any tick is (rows of
+    // colorants no ticked object uses go, the picks are shown); after it, the answer to each
+    // further tick would only add the rows of new colorants, in the order in which one answer
+    // to all of them adds them. So the others are ticked quietly and answered once: a pass
+    // over every row for each of thousands would grow with their square.
+    bool answered = false;
+    bool quiet = false;
+    for (int row = 0; row < m_list.GetItemCount(); ++row) {
+        if (m_list.GetCheck(row))
+            continue;
+        if (!answered) {
+            m_list.SetCheck(row, TRUE);
+            answered = true;
+            continue;
+        }
+        bQuietTicks = 1;
         m_list.SetCheck(row, TRUE);
+        bQuietTicks = 0;
+        quiet = true;
+    }
+    if (quiet)
+        AnswerTicks();
     UpdateButtons();
     UpdateInfoPanel();
 }

@@ -45,6 +45,9 @@ private:
     void UpdateInfoPanel();
     void OnListRightClick(const NMITEMACTIVATE* click);
     void OnItemChanged(const NMLISTVIEW* change);
+    // What a change of ticks brings: the ticked paths, buttons, panel and picks, and the rows
+    // of the settings window or of the working entry for the ticked objects' colorants.
+    void AnswerTicks();
     void BuildObjectDefaults();
     std::vector<ObjectPath> PathsOfRows(bool ticked) const;
     int TickedCount() const;
@@ -68,6 +71,7 @@ private:
     int32_t bMultiple;
     CObjectOrGroupDlg* pOwner;
     uint8_t bInitializing = 0;
+    uint8_t bQuietTicks = 0; // ticks set by "Select all" after its first, answered once
 };
 
 // The dialog on the view's picks, run modally.

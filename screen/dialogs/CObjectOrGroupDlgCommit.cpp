@@ -87,18 +87,22 @@ void CObjectOrGroupDlg::Commit() {
     CObjectGroupList& list = *FindScreenDocData(hDocView)->pObjectList;
     vecCheckedPaths = PathsOfRows(true);
     // Every ticked object leaves the entry it was in, screened or not, so that it never
-    // belongs to two entries whose screens would overwrite each other.
-    for (int row = 0; row < m_list.GetItemCount(); ++row) {
-        if (!m_list.GetCheck(row))
-            continue;
-        const ObjectGroupEntry* old = list.FindEntryByPath(vecListPaths[row]);
-        if (old == nullptr)
-            continue;
-        const std::string oldName = old->strName;
-        list.RemoveObject(oldName, vecListPaths[row]);
-        const ObjectGroupEntry* left = list.FindEntry(oldName);
-        if (left != nullptr && left->vecObjectPaths.empty())
-            list.RemoveEntry(oldName);
+    // belongs to two entries whose screens would overwrite each other. The pages do not
+    // change until the new entry's screens are written.
+    {
+        CObjectGroupList::RemovalBatch batch(list);
+        for (int row = 0; row < m_list.GetItemCount(); ++row) {
+            if (!m_list.GetCheck(row))
+                continue;
+            const ObjectGroupEntry* old = list.FindEntryByPath(vecListPaths[row]);
+            if (old == nullptr)
+                continue;
+            const std::string oldName = old->strName;
+            list.RemoveObject(oldName, vecListPaths[row]);
+            const ObjectGroupEntry* left = list.FindEntry(oldName);
+            if (left != nullptr && left->vecObjectPaths.empty())
+                list.RemoveEntry(oldName);
+        }
     }
     entryWorking.vecObjectPaths = vecCheckedPaths;
     entryWorking.bIsGroup = bMultiple;

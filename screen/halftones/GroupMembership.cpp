@@ -53,6 +53,8 @@ bool AddSelectionToGroup(HostDocView view, const std::string& name) {
         ResetScreensOfObjects(view, std::vector<ObjectPath>(group->vecObjectPaths));
 
     std::vector<ObjectPath> moved;
+    // The pages do not change until the moved objects' screens are reset.
+    CObjectGroupList::RemovalBatch batch(list);
     for (const SelectedObject* pick : *data->pSelection) {
         const ObjectPath& path = pick->path;
         const ObjectGroupEntry* owner = list.FindEntryByPath(path);

@@ -1,5 +1,7 @@
 #include "ObjectLocators.h"
 
+#include "HeldPageContents.h"
+
 #include "PageContentGuard.h"
 #include "PluginStartup.h"
 
@@ -10,8 +12,7 @@ HostContent AcquirePathContent(PageContentGuard& held, HostDocView view, const O
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
     if (path.size() < 2 || path[0] < 0 || path[0] >= HostPDModelGetPageCount(doc))
         return nullptr;
-    const HostPage page = held.Page(HostPDModelAcquirePage(doc, path[0]));
-    return held.Content(page, HostPagePDEContentAcquire(page, gExtensionId));
+    return AcquireHeldPageContent(held, doc, path[0]);
 }
 
 HostElement ElementAt(HostContent content, const ObjectPath& path, int32_t level) {

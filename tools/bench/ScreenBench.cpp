@@ -3,7 +3,14 @@
 //   marked content and inside a form), 100, 1,000 and 2,000 objects;
 // - the rectangle tool picking every object of a page of small squares, 10,000 and 30,000
 //   picks, with the drawing pass that outlines them, and a click on empty space that clears
-//   them.
+//   them;
+// - the steps of the object list with a group of 100, 1,000 and 2,000 objects, half of them in
+//   a spot colour: the object-or-group dialog making a group of every pick (listing, settings
+//   and "Ok"), the scan of the saved group on reopening, the group's objects ticked with "Select
+//   all" in that dialog and made a new group, the group's objects picked and
+//   moved into another group with the add-to-group dialog (each leaves its old group, whose
+//   spot rows are checked), the manager listing, editing and deleting the group, and the
+//   manager's edit-group dialog removing every member of the group.
 //
 //   bench_screen
 //
@@ -12,11 +19,25 @@
 #include "BrevoltRun.h"
 #include "ContentFixtures.h"
 
+#include "AddToGroupIds.h"
+#include "CAboutKelvostDlg.h"
+#include "DocumentScan.h"
+#include "GroupMembership.h"
 #include "HalftoneReader.h"
 #include "HalftoneWriter.h"
+#include "KelvostSettingsIds.h"
+#include "ManagerDialogIds.h"
+#include "ObjectDialogIds.h"
 #include "ScreenDocData.h"
 #include "ScreenPicking.h"
+#include "ScreenServerLink.h"
 #include "view/DocViews.h"
+#include "view/Menus.h"
+#include "view/Toolbars.h"
+
+#include <win32/Operator.h>
+#include <win32/OperatorQueue.h>
+#include <win32/PopupMenuLog.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +54,14 @@ std::string groupFile(const std::string& work, int objects) {
     return work + "/group" + std::to_string(objects) + ".pdf";
 }
 
+std::string spotFile(const std::string& work, int objects) {
+    return work + "/spot" + std::to_string(objects) + ".pdf";
+}
+
+std::string screenedFile(const std::string& work, int objects) {
+    return work + "/screened" + std::to_string(objects) + ".pdf";
+}
+
 std::string picksFile(const std::string& work, int picks) {
     return work + "/picks" + std::to_string(picks) + ".pdf";
 }
@@ -46,10 +75,22 @@ std::string squaresContent(int count) {
     return content;
 }
 
+// Squares as above, the first half filled in the spot colorant Gold (/CS1), the rest in RGB.
+std::string spotContent(int count) {
+    std::string content;
+    for (int i = 0; i < count; ++i)
+        content += std::string(i < count / 2 ? "/CS1 cs 0.8 scn " : "0 0 1 rg ") +
+                   std::to_string(6 + (i % 200) * 3) + " " + std::to_string(20 + (i / 200) * 5) +
+                   " 2 2 re f\n";
+    return content;
+}
+
 int writeFixtures(const std::string& work) {
     for (int objects : {100, 1000, 2000})
         fixtures::writeContentPages(groupFile(work, objects),
                                     {{"group", {fixtures::largePageContent(objects)}}});
+    for (int objects : {100, 1000, 2000})
+        fixtures::writeContentPages(spotFile(work, objects), {{"spot", {spotContent(objects)}}});
     for (int picks : {10000, 30000})
         fixtures::writeContentPages(picksFile(work, picks), {{"picks", {squaresContent(picks)}}});
     return 0;
@@ -73,6 +114,20 @@ std::vector<ObjectPath> pagePaths(HostDocView view) {
     return paths;
 }
 
+// An entry of the process rows, Gold's and the default, with no curves.
+ObjectGroupEntry screenEntry(const char* name, std::vector<ObjectPath> paths) {
+    ObjectGroupEntry entry;
+    entry.strName = name;
+    entry.bIsGroup = 1;
+    entry.vecObjectPaths = std::move(paths);
+    for (const char* colorant : {"Cyan", "Magenta", "Yellow", "Black", "Gold", "Default"})
+        entry.vecSeparations.push_back(
+            {colorant, "Round", "45.0", "175", "1024", "--", "--", "--"});
+    entry.strCalibrationCurve = entry.strToneCurve = kNoCurveName;
+    entry.strIntendedPressCurve = entry.strActualPressCurve = kNoCurveName;
+    return entry;
+}
+
 // Child: one group of every object of the page, its screens applied.
 void group(int objects, const std::string& work, const std::string& out) {
     writeServerIni();
@@ -80,14 +135,9 @@ void group(int objects, const std::string& work, const std::string& out) {
     startBrevolt(loader);
     LoadScreenTablesFrom(kServerIni);
     const HostDocView view = host::docViews().open(groupFile(work, objects)).handle();
-    ObjectGroupEntry entry;
-    entry.strName = "Group1";
-    entry.vecObjectPaths = pagePaths(view);
-    for (const char* colorant : {"Cyan", "Magenta", "Yellow", "Black", "Default"})
-        entry.vecSeparations.push_back(
-            {colorant, "Round", "45.0", "175", "1024", "--", "--", "--"});
-    entry.strCalibrationCurve = entry.strToneCurve = kNoCurveName;
-    entry.strIntendedPressCurve = entry.strActualPressCurve = kNoCurveName;
+    ObjectGroupEntry entry = screenEntry("Group1", pagePaths(view));
+    std::erase_if(entry.vecSeparations,
+                  [](const SeparationScreen& row) { return row.strColorName == "Gold"; });
     FindScreenDocData(view)->pObjectList->AddEntry(entry);
     const BenchClock::time_point start = BenchClock::now();
     ApplyScreensToObjects(view, entry.vecObjectPaths, entry);
@@ -122,6 +172,167 @@ void picks(int count, const std::string& work, const std::string& out) {
     loader.shutdown();
 }
 
+// The rectangle tool dragged over the whole page of the view: every object picked.
+size_t pickAll(host::DocView& docView) {
+    const HostPageView pageView = docView.pageView().handle();
+    const HostFixedRect page{0, 792 * HostFixedOne, 612 * HostFixedOne, 0};
+    HostDevRect rect{};
+    HostAcroViewPageViewRectToDevice(pageView, &page, &rect);
+    PickObjectsInRect(pageView, rect, 0);
+    return FindScreenDocData(docView.handle())->pSelection->size();
+}
+
+const ObjectGroupEntry& entryOf(HostDocView view, const char* name) {
+    const ObjectGroupEntry* entry = FindScreenDocData(view)->pObjectList->FindEntry(name);
+    if (entry == nullptr)
+        throw std::runtime_error(std::string("no entry ") + name);
+    return *entry;
+}
+
+void expectMembers(HostDocView view, const char* name, int objects) {
+    if (entryOf(view, name).vecObjectPaths.size() != static_cast<size_t>(objects))
+        throw std::runtime_error(std::string(name) + " does not hold every object");
+}
+
+namespace op = win32::op;
+
+void queue(std::unique_ptr<win32::OperatorAction> action) {
+    win32::operatorQueue().push(std::move(action));
+}
+
+void expectEmptyQueue() {
+    if (!win32::operatorQueue().pending().empty())
+        throw std::runtime_error("a dialog left the operator's actions in the queue");
+}
+
+// Child, once per size before the rounds: the spot page with one group of all its objects,
+// screened and saved.
+void storeGroup(int objects, const std::string& work) {
+    writeServerIni();
+    host::PluginLoader loader;
+    startBrevolt(loader);
+    LoadScreenTablesFrom(kServerIni);
+    host::DocView& docView = host::docViews().open(spotFile(work, objects));
+    const ObjectGroupEntry entry = screenEntry("Group1", pagePaths(docView.handle()));
+    ScreenDocData& data = *FindScreenDocData(docView.handle());
+    data.bScanned = 1; // as after the first use of a tool: the save marks the screened page
+    data.pObjectList->AddEntry(entry);
+    ApplyScreensToObjects(docView.handle(), entry.vecObjectPaths, entry);
+    host::docViews().save(docView, screenedFile(work, objects));
+    host::docViews().closeAll();
+    loader.shutdown();
+}
+
+// Child: one of the object list's steps, timed alone.
+void listStep(const std::string& step, int objects, const std::string& work,
+              const std::string& out) {
+    writeServerIni();
+    host::PluginLoader loader;
+    startBrevolt(loader);
+    LoadScreenTablesFrom(kServerIni);
+    if (step == "dialog") {
+        // Every pick ticked; the settings window's rows written, then "Ok".
+        host::DocView& docView = host::docViews().open(spotFile(work, objects));
+        const HostDocView view = docView.handle();
+        if (pickAll(docView) != static_cast<size_t>(objects))
+            throw std::runtime_error("the rectangle did not pick every object");
+        const win32::Target dialog = win32::Target::dialog(IDD_OBJECT_GROUP);
+        queue(op::click(dialog.control(IDC_GROUP_SETTING)));
+        queue(op::click(win32::Target::dialog(IDD_KELVOST_SETTINGS).control(IDOK)));
+        queue(op::click(dialog.control(IDOK)));
+        const BenchClock::time_point start = BenchClock::now();
+        host::menus().choose(host::menus().findItem("Kelvost:Settings"));
+        reportSeconds(out, secondsSince(start));
+        expectEmptyQueue();
+        expectMembers(view, "Group1", objects);
+    } else {
+        host::DocView& docView = host::docViews().open(screenedFile(work, objects));
+        const HostDocView view = docView.handle();
+        ScreenDocData& data = *FindScreenDocData(view);
+        const BenchClock::time_point scanStart = BenchClock::now();
+        ScanDocumentScreens(view);
+        data.bScanned = 1;
+        const double scan = secondsSince(scanStart);
+        expectMembers(view, "Group1", objects);
+        if (step == "scan") {
+            reportSeconds(out, scan);
+        } else if (step == "regroup") {
+            // Every object of the group picked, all ticked with "Select all" and made a new
+            // group: each leaves Group1, whose spot rows are checked.
+            if (pickAll(docView) != static_cast<size_t>(objects))
+                throw std::runtime_error("the rectangle did not pick every object");
+            const win32::Target dialog = win32::Target::dialog(IDD_OBJECT_GROUP);
+            queue(op::rightClickCell(dialog.control(IDC_OBJECT_LIST), 0, 1));
+            queue(op::choosePopupItem("SelectAll"));
+            queue(op::click(dialog.control(IDC_GROUP_SETTING)));
+            queue(op::click(win32::Target::dialog(IDD_KELVOST_SETTINGS).control(IDOK)));
+            queue(op::click(dialog.control(IDOK)));
+            queue(win32::answerMessageBox(IDOK));
+            const BenchClock::time_point start = BenchClock::now();
+            host::menus().choose(host::menus().findItem("Kelvost:Settings"));
+            reportSeconds(out, secondsSince(start));
+            expectEmptyQueue();
+            expectMembers(view, "Group2", objects);
+            if (data.pObjectList->FindEntry("Group1") != nullptr)
+                throw std::runtime_error("the emptied group stayed");
+        } else if (step == "members") {
+            // The group edited: every member (all selected as it opens) removed, "Ok" in both
+            // dialogs; the group left without members goes with its screens.
+            g_bSplashShown = true;
+            g_bServerConnected = true;
+            const win32::Target manager = win32::Target::dialog(IDD_KELVOST_MANAGER);
+            const win32::Target edit = win32::Target::dialog(IDD_EDIT_GROUP);
+            queue(op::click(manager.control(IDC_MANAGER_EDIT)));
+            queue(op::click(edit.control(IDC_DELETE_ENTRY)));
+            queue(op::click(edit.control(IDOK)));
+            queue(op::click(manager.control(IDOK)));
+            const BenchClock::time_point start = BenchClock::now();
+            host::menus().choose(host::menus().findItem("Kelvost:Manager"));
+            reportSeconds(out, secondsSince(start));
+            expectEmptyQueue();
+            if (!data.pObjectList->GetEntries().empty())
+                throw std::runtime_error("the emptied group stayed");
+        } else if (step == "manager") {
+            // The group chosen, its members listed for editing, then the group deleted and
+            // its screens taken away with "Ok".
+            g_bSplashShown = true;
+            g_bServerConnected = true;
+            const win32::Target manager = win32::Target::dialog(IDD_KELVOST_MANAGER);
+            queue(op::click(manager.control(IDC_MANAGER_EDIT)));
+            queue(op::click(win32::Target::dialog(IDD_EDIT_GROUP).control(IDOK)));
+            queue(op::click(manager.control(IDC_DELETE_ENTRY)));
+            queue(win32::answerMessageBox(IDOK));
+            queue(op::click(manager.control(IDOK)));
+            const BenchClock::time_point start = BenchClock::now();
+            host::menus().choose(host::menus().findItem("Kelvost:Manager"));
+            reportSeconds(out, secondsSince(start));
+            expectEmptyQueue();
+            if (!data.pObjectList->GetEntries().empty())
+                throw std::runtime_error("the deleted group stayed");
+        } else {
+            // The whole page into a group of its own with the add-to-group button: every
+            // object leaves Group1.
+            if (pickAll(docView) != static_cast<size_t>(objects))
+                throw std::runtime_error("the rectangle did not pick every object");
+            data.pObjectList->AddEntry(screenEntry("Group2", {}));
+            const win32::Target dialog = win32::Target::dialog(IDD_ADD_TO_GROUP);
+            queue(op::clickCell(dialog.control(IDC_GROUP_LIST), 1, 0));
+            queue(op::click(dialog.control(IDOK)));
+            host::ToolBar* bar = host::toolbars().findByName("Halvorn Dovrane");
+            const BenchClock::time_point start = BenchClock::now();
+            host::toolbars().click(host::toolbars().buttonByName(
+                bar, HostCoreAtomFromString("HLVN:KelvostAddToGroup")));
+            reportSeconds(out, secondsSince(start));
+            expectEmptyQueue();
+            expectMembers(view, "Group2", objects);
+            if (data.pObjectList->FindEntry("Group1") != nullptr)
+                throw std::runtime_error("the emptied group stayed");
+        }
+    }
+    host::docViews().closeAll();
+    loader.shutdown();
+}
+
 struct Step {
     const char* option;
     std::vector<int> sizes;
@@ -150,6 +361,36 @@ bool compareGroups(const std::string& self, const std::string& work) {
     return tenfold <= 12 && twofold <= 2.5;
 }
 
+bool compareListSteps(const std::string& self, const std::string& work) {
+    for (int objects : {100, 1000, 2000})
+        runProcess({self, "--store", std::to_string(objects), work});
+    const std::pair<const char*, const char*> steps[] = {
+        {"dialog", "object-or-group dialog: every pick made a group, settings, Ok"},
+        {"scan", "scan of the saved group on reopening"},
+        {"regroup", "object-or-group dialog: the group's objects ticked, a new group, Ok"},
+        {"move", "the group's objects picked and moved into another group"},
+        {"manager", "manager: the group listed, edited, deleted, Ok"},
+        {"members", "manager: every member removed from the group, Ok"}};
+    bool met = true;
+    for (const auto& [step, label] : steps) {
+        const std::string out = work + "/step.time";
+        std::vector<std::vector<std::string>> commands;
+        for (int size : {100, 1000, 2000})
+            commands.push_back({self, "--list", step, std::to_string(size), work, out});
+        const std::vector<Run> runs = bestOfRounds(commands, 9, reportedRun);
+        const double tenfold = runs[1].seconds / runs[0].seconds;
+        const double twofold = runs[2].seconds / runs[1].seconds;
+        std::printf("Brevolt group of many objects, %s\n", label);
+        std::printf("  100 objects  : %.4f s\n", runs[0].seconds);
+        std::printf("  1,000 objects: %.4f s\n", runs[1].seconds);
+        std::printf("  2,000 objects: %.4f s\n", runs[2].seconds);
+        std::printf("  ratio: 1,000/100 %.2fx (target 12x), 2,000/1,000 %.2fx (target 2.5x)\n",
+                    tenfold, twofold);
+        met = tenfold <= 12 && twofold <= 2.5 && met;
+    }
+    return met;
+}
+
 bool comparePicks(const std::string& self, const std::string& work) {
     const std::vector<Run> runs = measure(self, work, {"--picks", {10000, 30000}});
     const double ratio = runs[1].seconds / runs[0].seconds;
@@ -167,6 +408,10 @@ int main(int argc, char** argv) {
         return runMeasuredSide([&] { group(std::atoi(argv[2]), argv[3], argv[4]); });
     if (argc == 5 && std::strcmp(argv[1], "--picks") == 0)
         return runMeasuredSide([&] { picks(std::atoi(argv[2]), argv[3], argv[4]); });
+    if (argc == 4 && std::strcmp(argv[1], "--store") == 0)
+        return runMeasuredSide([&] { storeGroup(std::atoi(argv[2]), argv[3]); });
+    if (argc == 6 && std::strcmp(argv[1], "--list") == 0)
+        return runMeasuredSide([&] { listStep(argv[2], std::atoi(argv[3]), argv[4], argv[5]); });
     if (argc == 3 && std::strcmp(argv[1], "--write-fixtures") == 0)
         return writeFixtures(argv[2]);
 
@@ -178,6 +423,7 @@ int main(int argc, char** argv) {
         // Written by a child: a peak counts what a fork copied, so this process stays small.
         runProcess({self, "--write-fixtures", work.string()});
         met = compareGroups(self, work.string()) && met;
+        met = compareListSteps(self, work.string()) && met;
         met = comparePicks(self, work.string()) && met;
         std::printf(met ? "every target met\n" : "some target missed\n");
     });

@@ -49,6 +49,7 @@ TEST_F(EditGroupTest, OpeningSelectsEveryMemberAndOneChosenMemberIsDescribed) {
         EXPECT_EQ(Column(dialog, IDC_ENTRY_LIST, 1),
                   (std::vector<std::string>{"Path", "Image", "Shading", "Text"}));
         EXPECT_EQ(List(dialog, IDC_ENTRY_LIST).GetSelectedCount(), 4u);
+        EXPECT_EQ(FocusedRows(List(dialog, IDC_ENTRY_LIST)), std::vector<int>{3});
         EXPECT_TRUE(ItemEnabled(dialog, IDC_DELETE_ENTRY));
         EXPECT_FALSE(ItemEnabled(dialog, IDC_NEW_GROUP));
         EXPECT_EQ(ItemText(dialog, IDC_INFO_LABEL1), "");

@@ -4,11 +4,13 @@
 #include "CosReading.h"
 #include "ObjectDialogFixture.h"
 #include "PropertiesPage.h"
+#include "ScreenReadingSupport.h"
 
 #include "HalftoneReader.h"
 #include "HalftoneWriter.h"
 #include "KelvostSettingsIds.h"
 #include "ObjectLocators.h"
+#include "ScreenRowList.h"
 
 namespace {
 
@@ -128,6 +130,8 @@ TEST_F(ObjectOrGroupDialogTest, TheNameIsRequiredUniqueByCaseAndTwoPicksMakeAGro
     inspect(IDD_OBJECT_GROUP, [](HWND dialog) {
         EXPECT_EQ(ItemText(dialog, IDC_GROUP_NAME), "Group2");
         EXPECT_EQ(Row(dialog, 1, 4), (std::vector<std::string>{"", "1", "Image", ""}));
+        EXPECT_EQ(List(dialog).GetSelectedCount(), 2u) << "every row starts selected";
+        EXPECT_EQ(FocusedRows(List(dialog)), std::vector<int>{1});
     });
     queue(op::tick(kList, 1, false));
     queueSettings();
@@ -239,6 +243,77 @@ TEST_F(ObjectOrGroupDialogTest, ThePopupTicksAllOrInvertsAndDeleteDropsSelectedR
 
     EXPECT_EQ(win32::popupMenuLog().size(), 2u);
     EXPECT_EQ(data().pObjectList->GetEntries().size(), 1u);
+}
+
+// "Select all" answers the first row it ticks and then all the others at once; it ends as
+// ticking each row in turn does: the same rows in the working entry and the settings window,
+// the same objects entered, screened and shown.
+TEST_F(ObjectOrGroupDialogTest, SelectAllEndsAsTickingEachRowInTurn) {
+    const std::string question = "This goup has object that has been setted screen params, if "
+                                 "continue,old screen params will be deleted!";
+    struct Case {
+        const char* what;
+        std::vector<ObjectPath> screened; // rows that start unticked
+        bool rowsFirst;                   // the settings written before
+        bool windowOpen;                  // the settings window open during the ticks
+        std::vector<int> untick;          // rows unticked before
+    };
+    const Case cases[] = {
+        {"no rows yet", {kGold, kShadingPath, kTeal}, false, false, {}},
+        {"rows of the ticked objects", {kGold, kShadingPath, kTeal}, true, false, {}},
+        {"settings window open", {kGold, kTeal}, false, true, {}},
+        {"rows, then objects unticked", {}, true, false, {0, 2, 4}},
+        {"window open, objects unticked", {}, false, true, {1, 2}},
+    };
+    auto run = [&](const Case& c, bool selectAll) {
+        if (!c.screened.empty())
+            screen("Old", c.screened);
+        pick({kGoldPath, kSilverPath, kShading, kRgbPath, kTealImage});
+        if (c.rowsFirst)
+            queueSettings();
+        if (c.windowOpen)
+            queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
+        for (int row : c.untick)
+            queue(op::tick(kList, row, false));
+        queue(op::rightClickCell(kList, 1, 1));
+        if (selectAll) {
+            queue(op::choosePopupItem("SelectAll"));
+        } else {
+            queue(op::dismissPopup());
+            for (int row = 0; row < 5; ++row)
+                queue(op::tick(kList, row, true));
+        }
+        std::string shown;
+        inspect(IDD_OBJECT_GROUP, [&](HWND dialog) {
+            shown = ::testing::PrintToString(Ticks(dialog)) + ItemText(dialog, IDC_INFO_LABEL1) +
+                    ItemText(dialog, IDC_INFO_VALUE1) +
+                    (ItemEnabled(dialog, IDOK) ? " ok" : " no ok");
+            if (HWND settings = win32::findDialog(kSettings)) {
+                CListCtrl& rows = *static_cast<CListCtrl*>(
+                    CWnd::FromHandlePermanent(GetDlgItem(settings, IDC_SCREEN_LIST)));
+                for (int row = 0; row < rows.GetItemCount(); ++row)
+                    shown += " " + std::string(rows.GetItemText(row, 1));
+            }
+        });
+        if (c.windowOpen)
+            queue(op::click(kSettings.control(IDOK)));
+        else if (!c.rowsFirst)
+            queueSettings();
+        queue(op::click(kDialog.control(IDOK)));
+        if (!c.screened.empty())
+            queue(win32::answerMessageBox(IDOK, question, std::string("Note")));
+        EXPECT_TRUE(choose("Kelvost:Settings"));
+        std::string outcome = shown + "\n";
+        for (const ObjectGroupEntry& entry : data().pObjectList->GetEntries())
+            outcome += Describe(entry) + "\n";
+        outcome += ::testing::PrintToString(picked());
+        // A fresh document for the next run.
+        host::docViews().closeAll();
+        view_ = &host::docViews().open(colorantPdf());
+        return outcome;
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run(c, true), run(c, false)) << c.what;
 }
 
 TEST_F(ObjectOrGroupDialogTest, NewSplitsTheSelectedRowsIntoAGroupOfTheirOwn) {

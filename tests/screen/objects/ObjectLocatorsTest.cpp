@@ -2,9 +2,11 @@
 // the page; paths that name nothing give nothing.
 #include "ScreenHostFixture.h"
 
+#include "HeldPageContents.h"
 #include "ObjectLocators.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -49,13 +51,25 @@ TEST_F(ObjectLocatorsTest, APathLeadsThroughContainersAndFormsToItsElement) {
         {{-1, 0}, 0},
         {{0}, 0}, // too short to name an element
     };
+    std::vector<HostElement> found;
     for (const Case& c : cases) {
         const HostElement element = locate(c.path);
         const int32_t type = element ? HostPDFEditReadGetElementType(element) : 0;
         EXPECT_EQ(type, c.type) << ::testing::PrintToString(c.path);
+        found.push_back(element);
     }
     // The same path gives the same element again, after the content was released.
     EXPECT_EQ(locate({0, 7, 0, 0}), locate({0, 7, 0, 0}));
+    // And while the page contents are held for a step, nested steps included.
+    for (int depth : {1, 2}) {
+        const HeldPageContents outer;
+        std::optional<HeldPageContents> inner;
+        if (depth == 2)
+            inner.emplace();
+        for (size_t i = 0; i < std::size(cases); ++i)
+            EXPECT_EQ(locate(cases[i].path), found[i]) << ::testing::PrintToString(cases[i].path);
+    }
+    EXPECT_EQ(locate({0, 7, 0, 0}), found[6]) << "after the step the page is read again";
 }
 
 TEST_F(ObjectLocatorsTest, BoxesInsideFormsAreMappedByTheFormMatrixOntoThePage) {

@@ -1,23 +1,12 @@
 // The spot colorants each kind of element paints with, the separations of the colour modes,
 // and the rows an entry drops when its objects leave it.
-#include "ScreenHostFixture.h"
+#include "ColorantPageTest.h"
 
 #include "ObjectColorants.h"
-#include "ScreenDocData.h"
 
 namespace {
 
-class ObjectColorantsTest : public ScreenHostTest {
-protected:
-    void SetUp() override {
-        ScreenHostTest::SetUp();
-        view_ = host::docViews().open(colorantPdf()).handle();
-        data_ = FindScreenDocData(view_);
-        ASSERT_NE(data_, nullptr);
-    }
-    HostDocView view_ = nullptr;
-    ScreenDocData* data_ = nullptr;
-};
+using ObjectColorantsTest = ColorantPageTest;
 
 TEST_F(ObjectColorantsTest, EachElementGivesTheSpotColorantsItPaintsWith) {
     struct Case {
