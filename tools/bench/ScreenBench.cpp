@@ -205,6 +205,15 @@ void expectEmptyQueue() {
         throw std::runtime_error("a dialog left the operator's actions in the queue");
 }
 
+// Chooses the menu item with the operator's actions queued; reports the time it took, and
+// fails when a dialog left actions in the queue.
+void timeMenuItem(const char* item, const std::string& out) {
+    const BenchClock::time_point start = BenchClock::now();
+    host::menus().choose(host::menus().findItem(item));
+    reportSeconds(out, secondsSince(start));
+    expectEmptyQueue();
+}
+
 // Child, once per size before the rounds: the spot page with one group of all its objects,
 // screened and saved.
 void storeGroup(int objects, const std::string& work) {
@@ -240,10 +249,7 @@ void listStep(const std::string& step, int objects, const std::string& work,
         queue(op::click(dialog.control(IDC_GROUP_SETTING)));
         queue(op::click(win32::Target::dialog(IDD_KELVOST_SETTINGS).control(IDOK)));
         queue(op::click(dialog.control(IDOK)));
-        const BenchClock::time_point start = BenchClock::now();
-        host::menus().choose(host::menus().findItem("Kelvost:Settings"));
-        reportSeconds(out, secondsSince(start));
-        expectEmptyQueue();
+        timeMenuItem("Kelvost:Settings", out);
         expectMembers(view, "Group1", objects);
     } else {
         host::DocView& docView = host::docViews().open(screenedFile(work, objects));
@@ -268,10 +274,7 @@ void listStep(const std::string& step, int objects, const std::string& work,
             queue(op::click(win32::Target::dialog(IDD_KELVOST_SETTINGS).control(IDOK)));
             queue(op::click(dialog.control(IDOK)));
             queue(win32::answerMessageBox(IDOK));
-            const BenchClock::time_point start = BenchClock::now();
-            host::menus().choose(host::menus().findItem("Kelvost:Settings"));
-            reportSeconds(out, secondsSince(start));
-            expectEmptyQueue();
+            timeMenuItem("Kelvost:Settings", out);
             expectMembers(view, "Group2", objects);
             if (data.pObjectList->FindEntry("Group1") != nullptr)
                 throw std::runtime_error("the emptied group stayed");
@@ -286,10 +289,7 @@ void listStep(const std::string& step, int objects, const std::string& work,
             queue(op::click(edit.control(IDC_DELETE_ENTRY)));
             queue(op::click(edit.control(IDOK)));
             queue(op::click(manager.control(IDOK)));
-            const BenchClock::time_point start = BenchClock::now();
-            host::menus().choose(host::menus().findItem("Kelvost:Manager"));
-            reportSeconds(out, secondsSince(start));
-            expectEmptyQueue();
+            timeMenuItem("Kelvost:Manager", out);
             if (!data.pObjectList->GetEntries().empty())
                 throw std::runtime_error("the emptied group stayed");
         } else if (step == "manager") {
@@ -303,10 +303,7 @@ void listStep(const std::string& step, int objects, const std::string& work,
             queue(op::click(manager.control(IDC_DELETE_ENTRY)));
             queue(win32::answerMessageBox(IDOK));
             queue(op::click(manager.control(IDOK)));
-            const BenchClock::time_point start = BenchClock::now();
-            host::menus().choose(host::menus().findItem("Kelvost:Manager"));
-            reportSeconds(out, secondsSince(start));
-            expectEmptyQueue();
+            timeMenuItem("Kelvost:Manager", out);
             if (!data.pObjectList->GetEntries().empty())
                 throw std::runtime_error("the deleted group stayed");
         } else {
