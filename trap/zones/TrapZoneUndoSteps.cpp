@@ -6,6 +6,7 @@
 #include "TrapZoneUndo.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -53,14 +54,17 @@ void ReinsertUndoZones(TrapZoneUndo& record, TrapDocContext& context) {
     TrapZoneStore& zones = *context.zones;
     if (KeepsSelection(record))
         zones.ClearSelection();
-    // Front places first: each zone then finds the zones before it in place.
-    std::vector<TrapZoneUndoEntry*> byPlace;
+    // Front places first: each zone then finds the zones before it in place. Entries of one
+    // place keep their recorded order (the record's index breaks the tie).
+    std::vector<std::pair<TrapZoneUndoEntry*, size_t>> byPlace;
     for (auto& entry : record.entries)
-        byPlace.push_back(entry.get());
-    std::stable_sort(byPlace.begin(), byPlace.end(), [](const auto* a, const auto* b) {
-        return a->page != b->page ? a->page < b->page : a->orderIndex < b->orderIndex;
+        byPlace.emplace_back(entry.get(), byPlace.size());
+    std::sort(byPlace.begin(), byPlace.end(), [](const auto& a, const auto& b) {
+        return std::tie(a.first->page, a.first->orderIndex, a.second) <
+               std::tie(b.first->page, b.first->orderIndex, b.second);
     });
-    for (TrapZoneUndoEntry* entry : byPlace) {
+    for (const auto& placed : byPlace) {
+        TrapZoneUndoEntry* entry = placed.first;
         if (entry->zone != 0) {
             auto zone = std::make_unique<TrapZone>();
             if (entry->zoneCopy)
