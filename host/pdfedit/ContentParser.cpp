@@ -298,6 +298,11 @@ private:
     // A sequence nested too deep: its layer is kept for the elements inside, its BMC or BDC
     // between them.
     void flatten(bool withProperties);
+    // A BDC's properties: the resource's name in `name`, or an inline dictionary as written in
+    // `inlined`; an optional-content one becomes the `layer` inside. Answers the dictionary the
+    // name leads to, or the inline one.
+    QPDFObjectHandle markedProperties(const std::string& tag, std::string& name,
+                                      std::string& inlined, QPDFObjectHandle& layer);
     void endMarked();
     // Marked content begins or ends: an open text object is cut there, so that every sequence
     // holds whole elements (true when one was open)...
@@ -827,20 +832,11 @@ void ContentParser::beginMarked(bool withProperties) {
     element->children()->resources = root_.resources;
     QPDFObjectHandle layer = currentLayer();
     if (withProperties) {
-        QPDFObjectHandle props = operands_[1];
-        if (props.isName()) {
-            element->propertiesName() = props.getName().substr(1);
-            props = resource("Properties", props);
-        }
+        QPDFObjectHandle props = markedProperties(element->tag(), element->propertiesName(),
+                                                  element->inlineProperties(), layer);
         if (!element->propertiesName().empty())
             element->propertiesObject() =
                 props.isDictionary() ? props : QPDFObjectHandle::newNull();
-        else if (props.isDictionary())
-            element->inlineProperties() = props.unparse();
-        if (!props.isDictionary() && element->propertiesName().empty())
-            warn("BDC properties " + operands_[1].unparse() + " are not a dictionary");
-        if (element->tag() == "OC" && props.isDictionary())
-            layer = props;
     }
     add(element);
     open_.push_back({element->children().get(), layer, false});
@@ -849,6 +845,22 @@ void ContentParser::beginMarked(bool withProperties) {
     // start a level of their own.
     state_.levelSaved = false;
     resumeText(cut);
+}
+
+QPDFObjectHandle ContentParser::markedProperties(const std::string& tag, std::string& name,
+                                                 std::string& inlined, QPDFObjectHandle& layer) {
+    QPDFObjectHandle props = operands_[1];
+    if (props.isName()) {
+        name = props.getName().substr(1);
+        props = resource("Properties", props);
+    }
+    if (name.empty() && props.isDictionary())
+        inlined = props.unparse();
+    if (!props.isDictionary() && name.empty())
+        warn("BDC properties " + operands_[1].unparse() + " are not a dictionary");
+    if (tag == "OC" && props.isDictionary())
+        layer = props;
+    return props;
 }
 
 bool ContentParser::cutText() {
@@ -878,19 +890,8 @@ void ContentParser::flatten(bool withProperties) {
     begin.tag = operands_[0].isName() ? operands_[0].getName().substr(1) : "";
     begin.context = state_.context;
     QPDFObjectHandle layer = currentLayer();
-    if (withProperties) {
-        QPDFObjectHandle props = operands_[1];
-        if (props.isName()) {
-            begin.propertiesName = props.getName().substr(1);
-            props = resource("Properties", props);
-        } else if (props.isDictionary()) {
-            begin.inlineProperties = props.unparse();
-        } else {
-            warn("BDC properties " + operands_[1].unparse() + " are not a dictionary");
-        }
-        if (begin.tag == "OC" && props.isDictionary())
-            layer = props;
-    }
+    if (withProperties)
+        markedProperties(begin.tag, begin.propertiesName, begin.inlineProperties, layer);
     target().markPoints.push_back(std::move(begin));
     open_.push_back({open_.back().target, layer, true});
     // As inside a container: steps made inside start a level of their own, which the writer
