@@ -226,13 +226,13 @@ Content& ContentStore::formContent(Element& form) {
 }
 
 void ContentStore::writeForm(Element& form, Content& content) {
-    if (forms_[form.object().getObjGen()].incomplete)
+    FormState& state = forms_[form.object().getObjGen()];
+    if (state.incomplete)
         raise(BadPageContent);
     WrittenContent written = writeContent(content);
     form.object().replaceStreamData(written.bytes, QPDFObjectHandle::newNull(),
                                     QPDFObjectHandle::newNull());
     form.object().getDict().replaceKey("/Resources", written.resources);
-    FormState& state = forms_[form.object().getObjGen()];
     content.resources = written.resources;
     state.writtenAt = changes_;
     doc_.markModified();
