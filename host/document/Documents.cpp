@@ -140,7 +140,7 @@ void* Documents::objectOf(const void* handle, DocHandleKind kind) const {
     const HandleOwner& found = owner(handle);
     if (found.kind != kind)
         raise(BadParameter);
-    documents_.get(found.doc);
+    // A sub-handle leaves the map when its document closes: one found names a live object.
     return found.object;
 }
 
