@@ -933,16 +933,13 @@ void ContentParser::endMarked() {
         end.kind = MarkPoint::End;
         end.before = target().elements.size();
         target().markPoints.push_back(std::move(end));
-        open_.pop_back();
-        state_.levelSaved = false;
-        resumeText(cut);
-        return;
+    } else {
+        // The list is complete: its growth slack would be kept as long as the document is open.
+        target().elements.shrink_to_fit();
+        target().markPoints.shrink_to_fit();
+        --containers_;
     }
-    // The list is complete: its growth slack would be kept as long as the document is open.
-    target().elements.shrink_to_fit();
-    target().markPoints.shrink_to_fit();
     open_.pop_back();
-    --containers_;
     state_.levelSaved = false;
     resumeText(cut);
 }
