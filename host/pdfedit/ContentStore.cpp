@@ -32,6 +32,14 @@ void report(Document& doc, const std::vector<std::string>& warnings) {
         doc.qpdf().warn(QPDFExc(qpdf_e_damaged_pdf, doc.path(), "", 0, warning));
 }
 
+// Whether the parser gave up on the rest of the content in the warnings from `from` on.
+bool parsingStopped(const std::vector<std::string>& warnings, size_t from) {
+    return std::any_of(warnings.begin() + static_cast<std::ptrdiff_t>(from), warnings.end(),
+                       [](const std::string& warning) {
+                           return warning.find("parsing stopped") != std::string::npos;
+                       });
+}
+
 } // namespace
 
 ContentStore& contentStore(Document& doc) {
@@ -90,9 +98,8 @@ void ContentStore::readMore(PageContentState& state, size_t count) {
     // tokenizer again on the rest of the bytes.
     if (count > content.elements.size())
         state.reader->readTo(std::max(count, 2 * content.elements.size()));
-    for (size_t i = state.reported; i < content.warnings.size(); ++i)
-        if (content.warnings[i].find("parsing stopped") != std::string::npos)
-            state.incomplete = true;
+    if (parsingStopped(content.warnings, state.reported))
+        state.incomplete = true;
     if (state.reported < content.warnings.size())
         report(doc_, {content.warnings.begin() + static_cast<std::ptrdiff_t>(state.reported),
                       content.warnings.end()});
@@ -208,15 +215,13 @@ Content& ContentStore::formContent(Element& form) {
         ContentParseInput input;
         input.where = where;
         input.bytes = readContentStreams(form.object(), where, content->warnings);
+        // As for a page: what the stream read lost, or the parser gave up on, is not in the tree.
+        const size_t readWarnings = content->warnings.size();
         input.area = Box::fromArray(dict.getKey("/BBox"));
         content->resources = dict.getKey("/Resources");
         parseContent(objects_, input, *content);
         report(doc_, content->warnings);
-        state.incomplete = std::any_of(
-            content->warnings.begin(), content->warnings.end(), [](const std::string& warning) {
-                return warning.find("cannot be decoded") != std::string::npos ||
-                       warning.find("parsing stopped") != std::string::npos;
-            });
+        state.incomplete = readWarnings > 0 || parsingStopped(content->warnings, readWarnings);
         state.handles = std::make_unique<TreeHandles>();
         state.handles->attach(*content);
         state.content = std::move(content);
