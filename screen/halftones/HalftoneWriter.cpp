@@ -95,11 +95,13 @@ void CommitPagePaths(HostDocView view, const std::vector<const ObjectPath*>& pat
     for (const ObjectPath* path : paths) {
         for (size_t i = 1; i + 1 < path->size(); ++i) {
             ObjectPath prefix(path->begin(), path->begin() + static_cast<ptrdiff_t>(i) + 1);
+            // An enclosing element already written is not looked for again.
+            if (written.count(prefix) != 0)
+                continue;
             const HostElement element = ElementAt(view, prefix);
             if (element == nullptr)
                 break;
-            if (!written.insert(std::move(prefix)).second)
-                continue;
+            written.insert(std::move(prefix));
             switch (HostPDFEditReadGetElementType(element)) {
             case HostElementForm:
                 HostPDFEditWriteSetFormContent(element, HostPDFEditWriteGetFormContent(element));

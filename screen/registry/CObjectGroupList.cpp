@@ -27,11 +27,11 @@ ObjectGroupEntry* CObjectGroupList::FindEntry(const std::string& name) {
     return found == mapNames.end() ? nullptr : &vecEntries[PositionOf(found->second.front())];
 }
 
-ObjectGroupEntry* CObjectGroupList::FindEntryByPath(const ObjectPath& path) {
-    return FirstHolder(path);
+uint64_t CObjectGroupList::IdOf(const ObjectGroupEntry& entry) const {
+    return vecIds[static_cast<size_t>(&entry - vecEntries.data())];
 }
 
-ObjectGroupEntry* CObjectGroupList::FirstHolder(const ObjectPath& path) {
+ObjectGroupEntry* CObjectGroupList::FindEntryByPath(const ObjectPath& path) {
     auto found = mapHolders.find(path);
     return found == mapHolders.end() ? nullptr
                                      : &vecEntries[PositionOf(found->second.front().first)];
@@ -119,7 +119,7 @@ void CObjectGroupList::AddObject(const std::string& name, const ObjectPath& path
     ObjectGroupEntry* entry = FindEntry(name);
     if (entry == nullptr)
         return;
-    const uint64_t id = vecIds[static_cast<size_t>(entry - vecEntries.data())];
+    const uint64_t id = IdOf(*entry);
     auto holders = mapHolders.find(path);
     if (holders != mapHolders.end() &&
         std::binary_search(
@@ -158,7 +158,7 @@ void CObjectGroupList::RemoveObject(const std::string& name, const ObjectPath& p
     ObjectGroupEntry* entry = FindEntry(name);
     if (entry == nullptr)
         return;
-    const uint64_t id = vecIds[static_cast<size_t>(entry - vecEntries.data())];
+    const uint64_t id = IdOf(*entry);
     auto held = std::find_if(entry->vecObjectPaths.begin(), entry->vecObjectPaths.end(),
                              [&](const ObjectPath& p) { return ObjectPathsEqual(p, path); });
     if (held == entry->vecObjectPaths.end())
@@ -191,7 +191,7 @@ void CObjectGroupList::SetEntry(const std::string& oldName, const ObjectGroupEnt
     ObjectGroupEntry* found = FindEntry(oldName);
     if (found == nullptr)
         return;
-    const uint64_t id = vecIds[static_cast<size_t>(found - vecEntries.data())];
+    const uint64_t id = IdOf(*found);
     UnindexName(found->strName, id);
     UnindexPaths(*found, id);
     mapTallies.erase(id);
@@ -204,7 +204,7 @@ void CObjectGroupList::UpdateEntry(const ObjectGroupEntry& entry) {
     ObjectGroupEntry* found = FindEntry(entry.strName);
     if (found == nullptr)
         return;
-    const uint64_t id = vecIds[static_cast<size_t>(found - vecEntries.data())];
+    const uint64_t id = IdOf(*found);
     UnindexPaths(*found, id);
     mapTallies.erase(id);
     found->strCalibrationCurve = entry.strCalibrationCurve;

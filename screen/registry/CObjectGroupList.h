@@ -70,7 +70,8 @@ private:
     void MakeUniqueName(const char* pattern, std::string& out, int32_t start) const;
     // The position of the entry with the id, or the number of entries when none has it.
     size_t PositionOf(uint64_t id) const;
-    ObjectGroupEntry* FirstHolder(const ObjectPath& path);
+    // The id of an entry of the list.
+    uint64_t IdOf(const ObjectGroupEntry& entry) const;
     void IndexName(const std::string& name, uint64_t id);
     void UnindexName(const std::string& name, uint64_t id);
     void IndexPath(const ObjectPath& path, uint64_t id);
