@@ -39,21 +39,32 @@ bool CommitZoneUndo(std::unique_ptr<TrapZoneUndo> record, const TrapDocContext& 
         [](int32_t) {});
 }
 
-std::unique_ptr<TrapZoneUndoEntry> MakeUndoEntry(const TrapDocContext& context, uint16_t page,
-                                                 uint16_t zone, bool withSet) {
+namespace {
+
+// An entry at the place orderIndex with a copy of the zone and, when given, of its set.
+std::unique_ptr<TrapZoneUndoEntry> UndoEntryOf(uint16_t page, uint16_t zone, uint16_t orderIndex,
+                                               const TrapZone* source, const TrapParamSet* set) {
     auto entry = std::make_unique<TrapZoneUndoEntry>();
     entry->page = page;
     entry->zone = zone;
-    entry->orderIndex = static_cast<uint16_t>(context.zones->GetOrderIndex(page, zone));
+    entry->orderIndex = orderIndex;
     entry->zoneCopy = std::make_unique<TrapZone>();
-    if (const TrapZone* current = context.zones->GetZone(page, zone))
-        CopyTrapZone(*entry->zoneCopy, *current);
-    const TrapParamSet* set = withSet ? context.sets->Get(page, zone) : nullptr;
+    if (source != nullptr)
+        CopyTrapZone(*entry->zoneCopy, *source);
     if (set != nullptr) {
         entry->setCopy = std::make_unique<TrapParamSet>();
         CopyTrapParamSet(*entry->setCopy, *set);
     }
     return entry;
+}
+
+} // namespace
+
+std::unique_ptr<TrapZoneUndoEntry> MakeUndoEntry(const TrapDocContext& context, uint16_t page,
+                                                 uint16_t zone, bool withSet) {
+    return UndoEntryOf(page, zone, static_cast<uint16_t>(context.zones->GetOrderIndex(page, zone)),
+                       context.zones->GetZone(page, zone),
+                       withSet ? context.sets->Get(page, zone) : nullptr);
 }
 
 bool AddZoneWithUndo(HostPageView view, const HostDevRect& rect) {
@@ -68,14 +79,7 @@ bool AddZoneWithUndo(HostPageView view, const HostDevRect& rect) {
         return false;
     std::unique_ptr<TrapParamSet> set = NewDefaultParamSet();
     // The record holds the zone and set about to be added, first in the page's order.
-    auto entry = std::make_unique<TrapZoneUndoEntry>();
-    entry->page = page;
-    entry->zone = zone;
-    entry->zoneCopy = std::make_unique<TrapZone>();
-    CopyTrapZone(*entry->zoneCopy, *made);
-    entry->setCopy = std::make_unique<TrapParamSet>();
-    CopyTrapParamSet(*entry->setCopy, *set);
-    record->entries.push_back(std::move(entry));
+    record->entries.push_back(UndoEntryOf(page, zone, 0, made.get(), set.get()));
     if (!CommitZoneUndo(std::move(record), context))
         return false;
     context.zones->AddZone(page, zone, 0, std::move(made));
@@ -92,13 +96,7 @@ bool AddGlobalZonesWithUndo() {
     if (!record || context.zones->GetGlobalZonesAdded())
         return false;
     std::unique_ptr<TrapParamSet> set = NewDefaultParamSet();
-    auto entry = std::make_unique<TrapZoneUndoEntry>();
-    entry->page = 1;
-    entry->zone = 0;
-    entry->zoneCopy = TrapZone::Make(1);
-    entry->setCopy = std::make_unique<TrapParamSet>();
-    CopyTrapParamSet(*entry->setCopy, *set);
-    record->entries.push_back(std::move(entry));
+    record->entries.push_back(UndoEntryOf(1, 0, 0, TrapZone::Make(1).get(), set.get()));
     if (!CommitZoneUndo(std::move(record), context))
         return false;
     context.zones->SetGlobalZonesAdded(1);
