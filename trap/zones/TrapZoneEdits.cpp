@@ -16,14 +16,8 @@ std::unique_ptr<TrapZoneUndo> BeginZoneUndo(int32_t operation, HostPageView view
     record->nOperation = operation;
     record->pageView = context.pageView;
     record->bDocWasDirty = IsDocModified(context.document);
-    if (keepSelection) {
-        for (uint32_t n = 0; n < context.zones->GetSelectedCount(); ++n) {
-            uint16_t page = 0;
-            uint16_t zone = 0;
-            context.zones->GetSelectedZone(n, page, zone);
-            record->selection.insert(MakeZoneKey(page, zone));
-        }
-    }
+    if (keepSelection)
+        record->selection = context.zones->SelectedKeys();
     return record;
 }
 
@@ -129,10 +123,10 @@ void DeleteSelectedZones(uint16_t visibleOnly) {
         return;
     TrapZoneStore& zones = *context.zones;
     std::vector<std::pair<uint16_t, uint16_t>> counted;
-    for (uint32_t n = 0; n < zones.GetSelectedCount(); ++n) {
+    for (const TrapZoneKey key : zones.SelectedKeys()) {
         uint16_t page = 0;
         uint16_t zone = 0;
-        zones.GetSelectedZone(n, page, zone);
+        SplitZoneKey(key, page, zone);
         const int16_t shown =
             zone == 0 ? g_ShowParamSet.bShowGlobalZones : g_ShowParamSet.bShowZones;
         if (!visibleOnly || shown)
@@ -173,10 +167,11 @@ bool SetSelectedZonesEnabled(int32_t operation) {
         return false;
     // Enabling concerns the disabled zones, disabling the enabled ones.
     const uint16_t changing = operation == UndoEnableTrapZones ? 0 : 1;
-    for (uint32_t n = 0; n < context.zones->GetSelectedCount(); ++n) {
+    for (const TrapZoneKey key : context.zones->SelectedKeys()) {
         uint16_t page = 0;
         uint16_t zone = 0;
-        const TrapZone* z = context.zones->GetSelectedZone(n, page, zone);
+        SplitZoneKey(key, page, zone);
+        const TrapZone* z = context.zones->GetZone(page, zone);
         if (z != nullptr && (z->bEnabled != 0) == (changing != 0))
             record->entries.push_back(MakeUndoEntry(context, page, zone, false));
     }
