@@ -176,6 +176,8 @@ private:
     int CountedPage(int from, int step) const;
     // The number of the hit reached: the first number of its page plus its place.
     int CurrentHitNumber() const;
+    // Whether value in the index edit is the object reached (never in "Page" mode).
+    bool IsObjectReached(int value) const;
     // One step of the walk for the selected result; false at the end of the page.
     bool NextMarkedObject(PreflightHit& hit);
     bool AcquireWalkPage(int page);

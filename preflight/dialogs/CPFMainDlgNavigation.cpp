@@ -47,14 +47,16 @@ int CPFMainDlg::CurrentHitNumber() const {
     return FirstObjectIndexOfPage(nCurrentPage) + (nCurrentHit < 0 ? 0 : nCurrentHit);
 }
 
+bool CPFMainDlg::IsObjectReached(int value) const {
+    return nHighlightMode != HighlightPage && value == nCurrentObject;
+}
+
 bool CPFMainDlg::CanStepBack(int value) const {
-    const bool known = nHighlightMode != HighlightPage && value == nCurrentObject;
-    return value > 1 && !(known && bNoEarlierObject);
+    return value > 1 && !(bNoEarlierObject && IsObjectReached(value));
 }
 
 bool CPFMainDlg::CanStepOn(int value, int maximum) const {
-    const bool known = nHighlightMode != HighlightPage && value == nCurrentObject;
-    return value < maximum && !(known && bNoLaterObject);
+    return value < maximum && !(bNoLaterObject && IsObjectReached(value));
 }
 
 int CPFMainDlg::TypedObjectIndex() const {

@@ -13,7 +13,9 @@
 #include "TrapZoneStore.h"
 #include "TrapZoneUndo.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 namespace {
 
@@ -227,18 +229,20 @@ void CTrapSettingsDlg::OnOK() {
         return;
     if (TargetStillHeld()) {
         CTrapSettingsPage* const pages[] = {m_pRulesPage, m_pGeometryPage, m_pSmallObjPage};
-        for (int32_t index = 0; index < 3; ++index)
-            if (!pages[index]->UpdatePage(true)) {
-                // The entry that failed has the focus; its page (when the focus is not on
-                // one, the page that failed) is brought to the front, and the dialog stays.
-                const HWND focus = ::GetFocus();
-                int32_t shown = index;
-                for (int32_t other = 0; other < 3; ++other)
-                    if (focus != nullptr && ::IsChild(pages[other]->GetSafeHwnd(), focus))
-                        shown = other;
-                m_tabSheet.ShowPage(shown);
-                return;
-            }
+        const auto end = std::end(pages);
+        const auto failed = std::find_if(std::begin(pages), end, [](CTrapSettingsPage* page) {
+            return !page->UpdatePage(true);
+        });
+        if (failed != end) {
+            // The entry that failed has the focus; its page (when the focus is not on one, the
+            // page that failed) is brought to the front, and the dialog stays.
+            const HWND focus = ::GetFocus();
+            const auto holder = std::find_if(std::begin(pages), end, [&](CTrapSettingsPage* page) {
+                return focus != nullptr && ::IsChild(page->GetSafeHwnd(), focus);
+            });
+            m_tabSheet.ShowPage(static_cast<int32_t>((holder != end ? holder : failed) - pages));
+            return;
+        }
     }
     g_bTrapSettingsShown = 0;
     EndDialog(IDOK);

@@ -16,14 +16,8 @@ std::unique_ptr<TrapZoneUndo> BeginZoneUndo(int32_t operation, HostPageView view
     record->nOperation = operation;
     record->pageView = context.pageView;
     record->bDocWasDirty = IsDocModified(context.document);
-    if (keepSelection) {
-        for (uint32_t n = 0; n < context.zones->GetSelectedCount(); ++n) {
-            uint16_t page = 0;
-            uint16_t zone = 0;
-            context.zones->GetSelectedZone(n, page, zone);
-            record->selection.insert(MakeZoneKey(page, zone));
-        }
-    }
+    if (keepSelection)
+        record->selection = context.zones->SelectedKeys();
     return record;
 }
 
@@ -39,21 +33,32 @@ bool CommitZoneUndo(std::unique_ptr<TrapZoneUndo> record, const TrapDocContext& 
         [](int32_t) {});
 }
 
-std::unique_ptr<TrapZoneUndoEntry> MakeUndoEntry(const TrapDocContext& context, uint16_t page,
-                                                 uint16_t zone, bool withSet) {
+namespace {
+
+// An entry at the place orderIndex with a copy of the zone and, when given, of its set.
+std::unique_ptr<TrapZoneUndoEntry> UndoEntryOf(uint16_t page, uint16_t zone, uint16_t orderIndex,
+                                               const TrapZone* source, const TrapParamSet* set) {
     auto entry = std::make_unique<TrapZoneUndoEntry>();
     entry->page = page;
     entry->zone = zone;
-    entry->orderIndex = static_cast<uint16_t>(context.zones->GetOrderIndex(page, zone));
+    entry->orderIndex = orderIndex;
     entry->zoneCopy = std::make_unique<TrapZone>();
-    if (const TrapZone* current = context.zones->GetZone(page, zone))
-        CopyTrapZone(*entry->zoneCopy, *current);
-    const TrapParamSet* set = withSet ? context.sets->Get(page, zone) : nullptr;
+    if (source != nullptr)
+        CopyTrapZone(*entry->zoneCopy, *source);
     if (set != nullptr) {
         entry->setCopy = std::make_unique<TrapParamSet>();
         CopyTrapParamSet(*entry->setCopy, *set);
     }
     return entry;
+}
+
+} // namespace
+
+std::unique_ptr<TrapZoneUndoEntry> MakeUndoEntry(const TrapDocContext& context, uint16_t page,
+                                                 uint16_t zone, bool withSet) {
+    return UndoEntryOf(page, zone, static_cast<uint16_t>(context.zones->GetOrderIndex(page, zone)),
+                       context.zones->GetZone(page, zone),
+                       withSet ? context.sets->Get(page, zone) : nullptr);
 }
 
 bool AddZoneWithUndo(HostPageView view, const HostDevRect& rect) {
@@ -68,14 +73,7 @@ bool AddZoneWithUndo(HostPageView view, const HostDevRect& rect) {
         return false;
     std::unique_ptr<TrapParamSet> set = NewDefaultParamSet();
     // The record holds the zone and set about to be added, first in the page's order.
-    auto entry = std::make_unique<TrapZoneUndoEntry>();
-    entry->page = page;
-    entry->zone = zone;
-    entry->zoneCopy = std::make_unique<TrapZone>();
-    CopyTrapZone(*entry->zoneCopy, *made);
-    entry->setCopy = std::make_unique<TrapParamSet>();
-    CopyTrapParamSet(*entry->setCopy, *set);
-    record->entries.push_back(std::move(entry));
+    record->entries.push_back(UndoEntryOf(page, zone, 0, made.get(), set.get()));
     if (!CommitZoneUndo(std::move(record), context))
         return false;
     context.zones->AddZone(page, zone, 0, std::move(made));
@@ -92,13 +90,7 @@ bool AddGlobalZonesWithUndo() {
     if (!record || context.zones->GetGlobalZonesAdded())
         return false;
     std::unique_ptr<TrapParamSet> set = NewDefaultParamSet();
-    auto entry = std::make_unique<TrapZoneUndoEntry>();
-    entry->page = 1;
-    entry->zone = 0;
-    entry->zoneCopy = TrapZone::Make(1);
-    entry->setCopy = std::make_unique<TrapParamSet>();
-    CopyTrapParamSet(*entry->setCopy, *set);
-    record->entries.push_back(std::move(entry));
+    record->entries.push_back(UndoEntryOf(1, 0, 0, TrapZone::Make(1).get(), set.get()));
     if (!CommitZoneUndo(std::move(record), context))
         return false;
     context.zones->SetGlobalZonesAdded(1);
@@ -131,10 +123,10 @@ void DeleteSelectedZones(uint16_t visibleOnly) {
         return;
     TrapZoneStore& zones = *context.zones;
     std::vector<std::pair<uint16_t, uint16_t>> counted;
-    for (uint32_t n = 0; n < zones.GetSelectedCount(); ++n) {
+    for (const TrapZoneKey key : zones.SelectedKeys()) {
         uint16_t page = 0;
         uint16_t zone = 0;
-        zones.GetSelectedZone(n, page, zone);
+        SplitZoneKey(key, page, zone);
         const int16_t shown =
             zone == 0 ? g_ShowParamSet.bShowGlobalZones : g_ShowParamSet.bShowZones;
         if (!visibleOnly || shown)
@@ -175,10 +167,11 @@ bool SetSelectedZonesEnabled(int32_t operation) {
         return false;
     // Enabling concerns the disabled zones, disabling the enabled ones.
     const uint16_t changing = operation == UndoEnableTrapZones ? 0 : 1;
-    for (uint32_t n = 0; n < context.zones->GetSelectedCount(); ++n) {
+    for (const TrapZoneKey key : context.zones->SelectedKeys()) {
         uint16_t page = 0;
         uint16_t zone = 0;
-        const TrapZone* z = context.zones->GetSelectedZone(n, page, zone);
+        SplitZoneKey(key, page, zone);
+        const TrapZone* z = context.zones->GetZone(page, zone);
         if (z != nullptr && (z->bEnabled != 0) == (changing != 0))
             record->entries.push_back(MakeUndoEntry(context, page, zone, false));
     }

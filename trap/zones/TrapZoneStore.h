@@ -62,6 +62,9 @@ public:
     uint32_t GetSelectedCount() const { return static_cast<uint32_t>(selection_.size()); }
     // The n-th selected zone in ascending key order; null beyond the selection.
     TrapZone* GetSelectedZone(uint32_t n, uint16_t& page, uint16_t& zone) const;
+    // The selected zones' keys in ascending order, for walking the whole selection without
+    // counting to each n-th zone.
+    const std::set<TrapZoneKey>& SelectedKeys() const { return selection_; }
     bool IsGlobalSelected() const { return selection_.count(0) != 0; }
 
     void SetGlobalZonesAdded(int16_t value) { bGlobalZonesAdded_ = value; }

@@ -16,7 +16,3 @@ int32_t DispatchZonesInView(HostPageView view, const HostFixedPoint* point, uint
 HostBool DispatchZone(HostPageView view, const HostFixedPoint* point, uint8_t mode, float zoom,
                       uint16_t page, uint16_t zone, TrapZoneStore* zones);
 void DrawZone(const TrapZone* zone, uint16_t page, uint16_t number, HostPageView view);
-// Draws the content as a form over the box (page space) of the view, then frees the form (a
-// zone keeps its form instead: ZoneLabelForm.h).
-void BuildZoneLabelForm(HostPageView view, const char* content, uint16_t selected,
-                        const HostFixedRect& box);

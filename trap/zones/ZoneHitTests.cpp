@@ -44,10 +44,11 @@ int16_t HitTestZoneHandles(HostPageView view, int32_t x, int32_t y, uint16_t& pa
     const int32_t first = HostAcroViewPageViewGetFirstVisiblePage(view) + 1;
     const int32_t last = HostAcroViewPageViewGetLastVisiblePage(view) + 1;
     const TrapZoneStore& zones = *context.zones;
-    for (uint32_t n = 0; n < zones.GetSelectedCount(); ++n) {
+    for (const TrapZoneKey key : zones.SelectedKeys()) {
         uint16_t p = 0;
         uint16_t z = 0;
-        TrapZone* selected = zones.GetSelectedZone(n, p, z);
+        SplitZoneKey(key, p, z);
+        TrapZone* selected = zones.GetZone(p, z);
         if (selected == nullptr || z == 0 || p < first || p > last)
             continue;
         const HostFixedRect zoneRect = QuadToRect(selected->quad.get());

@@ -4,7 +4,6 @@
 
 #include "TrapPreferences.h"
 #include "TrapRefresh.h"
-#include "ZoneDrawing.h"
 
 #include <cstring>
 #include <vector>
@@ -133,10 +132,4 @@ void ZoneLabelForm::Free() {
     form_ = HostCosObj{0, 0};
     indirect_.clear();
     document_ = nullptr;
-}
-
-void BuildZoneLabelForm(HostPageView view, const char* content, uint16_t selected,
-                        const HostFixedRect& box) {
-    ZoneLabelForm form;
-    form.Draw(view, content, selected, box, ZoneLabelInputs{});
 }

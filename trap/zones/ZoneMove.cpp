@@ -22,10 +22,11 @@ template <class Visit> void ForSelectedZonesOnPage(HostPageView view, Visit&& vi
     if (!GetTrapDocContext(view, context))
         return;
     const auto current = static_cast<uint16_t>(HostAcroViewPageViewGetPageNum(view) + 1);
-    for (uint32_t n = 0; n < context.zones->GetSelectedCount(); ++n) {
+    for (const TrapZoneKey key : context.zones->SelectedKeys()) {
         uint16_t page = 0;
         uint16_t zone = 0;
-        TrapZone* z = context.zones->GetSelectedZone(n, page, zone);
+        SplitZoneKey(key, page, zone);
+        TrapZone* z = context.zones->GetZone(page, zone);
         if (z != nullptr && z->quad && zone != 0 && page == current)
             visit(page, zone, *z);
     }

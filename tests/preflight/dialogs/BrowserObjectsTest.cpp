@@ -196,4 +196,45 @@ TEST_F(BrowserObjects, ItsRowsTellMoreAboutTheObject) {
     EXPECT_TRUE(host::alerts().log().empty());
 }
 
+// A page whose content holds fewer objects than its stored count (3 stored, 2 held, at x 100 and
+// 300): the browser's ">>" and ">|" are enabled only where they lead to an object, as the
+// results dialog's are.
+TEST_F(BrowserObjects, ItsButtonsLeadOnlyToObjectsTheContentHolds) {
+    CPFMainDlg& d = dialogOf(open({{{"<< /Errors << /4 << /1 [0.5 3] >> >> >>", false,
+                                     "/HVPF << /4 [1] >> BDC 100 100 20 20 re f EMC\n"
+                                     "/HVPF << /4 [1] >> BDC 300 300 20 20 re f EMC\n"}},
+                                   {}},
+                                  "fewer.pdf"));
+    CBrowserDlg& b = showBrowser(d);
+    win32::perform(op::replaceText(browser(IDC_ENTRY_INDEX), "1"));
+    click(browser(IDC_ENTRY_GOTO_BUTTON));
+    HWND window = b.GetSafeHwnd();
+    struct Step {
+        const char* label;
+        int control;
+        int object;
+        int left;
+        bool forward; // ">>" and ">|" enabled
+    };
+    const Step steps[] = {
+        {"chosen", 0, 1, 100, true},
+        {"last", IDC_BROWSER_LAST_BUTTON, 2, 300, false},
+        {"previous", IDC_BROWSER_PREVIOUS_BUTTON, 1, 100, true},
+        {"next", IDC_BROWSER_NEXT_BUTTON, 2, 300, true},
+        // The content holds no third object: ">>" finds none, and it and ">|" say so.
+        {"no next object", IDC_BROWSER_NEXT_BUTTON, 2, 300, false},
+    };
+    for (const Step& s : steps) {
+        if (s.control)
+            click(browser(s.control));
+        EXPECT_EQ(d.nCurrentObject, s.object) << s.label;
+        EXPECT_EQ(text(window, IDC_BROWSER_OBJECT_INDEX), std::to_string(s.object)) << s.label;
+        EXPECT_EQ(text(window, IDC_BROWSER_OBJECT_COUNTER), "/ 3") << s.label;
+        EXPECT_EQ(outlined(d), std::vector<int>{s.left}) << s.label;
+        EXPECT_EQ(enabled(window, IDC_BROWSER_PREVIOUS_BUTTON), s.object > 1) << s.label;
+        EXPECT_EQ(enabled(window, IDC_BROWSER_NEXT_BUTTON), s.forward) << s.label;
+        EXPECT_EQ(enabled(window, IDC_BROWSER_LAST_BUTTON), s.forward) << s.label;
+    }
+}
+
 } // namespace
