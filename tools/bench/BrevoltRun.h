@@ -13,3 +13,10 @@ inline void startBrevolt(host::PluginLoader& loader) {
     loader.loadLinked("Brevolt", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
     loader.start();
 }
+
+// Brevolt started with the server's "screen.ini" in place and read into its tables.
+inline void startBrevoltWithServer(host::PluginLoader& loader) {
+    writeServerIni();
+    startBrevolt(loader);
+    LoadScreenTablesFrom(kServerIni);
+}
