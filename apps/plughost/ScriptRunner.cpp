@@ -47,6 +47,7 @@ void ScriptRunner::run(std::istream& script) {
     struct Line {
         int number;
         Words words;
+        const ScriptAction* action;
     };
     // The whole script is read and checked first, so that a line that is not an action's form
     // fails before any action runs.
@@ -61,12 +62,13 @@ void ScriptRunner::run(std::istream& script) {
         }
         if (words.empty())
             continue;
+        const ScriptAction* action = nullptr;
         try {
-            checkedAction(words);
+            action = &checkedAction(words);
         } catch (const ScriptError& error) {
             throw LineError(linePrefix(number, words[0]) + error.what());
         }
-        lines.push_back({number, std::move(words)});
+        lines.push_back({number, std::move(words), action});
     }
     // A run of queued lines is queued whole before any of it is performed, so that the answer
     // to a box an action on an open dialog raises may follow that action.
@@ -74,9 +76,8 @@ void ScriptRunner::run(std::istream& script) {
         const Line& line = lines[i];
         line_ = line.number;
         try {
-            perform(line.words);
-            if (i + 1 < lines.size() && waitsInQueue(line.words) &&
-                waitsInQueue(lines[i + 1].words))
+            line.action->handler(*this, line.words);
+            if (i + 1 < lines.size() && line.action->queued && lines[i + 1].action->queued)
                 continue;
             performReadyWindowActions();
         } catch (const LineError&) {

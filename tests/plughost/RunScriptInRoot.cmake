@@ -31,15 +31,20 @@ function(make_fixture makefixture kind path)
     endif()
 endfunction()
 
+# Writes ROOT's registry with the value naming the screening server's folder, C:\Pelmora\bin.
+function(register_screen_server root)
+    string(HEX "HKEY_LOCAL_MACHINE\\Software\\Halvorn\\Pelmora" key)
+    string(HEX "Directory" name)
+    string(HEX "C:\\Pelmora\\bin" value)
+    file(WRITE ${root}/registry.dat "K ${key}\nV ${name} 1 ${value}00\n")
+endfunction()
+
 # Installs the stand-in screening server in ROOT: the registry value naming its folder, and a
 # program that writes a ready status with the dot-type sections DOT_TYPES (printf text) into its
 # working folder, as the real server writes its tables.
 function(install_screen_server root dot_types)
     file(MAKE_DIRECTORY ${root}/C/Pelmora/temp)
-    string(HEX "HKEY_LOCAL_MACHINE\\Software\\Halvorn\\Pelmora" key)
-    string(HEX "Directory" name)
-    string(HEX "C:\\Pelmora\\bin" value)
-    file(WRITE ${root}/registry.dat "K ${key}\nV ${name} 1 ${value}00\n")
+    register_screen_server(${root})
     file(WRITE ${root}/server/Brisquelle.exe
         "#!/bin/sh\nprintf '[Connection]\\nStatus=1\\n${dot_types}' > screen.ini\n")
     file(COPY ${root}/server/Brisquelle.exe DESTINATION ${root}/C/Pelmora/bin

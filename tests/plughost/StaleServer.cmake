@@ -4,10 +4,7 @@
 # tool does not become active.
 include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
 fresh_script_root(root)
-string(HEX "HKEY_LOCAL_MACHINE\\Software\\Halvorn\\Pelmora" key)
-string(HEX "Directory" name)
-string(HEX "C:\\Pelmora\\bin" value)
-file(WRITE ${root}/registry.dat "K ${key}\nV ${name} 1 ${value}00\n")
+register_screen_server(${root})
 file(WRITE ${root}/C/Pelmora/bin/screen.ini "[Connection]\nStatus=1\n")
 file(COPY ${SAMPLE} DESTINATION ${root}/run)
 run_script_in_root(${PLUGHOST} ${SCRIPT} ${root} out --virtual-clock)

@@ -3,32 +3,20 @@
 #pragma once
 
 #include "ProcessRun.h"
+#include "ServerIniFile.h"
 
 #include "PluginStartup.h"
 #include "ScreenServerTables.h"
-#include "ServerIniText.h"
 #include "loader/PluginLoader.h"
-
-#include <win32/PathRoot.h>
-
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
 inline void startBrevolt(host::PluginLoader& loader) {
     loader.loadLinked("Brevolt", PlugInMain, reinterpret_cast<HINSTANCE>(0x7100));
     loader.start();
 }
 
-// The server's "screen.ini" with its dot types and curves, written where Brevolt looks for it
-// before the plug-in starts; LoadScreenTablesFrom(kServerIni) reads it into Brevolt's tables.
-inline void writeServerIni() {
-    char ini[4096];
-    if (Win32MapPath(kServerIni, ini, sizeof ini) == 0)
-        throw std::runtime_error("no place for the server's INI file");
-    std::filesystem::create_directories(std::filesystem::path(ini).parent_path());
-    std::ofstream(ini) << ServerIniText(1);
+// Brevolt started with the server's "screen.ini" in place and read into its tables.
+inline void startBrevoltWithServer(host::PluginLoader& loader) {
+    writeServerIni();
+    startBrevolt(loader);
+    LoadScreenTablesFrom(kServerIni);
 }

@@ -64,10 +64,8 @@ std::string scanFile(const std::string& work, int pages) {
 int writeScreened(int pages, const std::string& work) {
     const std::string text = work + "/text" + std::to_string(pages) + ".pdf";
     fixtures::writeTextPages(text, pages);
-    writeServerIni();
     host::PluginLoader loader;
-    startBrevolt(loader);
-    LoadScreenTablesFrom(kServerIni);
+    startBrevoltWithServer(loader);
     host::DocView& docView = host::docViews().open(text);
     const HostDocView view = docView.handle();
     ScreenDocData& data = *FindScreenDocData(view);

@@ -11,12 +11,10 @@
 #include "Fixtures.h"
 #include "ProcessRun.h"
 #include "ScriptRunner.h"
-#include "ServerIniText.h"
+#include "ServerIniFile.h"
 
 #include "loader/PluginLoader.h"
 #include "view/DocViews.h"
-
-#include <win32/PathRoot.h>
 
 #include <malloc.h>
 
@@ -33,11 +31,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // A field of /proc/self/status in KiB ("VmRSS", "VmHWM").
 long statusKilobytes(const char* field) {
@@ -60,11 +53,7 @@ long heapInUseKilobytes() {
 class Operator {
 public:
     explicit Operator(const fs::path& folder) : runner_(discard_, folder) {
-        char ini[4096];
-        if (Win32MapPath(kServerIni, ini, sizeof ini) == 0)
-            throw std::runtime_error("no place for the server's INI file");
-        fs::create_directories(fs::path(ini).parent_path());
-        std::ofstream(ini) << ServerIniText(1);
+        writeServerIni();
         loader_.loadFolder(HALVORN_PLUGIN_DIR);
         loader_.start();
     }
@@ -102,7 +91,7 @@ int steps(const fs::path& file, const std::string& out) {
     Operator op(file.parent_path());
     op.run("open " + file.filename().string());
     auto timed = [&](auto&& step) {
-        const Clock::time_point start = Clock::now();
+        const BenchClock::time_point start = BenchClock::now();
         step();
         return secondsSince(start);
     };
@@ -153,7 +142,7 @@ int zones(int count, const fs::path& file, const std::string& out) {
     op.run("open " + file.filename().string());
     host::docViews().idle();
     const long open = statusKilobytes("VmRSS");
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     op.run("menu \"HLVN:Rectangular Zone\"");
     for (int n = 0; n < count; ++n)
         op.run(zoneDrag(n));

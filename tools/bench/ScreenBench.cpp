@@ -130,10 +130,8 @@ ObjectGroupEntry screenEntry(const char* name, std::vector<ObjectPath> paths) {
 
 // Child: one group of every object of the page, its screens applied.
 void group(int objects, const std::string& work, const std::string& out) {
-    writeServerIni();
     host::PluginLoader loader;
-    startBrevolt(loader);
-    LoadScreenTablesFrom(kServerIni);
+    startBrevoltWithServer(loader);
     const HostDocView view = host::docViews().open(groupFile(work, objects)).handle();
     ObjectGroupEntry entry = screenEntry("Group1", pagePaths(view));
     std::erase_if(entry.vecSeparations,
@@ -217,10 +215,8 @@ void timeMenuItem(const char* item, const std::string& out) {
 // Child, once per size before the rounds: the spot page with one group of all its objects,
 // screened and saved.
 void storeGroup(int objects, const std::string& work) {
-    writeServerIni();
     host::PluginLoader loader;
-    startBrevolt(loader);
-    LoadScreenTablesFrom(kServerIni);
+    startBrevoltWithServer(loader);
     host::DocView& docView = host::docViews().open(spotFile(work, objects));
     const ObjectGroupEntry entry = screenEntry("Group1", pagePaths(docView.handle()));
     ScreenDocData& data = *FindScreenDocData(docView.handle());
@@ -235,10 +231,8 @@ void storeGroup(int objects, const std::string& work) {
 // Child: one of the object list's steps, timed alone.
 void listStep(const std::string& step, int objects, const std::string& work,
               const std::string& out) {
-    writeServerIni();
     host::PluginLoader loader;
-    startBrevolt(loader);
-    LoadScreenTablesFrom(kServerIni);
+    startBrevoltWithServer(loader);
     if (step == "dialog") {
         // Every pick ticked; the settings window's rows written, then "Ok".
         host::DocView& docView = host::docViews().open(spotFile(work, objects));
