@@ -180,11 +180,32 @@ BOOL CTrapSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // Enter is swallowed, so that it never ends the dialog or a page. Escape is the dialog's Cancel,
 // as in the spotting zones dialog: in both modeless zone dialogs Escape closes the window the way
-// its Cancel (or close box) does.
+// its Cancel (or close box) does, from wherever in the dialog the focus is, a page's field or
+// the tabs included (the pages leave Escape to this dialog). A control that asks for the key
+// keeps it.
 BOOL CTrapSettingsDlg::PreTranslateMessage(MSG* msg) {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
         return TRUE;
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE &&
+        (::SendMessageA(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) &
+         DLGC_WANTMESSAGE) == 0) {
+        CancelFromKeyboard();
+        return TRUE;
+    }
     return CDialog::PreTranslateMessage(msg);
+}
+
+// As a click on Cancel does, the focus moves to the button first, so that the entry being edited
+// gets its check: one that holds no number, or a number out of range, is refused with its box
+// and keeps the focus, and the dialog stays open.
+void CTrapSettingsDlg::CancelFromKeyboard() {
+    CWnd* cancel = GetDlgItem(IDCANCEL);
+    if (cancel == nullptr)
+        return;
+    cancel->SetFocus();
+    if (::GetFocus() != cancel->GetSafeHwnd())
+        return;
+    OnCancel();
 }
 
 void CTrapSettingsDlg::OnEnabledCheck() {

@@ -73,6 +73,8 @@ private:
     void OnListedParamSet(const CString& fileName);
     void OnSaveParamSet();
     void OnRevertParamSet();
+    // Escape: Cancel, with the check a click on Cancel gives the entry being edited.
+    void CancelFromKeyboard();
     // The set takes the file's values and name; the pages show them.
     void LoadParamSet(const CString& path);
     void BindPages();
