@@ -2,6 +2,7 @@
 
 #include "ComboTextExchange.h"
 #include "InkAndPreferencesIds.h"
+#include "InkDensityText.h"
 #include "InkTypeDisplayNames.h"
 #include "ShowTrapError.h"
 #include "TrapStrings.h"
@@ -163,9 +164,11 @@ void CInkSettingsDlg::OnInkSelected(int row) {
 void CInkSettingsDlg::ApplyDensity() {
     const float before = m_fDensity;
     const bool read = UpdateData(TRUE) != FALSE;
-    if (read && (m_fDensity < kMinDensity || m_fDensity > kMaxDensity))
+    const bool inRange =
+        read && m_fDensity >= InkDensityRange.minimum && m_fDensity <= InkDensityRange.maximum;
+    if (read && !inRange)
         ShowTrapError(m_hWnd, IDS_BAD_INK_DENSITY);
-    if (!read || m_fDensity < kMinDensity || m_fDensity > kMaxDensity) {
+    if (!inRange) {
         m_fDensity = before;
         UpdateData(FALSE);
         m_editDensity.SetFocus();

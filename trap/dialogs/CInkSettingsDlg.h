@@ -24,9 +24,7 @@ public:
     // Writes the list into the current set (and the custom set for "Custom") and closes.
     void OnOK() override;
 
-    // The densities an ink may have, and how the list shows one ("%.3f").
-    static constexpr float kMinDensity = 0.001f;
-    static constexpr float kMaxDensity = 10.0f;
+    // How the list shows a density ("%.3f").
     static CString DensityText(float density);
 
 private:

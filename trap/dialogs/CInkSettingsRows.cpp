@@ -6,6 +6,7 @@
 #include "ComboTextExchange.h"
 #include "FolderFiles.h"
 #include "InkAndPreferencesIds.h"
+#include "InkDensityText.h"
 #include "InkTypeDisplayNames.h"
 #include "TrapRefresh.h"
 #include "TrapSettingsFolder.h"
@@ -21,15 +22,6 @@ constexpr int kSwatchSize = 16;
 constexpr COLORREF kTransparent = RGB(255, 255, 255);
 // White is the image list's transparent colour, so a white ink is drawn just off white.
 constexpr COLORREF kWhiteInk = RGB(254, 254, 254);
-
-// A stored density the dialog can show: a text that is wholly a number in the allowed range.
-bool IsUsableDensity(const CString& text) {
-    const char* begin = text;
-    char* end = nullptr;
-    const double value = std::strtod(begin, &end);
-    return end != begin && *end == '\0' && value >= CInkSettingsDlg::kMinDensity &&
-           value <= CInkSettingsDlg::kMaxDensity;
-}
 
 // The inks in the order of the colorants; inks the order does not name follow in their own.
 std::vector<std::unique_ptr<InkEntry>> InListOrder(std::vector<std::unique_ptr<InkEntry>> inks,
@@ -147,7 +139,7 @@ void CInkSettingsDlg::ShowInkFile(const CString& name) {
         if (!ini.HasSection(colorant))
             continue;
         const CString density = ini.ReadText(colorant, "fDensity", "1.000");
-        if (IsUsableDensity(density))
+        if (InkDensityFromText(static_cast<LPCSTR>(density)))
             m_listInks.SetItemText(row, 1, density);
         m_listInks.SetItemText(row, 2,
                                InkTypeDisplayName(ini.ReadInt(colorant, "nInkType", 0, 10)));

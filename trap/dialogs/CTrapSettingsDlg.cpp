@@ -31,17 +31,14 @@ CTrapSettingsDlg::CTrapSettingsDlg(CWnd* parent, uint16_t page, uint16_t zone, T
     m_privateZone.nPoints = 0;
     if (zone == NoTargetZone || set == nullptr)
         set = &m_privateSet;
-    m_pRulesPage = new CTrapRulesDlg(this, set, this);
-    m_pGeometryPage = new CTrapGeometryDlg(this, set, this);
-    m_pSmallObjPage = new CSmallObjProDlg(this, set, this);
+    m_pRulesPage = std::make_unique<CTrapRulesDlg>(this, set, this);
+    m_pGeometryPage = std::make_unique<CTrapGeometryDlg>(this, set, this);
+    m_pSmallObjPage = std::make_unique<CSmallObjProDlg>(this, set, this);
     SetTarget(page, zone, store, set);
 }
 
-CTrapSettingsDlg::~CTrapSettingsDlg() {
-    delete m_pRulesPage;
-    delete m_pGeometryPage;
-    delete m_pSmallObjPage;
-}
+// Here, where the page classes are complete.
+CTrapSettingsDlg::~CTrapSettingsDlg() = default;
 
 void CTrapSettingsDlg::SetTarget(uint16_t page, uint16_t zone, TrapZoneStore* store,
                                  TrapParamSet* set) {
@@ -147,9 +144,10 @@ void CTrapSettingsDlg::SyncEnabledFromZone() {
 
 BOOL CTrapSettingsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_tabSheet.AddPage(LoadTrapString(IDS_TAB_TRAP_RULES), m_pRulesPage, IDD_TRAP_RULES);
-    m_tabSheet.AddPage(LoadTrapString(IDS_TAB_GEOMETRY), m_pGeometryPage, IDD_TRAP_GEOMETRY);
-    m_tabSheet.AddPage(LoadTrapString(IDS_TAB_SMALL_OBJECTS), m_pSmallObjPage, IDD_SMALL_OBJECTS);
+    m_tabSheet.AddPage(LoadTrapString(IDS_TAB_TRAP_RULES), m_pRulesPage.get(), IDD_TRAP_RULES);
+    m_tabSheet.AddPage(LoadTrapString(IDS_TAB_GEOMETRY), m_pGeometryPage.get(), IDD_TRAP_GEOMETRY);
+    m_tabSheet.AddPage(LoadTrapString(IDS_TAB_SMALL_OBJECTS), m_pSmallObjPage.get(),
+                       IDD_SMALL_OBJECTS);
     m_tabSheet.ShowPages();
     m_btnSetMenu.SetOwnerDraw(false);
     RefreshFromTarget();
@@ -180,11 +178,32 @@ BOOL CTrapSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 // Enter is swallowed, so that it never ends the dialog or a page. Escape is the dialog's Cancel,
 // as in the spotting zones dialog: in both modeless zone dialogs Escape closes the window the way
-// its Cancel (or close box) does.
+// its Cancel (or close box) does, from wherever in the dialog the focus is, a page's field or
+// the tabs included (the pages leave Escape to this dialog). A control that asks for the key
+// keeps it.
 BOOL CTrapSettingsDlg::PreTranslateMessage(MSG* msg) {
     if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
         return TRUE;
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE &&
+        (::SendMessageA(msg->hwnd, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg)) &
+         DLGC_WANTMESSAGE) == 0) {
+        CancelFromKeyboard();
+        return TRUE;
+    }
     return CDialog::PreTranslateMessage(msg);
+}
+
+// As a click on Cancel does, the focus moves to the button first, so that the entry being edited
+// gets its check: one that holds no number, or a number out of range, is refused with its box
+// and keeps the focus, and the dialog stays open.
+void CTrapSettingsDlg::CancelFromKeyboard() {
+    CWnd* cancel = GetDlgItem(IDCANCEL);
+    if (cancel == nullptr)
+        return;
+    cancel->SetFocus();
+    if (::GetFocus() != cancel->GetSafeHwnd())
+        return;
+    OnCancel();
 }
 
 void CTrapSettingsDlg::OnEnabledCheck() {
@@ -228,7 +247,8 @@ void CTrapSettingsDlg::OnOK() {
     if (!UpdateData(TRUE))
         return;
     if (TargetStillHeld()) {
-        CTrapSettingsPage* const pages[] = {m_pRulesPage, m_pGeometryPage, m_pSmallObjPage};
+        CTrapSettingsPage* const pages[] = {m_pRulesPage.get(), m_pGeometryPage.get(),
+                                            m_pSmallObjPage.get()};
         const auto end = std::end(pages);
         const auto failed = std::find_if(std::begin(pages), end, [](CTrapSettingsPage* page) {
             return !page->UpdatePage(true);

@@ -12,6 +12,7 @@
 #include <afxwin.h>
 
 #include <cstdint>
+#include <memory>
 
 class CTrapRulesDlg;
 class CTrapGeometryDlg;
@@ -73,6 +74,8 @@ private:
     void OnListedParamSet(const CString& fileName);
     void OnSaveParamSet();
     void OnRevertParamSet();
+    // Escape: Cancel, with the check a click on Cancel gives the entry being edited.
+    void CancelFromKeyboard();
     // The set takes the file's values and name; the pages show them.
     void LoadParamSet(const CString& path);
     void BindPages();
@@ -85,9 +88,10 @@ private:
     void Close();
 
     CTabSheet m_tabSheet;
-    CTrapRulesDlg* m_pRulesPage = nullptr;
-    CTrapGeometryDlg* m_pGeometryPage = nullptr;
-    CSmallObjProDlg* m_pSmallObjPage = nullptr;
+    // The dialog owns its three pages; the tab sheet only refers to them.
+    std::unique_ptr<CTrapRulesDlg> m_pRulesPage;
+    std::unique_ptr<CTrapGeometryDlg> m_pGeometryPage;
+    std::unique_ptr<CSmallObjProDlg> m_pSmallObjPage;
     TrapZoneStore* m_pZoneStore = nullptr;
     CMenuButton m_btnSetMenu;
     uint16_t m_nPage = 0;

@@ -26,8 +26,11 @@ bool CTrapSettingsPage::UpdatePage(bool save) {
 }
 
 BOOL CTrapSettingsPage::PreTranslateMessage(MSG* msg) {
-    if (msg->message == WM_KEYDOWN && (msg->wParam == VK_RETURN || msg->wParam == VK_ESCAPE))
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
         return TRUE;
+    // Escape goes on to the trap settings dialog, which cancels; a page never ends by itself.
+    if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE)
+        return FALSE;
     return CDialog::PreTranslateMessage(msg);
 }
 

@@ -43,7 +43,7 @@ public:
     virtual bool UpdatePage(bool save);
     virtual void EnableControls(bool enable) = 0;
 
-    // Enter and Escape key-downs are swallowed.
+    // Enter key-downs are swallowed; Escape is left to the owner dialog, whose Cancel it is.
     BOOL PreTranslateMessage(MSG* msg) override;
 
 protected:

@@ -6,16 +6,18 @@
 #include "TrapZoneDialogs.h"
 #include "ZoneDialogInterfaces.h"
 
+#include <memory>
+
 CSpottingZonesDlg* g_pSpottingZonesDlg = nullptr;
 
 bool OpenSpottingZonesDlg(TrapZoneStore* zones, TrapParamSetMap* sets) {
     if (g_pSpottingZonesDlg != nullptr)
         return false;
-    auto* dialog = new CSpottingZonesDlg(nullptr, zones, sets);
-    if (!dialog->Create(IDD_SPOTTING_ZONES, CWnd::GetDesktopWindow())) {
-        delete dialog;
+    auto created = std::make_unique<CSpottingZonesDlg>(nullptr, zones, sets);
+    if (!created->Create(IDD_SPOTTING_ZONES, CWnd::GetDesktopWindow()))
         return false;
-    }
+    // From here the window owns the dialog object: it is freed when the window is destroyed.
+    CSpottingZonesDlg* dialog = created.release();
     dialog->ShowWindow(SW_SHOW);
     g_pSpottingZonesDlg = dialog;
     g_pSpottingZonesInterface = dialog;

@@ -6,6 +6,8 @@
 #include "TrapZoneDialogs.h"
 #include "ZoneDialogInterfaces.h"
 
+#include <memory>
+
 CTrapSettingsDlg* g_pTrapSettingsDlg = nullptr;
 
 namespace {
@@ -54,11 +56,11 @@ void ToggleTrapSettingsDlg(void* /*clientData*/) {
 bool OpenTrapSettingsDlg(uint16_t page, uint16_t zone, TrapZoneStore* store, TrapParamSet* set) {
     if (g_pTrapSettingsDlg != nullptr)
         return false;
-    auto* dialog = new CTrapSettingsDlg(nullptr, page, zone, store, set);
-    if (!dialog->Create(IDD_TRAP_SETTINGS, CWnd::GetDesktopWindow())) {
-        delete dialog;
+    auto created = std::make_unique<CTrapSettingsDlg>(nullptr, page, zone, store, set);
+    if (!created->Create(IDD_TRAP_SETTINGS, CWnd::GetDesktopWindow()))
         return false;
-    }
+    // From here the window owns the dialog object: it is freed when the window is destroyed.
+    CTrapSettingsDlg* dialog = created.release();
     dialog->ShowWindow(SW_SHOW);
     g_pTrapSettingsDlg = dialog;
     g_pTrapSettingsInterface = dialog;

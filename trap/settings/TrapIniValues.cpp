@@ -1,5 +1,7 @@
 #include "TrapIniValues.h"
 
+#include "DecimalText.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <string>
@@ -48,11 +50,6 @@ void ReadIniValue(const CIni& ini, const char* section, const char* key, int16_t
     value = ini.ReadBool(section, key, fallback) ? 1 : 0;
 }
 
-void ReadIniValue(const CIni& ini, const char* section, const char* key, float& value,
-                  float fallback) {
-    value = static_cast<float>(ini.ReadDouble(section, key, fallback));
-}
-
 void ReadIniValue(const CIni& ini, const char* section, const char* key, int32_t& value,
                   int32_t fallback, ValueRange<int32_t> range) {
     value = ReadIntInRange(ini, section, key, fallback, range);
@@ -70,15 +67,7 @@ void ReadIniValue(const CIni& ini, const char* section, const char* key, int16_t
 
 void ReadIniValue(const CIni& ini, const char* section, const char* key, float& value,
                   float fallback, ValueRange<float> range) {
-    value = fallback;
-    const std::string text = KeyText(ini, section, key);
-    if (text.empty())
-        return;
-    char* end = nullptr;
-    const double read = std::strtod(text.c_str(), &end);
-    // NaN fails both comparisons; infinities and overflows are outside every range.
-    if (end != text.c_str() && *end == '\0' && read >= range.minimum && read <= range.maximum)
-        value = static_cast<float>(read);
+    value = ParseFloatInRange(KeyText(ini, section, key), range).value_or(fallback);
 }
 
 BOOL WriteIniValue(const CIni& ini, const char* section, const char* key, int32_t value) {

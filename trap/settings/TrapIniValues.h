@@ -15,12 +15,11 @@ void ReadIniValue(const CIni& ini, const char* section, const char* key, uint8_t
 // A flag: "true", "yes" (any case) or a non-zero number.
 void ReadIniValue(const CIni& ini, const char* section, const char* key, int16_t& value,
                   int16_t fallback);
-void ReadIniValue(const CIni& ini, const char* section, const char* key, float& value,
-                  float fallback);
-
-// Values that must lie in a range: a text that is not wholly a number (blanks around it aside)
-// or whose number is outside the range, overflow and NaN included, gives the fallback. A
-// missing or empty key gives the fallback too. Flags are read as above, whatever the range.
+// Values that must lie in a range: a text that is not wholly a decimal number (blanks around it
+// aside; hexadecimal, infinity and NaN forms are none) or whose number is outside the range,
+// overflow included, gives the fallback. A float is judged as the trap settings pages judge an
+// entry: converted to float first, then compared with the bounds. A missing or empty key gives
+// the fallback too. Flags are read as above, whatever the range.
 void ReadIniValue(const CIni& ini, const char* section, const char* key, int32_t& value,
                   int32_t fallback, ValueRange<int32_t> range);
 void ReadIniValue(const CIni& ini, const char* section, const char* key, uint8_t& value,

@@ -221,6 +221,41 @@ TEST_F(InkSettingsTest, ChoosingASetShowsItsValuesForTheInksItNames) {
     run();
 }
 
+// A file's density counts, in the list and in the document's ink set alike, exactly when the
+// density editor would take it as typed: judged as a float, at its bounds included, and never
+// in the hexadecimal or other forms the C library reads besides. Any other keeps the ink's.
+TEST_F(InkSettingsTest, AFilesDensityCountsInTheListAndTheSetWhereTheEditorWouldTakeIt) {
+    struct Case {
+        const char* ink;
+        const char* text;
+        const char* shown;
+        float density;
+    };
+    const Case cases[] = {
+        {"Cyan", "0.001", "0.001", 0.001f},     {"Magenta", "10", "10", 10.0f},
+        {"Yellow", "0x1p-1", "0.160", 0.16f},   {"Black", "0.0009", "1.700", 1.7f},
+        {"Gold", "junk", "0.500", 0.5f},        {"Silver", "10.0001", "0.250", 0.25f},
+        {"Varnish", "infinity", nullptr, 0.2f}, // hidden by the spot policy: in the set only
+    };
+    std::string file;
+    for (const Case& c : cases)
+        file += "[" + std::string(c.ink) + "]\r\nfDensity=" + c.text + "\r\n";
+    writeInkFile("edge.ink", file);
+    choose(IDC_INK_SET, "edge.ink");
+    look([&] {
+        for (const InkRow& row : rows())
+            for (const Case& c : cases)
+                if (c.shown != nullptr && row.name == c.ink) {
+                    EXPECT_EQ(row.density, c.shown) << c.ink;
+                }
+    });
+    click(IDCANCEL);
+    run();
+    ASSERT_EQ(inks().LoadInkFile("edge.ink"), 1);
+    for (const Case& c : cases)
+        EXPECT_EQ(inks().FindInk(HostCoreAtomFromString(c.ink))->fDensity, c.density) << c.ink;
+}
+
 TEST_F(InkSettingsTest, OkWritesTheListIntoTheSet) {
     struct Case {
         const char* chosen;

@@ -249,6 +249,75 @@ TEST_F(TrapSettingsTest, EnterDoesNotEndTheDialogOrAPage) {
     EXPECT_TRUE(IsWindowVisible(item(IDC_STEP_LIMIT)));
 }
 
+// Escape is Cancel wherever the focus is in the dialog: in a page's field (with an entry still
+// being typed there), on the tabs after a click on one, on the tab control, on "Enabled".
+TEST_F(TrapSettingsTest, EscapeCancelsFromAPageFieldTheTabsAndEnabled) {
+    struct Case {
+        const char* name;
+        std::function<void()> focus;
+    };
+    const Case cases[] = {
+        {"a page's field",
+         [this] {
+             showTab(IDC_BLACK_WIDTH);
+             win32::perform(op::replaceText(dialog.control(IDC_BLACK_WIDTH), "3"));
+         }},
+        {"a tab clicked", [this] { showTab(IDC_TL_SIZE_LIMIT); }},
+        {"the tab control",
+         [this] { win32::perform(op::focus(dialog.control(IDC_SETTINGS_TABS))); }},
+        {"Enabled", [this] { win32::perform(op::focus(dialog.control(IDC_ZONE_ENABLED))); }},
+    };
+    const TrapParamSet defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openFor(2, 3);
+        enter(IDC_STEP_LIMIT, "42");
+        ASSERT_STREQ(setOf(2, 3).strName, "Custom");
+        c.focus();
+        win32::perform(op::pressKey(dialog, VK_ESCAPE));
+        EXPECT_EQ(win32::findDialog(dialog), nullptr);
+        EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+        EXPECT_EQ(g_bTrapSettingsShown, 0);
+        EXPECT_EQ(setOf(2, 3).rules.nStepLimit, defaults.rules.nStepLimit);
+        EXPECT_EQ(setOf(2, 3).geometry.fBlackTrapWidth, defaults.geometry.fBlackTrapWidth);
+        EXPECT_STREQ(setOf(2, 3).strName, "Zone 2-3");
+        if (g_pTrapSettingsDlg != nullptr)
+            ToggleTrapSettingsDlg();
+    }
+}
+
+// A field that holds no number stops Escape as it stops a click on Cancel: one box, the focus
+// back in the field, the dialog open; once the field holds a number, either closes the dialog.
+TEST_F(TrapSettingsTest, EscapeChecksAFieldThatHoldsNoNumberAsCancelDoes) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"Cancel", [this] { click(IDCANCEL); }},
+        {"Escape", [this] { win32::perform(op::pressKey(dialog, VK_ESCAPE)); }},
+    };
+    for (const Case& c : cases)
+        for (int id : {IDC_COM_DENSITY_LIMIT, IDC_NORMAL_WIDTH, IDC_ST_WIDTH_SCALING}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(id));
+            openFor(1, 1);
+            showTab(id);
+            win32::perform(op::replaceText(dialog.control(id), "many"));
+            win32::clearMessageBoxLog();
+            win32::operatorQueue().push(win32::answerMessageBox(IDOK, "Please enter a number."));
+            c.leave();
+            EXPECT_EQ(win32::messageBoxLog().size(), 1u);
+            ASSERT_NE(g_pTrapSettingsDlg, nullptr);
+            EXPECT_EQ(GetFocus(), item(id));
+            win32::perform(op::replaceText(dialog.control(id), "2"));
+            c.leave();
+            EXPECT_EQ(g_pTrapSettingsDlg, nullptr);
+            EXPECT_STREQ(setOf(1, 1).strName, "Zone 1-1");
+            if (g_pTrapSettingsDlg != nullptr)
+                ToggleTrapSettingsDlg();
+        }
+}
+
 TEST_F(TrapSettingsTest, AZoneDeletedWhileShownIsNotWrittenOnClose) {
     openFor(2, 2);
     enter(IDC_STEP_LIMIT, "42");

@@ -9,6 +9,9 @@
 
 #include <win32/PopupMenuLog.h>
 
+#include <map>
+#include <string>
+
 namespace op = win32::op;
 
 namespace {
@@ -256,6 +259,93 @@ TEST_F(TrapSettingsSetMenu, ASaveThatCannotBeWrittenIsReportedAndKeepsTheSetsNam
     EXPECT_EQ(text(IDC_SET_NAME), "<Custom>");
     EXPECT_EQ(setOf(1, 2).rules.nStepLimit, 30);
     EXPECT_NE(g_pTrapSettingsDlg, nullptr);
+}
+
+// What the operator sets on the three pages, saved from one zone and loaded into another, shows
+// there as it was typed and chosen, under the file's name: each page value at the lowest the
+// page takes, one inside and the highest.
+TEST_F(TrapSettingsSetMenu, ValuesAtThePagesBoundsComeBackFromASavedFileAsTheyWereEntered) {
+    struct Edit {
+        int id;
+        const char* texts[3];
+    };
+    const Edit edits[] = {
+        {IDC_STEP_LIMIT, {"1", "50", "100"}},
+        {IDC_COM_DENSITY_LIMIT, {"0.001", "2.5", "10"}},
+        {IDC_BLACK_COLOR_LIMIT, {"0", "50", "100"}},
+        {IDC_BLACK_DENSITY_LIMIT, {"0.001", "0.75", "10"}},
+        {IDC_SLIDING_TRAP_LIMIT, {"0", "33", "100"}},
+        {IDC_COLOR_SCALING, {"1", "99", "100"}},
+        {IDC_NORMAL_WIDTH, {"0", "12.5", "25"}},
+        {IDC_BLACK_WIDTH, {"0", "0.001", "50"}},
+        {IDC_ST_SIZE_LIMIT, {"0", "6.25", "100"}},
+        {IDC_ST_WIDTH_SCALING, {"0", "99.9", "100"}},
+        {IDC_TL_SIZE_LIMIT, {"0", "0.5", "100"}},
+        {IDC_TL_WIDTH_SCALING, {"0", "0.001", "100"}},
+    };
+    struct Combo {
+        int id;
+        int indexes[3];
+    };
+    const Combo combos[] = {
+        {IDC_PLACEMENT, {0, 2, 3}}, {IDC_IMAGE_QUALITY, {0, 1, 2}}, {IDC_WIDTH_UNIT, {0, 1, 2}}};
+    const int checks[] = {IDC_IMAGE_TO_OBJECT, IDC_IMAGE_TO_IMAGE, IDC_FINE_BITMAP,
+                          IDC_IMAGE_INTERNAL, IDC_ONE_BIT_IMAGE};
+    const int radios[][3] = {{IDC_END_MITER, IDC_END_OVERLAP, IDC_END_OVERLAP},
+                             {IDC_JOINT_BEVEL, IDC_JOINT_ROUND, IDC_JOINT_MITER}};
+    const int buttons[] = {IDC_IMAGE_TO_OBJECT, IDC_IMAGE_TO_IMAGE, IDC_FINE_BITMAP,
+                           IDC_IMAGE_INTERNAL,  IDC_ONE_BIT_IMAGE,  IDC_END_MITER,
+                           IDC_END_OVERLAP,     IDC_JOINT_BEVEL,    IDC_JOINT_ROUND,
+                           IDC_JOINT_MITER};
+    // What the pages show, and the set's name.
+    auto shown = [&] {
+        std::map<int, std::string> texts{{IDC_SET_NAME, text(IDC_SET_NAME)}};
+        for (const Edit& edit : edits)
+            texts[edit.id] = text(edit.id);
+        for (const Combo& combo : combos)
+            texts[combo.id] = std::to_string(SendMessageA(item(combo.id), CB_GETCURSEL, 0, 0));
+        for (int button : buttons)
+            texts[button] = checked(button) ? "checked" : "clear";
+        return texts;
+    };
+    auto setCheck = [&](int id, bool on) {
+        if (checked(id) != on)
+            click(id);
+    };
+    g_TrapPrefs.strParamFolder = "C:\\Sets";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        sets().Set(1, 1, NamedSet("Zone 1-1"));
+        sets().Set(2, 1, NamedSet("Zone 2-1"));
+        openFor(1, 1);
+        for (const Edit& edit : edits)
+            enter(edit.id, edit.texts[round]);
+        showTab(IDC_PLACEMENT);
+        for (const Combo& combo : combos) {
+            showTab(combo.id);
+            win32::perform(op::choose(dialog.control(combo.id), combo.indexes[round]));
+        }
+        // "Fine Bitmap" takes a click only while "Trap 1 Bit image" is set.
+        showTab(IDC_ONE_BIT_IMAGE);
+        setCheck(IDC_ONE_BIT_IMAGE, true);
+        for (int check : checks)
+            setCheck(check, round > 0);
+        showTab(IDC_END_MITER);
+        for (const auto& group : radios)
+            click(group[round]);
+        chooseFromMenu(op::choosePopupItem("Save"),
+                       Answer::chosen(Answer::SaveFile, "C:\\Sets\\Edge.etp"));
+        std::map<int, std::string> saved = shown();
+        ASSERT_EQ(saved[IDC_SET_NAME], "<Edge.etp>");
+        for (const Edit& edit : edits)
+            EXPECT_EQ(saved[edit.id], edit.texts[round]) << edit.id;
+
+        retarget(2, 1);
+        ASSERT_EQ(text(IDC_SET_NAME), "<Zone 2-1>");
+        chooseFromMenu(op::choosePopupItem("Edge.etp"));
+        EXPECT_EQ(shown(), saved);
+        click(IDCANCEL);
+    }
 }
 
 } // namespace

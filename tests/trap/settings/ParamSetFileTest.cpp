@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <type_traits>
+
 namespace {
 
 class ParamSetFile : public ::testing::Test {
@@ -107,6 +111,80 @@ TEST_F(ParamSetFile, AFailedWriteKeepsTheNameAndASaveTellsTheOperator) {
     ASSERT_EQ(win32::messageBoxLog().size(), 1u);
     EXPECT_NE(win32::messageBoxLog()[0].text.find("C:\\NoSuchFolder\\Fine.etp"), std::string::npos);
     EXPECT_STREQ(set.strName, "Custom");
+}
+
+// Each field at the lowest and highest value the trap settings pages take (the flags at 0 and
+// 1; the black-overprint sizes, which no page edits, at their stored bounds) and one inside.
+TEST_F(ParamSetFile, EveryFieldAtItsBoundsAndInsideReadsBackAsWritten) {
+    struct Row {
+        const char* key;
+        double lowest, inside, highest;
+    };
+    const Row rows[] = {
+        {"nStepLimit", 1, 50, 100},        {"fComDensityLimit", 0.001, 2.5, 10},
+        {"nBlackColorLimit", 0, 50, 100},  {"fBlackDensityLimit", 0.001, 0.75, 10},
+        {"nSlidingTrapLimit", 0, 33, 100}, {"nColorScaling", 1, 99, 100},
+        {"nITPlacementType", 0, 2, 3},     {"nImageQuality", 0, 1, 2},
+        {"bTrapImageToObject", 0, 1, 1},   {"bTrapImageToImage", 0, 1, 1},
+        {"bTrap1BitImage", 0, 1, 1},       {"bFineBitmapTrapping", 0, 1, 1},
+        {"bImageInternTrapping", 0, 1, 1}, {"fNormalTrapWidth", 0, 12.5, 25},
+        {"fBlackTrapWidth", 0, 0.001, 50}, {"nTrapWidthUnit", 0, 1, 2},
+        {"nTrapJointStyle", 0, 1, 2},      {"nTrapEndStyle", 0, 1, 1},
+        {"fSTSizeLimit", 0, 6.25, 100},    {"fSTWidthScaling", 0, 99.9, 100},
+        {"fTLSizeLimit", 0, 0.5, 100},     {"fTLWidthScaling", 0, 0.001, 100},
+        {"fBOTextUpto", 0, 12.125, 100},   {"fBOLinesUptoWidth", 0, 2.75, 100},
+    };
+    size_t fields = 0;
+    TrapParamSet counted;
+    VisitParamSetFields(counted, [&](const char*, const char*, auto&, auto) { ++fields; });
+    ASSERT_EQ(std::size(rows), fields);
+    root_.writeFile("C:\\Sets\\keep.txt", "");
+    // One file with every field at its lowest, one inside, one at the highest.
+    for (double Row::*column : {&Row::lowest, &Row::inside, &Row::highest}) {
+        TrapParamSet written;
+        size_t next = 0;
+        VisitParamSetFields(written, [&](const char*, const char* key, auto& field, auto) {
+            const Row& row = rows[next++];
+            ASSERT_STREQ(key, row.key);
+            field = static_cast<std::remove_reference_t<decltype(field)>>(row.*column);
+        });
+        ASSERT_EQ(WriteParamSetFile(written, "C:\\Sets\\Edge.etp"), 1);
+        TrapParamSet read = ChangedSet();
+        ASSERT_EQ(ReadParamSetFile(read, "C:\\Sets\\Edge.etp"), 1);
+        ExpectSameValues(read, written);
+    }
+}
+
+// The C library also reads hexadecimal numbers; a file's value in that form is no number the
+// pages take, so it gives the field's default as any other malformed text does.
+TEST_F(ParamSetFile, HexadecimalNumbersTakeTheDefaultAsAnyMalformedValue) {
+    // 3 lies inside the range of every field written here, and is no field's default.
+    const std::pair<const char*, const char*> texts[] = {
+        {"0x1.8p1", "0x3"}, {"0X3P0", "0X3"}, {" 0x3 ", " 0x3 "}, {"3x", "3x"}};
+    root_.writeFile("C:\\Sets\\keep.txt", "");
+    const TrapParamSet defaults;
+    for (const auto& [realText, integerText] : texts) {
+        SCOPED_TRACE(realText);
+        for (const char* text : {realText, "3"}) {
+            const bool decimal = std::string(text) == "3";
+            TrapParamSet expected;
+            VisitParamSetFields(expected, [&](const char* section, const char* key, auto& field,
+                                              auto range) {
+                using Field = std::remove_reference_t<decltype(field)>;
+                if (std::is_same_v<Field, int16_t> || !(range.minimum <= 3 && 3 <= range.maximum))
+                    return;
+                const char* written = decimal                        ? "3"
+                                      : std::is_same_v<Field, float> ? realText
+                                                                     : integerText;
+                ASSERT_TRUE(WritePrivateProfileStringA(section, key, written, "C:\\Sets\\Hex.etp"));
+                if (decimal)
+                    field = 3;
+            });
+            TrapParamSet read = ChangedSet();
+            ASSERT_EQ(ReadParamSetFile(read, "C:\\Sets\\Hex.etp"), 1);
+            ExpectSameValues(read, expected);
+        }
+    }
 }
 
 TEST_F(ParamSetFile, TheNameIsThePartAfterTheLastBackslash) {

@@ -25,6 +25,17 @@ protected:
         zones().BuildGlobalZones();
         zones().SetGlobalZonesAdded(1);
     }
+    // Draws zone A with the set, written into a file of that name, as the preferences' default
+    // parameter set; answers the new zone's set.
+    const TrapParamSet* drawZoneWithDefaultSet(TrapParamSet set, const char* name) {
+        CreateDirectoryA("C:\\sets", nullptr);
+        EXPECT_EQ(WriteParamSetFile(set, CString("C:\\sets\\") + name), 1);
+        g_TrapPrefs.strParamFolder = "C:\\sets";
+        g_TrapPrefs.strDefaultParam = name;
+        drawZone(kZoneA.left, kZoneA.top, kZoneA.right, kZoneA.bottom);
+        g_TrapPrefs.strDefaultParam = "Initial";
+        return sets().Get(1, 1);
+    }
 };
 
 TEST_F(ZoneTools, BothToolsAreRegisteredAndActivationSetsTheDocumentsFlags) {
@@ -76,17 +87,22 @@ TEST_F(ZoneTools, AToolTakenForOneUseHandsBackToTheHostsTool) {
 }
 
 TEST_F(ZoneTools, ANewZoneTakesTheDefaultParameterSetOfThePreferences) {
-    ASSERT_TRUE(CreateDirectoryA("C:\\sets", nullptr));
     TrapParamSet tight;
     tight.rules.nStepLimit = 40;
-    ASSERT_EQ(WriteParamSetFile(tight, "C:\\sets\\tight.etp"), 1);
-    g_TrapPrefs.strParamFolder = "C:\\sets";
-    g_TrapPrefs.strDefaultParam = "tight.etp";
-    drawZone(kZoneA.left, kZoneA.top, kZoneA.right, kZoneA.bottom);
-    g_TrapPrefs.strDefaultParam = "Initial";
-    ASSERT_NE(sets().Get(1, 1), nullptr);
-    EXPECT_EQ(sets().Get(1, 1)->rules.nStepLimit, 40);
-    EXPECT_STREQ(sets().Get(1, 1)->strName, "tight.etp");
+    const TrapParamSet* set = drawZoneWithDefaultSet(tight, "tight.etp");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->rules.nStepLimit, 40);
+    EXPECT_STREQ(set->strName, "tight.etp");
+}
+
+TEST_F(ZoneTools, ANewZonesDefaultSetKeepsDensityLimitsAtTheLowestTheyMayBe) {
+    TrapParamSet thin;
+    thin.rules.fComDensityLimit = 0.001f;
+    thin.rules.fBlackDensityLimit = 0.001f;
+    const TrapParamSet* set = drawZoneWithDefaultSet(thin, "thin.etp");
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->rules.fComDensityLimit, 0.001f);
+    EXPECT_EQ(set->rules.fBlackDensityLimit, 0.001f);
 }
 
 TEST_F(ZoneTools, ClicksSelectAndTheAddKeyToggles) {
