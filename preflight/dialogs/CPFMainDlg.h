@@ -8,8 +8,8 @@
 #include "PreflightContentWalk.h"
 #include "PreflightHit.h"
 #include "PreflightObjectNumbers.h"
-#include "PreflightPageResults.h"
 #include "PreflightPaneControls.h"
+#include "PreflightSkippedResults.h"
 
 #include "host/Host.h"
 

@@ -27,7 +27,7 @@ int FirstPageWithPreflightResults(HostDocView docView, PreflightSkippedResults& 
                         if (content && FindPageResults(content, nullptr))
                             found = index;
                     },
-                    [&](int32_t code) { skipped.Note(code); });
+                    [&](int32_t code) { skipped.Note(index, code); });
             }
         },
         [&](int32_t code) {
