@@ -46,6 +46,9 @@ public:
     void OnTreeSelection();
     void ResetSelection();
     void EnableObjectNavigation(bool on);
+    // Tells the operator that the content holds none of the objects the selected result's stored
+    // counts name, and shows that none is reached.
+    void ReportNoObjectFound();
 
     // Navigation: the object number over the document (the page number in "Page" mode), from
     // the selected result's stored counts.
