@@ -1,6 +1,6 @@
 #include "CAVDocQMVDlgManager.h"
 
-CAVDocQMVDlgManager* g_pDlgManager = nullptr;
+std::unique_ptr<CAVDocQMVDlgManager> g_pDlgManager;
 
 CAVDocQMVDlgManager::~CAVDocQMVDlgManager() = default;
 

@@ -5,6 +5,7 @@
 #include "host/Host.h"
 
 #include <map>
+#include <memory>
 
 class CPFMainDlg;
 
@@ -26,4 +27,4 @@ private:
 };
 
 // Made at init, deleted at unload; null outside that span.
-extern CAVDocQMVDlgManager* g_pDlgManager;
+extern std::unique_ptr<CAVDocQMVDlgManager> g_pDlgManager;

@@ -43,7 +43,7 @@ void CBrowserDlg::ShowTexts() {
 
 BOOL CBrowserDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    pRecorder = pMainDlg->pRecorder;
+    pRecorder = pMainDlg->pRecorder.get();
     ShowTexts();
     ::SetDlgItemTextA(m_hWnd, IDC_ENTRY_INDEX, "");
     EnableControls({IDC_ENTRY_FIRST_BUTTON, IDC_ENTRY_PREVIOUS_BUTTON}, false);

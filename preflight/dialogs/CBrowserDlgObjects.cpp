@@ -68,6 +68,8 @@ void CBrowserDlg::OnObjectIndexChange() {
                    pMainDlg->CanStepBack(value));
     EnableControls({IDC_BROWSER_NEXT_BUTTON, IDC_BROWSER_LAST_BUTTON},
                    pMainDlg->CanStepOn(value, maximum));
+    // "< >" goes with the selection: also when the window opens on one made before.
+    EnableControls({IDC_BROWSER_GOTO_BUTTON}, true);
 }
 
 void CBrowserDlg::OnHighlightChange() {

@@ -24,26 +24,21 @@ CPFMainDlg::CPFMainDlg()
       notificationColor(Rgb(0, 0, HostFixedOne)) {}
 
 CPFMainDlg::~CPFMainDlg() {
-    if (pBrowserDlg) {
-        if (pBrowserDlg->GetSafeHwnd())
-            pBrowserDlg->DestroyWindow();
-        delete pBrowserDlg;
-        pBrowserDlg = nullptr;
-    }
+    // The browser window goes first: it is a child of this dialog's window and refers to it.
+    if (pBrowserDlg && pBrowserDlg->GetSafeHwnd())
+        pBrowserDlg->DestroyWindow();
+    pBrowserDlg.reset();
     if (m_hWnd)
         DestroyWindow();
     ReleaseCurrentPage();
     UnregisterDrawProc();
-    delete pImageList;
-    delete pRecorder;
 }
 
 bool CPFMainDlg::LoadResults(HostDocView docView, int firstPage,
                              const PreflightSkippedResults& before) {
     if (!docView)
         return false;
-    delete pRecorder;
-    pRecorder = new CPFInfoRecorder;
+    pRecorder = std::make_unique<CPFInfoRecorder>();
     PreflightResultsReader reader(*pRecorder);
     reader.skipped = before;
     const bool loaded = reader.Load(docView, firstPage);

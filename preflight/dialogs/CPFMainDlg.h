@@ -8,14 +8,15 @@
 #include "PreflightContentWalk.h"
 #include "PreflightHit.h"
 #include "PreflightObjectNumbers.h"
-#include "PreflightPageResults.h"
 #include "PreflightPaneControls.h"
+#include "PreflightSkippedResults.h"
 
 #include "host/Host.h"
 
 #include <afxwin.h>
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 class CBrowserDlg;
@@ -46,6 +47,9 @@ public:
     void OnTreeSelection();
     void ResetSelection();
     void EnableObjectNavigation(bool on);
+    // Tells the operator that the content holds none of the objects the selected result's stored
+    // counts name, and shows that none is reached.
+    void ReportNoObjectFound();
 
     // Navigation: the object number over the document (the page number in "Page" mode), from
     // the selected result's stored counts.
@@ -119,8 +123,8 @@ public:
     CTransparentPic m_notificationIcon;
     CTreeCtrl m_resultTree;
     CComboBox m_highlightCombo;
-    CImageList* pImageList = nullptr;
-    int nResultsRadio = 0; // 0: "Results" selected
+    std::unique_ptr<CImageList> pImageList; // the result tree's images, made at the first start
+    int nResultsRadio = 0;                  // 0: "Results" selected
     int bInitialized = 0;
     int bTreeByRule = 0;
     int nBlendingLabelTop = 75;
@@ -132,7 +136,7 @@ public:
     int nErrorRules = 0;
     int nWarningRules = 0;
     int nNotificationRules = 0;
-    CPFInfoRecorder* pRecorder = nullptr;
+    std::unique_ptr<CPFInfoRecorder> pRecorder; // made afresh by each load
 
     // Drawing.
     int nLineWidth = 2;
@@ -147,7 +151,7 @@ public:
     int nInfoLayout = -1;    // the kind whose captions are shown, -1 none
     int bInfoByCategory = 0; // the captions follow the selected check
     int bBrowserShown = 0;
-    CBrowserDlg* pBrowserDlg = nullptr; // made on first use, owned
+    std::unique_ptr<CBrowserDlg> pBrowserDlg; // made on first use
 
     // Selection and modes.
     const PreflightTreeLeaf* pSelectedLeaf = nullptr;

@@ -58,7 +58,7 @@ void CPFMainDlg::OnBrowserButton() {
     if (ticked) {
         bBrowserShown = 1;
         if (!pBrowserDlg) {
-            pBrowserDlg = new CBrowserDlg(this);
+            pBrowserDlg = std::make_unique<CBrowserDlg>(this);
             pBrowserDlg->Create(IDD_BROWSER_DIALOG, this);
             pBrowserDlg->SetWindowText(PreflightCaptionText(CaptionBrowser));
         }

@@ -19,9 +19,9 @@ BOOL CPFMainDlg::OnInitDialog() {
     if (!pImageList) {
         // Image 0 is the group image; 1/2, 3/4 and 5/6 the normal and selected images of
         // errors, warnings and notifications.
-        pImageList = new CImageList;
+        pImageList = std::make_unique<CImageList>();
         pImageList->Create(IDB_TREE_IMAGES, 12, 1, RGB(255, 255, 255));
-        m_resultTree.SetImageList(pImageList, TVSIL_NORMAL);
+        m_resultTree.SetImageList(pImageList.get(), TVSIL_NORMAL);
     }
     BuildResultTree(true);
     EnableObjectNavigation(false);

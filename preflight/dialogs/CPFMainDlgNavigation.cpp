@@ -172,15 +172,19 @@ void CPFMainDlg::NavigateOneMode(int control) {
     // Pages are reached from the stored counts; an object is numbered by its page and its place
     // there, also when a page holds fewer objects than its stored count.
     switch (control) {
-    case IDC_FIRST_BUTTON:
+    case IDC_FIRST_BUTTON: {
         RestartOutlines();
-        nCurrentObject = 1;
-        for (int page = CountedPage(0, 1); page >= 0; page = CountedPage(page + 1, 1))
-            if (FindFirstHitOnPage(page))
-                break;
+        bool found = false;
+        for (int page = CountedPage(0, 1); page >= 0 && !found; page = CountedPage(page + 1, 1))
+            found = FindFirstHitOnPage(page);
+        if (!found) {
+            ReportNoObjectFound();
+            return;
+        }
         bNoEarlierObject = 1;
         bNoLaterObject = 0;
         break;
+    }
     case IDC_PREVIOUS_BUTTON:
         if (nCurrentHit <= 0) {
             if (!StepBackToEarlierPage()) {
@@ -210,8 +214,10 @@ void CPFMainDlg::NavigateOneMode(int control) {
         break;
     case IDC_LAST_BUTTON:
         RestartOutlines();
-        if (!CollectHitsFrom(nPageCount - 1, -1))
+        if (!CollectHitsFrom(nPageCount - 1, -1)) {
+            ReportNoObjectFound();
             return;
+        }
         OutlineFoundHit(static_cast<int>(hits.size()) - 1);
         bNoEarlierObject = 0;
         bNoLaterObject = 1;

@@ -6,6 +6,7 @@
 #include "GuardedHostCall.h"
 #include "PreflightResourceIds.h"
 #include "PreflightSettings.h"
+#include "PreflightTextTable.h"
 
 #include <cstdio>
 #include <string>
@@ -106,9 +107,14 @@ void CPFMainDlg::OnTreeSelection() {
         // "Page" mode shows no row of an object, and the first only when it follows the check.
         if (pageMode)
             ShowInfoRows(bInfoByCategory ? 1 : 0);
-        SearchFirstHit();
+        const bool found = SearchFirstHit();
         SetObjectCounter(pageMode ? nPageCount : total);
-        SetObjectIndex(pageMode ? nCurrentPage + 1 : FirstObjectIndexOfPage(nCurrentPage));
+        if (pageMode)
+            SetObjectIndex(nCurrentPage + 1);
+        else if (found)
+            SetObjectIndex(FirstObjectIndexOfPage(nCurrentPage));
+        if (!found)
+            ReportNoObjectFound();
     } else {
         GuardedHostCall([&] { nCurrentPage = HostAcroViewPageViewGetPageNum(PageView()); },
                         [](int32_t) {});
@@ -117,6 +123,16 @@ void CPFMainDlg::OnTreeSelection() {
     }
     if (BrowserShown())
         pBrowserDlg->SyncFromMainDlg();
+}
+
+void CPFMainDlg::ReportNoObjectFound() {
+    // Outside "Page" mode the index shows that no object is reached, and with nothing before or
+    // after it the steps are off; "Page" mode still steps through the pages.
+    if (nHighlightMode != HighlightPage) {
+        bNoEarlierObject = bNoLaterObject = 1;
+        SetObjectIndex(0);
+    }
+    HostAcroViewAlertNote(PreflightMessageText(MessageNoObjectFound));
 }
 
 void CPFMainDlg::ResetSelection() {

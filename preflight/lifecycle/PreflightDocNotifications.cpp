@@ -12,6 +12,8 @@
 
 #include <afxwin.h>
 
+#include <memory>
+
 int FirstPageWithPreflightResults(HostDocView docView, PreflightSkippedResults& skipped) {
     int found = -1;
     GuardedHostCall(
@@ -27,7 +29,7 @@ int FirstPageWithPreflightResults(HostDocView docView, PreflightSkippedResults& 
                         if (content && FindPageResults(content, nullptr))
                             found = index;
                     },
-                    [&](int32_t code) { skipped.Note(code); });
+                    [&](int32_t code) { skipped.Note(index, code); });
             }
         },
         [&](int32_t code) {
@@ -50,11 +52,10 @@ void OnPreflightDocDidOpen(void* firstArgument, void*) {
             ShowPreflightHostError(skipped.firstError);
         return;
     }
-    auto* dialog = new CPFMainDlg;
+    auto dialog = std::make_unique<CPFMainDlg>();
     // The pages before the first with results were read by the search: the load goes on from it,
     // and the pages the search could not read are part of the load's one report.
     if (!dialog->LoadResults(docView, firstPage, skipped)) {
-        delete dialog;
         ShowPreflightResultsUnreadable();
         return;
     }
@@ -63,7 +64,8 @@ void OnPreflightDocDidOpen(void* firstArgument, void*) {
     dialog->SetWindowText(PreflightCaptionText(CaptionMainTitle));
     dialog->SetIcon(::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_PFMAIN_SMALL)), FALSE);
     dialog->ShowWindow(SW_SHOW);
-    g_pDlgManager->AddDlg(docView, dialog);
+    // From here the dialog lives until its document closes; the registry finds it then.
+    g_pDlgManager->AddDlg(docView, dialog.release());
 }
 
 void OnPreflightDocWillClose(void* firstArgument, void*) {
@@ -71,9 +73,7 @@ void OnPreflightDocWillClose(void* firstArgument, void*) {
     auto docView = static_cast<HostDocView>(firstArgument);
     if (!g_pDlgManager)
         return;
-    if (CPFMainDlg* dialog = g_pDlgManager->FindDlg(docView)) {
+    if (std::unique_ptr<CPFMainDlg> dialog{g_pDlgManager->FindDlg(docView)})
         dialog->DestroyWindow();
-        delete dialog;
-    }
     g_pDlgManager->RemoveDlg(docView);
 }

@@ -1,7 +1,7 @@
 // What Osmundel does when the host opens or closes a document view.
 #pragma once
 
-#include "PreflightPageResults.h"
+#include "PreflightSkippedResults.h"
 
 #include "host/Host.h"
 

@@ -25,7 +25,7 @@ HostBool PreflightPluginRegister(void) {
 
 HostBool PreflightPluginInit(void) {
     ReadPreflightSettings();
-    g_pDlgManager = new (std::nothrow) CAVDocQMVDlgManager;
+    g_pDlgManager.reset(new (std::nothrow) CAVDocQMVDlgManager);
     if (!g_pDlgManager)
         return 0;
     ResetPreflightDrawCallback();
@@ -42,7 +42,6 @@ HostBool PreflightPluginInit(void) {
 
 HostBool PreflightPluginUnload(void) {
     WritePreflightSettings();
-    delete g_pDlgManager;
-    g_pDlgManager = nullptr;
+    g_pDlgManager.reset(); // the dialogs stay: the registry only finds them
     return 1;
 }

@@ -12,9 +12,7 @@ bool ValidCategory(int category) {
 
 } // namespace
 
-CPFInfoRecorder::~CPFInfoRecorder() {
-    delete[] facts_.pPageSeparations;
-}
+CPFInfoRecorder::~CPFInfoRecorder() = default;
 
 void CPFInfoRecorder::AddResult(int page, int category, int check, int severity, int count,
                                 const char* text) {
@@ -72,11 +70,10 @@ const std::map<int, PreflightResult>& CPFInfoRecorder::CategoryResults(int categ
 }
 
 void CPFInfoRecorder::ResetPageSeparations() {
-    delete[] facts_.pPageSeparations;
-    facts_.pPageSeparations = nullptr;
+    facts_.pPageSeparations.reset();
     nMaxSeparations_ = 0;
     if (facts_.nPageCount > 0)
-        facts_.pPageSeparations = new int[facts_.nPageCount]();
+        facts_.pPageSeparations = std::make_unique<int[]>(facts_.nPageCount);
 }
 
 void CPFInfoRecorder::SetPageSeparations(int page, int value) {

@@ -1,6 +1,5 @@
 // The results marker of a page: element 0 of the page's top-level content, a container tagged
-// "HVPFS" whose property dictionary holds the page's results. And what a load of the stored
-// results had to leave out, reported once for the document.
+// "HVPFS" whose property dictionary holds the page's results.
 #pragma once
 
 #include "host/Host.h"
@@ -19,20 +18,6 @@ HostElement FirstPageElement(HostContent content);
 // True when the content starts with the marker; results (when given) receives its property
 // dictionary, or the null object when the marker has none. May raise.
 bool FindPageResults(HostContent content, HostCosObj* results);
-
-// Results a load left out as faulty: a check or a page the host could not read (the first host
-// error is kept for the report), a marker without a results dictionary, a count out of range.
-struct PreflightSkippedResults {
-    bool any = false;
-    bool raised = false;
-    int32_t firstError = 0;
-
-    void Note(int32_t code) {
-        if (!raised)
-            firstError = code;
-        raised = any = true;
-    }
-};
 
 // "Failed to get preflight result information!" in the current language.
 void ShowPreflightResultsUnreadable();

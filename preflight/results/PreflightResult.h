@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 // An item of the result tree, as the tree control hands it out.
@@ -35,7 +36,7 @@ struct PreflightDocFacts {
     float fPageSize[2] = {}; // width, height
     int nMaxTotalInk = 0;
     int nSeparationLimit = 0;
-    int* pPageSeparations = nullptr; // nPageCount entries, owned by the recorder
+    std::unique_ptr<int[]> pPageSeparations; // nPageCount entries; null until reset
     int nAnnotations = 0;
     int nBlankPage = 0;
     int nLayers = 0;

@@ -5,6 +5,7 @@
 #include "PreflightAtoms.h"
 #include "PreflightChecks.h"
 #include "PreflightHostError.h"
+#include "PreflightPageResults.h"
 #include "PreflightTextCopy.h"
 #include "PreflightTextTable.h"
 
@@ -26,10 +27,20 @@ const SeverityKey SeverityKeys[] = {
      &PreflightResultsReader::nNotificationRules},
 };
 
-// The dictionary under a key, or the null object when the value is anything else.
-HostCosObj DictionaryAt(HostCosObj dict, HostAtom key) {
+// The dictionary under a key, or the null object when there is none. A value of another kind is
+// left out as faulty: everything under it is lost, and the report says so.
+HostCosObj DictionaryAt(HostCosObj dict, HostAtom key, PreflightSkippedResults& skipped, int page) {
     HostCosObj value = HostCosGetDictValue(dict, key);
-    return HostCosGetTypeCode(value) == HostCosDict ? value : HostCosObj{0, 0};
+    switch (HostCosGetTypeCode(value)) {
+    case HostCosDict:
+        return value;
+    case HostCosNull:
+        break;
+    default:
+        skipped.LeaveOut(page);
+        break;
+    }
+    return HostCosObj{0, 0};
 }
 
 bool IsNull(HostCosObj obj) {
@@ -52,15 +63,11 @@ bool ReadCheck(CPFInfoRecorder& model, PreflightSkippedResults& skipped, int pag
                 malformed = true;
             }
         },
-        [&](int32_t code) { skipped.Note(code); });
+        [&](int32_t code) { skipped.Note(page, code); });
     if (!readable)
         return false;
-    if (malformed) {
-        skipped.any = true;
-        return false;
-    }
-    if (!PreflightCountFits(read.count, pageCount)) {
-        skipped.any = true;
+    if (malformed || !PreflightCountFits(read.count, pageCount)) {
+        skipped.LeaveOut(page);
         return false;
     }
     return true;
@@ -82,12 +89,9 @@ bool PreflightResultsReader::Load(HostDocView docView, int firstPage) {
             model.AppendTotals();
         },
         ShowPreflightHostError);
-    if (loaded && skipped.any) {
-        // One report for the whole document, however many results were left out.
-        if (skipped.raised)
-            ShowPreflightHostError(skipped.firstError);
-        ShowPreflightResultsUnreadable();
-    }
+    // One report for the whole document, however many results were left out.
+    if (loaded)
+        ReportSkippedResults(skipped);
     return loaded;
 }
 
@@ -102,11 +106,11 @@ void PreflightResultsReader::LoadPageResults(HostDocument doc, int page) {
                 if (HostCosGetTypeCode(results) == HostCosDict)
                     ParsePageResults(page, results);
                 else
-                    skipped.any = true; // a marker without a results dictionary
+                    skipped.LeaveOut(page); // a marker without a results dictionary
             }
         },
         // The page's results read so far stay.
-        [&](int32_t code) { skipped.Note(code); });
+        [&](int32_t code) { skipped.Note(page, code); });
 }
 
 void PreflightResultsReader::ParsePageResults(int page, HostCosObj results) {
@@ -123,12 +127,13 @@ void PreflightResultsReader::ParsePageResults(int page, HostCosObj results) {
         model.SetBlendingColorSpace(page, HostCosReadInteger(blending));
 
     for (const SeverityKey& s : SeverityKeys) {
-        HostCosObj severityDict = DictionaryAt(results, atoms.*s.key);
+        HostCosObj severityDict = DictionaryAt(results, atoms.*s.key, skipped, page);
         if (IsNull(severityDict))
             continue;
         // An identity met first here counts at once: a host error later in the page loses none.
         for (int category = 1; category <= PreflightCategoryCount; ++category) {
-            HostCosObj categoryDict = DictionaryAt(severityDict, CategoryAtoms[category]);
+            HostCosObj categoryDict =
+                DictionaryAt(severityDict, CategoryAtoms[category], skipped, page);
             if (IsNull(categoryDict))
                 continue;
             for (int check = 1; check <= PreflightStoredChecks[category]; ++check) {

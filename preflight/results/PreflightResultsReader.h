@@ -4,7 +4,7 @@
 #pragma once
 
 #include "CPFInfoRecorder.h"
-#include "PreflightPageResults.h"
+#include "PreflightSkippedResults.h"
 
 #include "host/Host.h"
 

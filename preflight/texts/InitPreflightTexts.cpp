@@ -24,9 +24,12 @@ void FillList(char (&list)[Count][Capacity], const PreflightWordPair (&pairs)[Co
 template <size_t Count>
 void FillEntries(char (&entries)[Count][PreflightTextCapacity], const PreflightTextPair* pairs,
                  size_t pairCount, bool chinese) {
-    for (size_t i = 0; i < pairCount; ++i)
-        CopyPreflightText(entries[pairs[i].id], PreflightTextCapacity,
-                          chinese ? pairs[i].chinese : pairs[i].english);
+    for (size_t i = 0; i < pairCount; ++i) {
+        const size_t id = static_cast<size_t>(pairs[i].id);
+        if (id < Count) // a pair of another table never writes past this one
+            CopyPreflightText(entries[id], PreflightTextCapacity,
+                              chinese ? pairs[i].chinese : pairs[i].english);
+    }
 }
 
 } // namespace
@@ -47,6 +50,7 @@ void InitPreflightTexts(void) {
     const bool chinese = PreflightInChinese();
     FillEntries(t.captions, PreflightCaptionPairs, PreflightCaptionPairsCount, chinese);
     FillEntries(t.phrases, PreflightPhrasePairs, PreflightPhrasePairsCount, chinese);
+    FillEntries(t.messages, PreflightMessagePairs, PreflightMessagePairsCount, chinese);
     FillList(t.ComparisonWords, ComparisonWordsPairs, chinese);
     FillList(t.ComparisonPhrases, ComparisonPhrasesPairs, chinese);
     FillList(t.PermissionWords, PermissionWordsPairs, chinese);

@@ -264,6 +264,19 @@ const PreflightTextPair PreflightPhrasePairs[] = {
 const size_t PreflightPhrasePairsCount =
     sizeof PreflightPhrasePairs / sizeof PreflightPhrasePairs[0];
 
+const PreflightTextPair PreflightMessagePairs[] = {
+    // "部分预飞结果无法读取, 已略去! 页码: %s"
+    {MessageResultsLeftOut, "Some preflight results could not be read and were left out! Pages: %s",
+     "\262\277\267\326\324\244\267\311\275\341\271\373\316\336\267\250\266\301\310\241, "
+     "\322\321\302\324\310\245! \322\263\302\353: %s"},
+    // "页面内容中未找到该结果的对象!"
+    {MessageNoObjectFound, "No object of this result was found in the page content!",
+     "\322\263\303\346\304\332\310\335\326\320\316\264\325\322\265\275\270\303\275\341\271\373\265"
+     "\304\266\324\317\363!"},
+};
+const size_t PreflightMessagePairsCount =
+    sizeof PreflightMessagePairs / sizeof PreflightMessagePairs[0];
+
 const PreflightWordPair ComparisonWordsPairs[6] = {
     // "小于"
     {"less than", "\320\241\323\332"},

@@ -4,7 +4,7 @@
 #include "PreflightTextTable.h"
 
 struct PreflightTextPair {
-    int id; // a PreflightCaption or PreflightPhrase
+    int id; // a PreflightCaption, PreflightPhrase or PreflightMessage
     const char* english;
     const char* chinese;
 };
@@ -18,6 +18,8 @@ extern const PreflightTextPair PreflightCaptionPairs[];
 extern const size_t PreflightCaptionPairsCount;
 extern const PreflightTextPair PreflightPhrasePairs[];
 extern const size_t PreflightPhrasePairsCount;
+extern const PreflightTextPair PreflightMessagePairs[];
+extern const size_t PreflightMessagePairsCount;
 extern const PreflightWordPair ComparisonWordsPairs[6];
 extern const PreflightWordPair ComparisonPhrasesPairs[6];
 extern const PreflightWordPair PermissionWordsPairs[2];

@@ -1,5 +1,5 @@
-// Osmundel's text table: every caption, rule phrase and word list in the language chosen at init,
-// each in a fixed-capacity buffer. Nothing changes it after InitPreflightTexts.
+// Osmundel's text table: every caption, rule phrase, message and word list in the language chosen
+// at init, each in a fixed-capacity buffer. Nothing changes it after InitPreflightTexts.
 #pragma once
 
 #include <cstddef>
@@ -107,6 +107,9 @@ enum PreflightPhrase {
     PhraseCount
 };
 
+// The messages of alerts, each a printf format.
+enum PreflightMessage { MessageResultsLeftOut, MessageNoObjectFound, MessageCount };
+
 // Positions in CompressionWords.
 enum PreflightCompressionWord {
     CompressionDct,
@@ -128,6 +131,7 @@ constexpr size_t PreflightShortWordCapacity = 16;
 struct PreflightTextTable {
     char captions[CaptionCount][PreflightTextCapacity];
     char phrases[PhraseCount][PreflightTextCapacity];
+    char messages[MessageCount][PreflightTextCapacity];
     char ComparisonWords[6][PreflightWordCapacity];
     char ComparisonPhrases[6][PreflightWordCapacity];
     char PermissionWords[2][PreflightWordCapacity];
@@ -150,6 +154,9 @@ inline const char* PreflightCaptionText(PreflightCaption caption) {
 }
 inline const char* PreflightPhraseText(PreflightPhrase phrase) {
     return g_PreflightTexts.phrases[phrase];
+}
+inline const char* PreflightMessageText(PreflightMessage message) {
+    return g_PreflightTexts.messages[message];
 }
 
 // A word of a list by an index read from a document: the empty word when the index lies outside

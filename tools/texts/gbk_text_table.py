@@ -54,7 +54,11 @@ def generate(rows):
         '#include "PreflightTextPairs.h"',
         "",
     ]
-    for kind, table in (("caption", "PreflightCaptionPairs"), ("phrase", "PreflightPhrasePairs")):
+    for kind, table in (
+        ("caption", "PreflightCaptionPairs"),
+        ("phrase", "PreflightPhrasePairs"),
+        ("message", "PreflightMessagePairs"),
+    ):
         lines.append("const PreflightTextPair %s[] = {" % table)
         for k, name, english, chinese in rows:
             if k != kind:

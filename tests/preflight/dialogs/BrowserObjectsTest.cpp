@@ -196,6 +196,42 @@ TEST_F(BrowserObjects, ItsRowsTellMoreAboutTheObject) {
     EXPECT_TRUE(host::alerts().log().empty());
 }
 
+// The window shown on a result chosen in the results dialog before (or while it was hidden) goes
+// to a typed object number with its "< >" at once, also for a result of one object; a result
+// without objects leaves it off.
+TEST_F(BrowserObjects, ItsGoToButtonFollowsASelectionMadeBefore) {
+    CPFMainDlg& d = openThreeEntries();
+    const win32::Target tree = main(IDC_RESULT_TREE);
+    win32::perform(op::expandTreeItem(tree, {0}));
+    win32::perform(op::expandTreeItem(tree, {2}));
+    struct Step {
+        const char* label;
+        win32::TreePath leaf; // chosen in the results dialog's tree while the window is hidden
+        bool go;              // "< >" of the window enabled once it is shown
+        bool goToThird;       // then object 3 (page 2, x 200) typed and gone to
+    };
+    const Step steps[] = {
+        {"check 4.1", {0, 1}, true, true},
+        {"a document fact", {0, 0}, false, false},
+        {"one object", {2, 0}, true, false},
+        {"check 4.1 again", {0, 1}, true, true},
+    };
+    for (const Step& s : steps) {
+        win32::perform(op::doubleClickTreeItem(tree, s.leaf));
+        CBrowserDlg& b = showBrowser(d);
+        EXPECT_EQ(enabled(b.GetSafeHwnd(), IDC_BROWSER_GOTO_BUTTON), s.go) << s.label;
+        if (s.goToThird) {
+            win32::perform(op::replaceText(browser(IDC_BROWSER_OBJECT_INDEX), "3"));
+            click(browser(IDC_BROWSER_GOTO_BUTTON));
+            EXPECT_EQ(d.nCurrentObject, 3) << s.label;
+            EXPECT_EQ(shownPage(), 2) << s.label;
+            EXPECT_EQ(outlined(d), std::vector<int>{200}) << s.label;
+        }
+        click(main(IDC_BROWSER_CHECK)); // hidden again
+    }
+    EXPECT_TRUE(host::alerts().log().empty());
+}
+
 // A page whose content holds fewer objects than its stored count (3 stored, 2 held, at x 100 and
 // 300): the browser's ">>" and ">|" are enabled only where they lead to an object, as the
 // results dialog's are.

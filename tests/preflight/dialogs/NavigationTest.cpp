@@ -1,5 +1,6 @@
 // The operator at the results dialog: choosing a result in the tree, stepping through its objects
 // with the navigation buttons and the index edit, and changing the highlight mode.
+#include "GbkText.h"
 #include "PreflightHostFixture.h"
 
 #include "CAVDocQMVDlgManager.h"
@@ -105,6 +106,10 @@ protected:
         return lefts;
     }
     int shownPage() const { return HostAcroViewPageViewGetPageNum(view_->pageView().handle()); }
+    CPFMainDlg& dialogOf(host::DocView& view) {
+        view_ = &view;
+        return *g_pDlgManager->FindDlg(view.handle());
+    }
 
     host::DocView* view_ = nullptr;
 };
@@ -271,6 +276,65 @@ TEST_F(Navigation, NoneToOneOnAPageWithoutObjects) {
     EXPECT_EQ(text(d, IDC_OBJECT_INDEX), "4");
     EXPECT_EQ(outlined(d), std::vector<int>{200});
     EXPECT_TRUE(host::alerts().log().empty());
+}
+
+// Stored counts of objects the content does not hold (3 on page 0, 1 on page 2, and only another
+// check's object marked): choosing the result, and "|<" and ">|" after a change of mode, say so,
+// outline nothing and show no object reached.
+TEST_F(Navigation, AResultWhoseObjectsAreNotInTheContentSaysSo) {
+    CPFMainDlg& d =
+        dialogOf(open({{{"<< /Errors << /4 << /1 [0.5 3] >> >> >>", false,
+                         "/HVPF << /5 [2] >> BDC 100 100 20 20 re f EMC\n"},
+                        {"", false, ""},
+                        {"<< /Errors << /4 << /1 [0.5 1] >> >> >>", false, "0 0 10 10 re f\n"}},
+                       {}},
+                      "missing.pdf"));
+    const std::string nothing = "No object of this result was found in the page content!";
+    struct Step {
+        const char* label;
+        const char* mode; // chosen, or null
+        int control;      // clicked, or -1
+        const char* index;
+        const char* counter;
+        bool back, forward; // "|<" and "<<", ">>" and ">|" enabled
+        bool reported;
+    };
+    // "Page" mode shows the page the search ended on, and steps through the pages.
+    const Step steps[] = {
+        {"chosen", nullptr, -1, "0", "/ 4", false, false, true},
+        {"pages", "Page", -1, "3", "/ 3", true, false, false},
+        {"objects", "One", -1, "3", "/ 4", true, true, false},
+        {"first", nullptr, IDC_FIRST_BUTTON, "0", "/ 4", false, false, true},
+        {"pages again", "Page", -1, "3", "/ 3", true, false, false},
+        {"objects again", "One", -1, "3", "/ 4", true, true, false},
+        {"last", nullptr, IDC_LAST_BUTTON, "0", "/ 4", false, false, true},
+    };
+    for (const Step& s : steps) {
+        host::alerts().reset();
+        if (s.mode)
+            win32::perform(op::choose(control(IDC_HIGHLIGHT_COMBO), s.mode));
+        else if (s.control > 0)
+            click(s.control);
+        else
+            choose(0);
+        EXPECT_EQ(text(d, IDC_OBJECT_INDEX), s.index) << s.label;
+        EXPECT_EQ(text(d, IDC_OBJECT_COUNTER), s.counter) << s.label;
+        EXPECT_TRUE(d.drawnHits.empty()) << s.label;
+        EXPECT_EQ(enabled(d, IDC_FIRST_BUTTON), s.back) << s.label;
+        EXPECT_EQ(enabled(d, IDC_PREVIOUS_BUTTON), s.back) << s.label;
+        EXPECT_EQ(enabled(d, IDC_NEXT_BUTTON), s.forward) << s.label;
+        EXPECT_EQ(enabled(d, IDC_LAST_BUTTON), s.forward) << s.label;
+        EXPECT_TRUE(enabled(d, IDC_GOTO_BUTTON)) << s.label;
+        ASSERT_EQ(host::alerts().log().size(), s.reported ? 1u : 0u) << s.label;
+        if (s.reported) {
+            EXPECT_EQ(host::alerts().log()[0].text, nothing) << s.label;
+        }
+    }
+    useLanguage(0);
+    host::alerts().reset();
+    choose(0);
+    ASSERT_EQ(host::alerts().log().size(), 1u);
+    EXPECT_EQ(host::alerts().log()[0].text, gbk("页面内容中未找到该结果的对象!"));
 }
 
 TEST_F(Navigation, AResultWithoutObjectsShowsItsDocumentFactAndNoNavigation) {

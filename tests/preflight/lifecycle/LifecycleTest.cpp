@@ -1,6 +1,7 @@
 // Osmundel's life cycle in the host: settings from the registry and back, the menus and toolbar
 // buttons in the language of the settings, and the results dialog that follows each document
 // with results from its opening to its closing.
+#include "GbkText.h"
 #include "PreflightHostFixture.h"
 #include "PreflightRegistryValues.h"
 
@@ -280,15 +281,17 @@ TEST_F(PreflightLifecycle, ResultsThatCannotBeReadAreReportedAndSkipped) {
         size_t alerts;
     };
     const char* const english = "Failed to get preflight result information!";
-    const char* const chinese = "\xBB\xF1\xC8\xA1\xD4\xA4\xB7\xC9\xD0\xC5\xCF\xA2\xCA\xA7\xB0\xDC!";
+    const char* const leftOut =
+        "Some preflight results could not be read and were left out! Pages: 1";
+    const std::string chinese = gbk("部分预飞结果无法读取, 已略去! 页码: 1");
     const Case cases[] = {
         // The search for results markers cannot read the first page: it goes on to the next,
         // and the load's one report tells.
-        {1, "HostPDFEditReadGetContainerTag", 1, true, english, 2},
+        {1, "HostPDFEditReadGetContainerTag", 1, true, leftOut, 2},
         // The first page's results cannot be read: the other pages' results are still shown.
         // (Calls 1 and 2 read the page's "Contents" for the search and for the load.)
-        {1, "HostCosGetDictValue", 3, true, english, 2},
-        {0, "HostCosGetDictValue", 3, true, chinese, 2},
+        {1, "HostCosGetDictValue", 3, true, leftOut, 2},
+        {0, "HostCosGetDictValue", 3, true, chinese.c_str(), 2},
         // The document's page count cannot be read by the reader: nothing to show.
         {1, "HostPDModelGetPageCount", 2, false, english, 2},
     };
@@ -339,9 +342,50 @@ TEST_F(PreflightLifecycle, FaultyStoredResultsAreSkippedWithOneReport) {
     EXPECT_EQ(model.FindResult(5, 2), nullptr);
     EXPECT_EQ(model.FindResult(5, 8), nullptr);
     ASSERT_EQ(host::alerts().log().size(), 2u);
-    EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
+    EXPECT_EQ(host::alerts().log()[1].text,
+              "Some preflight results could not be read and were left out! Pages: 1-4");
     EXPECT_EQ(openPageAcquisitions(view), 0);
     host::docViews().close(view);
+}
+
+// The dialog opens on the results that could be read; the report says that some were left out
+// and names the pages they lie on, in the language of the settings.
+TEST_F(PreflightLifecycle, ResultsLeftOutAreReportedWithTheirPages) {
+    const std::string good = "<< /Errors << /4 << /1 [0.5 1] >> >> >>";
+    const fixtures::PreflightDocument document = {
+        {
+            {good, false, ""},
+            {"[1 2]", false, ""}, // a marker without a results dictionary
+            {good, false, ""},
+            {"", false, "0 0 10 10 re f\n", "<< >>", "", "/FlateDecode"}, // cannot be decoded
+            {"<< /Errors << /5 << /2 -4 >> >> >>", false, ""},            // a negative count
+            {"<< /Errors << /4 [1] >> >>", false, ""},                    // no category dictionary
+            {good, false, ""},
+        },
+        {},
+    };
+    struct Case {
+        int language;
+        std::string report;
+    };
+    const Case cases[] = {
+        {1, "Some preflight results could not be read and were left out! Pages: 2, 4-6"},
+        {0, gbk("部分预飞结果无法读取, 已略去! 页码: 2, 4-6")},
+    };
+    for (const Case& c : cases) {
+        useLanguage(c.language);
+        host::alerts().reset();
+        host::DocView& view = open(document, "left-out.pdf");
+        CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
+        ASSERT_NE(dialog, nullptr) << c.language;
+        ASSERT_NE(dialog->pRecorder->FindResult(4, 1), nullptr);
+        EXPECT_EQ(dialog->pRecorder->FindResult(4, 1)->pageCounts,
+                  (std::map<int, int>{{0, 1}, {2, 1}, {6, 1}}));
+        ASSERT_EQ(host::alerts().log().size(), 2u) << c.language;
+        EXPECT_EQ(host::alerts().log()[0].text, "Bad page content.");
+        EXPECT_EQ(host::alerts().log()[1].text, c.report);
+        host::docViews().close(view);
+    }
 }
 
 // A damaged page before the first page with results hides nothing: the search passes it with
@@ -357,7 +401,8 @@ TEST_F(PreflightLifecycle, ADamagedPageBeforeTheResultsIsPassed) {
               (std::map<int, int>{{1, 1}, {2, 1}}));
     ASSERT_EQ(host::alerts().log().size(), 2u);
     EXPECT_EQ(host::alerts().log()[0].text, "Bad page content.");
-    EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
+    EXPECT_EQ(host::alerts().log()[1].text,
+              "Some preflight results could not be read and were left out! Pages: 1");
     EXPECT_EQ(openPageAcquisitions(view), 0);
 
     const win32::Target tree = win32::Target::dialog(IDD_PFMAIN_DIALOG).control(IDC_RESULT_TREE);
@@ -384,7 +429,8 @@ TEST_F(PreflightLifecycle, WrongShapesAndNegativeFactsAreReported) {
     CPFMainDlg* dialog = g_pDlgManager->FindDlg(view.handle());
     ASSERT_NE(dialog, nullptr);
     ASSERT_EQ(host::alerts().log().size(), 1u);
-    EXPECT_EQ(host::alerts().log()[0].text, "Failed to get preflight result information!");
+    EXPECT_EQ(host::alerts().log()[0].text,
+              "Some preflight results could not be read and were left out! Pages: 1");
     for (const auto& [category, check] : {std::pair{11, 1}, {5, 9}, {5, 10}, {4, 1}}) {
         EXPECT_EQ(dialog->pRecorder->FindResult(category, check), nullptr) << category << check;
     }

@@ -236,7 +236,8 @@ TEST_F(ResultsReader, MalformedValueSkipsThatCheckOnly) {
         EXPECT_EQ(d.nErrorRules, 1) << row.errors;
         // Left out with the report a count out of range gets.
         ASSERT_EQ(host::alerts().log().size(), 1u) << row.errors;
-        EXPECT_EQ(host::alerts().log()[0].text, "Failed to get preflight result information!");
+        EXPECT_EQ(host::alerts().log()[0].text,
+                  "Some preflight results could not be read and were left out! Pages: 1");
     }
 }
 
@@ -304,6 +305,38 @@ TEST_F(ResultsReader, WrongKindsOfDictionariesAreSkipped) {
     EXPECT_EQ(text(5, 2), "Warnings: DeviceRGB color space is used (2)");
 }
 
+// A severity or category entry of another kind than a dictionary loses every check under it: it
+// is reported as any other faulty value is, naming its page, and the sound entries stay.
+TEST_F(ResultsReader, SeverityOrCategoryOfAnotherKindIsReported) {
+    useLanguage(1);
+    const std::string sound = " /Infos << /5 << /2 1 >> >>";
+    const char* const rows[] = {
+        "/Errors 3",                             // a severity entry
+        "/Warnings [<< /4 << /1 [0.5 1] >> >>]", // an array of what a dictionary would hold
+        "/Errors << /4 [1] >>",                  // a category entry
+        "/Errors << /4 (x) /6 << /1 1 >> >>",
+    };
+    int n = 0;
+    for (const char* entries : rows) {
+        const std::string name = "kind" + std::to_string(n++) + ".pdf";
+        host::DocView& view =
+            open({{{"", false, ""}, {std::string("<< ") + entries + sound + " >>", false, ""}}, {}},
+                 name.c_str());
+        host::alerts().reset(); // the report of the plug-in's own load at the opening
+        CPFMainDlg& d = load(view);
+        EXPECT_EQ(text(5, 2), "Notifications: DeviceRGB color space is used (1)") << entries;
+        EXPECT_EQ(result(4, 1), nullptr) << entries;
+        ASSERT_EQ(host::alerts().log().size(), 1u) << entries;
+        EXPECT_EQ(host::alerts().log()[0].text,
+                  "Some preflight results could not be read and were left out! Pages: 2")
+            << entries;
+        EXPECT_EQ(d.nNotificationRules, 1) << entries;
+    }
+    // A category beside the faulty one is read.
+    EXPECT_EQ(text(6, 1), "Errors: Image is rotated over an angle that is not a multiple of 90 "
+                          "degree (1)");
+}
+
 TEST_F(ResultsReader, EmptyPagesAndProfileOnlyPages) {
     useLanguage(1);
     CPFMainDlg& d = load(open({{{"", false, ""}, {"<< /Template (Only) >>", false, ""}}, {}}));
@@ -326,7 +359,8 @@ TEST_F(ResultsReader, HostErrorSkipsThatPageAndGivesThePagesBack) {
     EXPECT_EQ(dialog.pRecorder->FindResult(8, 10), nullptr); // only page 1 has it
     ASSERT_EQ(host::alerts().log().size(), 2u);
     EXPECT_EQ(host::alerts().log()[0].text, "Bad page content.");
-    EXPECT_EQ(host::alerts().log()[1].text, "Failed to get preflight result information!");
+    EXPECT_EQ(host::alerts().log()[1].text,
+              "Some preflight results could not be read and were left out! Pages: 2");
     EXPECT_EQ(openPageAcquisitions(view), 0);
 
     // A check the host cannot read is left out alone; a second load starts its report afresh.
@@ -336,7 +370,9 @@ TEST_F(ResultsReader, HostErrorSkipsThatPageAndGivesThePagesBack) {
     EXPECT_EQ(dialog.pRecorder->FindResult(4, 1)->pageCounts,
               (std::map<int, int>{{0, 2}, {1, 2}, {3, 1}}));
     EXPECT_EQ(dialog.pRecorder->FindResult(1, 1), nullptr); // page 0's first array check
-    EXPECT_EQ(host::alerts().log().size(), 2u);
+    ASSERT_EQ(host::alerts().log().size(), 2u);
+    EXPECT_EQ(host::alerts().log()[1].text,
+              "Some preflight results could not be read and were left out! Pages: 1");
     host::alerts().reset();
     EXPECT_TRUE(dialog.LoadResults(view.handle()));
     EXPECT_TRUE(host::alerts().log().empty());
@@ -369,6 +405,35 @@ TEST_F(ResultsReader, CountsOutOfRangeAreLeftOut) {
         EXPECT_EQ(host::alerts().log().size(), row.kept ? 0u : 1u) << row.count;
         EXPECT_EQ(d.nErrorRules, row.kept ? 2 : 1);
     }
+}
+
+// The pages of a report as the operator counts them, runs joined, and a long list cut short.
+TEST(PreflightPageList, NamesPagesFromOneWithRunsJoined) {
+    std::vector<int> everyOther;
+    for (int page = 0; page < 40; page += 2)
+        everyOther.push_back(page);
+    struct Row {
+        std::vector<int> pages;
+        size_t maxRuns;
+        const char* text;
+    };
+    const Row rows[] = {
+        {{}, 16, ""},
+        {{0}, 16, "1"},
+        {{0, 1, 2, 4, 6, 7}, 16, "1-3, 5, 7-8"},
+        {{0, 1, 2, 4, 6, 7}, 2, "1-3, 5, ..."},
+        {everyOther, 3, "1, 3, 5, ..."},
+        {{9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 1, "10-20"},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(PreflightPageListText(row.pages, row.maxRuns), row.text);
+    // Pages noted out of order, or twice, are named once and in order.
+    PreflightSkippedResults skipped;
+    for (int page : {4, 1, 4, 2, 0})
+        skipped.LeaveOut(page);
+    EXPECT_EQ(skipped.pages, (std::vector<int>{0, 1, 2, 4}));
+    EXPECT_TRUE(skipped.any);
+    EXPECT_FALSE(skipped.raised);
 }
 
 } // namespace

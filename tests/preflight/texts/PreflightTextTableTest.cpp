@@ -59,6 +59,10 @@ TEST_F(PreflightTexts, EveryTextFitsItsEntryWhole) {
             const PreflightTextPair& p = PreflightPhrasePairs[i];
             EXPECT_STREQ(g_PreflightTexts.phrases[p.id], chinese ? p.chinese : p.english);
         }
+        for (size_t i = 0; i < PreflightMessagePairsCount; ++i) {
+            const PreflightTextPair& p = PreflightMessagePairs[i];
+            EXPECT_STREQ(g_PreflightTexts.messages[p.id], chinese ? p.chinese : p.english);
+        }
         for (size_t i = 0; i < 8; ++i)
             EXPECT_STREQ(g_PreflightTexts.ObjectKindNames[i],
                          chinese ? ObjectKindNamesPairs[i].chinese
@@ -66,6 +70,7 @@ TEST_F(PreflightTexts, EveryTextFitsItsEntryWhole) {
     }
     EXPECT_EQ(PreflightCaptionPairsCount, static_cast<size_t>(CaptionCount));
     EXPECT_EQ(PreflightPhrasePairsCount, static_cast<size_t>(PhraseCount));
+    EXPECT_EQ(PreflightMessagePairsCount, static_cast<size_t>(MessageCount));
 }
 
 TEST_F(PreflightTexts, WordsOutsideTheirListAreEmpty) {
