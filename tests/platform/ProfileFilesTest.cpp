@@ -61,3 +61,27 @@ TEST(ProfileFiles, RewriteKeepsTheFileMode) {
     EXPECT_EQ(fs::status(root.host("C:\\Data\\a.ini")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
+
+// A file reached through a symbolic link is written through it: the link stays a link, the file
+// it leads to gets the new text and keeps its permissions, and no temporary is left.
+TEST(ProfileFiles, AFileReachedThroughALinkIsWrittenThroughIt) {
+    Win32TempRoot root;
+    root.writeFile("C:\\Settings\\real.ini", "[S]\r\nk=old\r\n");
+    fs::permissions(root.host("C:\\Settings\\real.ini"),
+                    fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(root.host("C:\\Data"));
+    fs::create_symlink("../Settings/real.ini", root.host("C:\\Data\\link.ini"));
+    EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "new", "C:\\Data\\link.ini"));
+    EXPECT_TRUE(WritePrivateProfileSectionA("T", "a=1\0", "C:\\Data\\link.ini"));
+    EXPECT_TRUE(fs::is_symlink(root.host("C:\\Data\\link.ini")));
+    EXPECT_EQ(root.readFile("C:\\Settings\\real.ini"), "[S]\r\nk=new\r\n[T]\r\na=1\r\n");
+    EXPECT_EQ(fs::status(root.host("C:\\Settings\\real.ini")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    for (const char* folder : {"C:\\Data", "C:\\Settings"}) {
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root.host(folder))) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, 1u) << folder;
+    }
+}

@@ -219,4 +219,30 @@ TEST_F(RegistryTest, AFileThatCouldNotBeReadIsNotSavedOver) {
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
 }
 
+// The registry file reached through a symbolic link is written through it and keeps its
+// permissions; the save writes only into a temporary of its own, never through a link lying
+// where a temporary might be made.
+TEST_F(RegistryTest, TheFileReachedThroughALinkIsWrittenThroughItAndKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const fs::path real = root.folder() / "shared" / "registry-real.dat";
+    fs::create_directories(real.parent_path());
+    std::ofstream(real) << "";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path file = root.folder() / "registry.dat";
+    fs::create_symlink("shared/registry-real.dat", file);
+    const fs::path victim = root.folder() / "victim.txt";
+    std::ofstream(victim) << "keep";
+    fs::create_symlink(victim, file.string() + ".new");
+    Win32SetPathRoot(root.folder().c_str());
+
+    setString(HKEY_CURRENT_USER, tarvospect, "Folder", "C:\\Data");
+    EXPECT_TRUE(fs::is_symlink(file));
+    std::ifstream in(real);
+    const std::string written(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(written.find("V 466f6c646572 1 "), std::string::npos) << written;
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream victimIn(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victimIn), {}), "keep");
+}
+
 } // namespace
