@@ -40,10 +40,13 @@ const char* kindOf(mode_t mode) {
     return "something other than a file";
 }
 
-void refuseUnlessRegular(const fs::path& file, const struct stat& status) {
-    if (!S_ISREG(status.st_mode))
-        throw FileReplacementError(file.string() + " is " + kindOf(status.st_mode) +
-                                   ", not a regular file");
+// The message names the file only where links led away from the path the caller names.
+void refuseUnlessRegular(const std::string& path, const fs::path& file, const struct stat& status) {
+    if (S_ISREG(status.st_mode))
+        return;
+    const std::string what = std::string(kindOf(status.st_mode)) + ", not a regular file";
+    throw FileReplacementError(file == path ? "it is " + what
+                                            : "it leads to " + file.string() + ", " + what);
 }
 
 // The process's umask, read without changing it where the system tells it (changing it, even
@@ -138,7 +141,7 @@ void checkReplaceable(const std::string& path) {
     const fs::path file(replacedFile(path));
     struct stat status {};
     if (::stat(file.c_str(), &status) == 0)
-        refuseUnlessRegular(file, status);
+        refuseUnlessRegular(path, file, status);
 }
 
 void replaceFile(const std::string& path, const std::function<void(std::FILE*)>& write,
@@ -148,7 +151,7 @@ void replaceFile(const std::string& path, const std::function<void(std::FILE*)>&
     // A file whose status cannot be read is left to the temporary and the rename to report.
     const bool exists = ::stat(file.c_str(), &existing) == 0;
     if (exists)
-        refuseUnlessRegular(file, existing);
+        refuseUnlessRegular(path, file, existing);
     std::string temporary;
     const int fd = createTemporary(file, temporary);
     if (fd < 0)
