@@ -49,8 +49,12 @@ void RegistryStore::load(const fs::path& file) {
     unknownLines_.clear();
     std::error_code error;
     const bool exists = fs::exists(fs::symlink_status(file, error));
-    std::ifstream in(file);
-    unread_ = exists && (!in.is_open() || !fs::is_regular_file(file, error));
+    // Only a regular file is opened: opening a pipe would wait for a writer that may never come.
+    const bool regular = fs::is_regular_file(file, error);
+    std::ifstream in;
+    if (regular)
+        in.open(file);
+    unread_ = exists && (!regular || !in.is_open());
     std::string line;
     RegistryKey* key = nullptr;
     // A line the reader does not understand counts for nothing, but is kept for the next save;
