@@ -1,6 +1,8 @@
 // Where profile files live and what a write does to the file on disk.
 #include "Win32TempRoot.h"
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -84,4 +86,28 @@ TEST(ProfileFiles, AFileReachedThroughALinkIsWrittenThroughIt) {
         }
         EXPECT_EQ(entries, 1u) << folder;
     }
+}
+
+// A write the file system cuts short (here the process's limit on a file's size) fails the call
+// and leaves the old file whole, with no temporary beside it.
+TEST(ProfileFiles, AWriteCutShortFailsAndLeavesTheOldFile) {
+    Win32TempRoot root;
+    root.writeFile("C:\\Data\\a.ini", "[S]\r\nk=old\r\n");
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string big(8 * 1024, 'v');
+    const BOOL written = WritePrivateProfileStringA("S", "k", big.c_str(), "C:\\Data\\a.ini");
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(root.readFile("C:\\Data\\a.ini"), "[S]\r\nk=old\r\n");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root.host("C:\\Data"))) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u) << "no temporary left behind";
 }
