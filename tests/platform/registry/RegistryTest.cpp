@@ -1,6 +1,6 @@
+#include "WaitBound.h"
 #include "Win32TempRoot.h"
 
-#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -248,28 +248,15 @@ TEST_F(RegistryTest, TheFileReachedThroughALinkIsWrittenThroughItAndKeepsItsPerm
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victimIn), {}), "keep");
 }
 
-bool alarmRang = false;
-void ringAlarm(int) {
-    alarmRang = true;
-}
-
-// A pipe in place of the registry file is neither waited on nor saved over. The alarm only ends
-// a wait that would otherwise last for ever; the store must answer long before it.
+// A pipe in place of the registry file is neither waited on nor saved over.
 TEST_F(RegistryTest, APipeInPlaceOfTheFileIsNeitherWaitedOnNorSavedOver) {
     const std::filesystem::path file = root.folder() / "registry.dat";
     ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
-    struct sigaction ring {
-    }, previous{};
-    ring.sa_handler = ringAlarm; // no SA_RESTART: the alarm interrupts a waiting open()
-    ASSERT_EQ(::sigaction(SIGALRM, &ring, &previous), 0);
-    alarmRang = false;
-    ::alarm(10);
+    const WaitBound bound(10);
     HKEY key = nullptr;
     const LONG created = RegCreateKeyExA(HKEY_CURRENT_USER, tarvospect, 0, nullptr, 0, KEY_WRITE,
                                          nullptr, &key, nullptr);
-    ::alarm(0);
-    ::sigaction(SIGALRM, &previous, nullptr);
-    EXPECT_FALSE(alarmRang) << "the store waited on the pipe";
+    EXPECT_FALSE(bound.rang()) << "the store waited on the pipe";
     EXPECT_EQ(created, ERROR_ACCESS_DENIED);
     EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
