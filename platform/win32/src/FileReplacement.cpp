@@ -40,10 +40,19 @@ const char* kindOf(mode_t mode) {
     return "something other than a file";
 }
 
-// The message names the file only where links led away from the path the caller names.
-void refuseUnlessRegular(const std::string& path, const fs::path& file, const struct stat& status) {
+// The status of the file a write into path replaces, false when there is none yet. Throws when
+// it is no regular file, or when its links go round in a loop (nothing a write could go
+// through). The message names the file only where links led away from the path the caller
+// names. A status that cannot be read for another reason is left to the temporary and the
+// rename to report.
+bool existingStatus(const std::string& path, const fs::path& file, struct stat& status) {
+    if (::stat(file.c_str(), &status) != 0) {
+        if (errno == ELOOP)
+            throw failure("cannot follow its links");
+        return false;
+    }
     if (S_ISREG(status.st_mode))
-        return;
+        return true;
     const std::string what = std::string(kindOf(status.st_mode)) + ", not a regular file";
     throw FileReplacementError(file == path ? "it is " + what
                                             : "it leads to " + file.string() + ", " + what);
@@ -140,18 +149,14 @@ std::string replacedFile(const std::string& path) {
 void checkReplaceable(const std::string& path) {
     const fs::path file(replacedFile(path));
     struct stat status {};
-    if (::stat(file.c_str(), &status) == 0)
-        refuseUnlessRegular(path, file, status);
+    existingStatus(path, file, status);
 }
 
 void replaceFile(const std::string& path, const std::function<void(std::FILE*)>& write,
                  const std::function<bool()>& folderSyncFails) {
     const fs::path file(replacedFile(path));
     struct stat existing {};
-    // A file whose status cannot be read is left to the temporary and the rename to report.
-    const bool exists = ::stat(file.c_str(), &existing) == 0;
-    if (exists)
-        refuseUnlessRegular(path, file, existing);
+    const bool exists = existingStatus(path, file, existing);
     std::string temporary;
     const int fd = createTemporary(file, temporary);
     if (fd < 0)

@@ -109,9 +109,9 @@ void countWillSave(void*, void*) {
     ++willSaves;
 }
 
-// A pipe or a device where the file should be, reached directly or through a link, is refused
-// with a message naming the target; it stays what it was, the will-save handlers are not run
-// and the document keeps its own file.
+// A pipe or a device where the file should be, reached directly or through a link, and a link
+// that leads round in a loop, are refused with a message naming the target; each stays what it
+// was, the will-save handlers are not run and the document keeps its own file.
 TEST_F(SaveTarget, APipeOrADeviceIsRefusedNamingItAndLeftAsItWas) {
     host::notifications().add(32, 1, HostProcOf(&countWillSave), nullptr);
     host::notifications().add(56, 1, HostProcOf(&countWillSave), nullptr);
@@ -126,15 +126,20 @@ TEST_F(SaveTarget, APipeOrADeviceIsRefusedNamingItAndLeftAsItWas) {
     const std::string device = pathOf("device.pdf");
     if (::mknod(device.c_str(), S_IFCHR | 0666, ::makedev(1, 3)) != 0)
         fs::create_symlink("/dev/null", device);
+    fs::create_symlink("loop.pdf", pathOf("loop.pdf"));
 
     struct Target {
         std::string path;
         bool (*stillThere)(const fs::path&);
+        const char* reason;
     };
     const Target targets[] = {
-        {pipe, [](const fs::path& p) { return fs::is_fifo(p); }},
-        {pathOf("to-pipe.pdf"), [](const fs::path& p) { return fs::is_fifo(p); }},
-        {device, [](const fs::path& p) { return fs::is_character_file(p); }},
+        {pipe, [](const fs::path& p) { return fs::is_fifo(p); }, "it is a pipe"},
+        {pathOf("to-pipe.pdf"), [](const fs::path& p) { return fs::is_fifo(p); }, "it leads to "},
+        {device, [](const fs::path& p) { return fs::is_character_file(p); },
+         "a character device, not a regular file"},
+        {pathOf("loop.pdf"), [](const fs::path& p) { return fs::is_symlink(p); },
+         "cannot follow its links"},
     };
     willSaves = 0;
     for (const Target& target : targets) {
@@ -145,7 +150,7 @@ TEST_F(SaveTarget, APipeOrADeviceIsRefusedNamingItAndLeftAsItWas) {
         } catch (const host::DocumentError& e) {
             const std::string message = e.what();
             EXPECT_EQ(message.rfind(target.path + ": ", 0), 0u) << message;
-            EXPECT_NE(message.find("not a regular file"), std::string::npos) << message;
+            EXPECT_NE(message.find(target.reason), std::string::npos) << message;
         }
         EXPECT_TRUE(target.stillThere(target.path));
     }
