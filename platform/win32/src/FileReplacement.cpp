@@ -21,6 +21,9 @@ constexpr int kMaxLinks = 40;
 constexpr mode_t kTemporaryMode = 0600;
 // What a new file is created with before the umask, as open() and fopen() do.
 constexpr mode_t kNewFileMode = 0666;
+// How much of the file's name a temporary's name keeps: a folder holds names of 255 bytes at
+// the most, and the dot, ".saving-", a process id and a count take at most 40 of them.
+constexpr size_t kTemporaryNameRoom = 200;
 
 FileReplacementError failure(const std::string& what) {
     return FileReplacementError(what + ": " + std::strerror(errno));
@@ -75,12 +78,14 @@ mode_t currentUmask() {
 }
 
 // A temporary beside the file, made by this call alone: O_EXCL refuses a name that exists,
-// link or not.
+// link or not. Its name begins with as much of the file's name as leaves room for the rest
+// within the longest name a folder holds, so that a file of a long name can be replaced too.
 int createTemporary(const fs::path& file, std::string& name) {
     static std::atomic<unsigned> counter{0};
+    const std::string base = file.filename().string().substr(0, kTemporaryNameRoom);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = (file.parent_path() / ("." + file.filename().string() + ".saving-" +
-                                      std::to_string(::getpid()) + "-" + std::to_string(counter++)))
+        name = (file.parent_path() / ("." + base + ".saving-" + std::to_string(::getpid()) + "-" +
+                                      std::to_string(counter++)))
                    .string();
         const int fd =
             ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kTemporaryMode);

@@ -162,4 +162,18 @@ TEST_F(SaveTarget, APipeOrADeviceIsRefusedNamingItAndLeftAsItWas) {
             << entry.path();
 }
 
+// A file whose name is as long as a folder allows is saved as any other, its temporary under a
+// name that fits the folder.
+TEST_F(SaveTarget, AFileOfTheLongestNameSavesAsAnyOther) {
+    host::Document& doc = openTextPages(1);
+    const std::string longest = pathOf(std::string(251, 'n') + ".pdf");
+    documents().save(doc, longest);
+    documents().save(doc, longest);
+    EXPECT_EQ(qpdfCheckProblems(longest), "");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder_))
+        ++entries;
+    EXPECT_EQ(entries, 2u) << "the document's first file and the saved one, no temporary";
+}
+
 } // namespace
