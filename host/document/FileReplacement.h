@@ -9,7 +9,7 @@
 namespace host {
 
 // Replaces the file at path (or the one its links lead to) with what write() puts into the open
-// temporary. Throws win32::FileReplacementError naming the failure.
+// temporary. Throws win32::FileReplacementError naming the failure, or what write() threw.
 void replaceFile(const std::string& path, const std::function<void(std::FILE*)>& write);
 
 } // namespace host

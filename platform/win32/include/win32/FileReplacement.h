@@ -32,8 +32,9 @@ WIN32_CXX_API std::string replacedFile(const std::string& path);
 WIN32_CXX_API void checkReplaceable(const std::string& path);
 
 // Replaces the file at path (or the one its links lead to) with what write() puts into the open
-// temporary. folderSyncFails, when given, is asked before the folder's sync and makes it fail
-// when it answers true (tests).
+// temporary; what write() throws ends the replacement as a failure does and is thrown on.
+// folderSyncFails, when given, is asked before the folder's sync and makes it fail when it
+// answers true (tests).
 WIN32_CXX_API void replaceFile(const std::string& path,
                                const std::function<void(std::FILE*)>& write,
                                const std::function<bool()>& folderSyncFails = {});
