@@ -182,9 +182,7 @@ TEST_F(Documents, ASaveKeepsTheFilesModeAndLinksAndWritesOnlyThroughItsOwnTempor
     EXPECT_EQ(qpdfCheckProblems(target), "");
     EXPECT_EQ(contentsOf(victim), "keep");
     EXPECT_EQ(doc.path(), link);
-    for (const auto& entry : fs::directory_iterator(folder_))
-        EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos)
-            << entry.path();
+    EXPECT_EQ(temporariesLeft(), std::vector<std::string>{});
 }
 
 // A save by root of another user's file leaves it that user's, so that its owner can still read

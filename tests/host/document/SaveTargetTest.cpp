@@ -157,9 +157,7 @@ TEST_F(SaveTarget, APipeOrADeviceIsRefusedNamingItAndLeftAsItWas) {
     EXPECT_TRUE(fs::is_symlink(pathOf("to-pipe.pdf")));
     EXPECT_EQ(willSaves, 0);
     EXPECT_EQ(doc.path(), own);
-    for (const auto& entry : fs::directory_iterator(folder_))
-        EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos)
-            << entry.path();
+    EXPECT_EQ(temporariesLeft(), std::vector<std::string>{});
 }
 
 // A file whose name is as long as a folder allows is saved as any other, its temporary under a
