@@ -139,9 +139,10 @@ TEST_F(GdiDrawingTest, ARasterSavesAsAPngWithItsPixels) {
 // is refused, gets no byte and stays a pipe.
 TEST_F(GdiDrawingTest, APictureIsNeverWrittenIntoAPipe) {
     HDC dc = win32::createRasterDC(3, 2);
-    char folder[] = "/tmp/win32_raster_pipe_XXXXXX";
-    ASSERT_NE(::mkdtemp(folder), nullptr);
-    const std::string pipe = std::string(folder) + "/picture.png";
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "win32_raster_pipe_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string pipe = folder + "/picture.png";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
