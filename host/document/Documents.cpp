@@ -4,6 +4,7 @@
 #include "document/FileReplacement.h"
 #include "document/OpenPdf.h"
 #include "host/HostPDModel.h"
+#include "win32/FileReplacement.h"
 
 #include <qpdf/QPDFWriter.hh>
 
@@ -37,9 +38,20 @@ bool sameFile(const std::string& a, const std::string& b) {
            std::filesystem::weakly_canonical(b, error);
 }
 
+DocumentError cannotWrite(const std::string& path, const std::exception& e) {
+    return DocumentError(path + ": cannot write the file: " + e.what());
+}
+
 } // namespace
 
 void Documents::save(Document& doc, const std::string& path) {
+    // A target that no file can replace (a pipe, a device, a folder) is refused before the
+    // will-save handlers change anything.
+    try {
+        win32::checkReplaceable(path);
+    } catch (const std::exception& e) {
+        throw cannotWrite(path, e);
+    }
     const bool ownFile = sameFile(path, doc.path());
     notifications().send(ownFile ? WillSaveOwnFile : WillSaveOtherFile, doc.handle());
     if (!documents_.alive(&doc))
@@ -53,7 +65,7 @@ void Documents::save(Document& doc, const std::string& path) {
             writer.write();
         });
     } catch (const std::exception& e) {
-        throw DocumentError(path + ": cannot write the file: " + e.what());
+        throw cannotWrite(path, e);
     }
     doc.setPath(path);
     doc.clearFlags(HostDocModified);

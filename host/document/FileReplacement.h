@@ -1,8 +1,5 @@
-// Writing a file that replaces another whole: the bytes go into a temporary created exclusively
-// beside the file, under a name of its own, synced to disk and then renamed over the file, so
-// that a crash or a failed write never leaves half a file; the folder is synced after the
-// rename. The file keeps its permissions, and its owner and group as far as the process may
-// give them; a symbolic link stays a link: the file it leads to is the one replaced.
+// The host's writes of whole files go through the stand-in's one way of replacing a file
+// (win32/FileReplacement.h); the folder's sync answers to the host's fault injection.
 #pragma once
 
 #include <cstdio>
@@ -11,12 +8,8 @@
 
 namespace host {
 
-// The file a write into path replaces: the end of a chain of symbolic links, or path itself.
-std::string replacedFile(const std::string& path);
-
 // Replaces the file at path (or the one its links lead to) with what write() puts into the open
-// temporary. Throws std::runtime_error naming the failure; the old file and no temporary are
-// then left, except when only the folder's sync failed after the file was replaced.
+// temporary. Throws win32::FileReplacementError naming the failure, or what write() threw.
 void replaceFile(const std::string& path, const std::function<void(std::FILE*)>& write);
 
 } // namespace host

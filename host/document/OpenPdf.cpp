@@ -41,6 +41,9 @@ OpenedPdf openPdf(const std::string& path) {
         throw DocumentError(path + ": no such file");
     if (std::filesystem::is_directory(path, error))
         throw DocumentError(path + ": is a folder, not a PDF file");
+    // A pipe or a device is never opened: reading one could wait for ever.
+    if (!std::filesystem::is_regular_file(path, error))
+        throw DocumentError(path + ": is not a regular file, so not a PDF file");
     if (!hasPdfHeader(path))
         throw DocumentError(path + ": not a PDF file (no %PDF- header)");
 

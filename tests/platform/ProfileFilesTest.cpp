@@ -1,6 +1,8 @@
 // Where profile files live and what a write does to the file on disk.
 #include "Win32TempRoot.h"
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -60,4 +62,52 @@ TEST(ProfileFiles, RewriteKeepsTheFileMode) {
     EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "v", "C:\\Data\\a.ini"));
     EXPECT_EQ(fs::status(root.host("C:\\Data\\a.ini")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A file reached through a symbolic link is written through it: the link stays a link, the file
+// it leads to gets the new text and keeps its permissions, and no temporary is left.
+TEST(ProfileFiles, AFileReachedThroughALinkIsWrittenThroughIt) {
+    Win32TempRoot root;
+    root.writeFile("C:\\Settings\\real.ini", "[S]\r\nk=old\r\n");
+    fs::permissions(root.host("C:\\Settings\\real.ini"),
+                    fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_directories(root.host("C:\\Data"));
+    fs::create_symlink("../Settings/real.ini", root.host("C:\\Data\\link.ini"));
+    EXPECT_TRUE(WritePrivateProfileStringA("S", "k", "new", "C:\\Data\\link.ini"));
+    EXPECT_TRUE(WritePrivateProfileSectionA("T", "a=1\0", "C:\\Data\\link.ini"));
+    EXPECT_TRUE(fs::is_symlink(root.host("C:\\Data\\link.ini")));
+    EXPECT_EQ(root.readFile("C:\\Settings\\real.ini"), "[S]\r\nk=new\r\n[T]\r\na=1\r\n");
+    EXPECT_EQ(fs::status(root.host("C:\\Settings\\real.ini")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    for (const char* folder : {"C:\\Data", "C:\\Settings"}) {
+        size_t entries = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root.host(folder))) {
+            ++entries;
+        }
+        EXPECT_EQ(entries, 1u) << folder;
+    }
+}
+
+// A write the file system cuts short (here the process's limit on a file's size) fails the call
+// and leaves the old file whole, with no temporary beside it.
+TEST(ProfileFiles, AWriteCutShortFailsAndLeavesTheOldFile) {
+    Win32TempRoot root;
+    root.writeFile("C:\\Data\\a.ini", "[S]\r\nk=old\r\n");
+    struct rlimit previous {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string big(8 * 1024, 'v');
+    const BOOL written = WritePrivateProfileStringA("S", "k", big.c_str(), "C:\\Data\\a.ini");
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(written);
+    EXPECT_EQ(root.readFile("C:\\Data\\a.ini"), "[S]\r\nk=old\r\n");
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root.host("C:\\Data"))) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u) << "no temporary left behind";
 }

@@ -16,9 +16,9 @@ enum class ReadResult { Read, Missing, Failed };
 // write never replaces what it could not see.
 ReadResult readProfileFile(const std::filesystem::path& path, std::string& bytes);
 
-// Replaces the file by a new one holding bytes (written beside it, then renamed over it, so a
-// failure leaves the old file as it was). Answers false when the folder is missing or the file
-// or folder cannot be written.
+// Replaces the file by a new one holding bytes, as win32/FileReplacement.h does (a link is
+// written through, and a failure leaves the old file as it was). Answers false when the folder
+// is missing, the file is read-only or no regular file, or the file or folder cannot be written.
 bool replaceProfileFile(const std::filesystem::path& path, const std::string& bytes);
 
 } // namespace win32::profile

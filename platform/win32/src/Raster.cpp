@@ -1,5 +1,7 @@
 #include "win32/Raster.h"
 
+#include "win32/FileReplacement.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <png.h>
@@ -41,28 +43,44 @@ void Raster::resize(int width, int height, COLORREF fillColor) {
     fill({0, 0, width_, height_}, fillColor);
 }
 
-bool Raster::savePng(const std::string& path) const {
-    if (width_ == 0 || height_ == 0)
-        return false;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
+namespace {
+
+// Encodes rows of 8-bit RGB pixels as a PNG into file; false when libpng reports an error.
+bool encodePng(std::FILE* file, int width, int height, const std::vector<uint8_t>& rgb) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     bool written = false;
     if (png && info && setjmp(png_jmpbuf(png)) == 0) {
         png_init_io(png, file);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(width_), static_cast<png_uint_32>(height_),
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height),
                      8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                      PNG_FILTER_TYPE_DEFAULT);
         png_write_info(png, info);
-        for (int y = 0; y < height_; ++y)
-            png_write_row(png, &rgb_[static_cast<size_t>(y) * width_ * 3]);
+        for (int y = 0; y < height; ++y)
+            png_write_row(png, &rgb[static_cast<size_t>(y) * width * 3]);
         png_write_end(png, nullptr);
         written = true;
     }
     png_destroy_write_struct(png ? &png : nullptr, info ? &info : nullptr);
-    return std::fclose(file) == 0 && written;
+    return written;
+}
+
+} // namespace
+
+// The picture replaces the file whole, as every other file written (win32/FileReplacement.h):
+// a failed encoding leaves no half picture, and a pipe or device named as the file is refused.
+bool Raster::savePng(const std::string& path) const {
+    if (width_ == 0 || height_ == 0)
+        return false;
+    try {
+        replaceFile(path, [&](std::FILE* file) {
+            if (!encodePng(file, width_, height_, rgb_))
+                throw FileReplacementError("cannot encode the picture");
+        });
+        return true;
+    } catch (const FileReplacementError&) {
+        return false;
+    }
 }
 
 } // namespace win32

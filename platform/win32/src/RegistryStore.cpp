@@ -2,11 +2,10 @@
 
 #include "PathMapping.h"
 #include "TextCompare.h"
+#include "win32/FileReplacement.h"
 
-#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -50,8 +49,12 @@ void RegistryStore::load(const fs::path& file) {
     unknownLines_.clear();
     std::error_code error;
     const bool exists = fs::exists(fs::symlink_status(file, error));
-    std::ifstream in(file);
-    unread_ = exists && (!in.is_open() || !fs::is_regular_file(file, error));
+    // Only a regular file is opened: opening a pipe would wait for a writer that may never come.
+    const bool regular = fs::is_regular_file(file, error);
+    std::ifstream in;
+    if (regular)
+        in.open(file);
+    unread_ = exists && (!regular || !in.is_open());
     std::string line;
     RegistryKey* key = nullptr;
     // A line the reader does not understand counts for nothing, but is kept for the next save;
@@ -108,8 +111,8 @@ bool RegistryStore::remove(const std::string& path) {
     return true;
 }
 
-bool RegistryStore::write(const fs::path& temporary) const {
-    std::ofstream out(temporary, std::ios::trunc);
+std::string RegistryStore::text() const {
+    std::ostringstream out;
     for (const std::string& line : unknownLines_)
         out << line << "\n";
     for (const auto& [lower, key] : keys_) {
@@ -120,31 +123,13 @@ bool RegistryStore::write(const fs::path& temporary) const {
         for (const std::string& line : key.unknownLines)
             out << line << "\n";
     }
-    out.close();
-    if (!out)
-        return false;
-    // The new file is on disk before it replaces the old one.
-    const int fd = ::open(temporary.c_str(), O_RDONLY);
-    const bool synced = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0)
-        ::close(fd);
-    return synced;
+    return out.str();
 }
 
 bool RegistryStore::save() const {
     if (unread_)
         return false;
-    fs::path temporary = file_;
-    temporary += ".new";
-    std::error_code error;
-    bool saved = write(temporary);
-    if (saved) {
-        fs::rename(temporary, file_, error);
-        saved = !error;
-    }
-    if (!saved)
-        fs::remove(temporary, error);
-    return saved;
+    return replaceFileWith(file_.string(), text());
 }
 
 } // namespace win32

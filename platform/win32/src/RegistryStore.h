@@ -1,5 +1,6 @@
-// The registry's keys and values, kept in "registry.dat" under the root folder. Every change is
-// written to a new file that then replaces the old one, so a crash never leaves half a file.
+// The registry's keys and values, kept in "registry.dat" under the root folder. Every change
+// replaces the file whole as win32/FileReplacement.h does, so a crash never leaves half a file
+// and a link to the file stays a link.
 #pragma once
 
 #include <windows.h>
@@ -40,7 +41,8 @@ public:
 
 private:
     void load(const std::filesystem::path& file);
-    bool write(const std::filesystem::path& temporary) const;
+    // The file's lines, as save() writes them.
+    std::string text() const;
     std::filesystem::path file_;
     std::map<std::string, RegistryKey> keys_; // by lower-case path
     // Lines of the file that belong to no key (before the first, or after a key line that was

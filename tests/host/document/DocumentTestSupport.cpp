@@ -46,6 +46,14 @@ std::string DocumentTest::saveCopy(host::Document& doc, const std::string& name)
     return path;
 }
 
+std::vector<std::string> DocumentTest::temporariesLeft() const {
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        if (entry.path().filename().string().find(".saving-") != std::string::npos)
+            left.push_back(entry.path().string());
+    return left;
+}
+
 std::string qpdfCheckProblems(const std::string& path) {
     const std::string command = "qpdf --check '" + path + "' 2>&1";
     FILE* pipe = popen(command.c_str(), "r");

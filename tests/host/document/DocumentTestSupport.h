@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 inline HostAtom atom(const char* text) {
     return HostCoreAtomFromString(text);
@@ -40,6 +41,8 @@ protected:
     host::Document& openTextPages(int pages);
     // Saves through the host into a new file and answers its path.
     std::string saveCopy(host::Document& doc, const std::string& name);
+    // The entries of the folder named as a save's temporary is, which a save must not leave.
+    std::vector<std::string> temporariesLeft() const;
 
     std::filesystem::path folder_;
 };

@@ -2,6 +2,7 @@
 #include "DocumentTestSupport.h"
 
 #include "Fixtures.h"
+#include "WaitBound.h"
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
 #include "core/Notifications.h"
@@ -40,11 +41,14 @@ TEST_F(Documents, FilesThatAreNoUsablePdfAreRefusedWithTheirReasonAndLeaveNothin
          "is a folder"},
         {"header only", [](const std::string& p) { std::ofstream(p) << "%PDF-1.7\n%%EOF\n"; },
          "damaged beyond repair"},
+        {"pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
+         "is not a regular file"},
     };
     for (const Refusal& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
         const std::string path = pathOf(refusal.name);
         refusal.make(path);
+        const WaitBound bound(10);
         try {
             documents().open(path);
             ADD_FAILURE() << "opened";
@@ -53,6 +57,7 @@ TEST_F(Documents, FilesThatAreNoUsablePdfAreRefusedWithTheirReasonAndLeaveNothin
             EXPECT_NE(message.find(path), std::string::npos) << message;
             EXPECT_NE(message.find(refusal.reason), std::string::npos) << message;
         }
+        EXPECT_FALSE(bound.rang()) << "the open waited on the file";
         EXPECT_TRUE(documents().openDocuments().empty());
     }
 }
@@ -177,9 +182,7 @@ TEST_F(Documents, ASaveKeepsTheFilesModeAndLinksAndWritesOnlyThroughItsOwnTempor
     EXPECT_EQ(qpdfCheckProblems(target), "");
     EXPECT_EQ(contentsOf(victim), "keep");
     EXPECT_EQ(doc.path(), link);
-    for (const auto& entry : fs::directory_iterator(folder_))
-        EXPECT_EQ(entry.path().filename().string().find(".saving-"), std::string::npos)
-            << entry.path();
+    EXPECT_EQ(temporariesLeft(), std::vector<std::string>{});
 }
 
 // A save by root of another user's file leaves it that user's, so that its owner can still read

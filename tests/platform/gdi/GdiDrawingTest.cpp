@@ -3,8 +3,11 @@
 
 #include "win32/GdiLog.h"
 
+#include <fcntl.h>
 #include <filesystem>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -129,6 +132,26 @@ TEST_F(GdiDrawingTest, ARasterSavesAsAPngWithItsPixels) {
     EXPECT_EQ(pixels[0], 255) << "white elsewhere";
     std::filesystem::remove(path);
     EXPECT_FALSE(win32::dcRaster(dc)->savePng("/nonexistent-folder/x.png"));
+    DeleteDC(dc);
+}
+
+// A picture is saved only into a file: a pipe named as the file (with a reader waiting on it)
+// is refused, gets no byte and stays a pipe.
+TEST_F(GdiDrawingTest, APictureIsNeverWrittenIntoAPipe) {
+    HDC dc = win32::createRasterDC(3, 2);
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "win32_raster_pipe_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string pipe = folder + "/picture.png";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(win32::dcRaster(dc)->savePng(pipe));
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0) << "bytes were written into the pipe";
+    ::close(reader);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    std::filesystem::remove_all(folder);
     DeleteDC(dc);
 }
 

@@ -1,8 +1,11 @@
+#include "WaitBound.h"
 #include "Win32TempRoot.h"
 
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -217,6 +220,45 @@ TEST_F(RegistryTest, AFileThatCouldNotBeReadIsNotSavedOver) {
               ERROR_ACCESS_DENIED);
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".new"));
+}
+
+// The registry file reached through a symbolic link is written through it and keeps its
+// permissions; the save writes only into a temporary of its own, never through a link lying
+// where a temporary might be made.
+TEST_F(RegistryTest, TheFileReachedThroughALinkIsWrittenThroughItAndKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    const fs::path real = root.folder() / "shared" / "registry-real.dat";
+    fs::create_directories(real.parent_path());
+    std::ofstream(real) << "";
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path file = root.folder() / "registry.dat";
+    fs::create_symlink("shared/registry-real.dat", file);
+    const fs::path victim = root.folder() / "victim.txt";
+    std::ofstream(victim) << "keep";
+    fs::create_symlink(victim, file.string() + ".new");
+    Win32SetPathRoot(root.folder().c_str());
+
+    setString(HKEY_CURRENT_USER, tarvospect, "Folder", "C:\\Data");
+    EXPECT_TRUE(fs::is_symlink(file));
+    std::ifstream in(real);
+    const std::string written(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(written.find("V 466f6c646572 1 "), std::string::npos) << written;
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    std::ifstream victimIn(victim);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victimIn), {}), "keep");
+}
+
+// A pipe in place of the registry file is neither waited on nor saved over.
+TEST_F(RegistryTest, APipeInPlaceOfTheFileIsNeitherWaitedOnNorSavedOver) {
+    const std::filesystem::path file = root.folder() / "registry.dat";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    const WaitBound bound(10);
+    HKEY key = nullptr;
+    const LONG created = RegCreateKeyExA(HKEY_CURRENT_USER, tarvospect, 0, nullptr, 0, KEY_WRITE,
+                                         nullptr, &key, nullptr);
+    EXPECT_FALSE(bound.rang()) << "the store waited on the pipe";
+    EXPECT_EQ(created, ERROR_ACCESS_DENIED);
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 } // namespace
