@@ -117,7 +117,8 @@ protected:
                 shown += " " + ItemText(dialog, id);
             for (int id : {IDOK, IDC_GROUP_SETTING, IDC_GROUP_NEW, IDC_GROUP_DELETE})
                 shown += ItemEnabled(dialog, id) ? " on" : " off";
-            shown += " window " + std::to_string(g_bModelessSettingsOpen);
+            shown += " window " + std::to_string(g_bModelessSettingsOpen) +
+                     (g_pModelessSettingsDlg != nullptr ? " made" : " none");
             if (HWND settings = win32::findDialog(kSettings)) {
                 CListCtrl& rows = *static_cast<CListCtrl*>(
                     CWnd::FromHandlePermanent(GetDlgItem(settings, IDC_SCREEN_LIST)));
@@ -149,7 +150,6 @@ protected:
         for (const ObjectGroupEntry& entry : data().pObjectList->GetEntries())
             outcome += Describe(entry) + "\n";
         outcome += ::testing::PrintToString(picked());
-        win32::operatorQueue().clear();
         host::docViews().closeAll();
         view_ = &host::docViews().open(colorantPdf());
         return outcome;
