@@ -1,7 +1,7 @@
 // The template of Brevolt's screen settings window, registered in the plug-in module's resource
 // tables when the library is loaded.
 #include "KelvostSettingsIds.h"
-#include "ScreenRowList.h"
+#include "ScreenRowIds.h"
 
 #include <win32/DialogControls.h>
 #include <win32/Modules.h>

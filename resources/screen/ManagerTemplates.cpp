@@ -1,7 +1,7 @@
 // The templates of Brevolt's screen manager, edit-group and new-group dialogs and group
 // settings view, registered in the plug-in module's resource tables when the library is loaded.
 #include "ManagerDialogIds.h"
-#include "ScreenRowList.h"
+#include "ScreenRowIds.h"
 
 #include <win32/DialogControls.h>
 #include <win32/Modules.h>

@@ -74,7 +74,7 @@ void CAddToGoupDlg::OnItemChanged(const NMLISTVIEW* change) {
     m_viewButton.EnableWindow(chosen);
     m_okButton.EnableWindow(chosen);
     if (pGroupView != nullptr)
-        ShowGroupInSettingsView(pGroupView, strSelectedGroup);
+        ShowGroupInSettingsView(pGroupView.get(), strSelectedGroup);
 }
 
 void CAddToGoupDlg::OnListRightClick(const NMITEMACTIVATE* click) {
@@ -94,7 +94,7 @@ void CAddToGoupDlg::OnListRightClick(const NMITEMACTIVATE* click) {
 void CAddToGoupDlg::OnView() {
     // One view at a time: an open one shows the chosen group again.
     if (pGroupView != nullptr) {
-        ShowGroupInSettingsView(pGroupView, strSelectedGroup);
+        ShowGroupInSettingsView(pGroupView.get(), strSelectedGroup);
         pGroupView->ShowWindow(SW_SHOW);
         return;
     }
@@ -105,8 +105,7 @@ void CAddToGoupDlg::CloseGroupView() {
     if (pGroupView == nullptr)
         return;
     pGroupView->DestroyWindow();
-    delete pGroupView;
-    pGroupView = nullptr;
+    pGroupView.reset();
 }
 
 void CAddToGoupDlg::OnCancel() {

@@ -7,6 +7,7 @@
 
 #include "host/Host.h"
 
+#include <memory>
 #include <string>
 
 class CAddToGoupDlg : public CDialog {
@@ -33,7 +34,8 @@ private:
     std::string strSelectedGroup;
     CButton m_viewButton;
     CButton m_okButton;
-    CDialog* pGroupView = nullptr;
+    // The group settings view while it is open.
+    std::unique_ptr<CDialog> pGroupView;
 };
 
 // The dialog, modal, for the document of the view.

@@ -13,6 +13,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Posted by a change of the members' selection: the list has settled when it arrives.
+constexpr UINT kMembersChanged = WM_APP + 1;
+
+} // namespace
+
 CEditGroupDlg::CEditGroupDlg(CWnd* parent, HostDocView view, ObjectGroupEntry* group,
                              CKelvostManagerDlg* owner)
     : CDialog(IDD_EDIT_GROUP, parent), hDocView(view), pShownEntry(group),
@@ -67,13 +74,30 @@ BOOL CEditGroupDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     if (wParam != IDC_ENTRY_LIST || header == nullptr || header->code != LVN_ITEMCHANGED)
         return CDialog::OnNotify(wParam, lParam, result);
-    if (!bInitialising) {
-        UpdateButtons();
-        ShowObjectInfo();
-        SelectMembersInView();
+    // Answering each row's change alone would pass over every row for each of them, and a
+    // click on a group of thousands would grow with their square.
+    if (!bInitialising && !bAnswerPending) {
+        bAnswerPending = true;
+        PostMessage(kMembersChanged);
     }
     *result = 0;
     return TRUE;
+}
+
+LRESULT CEditGroupDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != kMembersChanged)
+        return CDialog::WindowProc(message, wParam, lParam);
+    AnswerMemberChanges();
+    return 0;
+}
+
+void CEditGroupDlg::AnswerMemberChanges() {
+    if (!bAnswerPending)
+        return;
+    bAnswerPending = false;
+    UpdateButtons();
+    ShowObjectInfo();
+    SelectMembersInView();
 }
 
 BOOL CEditGroupDlg::PreTranslateMessage(MSG* msg) {
@@ -127,11 +151,13 @@ void CEditGroupDlg::RemoveSelectedMembers() {
 }
 
 void CEditGroupDlg::OnDelete() {
+    AnswerMemberChanges();
     GetDlgItem(IDC_NEW_GROUP)->EnableWindow(FALSE);
     RemoveSelectedMembers();
 }
 
 void CEditGroupDlg::OnNewGroup() {
+    AnswerMemberChanges();
     entryNew = entryGroup;
     entryNew.vecObjectPaths.clear();
     for (int row : SelectedRows())

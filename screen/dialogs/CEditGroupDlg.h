@@ -24,6 +24,7 @@ public:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
     BOOL PreTranslateMessage(MSG* msg) override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnOK() override;
     void OnCancel() override;
 
@@ -40,6 +41,8 @@ private:
     void UpdateButtons();
     void ShowObjectInfo();
     void SelectMembersInView();
+    // Buttons, description and picks for the members' selection, once for a run of changes.
+    void AnswerMemberChanges();
     std::vector<int> SelectedRows() const;
     bool NameIsFree(const std::string& name) const;
     void AddNewGroupsToOwner();
@@ -55,6 +58,9 @@ private:
     CButton m_infoGroup;
     CKelvostManagerDlg* pOwner;
     bool bInitialising = false;
+    // A change of the members' selection waits for its answer: a click changes every row whose
+    // selection it changes, one after another, and the answer is given once they all did.
+    bool bAnswerPending = false;
 };
 
 // Drops the entry's spot rows whose colorant none of its objects paints with; process rows and

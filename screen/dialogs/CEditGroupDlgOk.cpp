@@ -43,6 +43,7 @@ void CEditGroupDlg::AddNewGroupsToOwner() {
 }
 
 void CEditGroupDlg::OnOK() {
+    AnswerMemberChanges();
     if (entryGroup.bIsSpotUseDefault == 0)
         DropUnusedSpotRows(hDocView, entryGroup);
     CObjectGroupList* working = pOwner->WorkingList();
@@ -74,6 +75,7 @@ void CEditGroupDlg::OnOK() {
 }
 
 void CEditGroupDlg::OnCancel() {
+    AnswerMemberChanges();
     pOwner->SelectEntryObjectsInView(ObjectGroupEntry(entryGroup));
     EndDialog(IDCANCEL);
 }

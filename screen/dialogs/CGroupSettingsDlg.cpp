@@ -65,12 +65,11 @@ BOOL CGroupSettingsDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     return CDialog::OnCommand(wParam, lParam);
 }
 
-CDialog* OpenGroupSettingsView(CWnd* parent, HostDocView view, const std::string& group) {
-    auto* groupView = new CGroupSettingsDlg(parent, view, group);
-    if (!groupView->Create(IDD_GROUP_SETTINGS, parent)) {
-        delete groupView;
+std::unique_ptr<CDialog> OpenGroupSettingsView(CWnd* parent, HostDocView view,
+                                               const std::string& group) {
+    auto groupView = std::make_unique<CGroupSettingsDlg>(parent, view, group);
+    if (!groupView->Create(IDD_GROUP_SETTINGS, parent))
         return nullptr;
-    }
     groupView->ShowWindow(SW_SHOW);
     return groupView;
 }

@@ -8,6 +8,7 @@
 
 #include <afxwin.h>
 
+#include <memory>
 #include <string>
 
 class CGroupSettingsDlg : public CDialog {
@@ -35,7 +36,8 @@ private:
 };
 
 // The view of the named group on the heap, its window created owned by the parent and shown;
-// null when the window cannot be made. The caller destroys the window and deletes the view.
-CDialog* OpenGroupSettingsView(CWnd* parent, HostDocView view, const std::string& group);
+// null when the window cannot be made. The caller destroys the window before the view.
+std::unique_ptr<CDialog> OpenGroupSettingsView(CWnd* parent, HostDocView view,
+                                               const std::string& group);
 // The open view shows another group.
 void ShowGroupInSettingsView(CDialog* groupView, const std::string& group);

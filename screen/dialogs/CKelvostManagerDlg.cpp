@@ -25,7 +25,8 @@ CObjectGroupList* DocumentList(HostDocView view) {
 
 CKelvostManagerDlg::CKelvostManagerDlg(CWnd* parent)
     : CDialog(IDD_KELVOST_MANAGER, parent), m_rows(*this, m_paramList, m_cellCombo),
-      hDocView(HostAcroViewGetActiveDocView()), pWorkingList(new CObjectGroupList(hDocView)) {
+      hDocView(HostAcroViewGetActiveDocView()),
+      pWorkingList(std::make_unique<CObjectGroupList>(hDocView)) {
     if (const CObjectGroupList* list = DocumentList(hDocView))
         for (const ObjectGroupEntry& entry : list->GetEntries())
             pWorkingList->AddEntry(entry);
@@ -35,8 +36,6 @@ CKelvostManagerDlg::CKelvostManagerDlg(CWnd* parent)
 }
 
 CKelvostManagerDlg::~CKelvostManagerDlg() {
-    pWorkingList->Clear();
-    delete pWorkingList;
     if (hDocView != nullptr)
         ClearPdeSelectionOf(hDocView);
 }

@@ -9,6 +9,7 @@
 
 #include <afxwin.h>
 
+#include <memory>
 #include <string>
 
 class CKelvostManagerDlg : public CDialog {
@@ -28,7 +29,7 @@ public:
     // first one when the current one is gone.
     void FillEntryList();
     void SelectEntryObjectsInView(const ObjectGroupEntry& entry);
-    CObjectGroupList* WorkingList() { return pWorkingList; }
+    CObjectGroupList* WorkingList() { return pWorkingList.get(); }
 
     void OnDelete();
     void OnEdit();
@@ -60,7 +61,8 @@ private:
     ScreenRowList m_rows;
 
     HostDocView hDocView;
-    CObjectGroupList* pWorkingList;
+    // The working copy of the document's list, which "Apply" and "Ok" write back.
+    std::unique_ptr<CObjectGroupList> pWorkingList;
     ObjectGroupEntry entryCurrent;
 };
 

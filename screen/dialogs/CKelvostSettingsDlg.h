@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CListCtrlComboBox.h"
+#include "ObjectColorants.h"
 #include "ScreenModel.h"
 #include "ScreenRowList.h"
 
@@ -26,6 +27,8 @@ public:
     // The spot rows follow the objects: rows of colorants they no longer use go, rows of new
     // colorants come in before the default row. Nothing while the spot rows are left out.
     void AddRowsForObjects();
+    // The spot rows follow these colorants as they would the objects'.
+    void FollowColorants(const ColorantList& names);
 
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* exchange) override;

@@ -81,11 +81,15 @@ void CKelvostSettingsDlg::OnUseDefaultParams() {
 }
 
 void CKelvostSettingsDlg::AddRowsForObjects() {
-    if (m_spotUseDefault.GetCheck() == BST_CHECKED)
-        return;
     ColorantList names;
     for (const ObjectPath& path : vecObjectPaths)
         CollectElementColorants(hDocView, path, names);
+    FollowColorants(names);
+}
+
+void CKelvostSettingsDlg::FollowColorants(const ColorantList& names) {
+    if (m_spotUseDefault.GetCheck() == BST_CHECKED)
+        return;
     for (int row = 0; row + 1 < m_list.GetItemCount();) {
         if (IsSpotNameRow(static_cast<const char*>(m_list.GetItemText(row, 1)), names))
             ++row;

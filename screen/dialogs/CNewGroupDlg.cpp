@@ -10,7 +10,7 @@
 #include "ScreenRowList.h"
 #include "ScreenStrings.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 CNewGroupDlg::CNewGroupDlg(CWnd* parent, HostDocView view, ObjectGroupEntry* entry,
                            CEditGroupDlg* owner)
@@ -37,16 +37,20 @@ BOOL CNewGroupDlg::PreTranslateMessage(MSG* msg) {
 }
 
 void CNewGroupDlg::ProposeGroupName(std::string& out, int32_t start) const {
-    std::vector<std::string> avoid;
+    // The document's names, and those "Ok" refuses: the manager's working list, which may hold
+    // groups not yet applied to the document, and the owner's new groups.
+    std::unordered_set<std::string> avoid;
     if (const ScreenDocData* data = FindScreenDocData(hDocView))
         for (const ObjectGroupEntry& entry : data->pObjectList->GetEntries())
-            avoid.push_back(entry.strName);
+            avoid.insert(entry.strName);
+    for (const ObjectGroupEntry& entry : pOwner->Owner()->WorkingList()->GetEntries())
+        avoid.insert(entry.strName);
     for (const ObjectGroupEntry& group : pOwner->NewGroups())
-        avoid.push_back(group.strName);
+        avoid.insert(group.strName);
     // The smallest free number from start, as a search instead of a recursion.
     for (int32_t n = start;; ++n) {
         out = "Group" + std::to_string(n);
-        if (std::find(avoid.begin(), avoid.end(), out) == avoid.end())
+        if (avoid.count(out) == 0)
             return;
     }
 }

@@ -25,8 +25,8 @@ public:
     // The rows of the document's colour mode, the members' spot colorants before "Default",
     // no spot-use-default, and every curve "None".
     void BuildDefaultSeparations(ObjectGroupEntry* entry) const;
-    // "Group%d" from start, the first that neither the document's list nor the owner's new
-    // groups use.
+    // "Group%d" from start, the first that neither the document's list, the manager's working
+    // list nor the owner's new groups use.
     void ProposeGroupName(std::string& out, int32_t start) const;
 
 private:

@@ -10,6 +10,9 @@
 #include "ScreenDocData.h"
 #include "ScreenStrings.h"
 #include "SettingsWindowPause.h"
+#include "TickRunColorants.h"
+
+#include <optional>
 
 namespace {
 
@@ -218,7 +221,7 @@ void CObjectOrGroupDlg::OnItemChanged(const NMLISTVIEW* change) {
     AnswerTicks();
 }
 
-void CObjectOrGroupDlg::AnswerTicks() {
+void CObjectOrGroupDlg::AnswerTicks(const TickRunColorants* run) {
     vecCheckedPaths = PathsOfRows(true);
     UpdateButtons();
     UpdateInfoPanel();
@@ -226,14 +229,70 @@ void CObjectOrGroupDlg::AnswerTicks() {
     if (g_bModelessSettingsOpen) {
         if (!vecCheckedPaths.empty() && g_pModelessSettingsDlg != nullptr) {
             g_pModelessSettingsDlg->SetObjectPaths(&vecCheckedPaths);
-            g_pModelessSettingsDlg->AddRowsForObjects();
+            if (run == nullptr) {
+                g_pModelessSettingsDlg->AddRowsForObjects();
+            } else {
+                g_pModelessSettingsDlg->FollowColorants(run->Kept());
+                g_pModelessSettingsDlg->FollowColorants(run->Used());
+            }
         } else {
             DestroyModelessSettingsDlg();
             UpdateButtons();
         }
     } else if (!entryWorking.vecSeparations.empty() && entryWorking.bIsSpotUseDefault == 0) {
-        BuildObjectDefaults();
+        if (run == nullptr) {
+            BuildObjectDefaults();
+        } else {
+            FollowColorants(run->Kept());
+            FollowColorants(run->Used());
+        }
     }
+}
+
+ColorantList CObjectOrGroupDlg::ColorantsOfRow(int row) const {
+    ColorantList colorants;
+    CollectElementColorants(hDocView, vecListPaths[row], colorants);
+    return colorants;
+}
+
+void CObjectOrGroupDlg::ChangeTicks(const std::vector<std::pair<int, bool>>& changes) {
+    // Each change answered alone would pass over every row, and thousands of them would grow
+    // with their square. The rows of the window or the working entry are what one answer
+    // cannot give for many changes: the run follows the colorants through them instead.
+    int ticked = TickedCount();
+    bool answerNext = true;
+    std::optional<TickRunColorants> run;
+    for (const auto& [row, tick] : changes) {
+        if ((m_list.GetCheck(row) != 0) == tick)
+            continue;
+        ticked += tick ? 1 : -1;
+        const bool closesWindow = g_bModelessSettingsOpen && ticked == 0;
+        if (answerNext || closesWindow) {
+            if (run)
+                AnswerTicks(&*run);
+            run.reset();
+            m_list.SetCheck(row, tick);
+            // The working entry was left alone while the window was open: the change after the
+            // window closed brings it in line with the ticks first.
+            answerNext = closesWindow;
+            continue;
+        }
+        if (!run) {
+            std::vector<ColorantList> colorants;
+            for (int other = 0; other < m_list.GetItemCount(); ++other)
+                if (m_list.GetCheck(other))
+                    colorants.push_back(ColorantsOfRow(other));
+            run.emplace(colorants, [this](const std::string& name) {
+                return IsColorantValidForMode(hDocView, name);
+            });
+        }
+        run->Change(ColorantsOfRow(row), tick);
+        bQuietTicks = 1;
+        m_list.SetCheck(row, tick);
+        bQuietTicks = 0;
+    }
+    if (run)
+        AnswerTicks(&*run);
 }
 
 void CObjectOrGroupDlg::OnSetting() {
@@ -296,35 +355,19 @@ void CObjectOrGroupDlg::OnDelete() {
 }
 
 void CObjectOrGroupDlg::OnSelectAll() {
-    // Ticks only come on here. The first row ticked is answered as any tick is (rows of
-    // colorants no ticked object uses go, the picks are shown); after it, the answer to each
-    // further tick would only add the rows of new colorants, in the order in which one answer
-    // to all of them adds them. So the others are ticked quietly and answered once: a pass
-    // over every row for each of thousands would grow with their square.
-    bool answered = false;
-    bool quiet = false;
-    for (int row = 0; row < m_list.GetItemCount(); ++row) {
-        if (m_list.GetCheck(row))
-            continue;
-        if (!answered) {
-            m_list.SetCheck(row, TRUE);
-            answered = true;
-            continue;
-        }
-        bQuietTicks = 1;
-        m_list.SetCheck(row, TRUE);
-        bQuietTicks = 0;
-        quiet = true;
-    }
-    if (quiet)
-        AnswerTicks();
+    std::vector<std::pair<int, bool>> changes;
+    for (int row = 0; row < m_list.GetItemCount(); ++row)
+        changes.emplace_back(row, true);
+    ChangeTicks(changes);
     UpdateButtons();
     UpdateInfoPanel();
 }
 
 void CObjectOrGroupDlg::OnDeselect() {
+    std::vector<std::pair<int, bool>> changes;
     for (int row = 0; row < m_list.GetItemCount(); ++row)
-        m_list.SetCheck(row, !m_list.GetCheck(row));
+        changes.emplace_back(row, !m_list.GetCheck(row));
+    ChangeTicks(changes);
     UpdateButtons();
     UpdateInfoPanel();
 }

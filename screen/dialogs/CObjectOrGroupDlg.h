@@ -3,6 +3,7 @@
 // screens it writes into the PDF. "New" splits the selected rows off into a group of their own.
 #pragma once
 
+#include "ObjectColorants.h"
 #include "ScreenModel.h"
 #include "SettingsDlgOwner.h"
 
@@ -10,7 +11,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+class TickRunColorants;
 
 class CObjectOrGroupDlg : public CDialog, public SettingsDlgOwner {
 public:
@@ -46,9 +50,19 @@ private:
     void OnListRightClick(const NMITEMACTIVATE* click);
     void OnItemChanged(const NMLISTVIEW* change);
     // What a change of ticks brings: the ticked paths, buttons, panel and picks, and the rows
-    // of the settings window or of the working entry for the ticked objects' colorants.
-    void AnswerTicks();
+    // of the settings window or of the working entry for the ticked objects' colorants; after
+    // a run of changes, for the colorants the run followed.
+    void AnswerTicks(const TickRunColorants* run = nullptr);
+    // Ticks or unticks the rows, in this order, ending as answering each change in turn would:
+    // only the first change, one that leaves no row ticked while the settings window is open
+    // (and so closes it) and the change after that are answered at once; the others are
+    // answered together at the end, for the colorants followed through them.
+    void ChangeTicks(const std::vector<std::pair<int, bool>>& changes);
+    ColorantList ColorantsOfRow(int row) const;
     void BuildObjectDefaults();
+    // The working entry's spot rows follow the colorants: rows of others go, new ones come in
+    // fresh before the last row.
+    void FollowColorants(const ColorantList& colorants);
     std::vector<ObjectPath> PathsOfRows(bool ticked) const;
     int TickedCount() const;
     bool CanCommit();
@@ -71,7 +85,7 @@ private:
     int32_t bMultiple;
     CObjectOrGroupDlg* pOwner;
     uint8_t bInitializing = 0;
-    uint8_t bQuietTicks = 0; // ticks set by "Select all" after its first, answered once
+    uint8_t bQuietTicks = 0; // ticks of a run answered together at its end
 };
 
 // The dialog on the view's picks, run modally.

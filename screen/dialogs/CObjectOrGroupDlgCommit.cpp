@@ -13,13 +13,12 @@
 
 void CObjectOrGroupDlg::BuildObjectDefaults() {
     ColorantList colorants;
-    for (const ObjectPath& path : vecCheckedPaths) {
-        ColorantList found;
-        CollectElementColorants(hDocView, path, found);
-        for (const std::string& name : found)
-            if (std::find(colorants.begin(), colorants.end(), name) == colorants.end())
-                colorants.push_back(name);
-    }
+    for (const ObjectPath& path : vecCheckedPaths)
+        CollectElementColorants(hDocView, path, colorants);
+    FollowColorants(colorants);
+}
+
+void CObjectOrGroupDlg::FollowColorants(const ColorantList& colorants) {
     std::vector<SeparationScreen>& rows = entryWorking.vecSeparations;
     if (rows.size() > 1) {
         for (size_t i = 0; i + 1 < rows.size();) {

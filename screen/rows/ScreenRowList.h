@@ -5,18 +5,12 @@
 
 #include "CListCtrlComboBox.h"
 #include "ScreenModel.h"
+#include "ScreenRowIds.h"
 
 #include <afxwin.h>
 
 #include <string>
 #include <vector>
-
-constexpr int IDC_SCREEN_LIST = 1086;
-constexpr int IDC_CALIBRATION_CURVE = 1088;
-constexpr int IDC_TONE_CURVE = 1089;
-constexpr int IDC_INTENDED_PRESS_CURVE = 1090;
-constexpr int IDC_ACTUAL_PRESS_CURVE = 1091;
-constexpr UINT IDC_CELL_COMBO = 1500;
 
 constexpr int kScreenColumns = 9;
 constexpr const char* kCurveNone = "<None>";

@@ -10,7 +10,12 @@
 //   all" in that dialog and made a new group, the group's objects picked and
 //   moved into another group with the add-to-group dialog (each leaves its old group, whose
 //   spot rows are checked), the manager listing, editing and deleting the group, and the
-//   manager's edit-group dialog removing every member of the group.
+//   manager's edit-group dialog removing every member of the group;
+// - the bulk list actions on a document of real size (the page of 100, 1,000 and 2,000 objects,
+//   half of them in a spot colour, followed by 299 pages of text, paths, images and forms):
+//   "Deselect" in the object-or-group dialog over every pick (its rows written first), and one
+//   click on a member in the edit-group dialog of a group of every object. Each is timed alone,
+//   with the opening of its dialog before it and the sum of both.
 //
 //   bench_screen
 //
@@ -43,6 +48,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +68,17 @@ std::string spotFile(const std::string& work, int objects) {
 std::string screenedFile(const std::string& work, int objects) {
     return work + "/screened" + std::to_string(objects) + ".pdf";
 }
+
+// The spot page followed by pages of a document of real size.
+std::string realSpotFile(const std::string& work, int objects) {
+    return work + "/realspot" + std::to_string(objects) + ".pdf";
+}
+
+std::string realScreenedFile(const std::string& work, int objects) {
+    return work + "/realscreened" + std::to_string(objects) + ".pdf";
+}
+
+constexpr int kRealPages = 300;
 
 std::string picksFile(const std::string& work, int picks) {
     return work + "/picks" + std::to_string(picks) + ".pdf";
@@ -93,6 +111,13 @@ int writeFixtures(const std::string& work) {
         fixtures::writeContentPages(spotFile(work, objects), {{"spot", {spotContent(objects)}}});
     for (int picks : {10000, 30000})
         fixtures::writeContentPages(picksFile(work, picks), {{"picks", {squaresContent(picks)}}});
+    const std::string filler = fixtures::largePageContent(200);
+    for (int objects : {100, 1000, 2000}) {
+        std::vector<fixtures::ContentPage> pages = {{"spot", {spotContent(objects)}}};
+        for (int page = 1; page < kRealPages; ++page)
+            pages.push_back({"filler", {filler}});
+        fixtures::writeContentPages(realSpotFile(work, objects), pages);
+    }
     return 0;
 }
 
@@ -214,16 +239,101 @@ void timeMenuItem(const char* item, const std::string& out) {
 
 // Child, once per size before the rounds: the spot page with one group of all its objects,
 // screened and saved.
-void storeGroup(int objects, const std::string& work) {
+void storeGroup(const std::string& in, const std::string& out) {
     host::PluginLoader loader;
     startBrevoltWithServer(loader);
-    host::DocView& docView = host::docViews().open(spotFile(work, objects));
+    host::DocView& docView = host::docViews().open(in);
     const ObjectGroupEntry entry = screenEntry("Group1", pagePaths(docView.handle()));
     ScreenDocData& data = *FindScreenDocData(docView.handle());
     data.bScanned = 1; // as after the first use of a tool: the save marks the screened page
     data.pObjectList->AddEntry(entry);
     ApplyScreensToObjects(docView.handle(), entry.vecObjectPaths, entry);
-    host::docViews().save(docView, screenedFile(work, objects));
+    host::docViews().save(docView, out);
+    host::docViews().closeAll();
+    loader.shutdown();
+}
+
+// Times of a bulk list action: the opening of its dialog, the action, and both. Each mark is a
+// look queued for the dialog, run in its turn.
+struct SpanClock {
+    BenchClock::time_point start, stepStart;
+    double open = 0, step = 0;
+    void queueOpened(const win32::Target& dialog) {
+        queue(win32::op::look(dialog, [this](HWND) { open = secondsSince(start); }));
+    }
+    void queueAction(const win32::Target& dialog, const std::function<void()>& action) {
+        queue(win32::op::look(dialog, [this](HWND) { stepStart = BenchClock::now(); }));
+        action();
+        queue(win32::op::look(dialog, [this](HWND) { step = secondsSince(stepStart); }));
+    }
+};
+
+void reportSpans(const std::string& out, const SpanClock& clock) {
+    std::ofstream(out) << clock.open << " " << clock.step << " " << clock.open + clock.step << "\n";
+}
+
+// Child: a bulk list action on the document of real size, its three times reported.
+void bulkStep(const std::string& step, int objects, const std::string& work,
+              const std::string& out) {
+    host::PluginLoader loader;
+    startBrevoltWithServer(loader);
+    namespace op = win32::op;
+    if (step == "deselect") {
+        host::DocView& docView = host::docViews().open(realSpotFile(work, objects));
+        if (pickAll(docView) != static_cast<size_t>(objects))
+            throw std::runtime_error("the rectangle did not pick every object");
+        const win32::Target dialog = win32::Target::dialog(IDD_OBJECT_GROUP);
+        const win32::Target list = dialog.control(IDC_OBJECT_LIST);
+        SpanClock clock;
+        clock.queueOpened(dialog);
+        // The rows written before the action: its answer follows the spot colorant out.
+        queue(op::click(dialog.control(IDC_GROUP_SETTING)));
+        queue(op::click(win32::Target::dialog(IDD_KELVOST_SETTINGS).control(IDOK)));
+        clock.queueAction(dialog, [&] {
+            queue(op::rightClickCell(list, 0, 1));
+            queue(op::choosePopupItem("Deselect"));
+        });
+        bool allUnticked = false;
+        queue(op::look(dialog, [&](HWND window) {
+            const HWND rows = GetDlgItem(window, IDC_OBJECT_LIST);
+            allUnticked = true;
+            for (int row = 0; row < objects; ++row)
+                allUnticked =
+                    allUnticked && SendMessageA(rows, LVM_GETITEMSTATE, static_cast<WPARAM>(row),
+                                                LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(1u);
+        }));
+        queue(op::click(dialog.control(IDC_GROUP_CANCEL)));
+        clock.start = BenchClock::now();
+        host::menus().choose(host::menus().findItem("Kelvost:Settings"));
+        expectEmptyQueue();
+        if (!allUnticked)
+            throw std::runtime_error("Deselect left a row ticked");
+        reportSpans(out, clock);
+    } else {
+        host::DocView& docView = host::docViews().open(realScreenedFile(work, objects));
+        const HostDocView view = docView.handle();
+        ScanDocumentScreens(view);
+        FindScreenDocData(view)->bScanned = 1;
+        expectMembers(view, "Group1", objects);
+        g_bSplashShown = true;
+        g_bServerConnected = true;
+        const win32::Target manager = win32::Target::dialog(IDD_KELVOST_MANAGER);
+        const win32::Target edit = win32::Target::dialog(IDD_EDIT_GROUP);
+        queue(op::click(manager.control(IDC_MANAGER_EDIT)));
+        SpanClock clock;
+        clock.queueOpened(edit);
+        clock.queueAction(edit, [&] { queue(op::clickCell(edit.control(IDC_ENTRY_LIST), 0, 0)); });
+        size_t picked = 0;
+        queue(op::look(edit, [&](HWND) { picked = FindScreenDocData(view)->pSelection->size(); }));
+        queue(op::click(edit.control(IDCANCEL)));
+        queue(op::click(manager.control(IDCANCEL)));
+        clock.start = BenchClock::now();
+        host::menus().choose(host::menus().findItem("Kelvost:Manager"));
+        expectEmptyQueue();
+        if (picked != 1)
+            throw std::runtime_error("the click did not leave one member picked");
+        reportSpans(out, clock);
+    }
     host::docViews().closeAll();
     loader.shutdown();
 }
@@ -352,9 +462,28 @@ bool compareGroups(const std::string& self, const std::string& work) {
     return tenfold <= 12 && twofold <= 2.5;
 }
 
+// A child's command line for each size of a step, reporting into the work folder.
+std::vector<std::vector<std::string>> sizeCommands(const std::string& self, const char* option,
+                                                   const char* step, const std::string& work) {
+    std::vector<std::vector<std::string>> commands;
+    for (int size : {100, 1000, 2000})
+        commands.push_back({self, option, step, std::to_string(size), work, work + "/step.time"});
+    return commands;
+}
+
+// Prints the ratios of the times at 100, 1,000 and 2,000 objects with their targets; true when
+// both are met.
+bool printRatios(const char* indent, double at100, double at1000, double at2000) {
+    const double tenfold = at1000 / at100;
+    const double twofold = at2000 / at1000;
+    std::printf("%sratio: 1,000/100 %.2fx (target 12x), 2,000/1,000 %.2fx (target 2.5x)\n", indent,
+                tenfold, twofold);
+    return tenfold <= 12 && twofold <= 2.5;
+}
+
 bool compareListSteps(const std::string& self, const std::string& work) {
     for (int objects : {100, 1000, 2000})
-        runProcess({self, "--store", std::to_string(objects), work});
+        runProcess({self, "--store", spotFile(work, objects), screenedFile(work, objects)});
     const std::pair<const char*, const char*> steps[] = {
         {"dialog", "object-or-group dialog: every pick made a group, settings, Ok"},
         {"scan", "scan of the saved group on reopening"},
@@ -364,20 +493,54 @@ bool compareListSteps(const std::string& self, const std::string& work) {
         {"members", "manager: every member removed from the group, Ok"}};
     bool met = true;
     for (const auto& [step, label] : steps) {
-        const std::string out = work + "/step.time";
-        std::vector<std::vector<std::string>> commands;
-        for (int size : {100, 1000, 2000})
-            commands.push_back({self, "--list", step, std::to_string(size), work, out});
-        const std::vector<Run> runs = bestOfRounds(commands, 9, reportedRun);
-        const double tenfold = runs[1].seconds / runs[0].seconds;
-        const double twofold = runs[2].seconds / runs[1].seconds;
+        const std::vector<Run> runs =
+            bestOfRounds(sizeCommands(self, "--list", step, work), 9, reportedRun);
         std::printf("Brevolt group of many objects, %s\n", label);
         std::printf("  100 objects  : %.4f s\n", runs[0].seconds);
         std::printf("  1,000 objects: %.4f s\n", runs[1].seconds);
         std::printf("  2,000 objects: %.4f s\n", runs[2].seconds);
-        std::printf("  ratio: 1,000/100 %.2fx (target 12x), 2,000/1,000 %.2fx (target 2.5x)\n",
-                    tenfold, twofold);
-        met = tenfold <= 12 && twofold <= 2.5 && met;
+        met = printRatios("  ", runs[0].seconds, runs[1].seconds, runs[2].seconds) && met;
+    }
+    return met;
+}
+
+// The best of each time a child reports, over the rounds.
+std::vector<std::vector<double>> bestSpans(const std::vector<std::vector<std::string>>& commands,
+                                           int rounds) {
+    std::vector<std::vector<double>> best(commands.size(), std::vector<double>(3, 1e9));
+    for (int round = -1; round < rounds; ++round) { // round -1 warms the page cache
+        for (size_t i = 0; i < commands.size(); ++i) {
+            runProcess(commands[i]);
+            std::ifstream in(commands[i].back());
+            for (double& span : best[i]) {
+                double seconds = 0;
+                if (!(in >> seconds))
+                    throw std::runtime_error(commands[i][0] + " reported no time");
+                if (round >= 0)
+                    span = std::min(span, seconds);
+            }
+        }
+    }
+    return best;
+}
+
+bool compareBulkSteps(const std::string& self, const std::string& work) {
+    for (int objects : {100, 1000, 2000})
+        runProcess({self, "--store", realSpotFile(work, objects), realScreenedFile(work, objects)});
+    const std::pair<const char*, const char*> steps[] = {
+        {"deselect", "object-or-group dialog: \"Deselect\" over every pick"},
+        {"memberclick", "edit-group dialog: one click on a member of the group"}};
+    const char* const spans[] = {"dialog opened", "the action", "both"};
+    bool met = true;
+    for (const auto& [step, label] : steps) {
+        const std::vector<std::vector<double>> runs =
+            bestSpans(sizeCommands(self, "--bulk", step, work), 9);
+        std::printf("Brevolt bulk list action on %d pages, %s\n", kRealPages, label);
+        for (size_t span = 0; span < 3; ++span) {
+            std::printf("  %s: %.4f / %.4f / %.4f s at 100 / 1,000 / 2,000 rows\n", spans[span],
+                        runs[0][span], runs[1][span], runs[2][span]);
+            met = printRatios("    ", runs[0][span], runs[1][span], runs[2][span]) && met;
+        }
     }
     return met;
 }
@@ -400,7 +563,9 @@ int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--picks") == 0)
         return runMeasuredSide([&] { picks(std::atoi(argv[2]), argv[3], argv[4]); });
     if (argc == 4 && std::strcmp(argv[1], "--store") == 0)
-        return runMeasuredSide([&] { storeGroup(std::atoi(argv[2]), argv[3]); });
+        return runMeasuredSide([&] { storeGroup(argv[2], argv[3]); });
+    if (argc == 6 && std::strcmp(argv[1], "--bulk") == 0)
+        return runMeasuredSide([&] { bulkStep(argv[2], std::atoi(argv[3]), argv[4], argv[5]); });
     if (argc == 6 && std::strcmp(argv[1], "--list") == 0)
         return runMeasuredSide([&] { listStep(argv[2], std::atoi(argv[3]), argv[4], argv[5]); });
     if (argc == 3 && std::strcmp(argv[1], "--write-fixtures") == 0)
@@ -415,6 +580,7 @@ int main(int argc, char** argv) {
         runProcess({self, "--write-fixtures", work.string()});
         met = compareGroups(self, work.string()) && met;
         met = compareListSteps(self, work.string()) && met;
+        met = compareBulkSteps(self, work.string()) && met;
         met = comparePicks(self, work.string()) && met;
         std::printf(met ? "every target met\n" : "some target missed\n");
     });

@@ -188,6 +188,98 @@ TEST_F(EditGroupTest, AGroupLeftWithoutMembersGoesWithoutANameAskedAndItsSplitGr
         EXPECT_EQ(HasScreenInfo(view_, path), 0);
 }
 
+// A click or a shift-click changes the selection of many members at once and is answered once
+// at the end; it ends as the same changes made one member at a time (with Ctrl) and each
+// answered in turn: the same selection, buttons, description and picks, and the same members
+// dropped by "Delete".
+TEST_F(EditGroupTest, AClickOrShiftClickEndsAsEachMemberChangedInTurn) {
+    struct Step {
+        int row;
+        unsigned modifiers;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> clicks;
+    };
+    const Case cases[] = {
+        {"a click on one member", {{2, win32::NoModifiers}}},
+        {"a click, then a shift-click below", {{1, win32::NoModifiers}, {4, win32::Shift}}},
+        {"a click, then a shift-click above", {{4, win32::NoModifiers}, {0, win32::Shift}}},
+        {"a shift-click from the opening selection", {{3, win32::Shift}}},
+    };
+    const std::vector<ObjectPath> group = {kGoldPath, kSilverPath,  kBothPath,
+                                           kTextPath, kShadingPath, kTealImage};
+    const auto endOf = [&](const Case& c, bool eachInTurn) {
+        data().pObjectList->RemoveAllEntries();
+        store({Entry("A", 0, {kRgbPath}, {Row("Default", "45.0")}),
+               Entry("G", 1, group, {Row("Cyan", "15.0"), Row("Default", "45.0")})});
+        openEdit();
+        std::vector<bool> selected(group.size(), true);
+        for (const Step& step : c.clicks) {
+            if (!eachInTurn) {
+                Queue(op::clickCell(members, step.row, 0, step.modifiers));
+                continue;
+            }
+            // The rows the click selects: the one clicked, or those from the anchor to it.
+            std::vector<bool> wanted(group.size(), false);
+            const int anchor = step.modifiers == win32::Shift && &step != &c.clicks[0]
+                                   ? (&step - 1)->row
+                                   : step.row;
+            for (int row = std::min(anchor, step.row); row <= std::max(anchor, step.row); ++row)
+                wanted[size_t(row)] = true;
+            for (size_t row = 0; row < group.size(); ++row)
+                if (wanted[row] != selected[row])
+                    Queue(op::clickCell(members, int(row), 0, win32::Ctrl));
+            selected = wanted;
+        }
+        std::string shown;
+        QueueInspection(IDD_EDIT_GROUP, [&](HWND dialog) {
+            CListCtrl& list = List(dialog, IDC_ENTRY_LIST);
+            for (int row = 0; row < list.GetItemCount(); ++row)
+                shown += list.GetItemState(row, LVIS_SELECTED) ? "S" : "-";
+            for (int id : {IDC_INFO_LABEL1, IDC_INFO_VALUE1, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
+                shown += " " + ItemText(dialog, id);
+            for (int id : {IDC_DELETE_ENTRY, IDC_NEW_GROUP})
+                shown += ItemEnabled(dialog, id) ? " on" : " off";
+            shown += " " + ::testing::PrintToString(picks());
+        });
+        Queue(op::click(edit.control(IDC_DELETE_ENTRY)));
+        Queue(op::click(edit.control(IDOK)));
+        Queue(op::click(manager.control(IDOK)));
+        EXPECT_EQ(run(), IDOK);
+        for (const ObjectGroupEntry& entry : data().pObjectList->GetEntries())
+            shown += "\n" + entry.strName + " " + ::testing::PrintToString(entry.vecObjectPaths);
+        return shown;
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(endOf(c, false), endOf(c, true)) << c.what;
+}
+
+// One click on a member of a large group draws the view once, with the picks of the members it
+// leaves selected, not once for every member whose selection it changes.
+TEST_F(EditGroupTest, AClickOnAMemberRedrawsTheViewOnce) {
+    const std::vector<ObjectPath> group = {kGoldPath,    kSilverPath, kBothPath, kTextPath,
+                                           kShadingPath, kRgbPath,    kTealImage};
+    store({Entry("A", 0, {}, {Row("Default", "45.0")}),
+           Entry("G", 1, group, {Row("Cyan", "15.0"), Row("Default", "45.0")})});
+    host::PageView& pageView = host::docViews().active()->pageView();
+    openEdit();
+    QueueInspection(IDD_EDIT_GROUP, [&](HWND) { pageView.clearLog(); });
+    Queue(op::clickCell(members, 3, 0));
+    QueueInspection(IDD_EDIT_GROUP, [&](HWND) {
+        const auto& log = pageView.drawingLog();
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [](const host::DrawingEntry& e) {
+                                    return e.kind == host::DrawingEntry::PassBegin;
+                                }),
+                  1);
+        EXPECT_EQ(picks(), std::vector<ObjectPath>{kTextPath});
+    });
+    Queue(op::click(edit.control(IDCANCEL)));
+    Queue(op::click(manager.control(IDCANCEL)));
+    EXPECT_EQ(run(), IDCANCEL);
+}
+
 TEST_F(EditGroupTest, TheSettingsViewShowsAStoredGroupAndNothingForAnUnknownName) {
     storeGroup();
     ObjectGroupEntry group = *data().pObjectList->FindEntry("G");

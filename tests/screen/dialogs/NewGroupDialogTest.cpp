@@ -64,7 +64,10 @@ class NewGroupTest : public ManagerTest {
 protected:
     void SetUp() override {
         ManagerTest::SetUp();
-        // Group G: the Gold path, the Silver path and the Teal image.
+        storeGroups();
+    }
+    // Group G: the Gold path, the Silver path and the Teal image.
+    void storeGroups() {
         store({Entry("Group1", 0, {kRgbPath}, {Row("Default", "45.0")}),
                Entry("G", 1, {kGoldPath, kSilverPath, kTealImage},
                      {Row("Cyan", "15.0"), Row("Gold", "20.0"), Row("Silver", "30.0"),
@@ -149,25 +152,52 @@ TEST_F(NewGroupTest, EmptyAndTakenNamesAreRefusedAndCancelOrTheCloseBoxSplitNoth
     }
 }
 
-TEST_F(NewGroupTest, ANameOnlyTheWorkingListHoldsIsProposedButRefused) {
-    // A first split names its group Group2; in the working list only until "Apply".
-    splitFirstMember();
-    Queue(op::click(dialog.control(IDOK)));
-    Queue(op::click(editDialog.control(IDOK)));
-    Queue(op::clickCell(manager.control(IDC_ENTRY_LIST), 1, 1));
-    Queue(op::click(manager.control(IDC_MANAGER_EDIT)));
-    Queue(op::clickCell(editDialog.control(IDC_ENTRY_LIST), 0, 0));
-    Queue(op::click(editDialog.control(IDC_NEW_GROUP)));
-    QueueInspection(IDD_NEW_GROUP,
-                    [](HWND shown) { EXPECT_EQ(ItemText(shown, IDC_GROUP_NAME), "Group2"); });
-    Queue(op::click(dialog.control(IDOK)));
-    Queue(win32::answerMessageBox(IDOK, "The group name has exist, put input another name!"));
-    Queue(op::replaceText(dialog.control(IDC_GROUP_NAME), "Group3"));
-    Queue(op::click(dialog.control(IDOK)));
-    finish();
-    EXPECT_EQ(names(), (std::vector<std::string>{"Group1", "G", "Group2", "Group3"}));
-    EXPECT_EQ(data().pObjectList->FindEntry("G")->vecObjectPaths,
-              std::vector<ObjectPath>{kTealImage});
+// The proposal is a name "Ok" takes as it stands: free in the manager's working list, which holds
+// groups split off or deleted before "Apply", and in the document's list.
+TEST_F(NewGroupTest, TheProposedNameIsFreeInTheWorkingListAndTheDocument) {
+    struct Case {
+        const char* what;
+        bool splitFirst;   // a first split names its group Group2, in the working list only
+        bool deleteGroup1; // Group1 deleted in the working list, still in the document
+        const char* proposed;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"a group only the working list holds",
+         true,
+         false,
+         "Group3",
+         {"Group1", "G", "Group2", "Group3"}},
+        {"a group only the document holds", false, true, "Group2", {"G", "Group2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        data().pObjectList->RemoveAllEntries();
+        storeGroups();
+        if (c.splitFirst) {
+            splitFirstMember();
+            Queue(op::click(dialog.control(IDOK)));
+            Queue(op::click(editDialog.control(IDOK)));
+        }
+        if (c.deleteGroup1) {
+            Queue(op::clickCell(manager.control(IDC_ENTRY_LIST), 0, 1));
+            Queue(op::click(manager.control(IDC_DELETE_ENTRY)));
+            Queue(win32::answerMessageBox(IDOK, "Sure to Delte Group1?", "Note"));
+        }
+        Queue(op::clickCell(manager.control(IDC_ENTRY_LIST), c.deleteGroup1 ? 0 : 1, 1));
+        Queue(op::click(manager.control(IDC_MANAGER_EDIT)));
+        Queue(op::clickCell(editDialog.control(IDC_ENTRY_LIST), 0, 0));
+        Queue(op::click(editDialog.control(IDC_NEW_GROUP)));
+        QueueInspection(IDD_NEW_GROUP, [&](HWND shown) {
+            EXPECT_EQ(ItemText(shown, IDC_GROUP_NAME), c.proposed);
+        });
+        Queue(op::click(dialog.control(IDOK)));
+        finish();
+        EXPECT_TRUE(win32::messageBoxLog().size() == (c.deleteGroup1 ? 1u : 0u))
+            << "the proposal is taken without a refusal";
+        win32::clearMessageBoxLog();
+        EXPECT_EQ(names(), c.names);
+    }
 }
 
 } // namespace

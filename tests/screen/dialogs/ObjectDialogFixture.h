@@ -30,6 +30,8 @@ struct PagePoint {
 };
 inline constexpr PagePoint kGoldPath{35, 35};    // [0,0] filled in Gold
 inline constexpr PagePoint kSilverPath{95, 11};  // [0,1] stroked in Silver
+inline constexpr PagePoint kBothPath{155, 35};   // [0,2] Varnish filled, Silver stroked
+inline constexpr PagePoint kTextRuns{13, 203};   // [0,4] Gold and Silver
 inline constexpr PagePoint kShading{60, 350};    // [0,5]
 inline constexpr PagePoint kRgbPath{310, 20};    // [0,8]
 inline constexpr PagePoint kTealImage{305, 305}; // [0,9]
@@ -71,7 +73,8 @@ protected:
         return paths;
     }
     // Picks the objects under the points with the pointer tool, the first one alone.
-    void pick(std::initializer_list<PagePoint> points) {
+    void pick(std::initializer_list<PagePoint> points) { pick(std::vector<PagePoint>(points)); }
+    void pick(const std::vector<PagePoint>& points) {
         HostAcroViewSetActiveTool(&g_ScreenPointerTool, 1);
         uint32_t modifiers = 0;
         for (const PagePoint& point : points) {

@@ -20,6 +20,7 @@ namespace op = win32::op;
 const Target kDialog = Target::dialog(IDD_OBJECT_GROUP);
 const Target kList = kDialog.control(IDC_OBJECT_LIST);
 const Target kSettings = Target::dialog(IDD_KELVOST_SETTINGS);
+const std::vector<PagePoint> kFivePicks = {kGoldPath, kSilverPath, kShading, kRgbPath, kTealImage};
 const ObjectPath kGold = {0, 0}, kSilver = {0, 1}, kShadingPath = {0, 5}, kRgb = {0, 8},
                  kTeal = {0, 9};
 
@@ -70,6 +71,88 @@ protected:
         if (state.extGState == nullptr)
             return HostCosObj{};
         return CosValue(HostPDFEditReadGetExtGStateCosObj(state.extGState), "HT");
+    }
+    // How a run of ticks is made: from the popup, or by the operator one row after another.
+    enum class TickEnd { SelectAll, TickEachRow, Deselect, InvertEachRow };
+    struct TickRun {
+        const char* what;
+        std::vector<PagePoint> picks;
+        std::vector<ObjectPath> screened; // rows that start unticked
+        bool rowsFirst;                   // the settings written before
+        bool windowOpen;                  // the settings window open during the ticks
+        std::vector<int> untick;          // rows unticked before
+        std::vector<bool> ticks = {};     // the ticks then, inverted one by one
+    };
+    // What the dialog shows after the run (ticks, panel, buttons, the settings window and its
+    // rows), then the entries its Ok makes and the picks, on a fresh document for the next run.
+    std::string endOfTicks(const TickRun& c, TickEnd how) {
+        const std::string question = "This goup has object that has been setted screen params, "
+                                     "if continue,old screen params will be deleted!";
+        if (!c.screened.empty())
+            screen("Old", c.screened);
+        pick(c.picks);
+        if (c.rowsFirst)
+            queueSettings();
+        if (c.windowOpen)
+            queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
+        for (int row : c.untick)
+            queue(op::tick(kList, row, false));
+        queue(op::rightClickCell(kList, 1, 1));
+        inspect(IDD_OBJECT_GROUP, [&](HWND dialog) {
+            if (how == TickEnd::InvertEachRow) {
+                EXPECT_EQ(Ticks(dialog), c.ticks) << c.what;
+            }
+        });
+        if (how == TickEnd::SelectAll || how == TickEnd::Deselect) {
+            queue(op::choosePopupItem(how == TickEnd::SelectAll ? "SelectAll" : "Deselect"));
+        } else {
+            queue(op::dismissPopup());
+            for (int row = 0; row < static_cast<int>(c.picks.size()); ++row)
+                queue(op::tick(kList, row, how == TickEnd::TickEachRow || !c.ticks[row]));
+        }
+        std::string shown;
+        inspect(IDD_OBJECT_GROUP, [&](HWND dialog) {
+            shown = ::testing::PrintToString(Ticks(dialog));
+            for (int id : {IDC_INFO_LABEL1, IDC_INFO_VALUE1, IDC_INFO_LABEL2, IDC_INFO_VALUE2})
+                shown += " " + ItemText(dialog, id);
+            for (int id : {IDOK, IDC_GROUP_SETTING, IDC_GROUP_NEW, IDC_GROUP_DELETE})
+                shown += ItemEnabled(dialog, id) ? " on" : " off";
+            shown += " window " + std::to_string(g_bModelessSettingsOpen) +
+                     (g_pModelessSettingsDlg != nullptr ? " made" : " none");
+            if (HWND settings = win32::findDialog(kSettings)) {
+                CListCtrl& rows = *static_cast<CListCtrl*>(
+                    CWnd::FromHandlePermanent(GetDlgItem(settings, IDC_SCREEN_LIST)));
+                for (int row = 0; row < rows.GetItemCount(); ++row)
+                    shown += " " + std::string(rows.GetItemText(row, 1));
+            }
+        });
+        // The ticked objects are entered: with the open window's rows, or with rows written now.
+        inspect(IDD_OBJECT_GROUP, [&](HWND dialog) {
+            const std::vector<bool> ticks = Ticks(dialog);
+            bool screenedTicked = false;
+            for (size_t row = 0; row < ticks.size(); ++row)
+                screenedTicked =
+                    screenedTicked || (ticks[row] && !Row(dialog, int(row), 4)[3].empty());
+            if (std::find(ticks.begin(), ticks.end(), true) == ticks.end()) {
+                queue(op::click(kDialog.control(IDC_GROUP_CANCEL)));
+                return;
+            }
+            if (g_bModelessSettingsOpen)
+                queue(op::click(kSettings.control(IDOK)));
+            else if (!c.rowsFirst)
+                queueSettings();
+            queue(op::click(kDialog.control(IDOK)));
+            if (screenedTicked)
+                queue(win32::answerMessageBox(IDOK, question, std::string("Note")));
+        });
+        EXPECT_TRUE(choose("Kelvost:Settings"));
+        std::string outcome = shown + "\n";
+        for (const ObjectGroupEntry& entry : data().pObjectList->GetEntries())
+            outcome += Describe(entry) + "\n";
+        outcome += ::testing::PrintToString(picked());
+        host::docViews().closeAll();
+        view_ = &host::docViews().open(colorantPdf());
+        return outcome;
     }
     // Screens the objects as the entry, as an earlier session of the dialog did.
     void screen(const char* name, std::vector<ObjectPath> paths) {
@@ -249,71 +332,78 @@ TEST_F(ObjectOrGroupDialogTest, ThePopupTicksAllOrInvertsAndDeleteDropsSelectedR
 // ticking each row in turn does: the same rows in the working entry and the settings window,
 // the same objects entered, screened and shown.
 TEST_F(ObjectOrGroupDialogTest, SelectAllEndsAsTickingEachRowInTurn) {
-    const std::string question = "This goup has object that has been setted screen params, if "
-                                 "continue,old screen params will be deleted!";
-    struct Case {
-        const char* what;
-        std::vector<ObjectPath> screened; // rows that start unticked
-        bool rowsFirst;                   // the settings written before
-        bool windowOpen;                  // the settings window open during the ticks
-        std::vector<int> untick;          // rows unticked before
+    const TickRun cases[] = {
+        {"no rows yet", kFivePicks, {kGold, kShadingPath, kTeal}, false, false, {}},
+        {"rows of the ticked objects", kFivePicks, {kGold, kShadingPath, kTeal}, true, false, {}},
+        {"settings window open", kFivePicks, {kGold, kTeal}, false, true, {}},
+        {"rows, then objects unticked", kFivePicks, {}, true, false, {0, 2, 4}},
+        {"window open, objects unticked", kFivePicks, {}, false, true, {1, 2}},
     };
-    const Case cases[] = {
-        {"no rows yet", {kGold, kShadingPath, kTeal}, false, false, {}},
-        {"rows of the ticked objects", {kGold, kShadingPath, kTeal}, true, false, {}},
-        {"settings window open", {kGold, kTeal}, false, true, {}},
-        {"rows, then objects unticked", {}, true, false, {0, 2, 4}},
-        {"window open, objects unticked", {}, false, true, {1, 2}},
+    for (const TickRun& c : cases)
+        EXPECT_EQ(endOfTicks(c, TickEnd::SelectAll), endOfTicks(c, TickEnd::TickEachRow)) << c.what;
+}
+
+// "Deselect" inverts every tick: a spot colorant whose objects all go loses its row, and comes
+// back in a fresh row after the others when an object of it is ticked later in the run; the
+// settings window closes when no row is ticked on the way, and the written rows then follow the
+// rows ticked after. It ends as inverting each tick in turn does, with the window open or not.
+TEST_F(ObjectOrGroupDialogTest, DeselectEndsAsInvertingEachTickInTurn) {
+    // Gold leaves with the second row and comes back with the fourth, after Silver.
+    const std::vector<PagePoint> returning = {kTealImage, kGoldPath, kSilverPath, kTextRuns,
+                                              kRgbPath};
+    // Gold, Silver, Varnish and Silver, Gold and Silver, Teal.
+    const std::vector<PagePoint> spots = {kGoldPath, kSilverPath, kBothPath, kTextRuns, kTealImage};
+    const bool T = true, F = false;
+    const TickRun cases[] = {
+        {"rows written, a spot goes and comes back", returning, {}, T, F, {2, 3}, {T, T, F, F, T}},
+        {"window open, a spot goes and comes back", returning, {}, F, T, {2, 3}, {T, T, F, F, T}},
+        {"rows written, spots go and others come", spots, {}, T, F, {2, 3}, {T, T, F, F, T}},
+        {"window open over every row, closed by the last", spots, {}, F, T, {}, {T, T, T, T, T}},
+        {"window closed by the first, rows follow the others",
+         spots,
+         {},
+         T,
+         T,
+         {1, 2, 3, 4},
+         {T, F, F, F, F}},
+        {"window closed partway, rows follow", spots, {}, T, T, {2, 3, 4}, {T, T, F, F, F}},
+        {"no rows, screened objects ticked",
+         kFivePicks,
+         {kGold, kTeal},
+         F,
+         F,
+         {1},
+         {F, F, T, T, F}},
     };
-    auto run = [&](const Case& c, bool selectAll) {
-        if (!c.screened.empty())
-            screen("Old", c.screened);
-        pick({kGoldPath, kSilverPath, kShading, kRgbPath, kTealImage});
-        if (c.rowsFirst)
-            queueSettings();
-        if (c.windowOpen)
-            queue(op::click(kDialog.control(IDC_GROUP_SETTING)));
-        for (int row : c.untick)
-            queue(op::tick(kList, row, false));
-        queue(op::rightClickCell(kList, 1, 1));
-        if (selectAll) {
-            queue(op::choosePopupItem("SelectAll"));
-        } else {
-            queue(op::dismissPopup());
-            for (int row = 0; row < 5; ++row)
-                queue(op::tick(kList, row, true));
-        }
-        std::string shown;
-        inspect(IDD_OBJECT_GROUP, [&](HWND dialog) {
-            shown = ::testing::PrintToString(Ticks(dialog)) + ItemText(dialog, IDC_INFO_LABEL1) +
-                    ItemText(dialog, IDC_INFO_VALUE1) +
-                    (ItemEnabled(dialog, IDOK) ? " ok" : " no ok");
-            if (HWND settings = win32::findDialog(kSettings)) {
-                CListCtrl& rows = *static_cast<CListCtrl*>(
-                    CWnd::FromHandlePermanent(GetDlgItem(settings, IDC_SCREEN_LIST)));
-                for (int row = 0; row < rows.GetItemCount(); ++row)
-                    shown += " " + std::string(rows.GetItemText(row, 1));
-            }
+    for (const TickRun& c : cases)
+        EXPECT_EQ(endOfTicks(c, TickEnd::Deselect), endOfTicks(c, TickEnd::InvertEachRow))
+            << c.what;
+}
+
+// "Deselect" and "Select all" redraw the view with the picks a bounded number of times, not once
+// for every row whose tick they change.
+TEST_F(ObjectOrGroupDialogTest, DeselectAndSelectAllRedrawTheViewOnlyAFewTimes) {
+    pick({kGoldPath, kSilverPath, kBothPath, kTextRuns, kShading, kRgbPath, kTealImage});
+    host::PageView& pageView = view_->pageView();
+    const auto passes = [&] {
+        const auto& log = pageView.drawingLog();
+        return std::count_if(log.begin(), log.end(), [](const host::DrawingEntry& e) {
+            return e.kind == host::DrawingEntry::PassBegin;
         });
-        if (c.windowOpen)
-            queue(op::click(kSettings.control(IDOK)));
-        else if (!c.rowsFirst)
-            queueSettings();
-        queue(op::click(kDialog.control(IDOK)));
-        if (!c.screened.empty())
-            queue(win32::answerMessageBox(IDOK, question, std::string("Note")));
-        EXPECT_TRUE(choose("Kelvost:Settings"));
-        std::string outcome = shown + "\n";
-        for (const ObjectGroupEntry& entry : data().pObjectList->GetEntries())
-            outcome += Describe(entry) + "\n";
-        outcome += ::testing::PrintToString(picked());
-        // A fresh document for the next run.
-        host::docViews().closeAll();
-        view_ = &host::docViews().open(colorantPdf());
-        return outcome;
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(run(c, true), run(c, false)) << c.what;
+    queue(op::tick(kList, 2, false));
+    for (const char* item : {"Deselect", "SelectAll", "Deselect"}) {
+        queue(op::rightClickCell(kList, 1, 1));
+        inspect(IDD_OBJECT_GROUP, [&](HWND) { pageView.clearLog(); });
+        queue(op::choosePopupItem(item));
+        inspect(IDD_OBJECT_GROUP, [&](HWND dialog) {
+            // The first change answered at once, the others together at the end.
+            EXPECT_LE(passes(), 2) << item;
+            EXPECT_EQ(List(dialog).GetItemCount(), 7);
+        });
+    }
+    queue(op::click(kDialog.control(IDC_GROUP_CANCEL)));
+    ASSERT_TRUE(choose("Kelvost:Settings"));
 }
 
 TEST_F(ObjectOrGroupDialogTest, NewSplitsTheSelectedRowsIntoAGroupOfTheirOwn) {

@@ -1,5 +1,5 @@
 // Resource ids of the screen settings dialog; its list and curve combos are those of the screen
-// rows (ScreenRowList.h).
+// rows (ScreenRowIds.h).
 #pragma once
 
 #include <windows.h>

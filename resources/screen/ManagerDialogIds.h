@@ -1,5 +1,5 @@
 // Resource ids of the screen manager, the edit-group and new-group dialogs and the group
-// settings view; the screen list and curve combos are those of the screen rows (ScreenRowList.h).
+// settings view; the screen list and curve combos are those of the screen rows (ScreenRowIds.h).
 #pragma once
 
 #include "InfoFrameIds.h"
