@@ -4,11 +4,11 @@
 #include "ScriptRunner.h"
 
 #include "core/Atoms.h"
+#include "core/Notifications.h"
 #include "document/Document.h"
 #include "view/Alerts.h"
 #include "view/DocViews.h"
 #include "view/Menus.h"
-#include "core/Notifications.h"
 #include "view/OperatorAnswers.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"
@@ -85,7 +85,7 @@ void goTo(ScriptRunner&, const Words& words) {
 }
 
 void zoom(ScriptRunner&, const Words& words) {
-    frontView().pageView().zoomTo(static_cast<HostFixed>(percent(words[1]) / 100 * 65536));
+    frontView().pageView().zoomTo(zoomFactor(words[1]));
 }
 
 void menu(ScriptRunner&, const Words& words) {

@@ -47,7 +47,8 @@ int whole(const std::string& word);
 bool isWhole(const std::string& word);  // digits only: an id, not a name
 int pageIndex(const std::string& word); // from 0
 double coordinate(const std::string& word);
-double percent(const std::string& word);
+// A zoom percentage as the host takes it: a 16.16 fixed-point factor above 0.
+int32_t zoomFactor(const std::string& word);
 uint16_t pageKeyCode(const std::string& word);
 int dialogVirtualKey(const std::string& word);
 int buttonId(const std::string& word);
