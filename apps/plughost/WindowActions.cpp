@@ -63,12 +63,8 @@ public:
         }
     }
     std::string whyWaiting() const {
-        std::string open;
-        for (const win32::OpenDialog& dialog : win32::openDialogs())
-            open += (open.empty() ? "" : ", ") + std::to_string(dialog.templateId) + " \"" +
-                    dialog.caption + "\"";
         return "line " + std::to_string(line_) + " waits for " + window_ +
-               ", which is not open (open dialogs: " + (open.empty() ? "none" : open) + ")";
+               ", which is not open (open dialogs: " + win32::describeOpenDialogs() + ")";
     }
 
 private:
@@ -76,6 +72,8 @@ private:
     static std::string windowOf(const Words& words) {
         if (words[0] == "dialog")
             return dialogTarget(words[1]).describe();
+        if (words[0] == "print" && words[1] == "dialogs")
+            return "nothing";
         if (words[0] == "print" || words[0] == "picture")
             return dialogTarget(words[2]).describe();
         if (words[0] == "box")
