@@ -88,7 +88,10 @@ private:
         const FT_GlyphSlot slot = face->glyph;
         const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
         const int descender = static_cast<int>(-face->size->metrics.descender >> 6);
-        const int baseline = (height - ascender - descender) / 2 + ascender;
+        // The line centred in the cell, its descenders inside it when the rounded metrics
+        // make the line a pixel taller than the cell.
+        const int baseline =
+            std::min((height - ascender - descender) / 2 + ascender, height - descender);
         const int origin = (width - static_cast<int>(slot->advance.x >> 6)) / 2;
         Coverage glyph{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0)};
         const FT_Bitmap& bitmap = slot->bitmap;
@@ -153,7 +156,9 @@ void drawGlyphText(Raster& surface, const GlyphRun& run, std::string_view text) 
                 // text runs up from (x, y).
                 const int x = run.upwards ? run.x + v : run.x + offset + u;
                 const int y = run.upwards ? run.y - offset - 1 - u : run.y + v;
-                blend(surface, x, y, run.colour, glyph.at(u, v));
+                if (!run.clip || (x >= run.clip->left && x < run.clip->right &&
+                                  y >= run.clip->top && y < run.clip->bottom))
+                    blend(surface, x, y, run.colour, glyph.at(u, v));
             }
     }
 }
