@@ -21,6 +21,9 @@ Arg text(const char* name) {
 Arg whole(const char* name) {
     return {K::Whole, name};
 }
+Arg index(const char* name) {
+    return {K::Index, name};
+}
 Arg page() {
     return {K::Page, "PAGE"};
 }
@@ -112,20 +115,20 @@ const std::vector<ScriptAction> kActions = {
      {dialog(),
       lit("cell"),
       control("LIST"),
-      whole("ROW"),
-      whole("COLUMN"),
+      index("ROW"),
+      index("COLUMN"),
       {K::Flags, "ctrl|shift"}},
      window,
      "click a list view's cell",
      true},
     {"dialog",
-     {dialog(), lit("doubleclickcell|rightclickcell"), control("LIST"), whole("ROW"),
-      whole("COLUMN")},
+     {dialog(), lit("doubleclickcell|rightclickcell"), control("LIST"), index("ROW"),
+      index("COLUMN")},
      window,
      "double- or right-click a cell",
      true},
     {"dialog",
-     {dialog(), lit("tick"), control("LIST"), whole("ROW"), {K::Choice, "on|off"}},
+     {dialog(), lit("tick"), control("LIST"), index("ROW"), {K::Choice, "on|off"}},
      window,
      "tick or untick a list view's row",
      true},

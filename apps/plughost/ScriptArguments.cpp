@@ -180,6 +180,10 @@ void checkArg(const Arg& arg, const std::string& word) {
     case ArgKind::Whole:
         whole(word);
         return;
+    case ArgKind::Index:
+        if (whole(word) < 0)
+            fail("out of range: " + word);
+        return;
     case ArgKind::Byte:
         if (const int value = whole(word); value < 0 || value > 255)
             fail("out of range: " + word);

@@ -17,6 +17,7 @@ enum class ArgKind {
     Word,       // any word (a file, a caption, a control's id or text)
     Text,       // the rest of the line, one word or more, joined by blanks
     Whole,      // a whole number
+    Index,      // a whole number from 0 (a row, a column)
     Byte,       // a whole number from 0 to 255
     Page,       // a page number, from 1
     Coordinate, // a point's coordinate in a page's space

@@ -118,6 +118,8 @@ private:
             return "use " + line + "tab " + control + " INDEX";
         if (kind == "trackbar")
             return "use " + line + "trackbar " + control + " POSITION";
+        if (kind == "label")
+            return "name the control after it by the label's text";
         return "use " + line + "click " + control;
     }
     static std::string quotedIfBlank(const std::string& word) {
