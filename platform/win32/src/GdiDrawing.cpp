@@ -178,7 +178,7 @@ void drawText(HDC handle, DeviceContext& dc, int x, int y, std::string_view show
                               : RECT{x, y, x + length, y + cell.cy},
                       dc.bkColor);
     }
-    GlyphRun run{x, y, cell, font.weight >= FW_BOLD, upwards, dc.textColor, std::nullopt};
+    GlyphRun run{x, y, cell, font.weight >= FW_BOLD, upwards, dc.textColor, std::nullopt, cell.cx};
     if (box && !upwards && !shown.empty()) {
         const auto cells = static_cast<LONG>(shown.size());
         const LONG across = box->right - x, down = box->bottom - y;

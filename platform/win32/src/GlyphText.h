@@ -18,6 +18,7 @@ struct GlyphRun {
     bool upwards = false; // written upwards from (x, y), the glyphs' tops to the left
     COLORREF colour = 0;
     std::optional<RECT> clip; // nothing is drawn outside it
+    LONG fontWidth = 0;       // the cell width the font is sized for, when the cell is narrower
 };
 
 // Blends each character's glyph into surface by its coverage; blanks draw nothing.
