@@ -200,6 +200,7 @@ TEST_F(ScriptRunnerTest, ALineThatIsNoActionsFormFailsTheRunBeforeAnyAction) {
         {"dialog 104 tick 1005 two on", "line 3 (dialog): not a whole number: two"},
         {"dialog 104 tick 1005 -1 on", "line 3 (dialog): out of range: -1"},
         {"dialog 104 cell 1005 0 -2", "line 3 (dialog): out of range: -2"},
+        {"dialog 104 tab 1005 -1", "line 3 (dialog): out of range: -1"},
         {"dialog 104 key F1", "line 3 (dialog): unknown key: F1 (a letter, a digit, or one of"},
         {"box maybe", "line 3 (box): not a whole number: maybe"},
         {"box 0", "line 3 (box): out of range: 0"},
