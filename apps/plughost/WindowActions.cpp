@@ -5,6 +5,7 @@
 #include "ListRowScroll.h"
 #include "NamedControl.h"
 #include "ScriptRunner.h"
+#include "ScriptTyping.h"
 
 #include "win32/ColourDialogLog.h"
 #include "win32/Operator.h"
@@ -87,48 +88,6 @@ private:
     std::string verb_;
     std::string window_;
     std::unique_ptr<win32::OperatorAction> action_;
-};
-
-// Typing on a control: a control that takes no typing where it stands fails naming the script's
-// way to reach it.
-class ScriptTyping : public win32::OperatorAction {
-public:
-    ScriptTyping(std::unique_ptr<win32::OperatorAction> typing, const Words& words)
-        : typing_(std::move(typing)), dialog_(words[1]), control_(words[3]) {}
-    std::string describe() const override { return typing_->describe(); }
-    bool ready(win32::ModalLoop* loop) const override { return typing_->ready(loop); }
-    void perform(win32::ModalLoop* loop) override {
-        try {
-            typing_->perform(loop);
-        } catch (const win32::UntypeableControlError& error) {
-            throw win32::OperatorError(error.what() + std::string("; ") + way(error.kind()));
-        }
-    }
-
-private:
-    std::string way(const std::string& kind) const {
-        const std::string line = "dialog " + quotedIfBlank(dialog_) + " ";
-        const std::string control = quotedIfBlank(control_);
-        if (kind == "list view")
-            return "click a cell first (" + line + "cell " + control +
-                   " ROW COLUMN), then type or key";
-        if (kind == "tree view")
-            return "use treeclick, treeexpand or key";
-        if (kind == "tab control")
-            return "use " + line + "tab " + control + " INDEX";
-        if (kind == "trackbar")
-            return "use " + line + "trackbar " + control + " POSITION";
-        if (kind == "label")
-            return "name the control after it by the label's text";
-        return "use " + line + "click " + control;
-    }
-    static std::string quotedIfBlank(const std::string& word) {
-        return word.find_first_of(" #") == std::string::npos ? word : "\"" + word + "\"";
-    }
-
-    std::unique_ptr<win32::OperatorAction> typing_;
-    std::string dialog_;
-    std::string control_;
 };
 
 // The words of the line are checked against the table of actions before it is read here.
