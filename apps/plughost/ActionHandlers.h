@@ -38,6 +38,7 @@ void key(ScriptRunner& runner, const Words& words);
 // What the host and the plug-ins show (PrintActions.cpp).
 void print(ScriptRunner& runner, const Words& words);
 void printDialog(ScriptRunner& runner, const Words& words);
+void printDialogs(ScriptRunner& runner, const Words& words);
 void pictureDialog(ScriptRunner& runner, const Words& words);
 
 // Actions for the plug-ins' windows, queued (WindowActions.cpp).

@@ -4,11 +4,11 @@
 #include "ScriptRunner.h"
 
 #include "core/Atoms.h"
+#include "core/Notifications.h"
 #include "document/Document.h"
 #include "view/Alerts.h"
 #include "view/DocViews.h"
 #include "view/Menus.h"
-#include "core/Notifications.h"
 #include "view/OperatorAnswers.h"
 #include "view/Toolbars.h"
 #include "view/Tools.h"
@@ -33,6 +33,12 @@ host::OperatorAnswer::Kind answerKind(const std::string& word) {
     if (word == "folder")
         return host::OperatorAnswer::ChooseFolder;
     return host::OperatorAnswer::Popup;
+}
+
+// Why the host shows a command disabled, when the reason is plain to see: a command of a
+// document with none open.
+std::string whyDisabled() {
+    return host::docViews().active() == nullptr ? ": no document is open" : "";
 }
 
 } // namespace
@@ -85,7 +91,7 @@ void goTo(ScriptRunner&, const Words& words) {
 }
 
 void zoom(ScriptRunner&, const Words& words) {
-    frontView().pageView().zoomTo(static_cast<HostFixed>(percent(words[1]) / 100 * 65536));
+    frontView().pageView().zoomTo(zoomFactor(words[1]));
 }
 
 void menu(ScriptRunner&, const Words& words) {
@@ -93,7 +99,7 @@ void menu(ScriptRunner&, const Words& words) {
     if (item == nullptr)
         fail("no menu item named " + words[1]);
     if (!host::menus().choose(item))
-        fail("the menu item " + words[1] + " is disabled");
+        fail("the menu item " + words[1] + " is disabled" + whyDisabled());
 }
 
 void button(ScriptRunner&, const Words& words) {
@@ -101,7 +107,7 @@ void button(ScriptRunner&, const Words& words) {
     for (host::ToolBar* bar : host::toolbars().all())
         if (host::ToolButton* found = host::toolbars().buttonByName(bar, name)) {
             if (!host::toolbars().click(found))
-                fail("the button " + words[1] + " is disabled");
+                fail("the button " + words[1] + " is disabled" + whyDisabled());
             return;
         }
     fail("no toolbar button named " + words[1]);

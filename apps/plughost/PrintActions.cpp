@@ -104,6 +104,19 @@ void printOpenDialogs(std::ostream& out) {
             << (IsWindowVisible(dialog.window) ? "" : " (hidden)") << "\n";
 }
 
+// The open dialogs printed in turn with the queued window actions, so that a modal dialog
+// waiting for the operator runs it as it runs the actions before it.
+class OpenDialogsLook : public win32::OperatorAction {
+public:
+    explicit OpenDialogsLook(std::ostream& out) : out_(out) {}
+    std::string describe() const override { return "print the open dialogs"; }
+    bool ready(win32::ModalLoop*) const override { return true; }
+    void perform(win32::ModalLoop*) override { printOpenDialogs(out_); }
+
+private:
+    std::ostream& out_;
+};
+
 void printFileDialogs(std::ostream& out) {
     for (const host::FileDialogRecord& dialog : host::fileDialogs().log())
         out << dialog.kind << " \"" << dialog.title << "\" -> "
@@ -145,16 +158,10 @@ void print(ScriptRunner& runner, const Words& words) {
         const char* name;
         void (*print)(std::ostream&);
     };
-    static const What kinds[] = {{"views", printViews},
-                                 {"menus", printMenus},
-                                 {"toolbars", printToolbars},
-                                 {"drawing", printDrawing},
-                                 {"alerts", printAlerts},
-                                 {"dialogs", printOpenDialogs},
-                                 {"filedialogs", printFileDialogs},
-                                 {"boxes", printBoxes},
-                                 {"tool", printTool},
-                                 {"queue", printQueue}};
+    static const What kinds[] = {
+        {"views", printViews},     {"menus", printMenus},   {"toolbars", printToolbars},
+        {"drawing", printDrawing}, {"alerts", printAlerts}, {"filedialogs", printFileDialogs},
+        {"boxes", printBoxes},     {"tool", printTool},     {"queue", printQueue}};
     for (const What& what : kinds)
         if (words[1] == what.name)
             return what.print(runner.out());
@@ -163,6 +170,10 @@ void print(ScriptRunner& runner, const Words& words) {
 
 void printDialog(ScriptRunner& runner, const Words& words) {
     runner.queue(printDialogAction(words, runner.out()), words);
+}
+
+void printDialogs(ScriptRunner& runner, const Words& words) {
+    runner.queue(std::make_unique<OpenDialogsLook>(runner.out()), words);
 }
 
 void pictureDialog(ScriptRunner& runner, const Words& words) {

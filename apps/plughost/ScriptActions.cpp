@@ -21,6 +21,9 @@ Arg text(const char* name) {
 Arg whole(const char* name) {
     return {K::Whole, name};
 }
+Arg index(const char* name) {
+    return {K::Index, name};
+}
 Arg page() {
     return {K::Page, "PAGE"};
 }
@@ -112,20 +115,20 @@ const std::vector<ScriptAction> kActions = {
      {dialog(),
       lit("cell"),
       control("LIST"),
-      whole("ROW"),
-      whole("COLUMN"),
+      index("ROW"),
+      index("COLUMN"),
       {K::Flags, "ctrl|shift"}},
      window,
      "click a list view's cell",
      true},
     {"dialog",
-     {dialog(), lit("doubleclickcell|rightclickcell"), control("LIST"), whole("ROW"),
-      whole("COLUMN")},
+     {dialog(), lit("doubleclickcell|rightclickcell"), control("LIST"), index("ROW"),
+      index("COLUMN")},
      window,
      "double- or right-click a cell",
      true},
     {"dialog",
-     {dialog(), lit("tick"), control("LIST"), whole("ROW"), {K::Choice, "on|off"}},
+     {dialog(), lit("tick"), control("LIST"), index("ROW"), {K::Choice, "on|off"}},
      window,
      "tick or untick a list view's row",
      true},
@@ -144,9 +147,14 @@ const std::vector<ScriptAction> kActions = {
      "expand or collapse a tree's item",
      true},
     {"dialog",
-     {dialog(), lit("tab|trackbar"), control(), whole("INDEX|POSITION")},
+     {dialog(), lit("tab"), control(), index("INDEX")},
      window,
-     "click a tab, or drag a trackbar's thumb",
+     "click a tab of a tab control",
+     true},
+    {"dialog",
+     {dialog(), lit("trackbar"), control(), whole("POSITION")},
+     window,
+     "drag a trackbar's thumb to the position",
      true},
     {"dialog", {dialog(), lit("hover"), control()}, window, "move the mouse over a control", true},
     {"dialog", {dialog(), lit("close")}, window, "click the dialog's close box", true},
@@ -163,8 +171,9 @@ const std::vector<ScriptAction> kActions = {
      "answer the colour dialog",
      true},
     {"print", {lit("dialog"), dialog()}, printDialog, "print what the dialog shows", true},
+    {"print", {lit("dialogs")}, printDialogs, "print the open dialogs, in the queue's turn", true},
     {"print",
-     {lit("views|menus|toolbars|drawing|alerts|dialogs|filedialogs|boxes|tool|queue")},
+     {lit("views|menus|toolbars|drawing|alerts|filedialogs|boxes|tool|queue")},
      print,
      "print what the host shows"},
     {"picture",

@@ -107,8 +107,12 @@ double coordinate(const std::string& word) {
     return numberIn(word, -kFixedLimit, kFixedLimit);
 }
 
-double percent(const std::string& word) {
-    return numberIn(word, 0, kFixedLimit * 100);
+int32_t zoomFactor(const std::string& word) {
+    const auto factor = static_cast<int32_t>(numberIn(word, 0, kFixedLimit * 100) / 100 * 65536);
+    // The host refuses a zoom of nothing, and so a percentage too small to reach its least step.
+    if (factor <= 0)
+        fail("out of range: " + word + " (the host zooms to more than 0%)");
+    return factor;
 }
 
 uint16_t pageKeyCode(const std::string& word) {
@@ -140,7 +144,11 @@ int buttonId(const std::string& word) {
         return 6;
     if (word == "no")
         return 7;
-    return whole(word);
+    // Buttons of message boxes have ids from 1.
+    const int id = whole(word);
+    if (id < 1)
+        fail("out of range: " + word);
+    return id;
 }
 
 std::string textFrom(const Words& words, size_t from) {
@@ -172,6 +180,10 @@ void checkArg(const Arg& arg, const std::string& word) {
     case ArgKind::Whole:
         whole(word);
         return;
+    case ArgKind::Index:
+        if (whole(word) < 0)
+            fail("out of range: " + word);
+        return;
     case ArgKind::Byte:
         if (const int value = whole(word); value < 0 || value > 255)
             fail("out of range: " + word);
@@ -183,7 +195,7 @@ void checkArg(const Arg& arg, const std::string& word) {
         coordinate(word);
         return;
     case ArgKind::Percent:
-        percent(word);
+        zoomFactor(word);
         return;
     case ArgKind::PageKey:
         pageKeyCode(word);

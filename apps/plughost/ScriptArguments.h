@@ -17,6 +17,7 @@ enum class ArgKind {
     Word,       // any word (a file, a caption, a control's id or text)
     Text,       // the rest of the line, one word or more, joined by blanks
     Whole,      // a whole number
+    Index,      // a whole number from 0 (a row, a column)
     Byte,       // a whole number from 0 to 255
     Page,       // a page number, from 1
     Coordinate, // a point's coordinate in a page's space
@@ -47,7 +48,8 @@ int whole(const std::string& word);
 bool isWhole(const std::string& word);  // digits only: an id, not a name
 int pageIndex(const std::string& word); // from 0
 double coordinate(const std::string& word);
-double percent(const std::string& word);
+// A zoom percentage as the host takes it: a 16.16 fixed-point factor above 0.
+int32_t zoomFactor(const std::string& word);
 uint16_t pageKeyCode(const std::string& word);
 int dialogVirtualKey(const std::string& word);
 int buttonId(const std::string& word);

@@ -5,6 +5,7 @@
 #include "ListRowScroll.h"
 #include "NamedControl.h"
 #include "ScriptRunner.h"
+#include "ScriptTyping.h"
 
 #include "win32/ColourDialogLog.h"
 #include "win32/Operator.h"
@@ -63,12 +64,8 @@ public:
         }
     }
     std::string whyWaiting() const {
-        std::string open;
-        for (const win32::OpenDialog& dialog : win32::openDialogs())
-            open += (open.empty() ? "" : ", ") + std::to_string(dialog.templateId) + " \"" +
-                    dialog.caption + "\"";
         return "line " + std::to_string(line_) + " waits for " + window_ +
-               ", which is not open (open dialogs: " + (open.empty() ? "none" : open) + ")";
+               ", which is not open (open dialogs: " + win32::describeOpenDialogs() + ")";
     }
 
 private:
@@ -76,6 +73,8 @@ private:
     static std::string windowOf(const Words& words) {
         if (words[0] == "dialog")
             return dialogTarget(words[1]).describe();
+        if (words[0] == "print" && words[1] == "dialogs")
+            return "nothing";
         if (words[0] == "print" || words[0] == "picture")
             return dialogTarget(words[2]).describe();
         if (words[0] == "box")
@@ -102,8 +101,10 @@ std::unique_ptr<win32::OperatorAction> dialogAction(const Words& words) {
     };
     if (verb == "type" || verb == "replace") {
         const std::string text = textFrom(words, 4);
-        return verb == "type" ? on([text](const Target& c) { return op::type(c, text); })
-                              : on([text](const Target& c) { return op::replaceText(c, text); });
+        return on([text, words, replace = verb == "replace"](const Target& c) {
+            return std::make_unique<ScriptTyping>(
+                replace ? op::replaceText(c, text) : op::type(c, text), words);
+        });
     }
     if (verb == "click" || verb == "doubleclick" || verb == "focus") {
         ControlAction make = verb == "click"         ? ControlAction(op::click)

@@ -30,9 +30,11 @@ void frameRect(HDC dc, RECT rect, COLORREF colour) {
     fillRect(dc, {rect.right - 1, rect.top, rect.right, rect.bottom}, colour);
 }
 
-void text(HDC dc, int x, int y, const std::string& shown) {
+// The text at (x, y), whole inside box (the control's client area, or the part of it that
+// holds the text: a list cell, a header item, a tab).
+void text(HDC dc, int x, int y, const std::string& shown, RECT box) {
     if (!shown.empty())
-        TextOutA(dc, x, y, shown.c_str(), static_cast<int>(shown.size()));
+        drawTextInBox(dc, x, y, shown, box);
 }
 
 // The top of a control's one line of text: two pixels down, or higher in a control too low
@@ -94,7 +96,7 @@ void drawListRows(HWND list, HDC dc) {
                 x += imageWidth + 2;
             }
             if (column < item.cells.size())
-                text(dc, x, cell.top + 2, item.cells[column]);
+                text(dc, x, cell.top + 2, item.cells[column], cell);
         }
     }
 }
@@ -109,7 +111,8 @@ void drawHeaderTitles(HWND header, HDC dc) {
         if (column.width > 0) {
             frameRect(dc, {left, 0, left + column.width, listview::headerHeight(list)},
                       borderColour);
-            text(dc, left + 3, 3, column.text);
+            text(dc, left + 3, 3, column.text,
+                 {left, 0, left + column.width - 1, listview::headerHeight(list)});
         }
         left += column.width;
     }
@@ -121,6 +124,8 @@ void drawTreeItems(HWND tree, HDC dc) {
     const TreeViewData* data = controlOf<TreeViewData>(tree);
     if (!data)
         return;
+    RECT client;
+    GetClientRect(tree, &client);
     for (HTREEITEM handle : treeview::visibleItems(tree)) {
         RECT row{}, label{};
         if (!treeview::itemRect(tree, handle, row, false) || row.bottom <= 0)
@@ -143,7 +148,8 @@ void drawTreeItems(HWND tree, HDC dc) {
                            row.top, ILD_TRANSPARENT);
         if (selected)
             fillRect(dc, label, GetFocus() == tree ? RGB(204, 232, 255) : RGB(217, 217, 217));
-        text(dc, label.left + 2, row.top + 2, item.text);
+        text(dc, label.left + 2, row.top + 2, item.text,
+             {label.left, row.top, std::max(label.right, client.right), row.bottom});
     }
 }
 
@@ -153,7 +159,8 @@ void drawCombo(HWND combo, HDC dc, RECT client) {
     if (hasStyle(combo, CBS_DROPDOWNLIST)) {
         char shown[256] = "";
         GetWindowTextA(combo, shown, sizeof shown);
-        text(dc, 2, lineTop(dc, client), shown);
+        text(dc, 2, lineTop(dc, client), shown,
+             {0, 0, client.right - comboDropButtonWidth, client.bottom});
     }
     RECT button{client.right - comboDropButtonWidth, 0, client.right, client.bottom};
     fillRect(dc, {button.left, 1, button.right - 1, button.bottom - 1}, RGB(240, 240, 240));
@@ -177,7 +184,7 @@ void drawListBoxItems(HWND list, HDC dc, RECT client) {
             static_cast<LRESULT>(sizeof shown))
             SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(item),
                          reinterpret_cast<LPARAM>(shown));
-        text(dc, 2, top, shown);
+        text(dc, 2, top, shown, {0, top, client.right, top + lineHeight});
     }
 }
 
@@ -193,7 +200,7 @@ void drawTabs(HWND control, HDC dc, RECT client) {
         if (selected)
             fillRect(dc, {tab.left + 1, tab.bottom - 1, tab.right - 1, tab.bottom},
                      RGB(255, 255, 255));
-        text(dc, tab.left + 6, tab.top + 3, titles[i]);
+        text(dc, tab.left + 6, tab.top + 3, titles[i], tab);
     }
 }
 
@@ -264,7 +271,7 @@ void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
     else if (window->className == "ListBox")
         drawListBoxItems(control, dc, client);
     else
-        text(dc, textX, lineTop(dc, client), window->text);
+        text(dc, textX, lineTop(dc, client), window->text, client);
 }
 
 } // namespace win32

@@ -156,29 +156,55 @@ BOOL TransparentBlt(HDC dest, int x, int y, int width, int height, HDC source, i
     return TRUE;
 }
 
+namespace {
+
+// The text journalled and drawn at (x, y) as TextOutA does; with box, kept whole inside it
+// (drawTextInBox).
+void drawText(HDC handle, DeviceContext& dc, int x, int y, std::string_view shown,
+              const RECT* box) {
+    recordGdiCall(
+        handle, "TextOut",
+        joinArguments({std::to_string(x), std::to_string(y), "\"" + std::string(shown) + "\""}));
+    Raster* surface = surfaceOf(dc);
+    if (!surface)
+        return;
+    const FontInfo& font = fontOf(dc);
+    SIZE cell = cellOf(font);
+    // Escapement 900 writes upwards from the starting point.
+    bool upwards = font.escapement == 900;
+    if (dc.bkMode == OPAQUE) {
+        const int length = static_cast<int>(shown.size() * cell.cx);
+        surface->fill(upwards ? RECT{x, y - length, x + cell.cy, y}
+                              : RECT{x, y, x + length, y + cell.cy},
+                      dc.bkColor);
+    }
+    GlyphRun run{x, y, cell, font.weight >= FW_BOLD, upwards, dc.textColor, std::nullopt, cell.cx};
+    if (box && !upwards && !shown.empty()) {
+        const auto cells = static_cast<LONG>(shown.size());
+        const LONG across = box->right - x, down = box->bottom - y;
+        const LONG leastWidth = std::max<LONG>(3, (cell.cx * 3 + 4) / 5);
+        if (cells * cell.cx > across)
+            run.cell.cx = std::max(leastWidth, across / cells);
+        if (down < cell.cy)
+            run.cell.cy = std::max(down, (cell.cy + 1) / 2);
+        run.clip = *box;
+    }
+    drawGlyphText(*surface, run, shown);
+}
+
+} // namespace
+
 BOOL TextOutA(HDC handle, int x, int y, LPCSTR text, int length) {
     DeviceContext* dc = findDC(handle);
     if (!dc || !text || length < 0)
         return FALSE;
-    std::string_view shown = textOf(text, length);
-    recordGdiCall(
-        handle, "TextOut",
-        joinArguments({std::to_string(x), std::to_string(y), "\"" + std::string(shown) + "\""}));
-    Raster* surface = surfaceOf(*dc);
-    if (!surface)
-        return TRUE;
-    const FontInfo& font = fontOf(*dc);
-    SIZE cell = cellOf(font);
-    // Escapement 900 writes upwards from the starting point.
-    bool upwards = font.escapement == 900;
-    if (dc->bkMode == OPAQUE) {
-        const int length = static_cast<int>(shown.size() * cell.cx);
-        surface->fill(upwards ? RECT{x, y - length, x + cell.cy, y}
-                              : RECT{x, y, x + length, y + cell.cy},
-                      dc->bkColor);
-    }
-    drawGlyphText(*surface, {x, y, cell, font.weight >= FW_BOLD, upwards, dc->textColor}, shown);
+    drawText(handle, *dc, x, y, textOf(text, length), nullptr);
     return TRUE;
+}
+
+void win32::drawTextInBox(HDC handle, int x, int y, std::string_view text, RECT box) {
+    if (DeviceContext* dc = findDC(handle))
+        drawText(handle, *dc, x, y, text, &box);
 }
 
 BOOL GetTextExtentPoint32A(HDC handle, LPCSTR text, int length, LPSIZE size) {

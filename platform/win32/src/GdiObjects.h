@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace win32 {
 
@@ -55,6 +56,13 @@ void recordGdiCall(HDC dc, const char* function, std::string arguments);
 // The cell one character of the context's font takes (GetTextExtentPoint32A without its
 // journal entry); the system font's for an unknown context.
 SIZE textCellOf(HDC dc);
+// A control's text in a picture: what TextOutA(dc, x, y, text) journals and draws, kept whole
+// inside box. Where the font's cells would run past the box's right edge the characters take
+// narrower cells (a real system's proportional face takes less room than the stand-in's fixed
+// cells), down to a least width, past which the line is cut at the box; where the box is lower
+// than a cell the line is drawn lower, so that descenders stay inside it. The metrics the
+// plug-ins measure stay those of the font's cells.
+void drawTextInBox(HDC dc, int x, int y, std::string_view text, RECT box);
 void resetGdi();
 
 } // namespace win32

@@ -57,20 +57,21 @@ public:
     GlyphCache& operator=(const GlyphCache&) = delete;
 
     // The coverage of character code (0: the font's box for a character it lacks) over cells
-    // single cells side by side.
-    const Coverage& coverage(unsigned code, SIZE cell, int cells, bool bold) {
+    // single cells side by side, its glyph narrowed across where the cell is narrower than
+    // fontWidth, the width of the cell the font is sized for.
+    const Coverage& coverage(unsigned code, SIZE cell, LONG fontWidth, int cells, bool bold) {
         std::lock_guard lock(mutex_);
-        const Key key{code, cell.cx, cell.cy, cells, bold};
+        const Key key{code, cell.cx, cell.cy, fontWidth, cells, bold};
         auto found = rendered_.find(key);
         if (found == rendered_.end())
-            found = rendered_.emplace(key, render(code, cell, cells, bold)).first;
+            found = rendered_.emplace(key, render(code, cell, fontWidth, cells, bold)).first;
         return found->second;
     }
 
 private:
-    using Key = std::tuple<unsigned, LONG, LONG, int, bool>;
+    using Key = std::tuple<unsigned, LONG, LONG, LONG, int, bool>;
 
-    Coverage render(unsigned code, SIZE cell, int cells, bool bold) {
+    Coverage render(unsigned code, SIZE cell, LONG fontWidth, int cells, bool bold) {
         const int width = static_cast<int>(cell.cx) * cells, height = static_cast<int>(cell.cy);
         FT_Face face = faces_[bold ? 1 : 0] ? faces_[bold ? 1 : 0] : faces_[0];
         if (!face || width <= 0 || height <= 0)
@@ -79,16 +80,25 @@ private:
         const double units = face->units_per_EM;
         const double line = (face->ascender - face->descender) / units;
         const double advance = face->max_advance_width / units;
-        const double pixels = std::min(cell.cy / line, cell.cx / advance);
+        const LONG sizedFor = std::max(fontWidth, cell.cx);
+        const double pixels = std::min(cell.cy / line, sizedFor / advance);
         const auto size = static_cast<FT_F26Dot6>(pixels * 64);
         const FT_UInt index = code ? FT_Get_Char_Index(face, code) : 0;
-        if (size < 64 || FT_Set_Char_Size(face, 0, size, 72, 72) != 0 ||
-            FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) != 0)
+        // A cell narrower than the font's is filled by the glyph narrowed across.
+        FT_Matrix narrowed{static_cast<FT_Fixed>(0x10000L * cell.cx / sizedFor), 0, 0, 0x10000L};
+        FT_Set_Transform(face, cell.cx < sizedFor ? &narrowed : nullptr, nullptr);
+        const bool loaded = size >= 64 && FT_Set_Char_Size(face, 0, size, 72, 72) == 0 &&
+                            FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_NORMAL) == 0;
+        FT_Set_Transform(face, nullptr, nullptr);
+        if (!loaded)
             return blockOf(width, height);
         const FT_GlyphSlot slot = face->glyph;
         const int ascender = static_cast<int>(face->size->metrics.ascender >> 6);
         const int descender = static_cast<int>(-face->size->metrics.descender >> 6);
-        const int baseline = (height - ascender - descender) / 2 + ascender;
+        // The line centred in the cell, its descenders inside it when the rounded metrics
+        // make the line a pixel taller than the cell.
+        const int baseline =
+            std::min((height - ascender - descender) / 2 + ascender, height - descender);
         const int origin = (width - static_cast<int>(slot->advance.x >> 6)) / 2;
         Coverage glyph{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0)};
         const FT_Bitmap& bitmap = slot->bitmap;
@@ -145,15 +155,18 @@ void drawGlyphText(Raster& surface, const GlyphRun& run, std::string_view text) 
         i += length;
         if (character == " ")
             continue;
-        const Coverage& glyph =
-            glyphs().coverage(codeOf(character), run.cell, static_cast<int>(length), run.bold);
+        const Coverage& glyph = glyphs().coverage(codeOf(character), run.cell,
+                                                  run.fontWidth ? run.fontWidth : run.cell.cx,
+                                                  static_cast<int>(length), run.bold);
         for (int v = 0; v < glyph.height; ++v)
             for (int u = 0; u < glyph.width; ++u) {
                 // Upwards, the cell turns a quarter to the left: its top faces left and the
                 // text runs up from (x, y).
                 const int x = run.upwards ? run.x + v : run.x + offset + u;
                 const int y = run.upwards ? run.y - offset - 1 - u : run.y + v;
-                blend(surface, x, y, run.colour, glyph.at(u, v));
+                if (!run.clip || (x >= run.clip->left && x < run.clip->right &&
+                                  y >= run.clip->top && y < run.clip->bottom))
+                    blend(surface, x, y, run.colour, glyph.at(u, v));
             }
     }
 }

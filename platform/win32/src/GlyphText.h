@@ -5,6 +5,7 @@
 
 #include "win32/Raster.h"
 
+#include <optional>
 #include <string_view>
 
 namespace win32 {
@@ -16,6 +17,8 @@ struct GlyphRun {
     bool bold = false;    // the bold face
     bool upwards = false; // written upwards from (x, y), the glyphs' tops to the left
     COLORREF colour = 0;
+    std::optional<RECT> clip; // nothing is drawn outside it
+    LONG fontWidth = 0;       // the cell width the font is sized for, when the cell is narrower
 };
 
 // Blends each character's glyph into surface by its coverage; blanks draw nothing.

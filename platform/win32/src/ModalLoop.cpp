@@ -3,6 +3,7 @@
 #include "ClockWork.h"
 #include "WindowTable.h"
 #include "win32/MessagePump.h"
+#include "win32/Operator.h"
 #include "win32/OperatorError.h"
 #include "win32/OperatorQueue.h"
 #include "win32/WinKeyboard.h"
@@ -69,7 +70,8 @@ INT_PTR ModalLoop::run() {
         OperatorAction* head = queue.head();
         throw OperatorError(
             describe() + " is waiting for the operator and " +
-            (head ? "the next action is meant for another window: " + head->describe()
+            (head ? "the next action is meant for another window: " + head->describe() +
+                        " (open dialogs: " + describeOpenDialogs() + ")"
                   : std::string("no action is queued")));
     }
     return result_;

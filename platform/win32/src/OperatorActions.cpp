@@ -10,6 +10,12 @@
 #include "win32/OperatorError.h"
 #include "win32/WinDialogs.h"
 #include "win32/WinGeometry.h"
+#include "win32/WinListView.h"
+#include "win32/WinTabControl.h"
+#include "win32/WinTrackbar.h"
+#include "win32/WinTreeView.h"
+
+#include <utility>
 
 namespace win32 {
 namespace {
@@ -50,9 +56,63 @@ void focusByClick(HWND control) {
     }
 }
 
-void typeText(HWND control, const std::string& text, bool replace) {
+// The kind of control that takes no typing of its own, for the failure that says so; null for
+// the kinds that do (edits, combo boxes, list boxes).
+const char* untypeableKind(HWND control) {
+    static const std::pair<const char*, const char*> kinds[] = {
+        {WC_LISTVIEWA, "list view"},     {WC_TREEVIEWA, "tree view"},   {"Button", "button"},
+        {WC_TABCONTROLA, "tab control"}, {TRACKBAR_CLASSA, "trackbar"}, {"Static", "label"}};
+    const std::string& className = findWindow(control)->className;
+    for (const auto& [name, kind] : kinds)
+        if (className == name)
+            return kind;
+    return nullptr;
+}
+
+// The keyboard focus when it is an in-place editor open over the control: a shown edit or combo
+// box (or a combo's edit), not the control itself, whose window lies over the control's.
+HWND editorOver(HWND control) {
+    HWND focus = GetFocus();
+    if (!focus || focus == control || !IsWindowVisible(focus))
+        return nullptr;
+    HWND box = focus;
+    if (Window* parent = findWindow(GetParent(focus)); parent && parent->className == "ComboBox")
+        box = GetParent(focus);
+    const std::string& className = findWindow(box)->className;
+    if (box == control || (className != "Edit" && className != "ComboBox"))
+        return nullptr;
+    RECT editor, under;
+    GetWindowRect(box, &editor);
+    GetWindowRect(control, &under);
+    const bool over = editor.left < under.right && under.left < editor.right &&
+                      editor.top < under.bottom && under.top < editor.bottom;
+    return over ? focus : nullptr;
+}
+
+// The window the text goes to: the control once a click has given it the focus, or the
+// in-place editor open over it. A list view, tree, button, tab or trackbar is not typed into
+// where the mouse happens to be: without an editor open over it the action fails.
+HWND typingFocus(HWND control, const std::string& what) {
+    if (const char* kind = untypeableKind(control)) {
+        if (HWND editor = editorOver(control))
+            return editor;
+        throw UntypeableControlError("cannot " + what + ": it is a " + kind +
+                                         (std::string(kind) == "list view"
+                                              ? " and no cell editor is open over it"
+                                              : ", which takes no typing"),
+                                     kind);
+    }
+    if (HWND editor = editorOver(control))
+        return editor;
     focusByClick(control);
-    HWND focus = GetFocus() ? GetFocus() : typingWindow(control);
+    HWND focus = GetFocus();
+    if (focus != typingWindow(control) && focus != control && focus != editorOver(control))
+        throw OperatorError("cannot " + what + ": a click on it does not give it the focus");
+    return focus;
+}
+
+void typeText(HWND control, const std::string& text, bool replace, const std::string& what) {
+    HWND focus = typingFocus(control, what);
     if (replace) {
         SendMessageA(focus, EM_SETSEL, 0, -1);
         // Nothing to type over the selection: it is deleted, as a person empties a field.
@@ -129,13 +189,13 @@ namespace op {
 std::unique_ptr<OperatorAction> type(Target control, std::string text) {
     return std::make_unique<TargetedAction>(
         std::move(control), "type \"" + text + "\" into",
-        [text](HWND target, const std::string&) { typeText(target, text, false); });
+        [text](HWND target, const std::string& what) { typeText(target, text, false, what); });
 }
 
 std::unique_ptr<OperatorAction> replaceText(Target control, std::string text) {
     return std::make_unique<TargetedAction>(
         std::move(control), "replace the text with \"" + text + "\" in",
-        [text](HWND target, const std::string&) { typeText(target, text, true); });
+        [text](HWND target, const std::string& what) { typeText(target, text, true, what); });
 }
 
 std::unique_ptr<OperatorAction> focus(Target control) {

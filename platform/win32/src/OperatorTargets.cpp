@@ -76,6 +76,14 @@ std::vector<OpenDialog> openDialogs() {
     return dialogs;
 }
 
+std::string describeOpenDialogs() {
+    std::string text;
+    for (const OpenDialog& dialog : openDialogs())
+        text += (text.empty() ? "" : ", ") + std::to_string(dialog.templateId) + " \"" +
+                dialog.caption + "\"";
+    return text.empty() ? "none" : text;
+}
+
 HWND findTarget(const Target& target) {
     HWND dialog = findDialog(target);
     if (!dialog || !target.controlId)

@@ -2,6 +2,7 @@
 #include "../listview/ListDialog.h"
 #include "../windows/StandInFixture.h"
 
+#include "win32/DialogControls.h"
 #include "win32/GdiLog.h"
 #include "win32/WindowImage.h"
 
@@ -89,6 +90,37 @@ RECT boxInDialog(HWND dialog, int id) {
     POINT topLeft = inDialog(dialog, id, {0, 0});
     return {topLeft.x, topLeft.y, topLeft.x + client.right, topLeft.y + client.bottom};
 }
+
+// Text ink: a pixel of the picture that is neither the background nor a frame.
+bool isInk(COLORREF pixel, COLORREF background) {
+    return pixel != background && pixel != RGB(122, 122, 122);
+}
+
+// The separate runs of ink along the columns of box (a column with ink in any of its rows).
+int inkRuns(const win32::Raster& image, RECT box, COLORREF background) {
+    int runs = 0;
+    bool inRun = false;
+    for (int x = box.left; x < box.right; ++x) {
+        bool ink = false;
+        for (int y = box.top; y < box.bottom && !ink; ++y)
+            ink = isInk(image.pixel(x, y), background);
+        runs += ink && !inRun;
+        inRun = ink;
+    }
+    return runs;
+}
+
+// The lowest row of box with ink between the columns left and right, or -1.
+int lowestInk(const win32::Raster& image, RECT box, int left, int right, COLORREF background) {
+    for (int y = box.bottom - 1; y >= box.top; --y)
+        for (int x = left; x < right; ++x)
+            if (isInk(image.pixel(x, y), background))
+                return y;
+    return -1;
+}
+
+constexpr int fitDialog = 330;
+constexpr int barsLabel = 1331, descendersLabel = 1332, narrowList = 1333;
 
 class WindowImageTest : public StandInTest {
 protected:
@@ -236,6 +268,61 @@ TEST_F(WindowImageTest, AClosedComboIsDrawnAsItsFieldWithTheArrow) {
         for (int x = field.right - 18; x < field.right; ++x)
             arrow += image.pixel(x, y) == RGB(32, 32, 32);
     EXPECT_GT(arrow, 0) << "the drop button's arrow";
+    DestroyWindow(dialog);
+}
+
+// A label wider than its box is drawn whole inside it, a line lower than a text cell keeps its
+// descenders inside the box, and a list's header titles and cells stay inside their columns.
+TEST_F(WindowImageTest, TextIsDrawnWholeInsideTheBoxOfItsControl) {
+    HDC probe = win32::createRasterDC(1, 1);
+    SIZE cell{};
+    GetTextExtentPoint32A(probe, "|", 1, &cell);
+    DeleteDC(probe);
+    ASSERT_GT(cell.cx, 4);
+    // Labels in the stand-in's dialog font, 8 units high as resource labels are.
+    win32::resourcesOf(testModule())
+        .dialog(fitDialog,
+                win32::dialogOf(WS_POPUP | WS_VISIBLE, "Fit", 200, 120,
+                                {win32::staticText(barsLabel, "", 4, 4, 40, 8),
+                                 win32::staticText(descendersLabel, "vy", 4, 20, 40, 8),
+                                 win32::listView(narrowList, LVS_REPORT, 4, 40, 150, 60)}));
+    HWND dialog =
+        CreateDialogParamA(testModule(), MAKEINTRESOURCEA(fitDialog), nullptr, quietProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    const RECT bars = boxInDialog(dialog, barsLabel);
+    // A third more bars than cells of the box: each one its own stroke.
+    const auto count = static_cast<int>((bars.right - bars.left) / cell.cx * 4 / 3);
+    SetDlgItemTextA(dialog, barsLabel, std::string(static_cast<size_t>(count), '|').c_str());
+    HWND list = GetDlgItem(dialog, narrowList);
+    for (const char* title : {"Densities", "Type"}) {
+        LVCOLUMNA column{LVCF_WIDTH | LVCF_TEXT,   0, static_cast<int>(cell.cx * 4),
+                         const_cast<char*>(title), 0, 0};
+        SendMessageA(list, LVM_INSERTCOLUMNA, title[0] == 'D' ? 0 : 1,
+                     reinterpret_cast<LPARAM>(&column));
+    }
+    LVITEMA row = itemWithText(0, "-0.000000");
+    SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&row));
+
+    const win32::Raster image = win32::windowImage(dialog);
+    const COLORREF face = RGB(240, 240, 240), white = RGB(255, 255, 255);
+    EXPECT_EQ(inkRuns(image, bars, face), count);
+
+    const RECT line = boxInDialog(dialog, descendersLabel);
+    const int v = lowestInk(image, line, line.left, line.left + cell.cx, face);
+    const int y = lowestInk(image, line, line.left + cell.cx, line.right, face);
+    ASSERT_GE(v, 0);
+    EXPECT_GE(y - v, 2) << "the descender of y below the foot of v";
+
+    // The first column ends at its width; the second starts its text three pixels in.
+    const RECT listBox = boxInDialog(dialog, narrowList);
+    const int boundary = listBox.left + static_cast<int>(cell.cx * 4);
+    RECT header{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&header));
+    const RECT headerGap{boundary, listBox.top + 1, boundary + 3, listBox.top + header.top};
+    const RECT cellGap{boundary, listBox.top + header.top, boundary + 3,
+                       listBox.top + header.bottom};
+    EXPECT_EQ(inkRuns(image, headerGap, face), 0) << "the first title runs into the second";
+    EXPECT_EQ(inkRuns(image, cellGap, white), 0) << "the first cell runs into the second";
     DestroyWindow(dialog);
 }
 

@@ -40,6 +40,8 @@ struct WIN32_CXX_API OpenDialog {
 };
 // The open dialogs, in the order they were opened.
 WIN32_CXX_API std::vector<OpenDialog> openDialogs();
+// The open dialogs as failures name them: 107 "Trap Settings", 210 "Object(Group)"; or "none".
+WIN32_CXX_API std::string describeOpenDialogs();
 
 enum Modifiers : unsigned { NoModifiers = 0, Ctrl = 1, Shift = 2 };
 
