@@ -1,7 +1,7 @@
 // Content nested to any depth: the tree stays shallow enough for every walk over it, nothing
 // drawn is lost, and reading costs time in proportion to the content.
+#include "ContentOperators.h"
 #include "ContentTestSupport.h"
-#include "FormOperatorCounts.h"
 #include "SmallStackThread.h"
 
 #include "PreflightFixtures.h"
@@ -163,7 +163,6 @@ TEST_F(ContentDepth, LayerLookupsReadOneEntryEachAtAnyDepth) {
     EXPECT_GE(lookups, levels);
     EXPECT_EQ(after.entriesRead - before.entriesRead, lookups);
 }
-
 
 // Every form the content draws, nested ones included, each once.
 std::vector<HostElement> formsDrawn(HostContent content) {

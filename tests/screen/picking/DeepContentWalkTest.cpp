@@ -1,7 +1,7 @@
 // Pages drawing long chains of forms, each inside many levels of marked content, picked with
 // both tools, screened and scanned on a thread with the stack of a Windows thread: every walk
 // over the content holds at any depth, and the saved file keeps every operator of the chain.
-#include "FormOperatorCounts.h"
+#include "ContentOperators.h"
 #include "PickingFixture.h"
 #include "SmallStackThread.h"
 
