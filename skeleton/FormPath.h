@@ -6,25 +6,28 @@
 
 #include "host/Host.h"
 
-#include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 class FormPath {
 public:
-    bool Holds(HostContent content) const {
-        return std::find(contents_.begin(), contents_.end(), content) != contents_.end();
-    }
+    // Found in constant time: a chain of forms may be thousands long.
+    bool Holds(HostContent content) const { return onPath_.count(content) != 0; }
     // Enters the form's content unless it is on the path already; answers whether it did.
     bool Enter(HostContent content) {
-        if (content == nullptr || Holds(content))
+        if (content == nullptr || !onPath_.insert(content).second)
             return false;
         contents_.push_back(content);
         return true;
     }
-    void Leave() { contents_.pop_back(); }
+    void Leave() {
+        onPath_.erase(contents_.back());
+        contents_.pop_back();
+    }
 
 private:
-    std::vector<HostContent> contents_;
+    std::vector<HostContent> contents_; // innermost last
+    std::unordered_set<HostContent> onPath_;
 };
 
 // A form's content entered for the life of the step, when it was not on the path yet.

@@ -96,6 +96,14 @@ struct OpInfo {
     int operands; // -1: any number
 };
 
+// The operators that set the graphic or text state and draw nothing: inside a BX .. EX section
+// (outside a text object) they are kept as written besides being followed, so that the section
+// comes back whole and what stands in it runs under the state it ran under.
+bool setsStateOnly(Op op) {
+    return (op >= Op::Concat && op <= Op::FillCmyk) || (op >= Op::CharSpacing && op <= Op::Rise) ||
+           op == Op::GlyphWidth || op == Op::GlyphWidthBox;
+}
+
 const std::unordered_map<std::string, OpInfo>& operators() {
     static const std::unordered_map<std::string, OpInfo> table = {
         {"q", {Op::Save, 0}},
@@ -317,11 +325,13 @@ private:
     }
     // Keeps the operator with its operands as they were written, to be written back in place:
     // the host does not know what it does, and what it does not know it must not drop.
-    void keepOperator(const std::string& name);
+    void keepOperator(const std::string& name, bool setsState = false);
     Content& target() { return *open_.back().target; }
     // The graphic state for a new element or run: a record equal to one given out recently is
     // shared rather than kept again (content sets the same colour over and over).
     const SharedGraphicState& currentGraphic();
+    // The resources a state operator kept as written names, by category.
+    std::vector<std::pair<std::string, std::string>> namedResources(const std::string& name);
 
     ContentObjects& objects_;
     const ContentParseInput& input_;
@@ -338,6 +348,9 @@ private:
     size_t containers_ = 0;        // the open sequences that are elements (not flattened)
     bool flattenWarned_ = false;
     int compatibility_ = 0; // open BX .. EX sections
+    // Whether the operator before the one being read, and that one, were kept as written.
+    bool keptBefore_ = false;
+    bool keptNow_ = false;
     Path path_;
     Point current_;
     Point subpathStart_;
@@ -419,7 +432,9 @@ void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t 
     offset_ = offset;
     if (object.isOperator()) {
         const std::string name = object.getOperatorValue();
+        keptNow_ = false;
         execute(name);
+        keptBefore_ = keptNow_;
         operands_.clear();
         operandSpans_.clear();
         // After ID the tokenizer reads image data up to EI, even when no BI came before: a
@@ -476,6 +491,8 @@ void ContentParser::execute(const std::string& name) {
         operandSpans_.erase(operandSpans_.begin(),
                             operandSpans_.end() - static_cast<std::ptrdiff_t>(info.operands));
     }
+    if (compatibility_ > 0 && !text_ && setsStateOnly(info.op))
+        keepOperator(name, true);
     dispatch(info.op);
 }
 
@@ -508,7 +525,7 @@ QPDFObjectHandle ContentParser::currentLayer() {
     return open_.back().layer;
 }
 
-void ContentParser::keepOperator(const std::string& name) {
+void ContentParser::keepOperator(const std::string& name, bool setsState) {
     MarkPoint kept;
     kept.kind = MarkPoint::Operator;
     kept.before = target().elements.size();
@@ -516,7 +533,37 @@ void ContentParser::keepOperator(const std::string& name) {
     for (QPDFObjectHandle& operand : operands_)
         kept.verbatim += operand.unparse() + " ";
     kept.verbatim += name;
+    kept.context = state_.context;
+    kept.state = currentGraphic();
+    kept.setsState = setsState;
+    const std::vector<MarkPoint>& points = target().markPoints;
+    kept.joined = keptBefore_ && !points.empty() && points.back().kind == MarkPoint::Operator &&
+                  points.back().before == kept.before;
+    if (setsState)
+        kept.resources = namedResources(name);
     target().markPoints.push_back(std::move(kept));
+    keptNow_ = true;
+}
+
+std::vector<std::pair<std::string, std::string>>
+ContentParser::namedResources(const std::string& name) {
+    auto named = [&](size_t i) {
+        return i < operands_.size() && operands_[i].isName() ? operands_[i].getName().substr(1)
+                                                             : std::string();
+    };
+    std::vector<std::pair<std::string, std::string>> found;
+    if (name == "gs" && !named(0).empty())
+        found.emplace_back("ExtGState", named(0));
+    if (name == "Tf" && !named(0).empty())
+        found.emplace_back("Font", named(0));
+    QPDFObjectHandle spaces = resources_.getKey("/ColorSpace");
+    if ((name == "cs" || name == "CS") && !named(0).empty() && spaces.isDictionary() &&
+        spaces.hasKey("/" + named(0)))
+        found.emplace_back("ColorSpace", named(0));
+    if ((name == "scn" || name == "SCN") && !operands_.empty() &&
+        !named(operands_.size() - 1).empty())
+        found.emplace_back("Pattern", named(operands_.size() - 1));
+    return found;
 }
 
 const SharedGraphicState& ContentParser::currentGraphic() {

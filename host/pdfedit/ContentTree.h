@@ -190,8 +190,9 @@ private:
 
 // What the content holds between its elements and the host keeps without making an element of
 // it: a marked point (MP, DP), the BMC or BDC and the EMC of marked content nested too deep to be
-// a container, or an operator the host does not know (and the BX and EX around such). It is
-// written back before the element it came before.
+// a container, or an operator kept as written: one the host does not know, and inside a BX .. EX
+// section the BX and EX and every operator there that sets the graphic or text state. It is
+// written back before the element it came before, after the q, cm and clips it followed.
 struct MarkPoint {
     enum Kind : uint8_t {
         Point,    // MP, DP
@@ -206,8 +207,18 @@ struct MarkPoint {
     std::string inlineProperties; // DP or BDC with an inline dictionary, as written
     // An operator kept as it was written, operands first.
     std::string verbatim;
-    // Begin: the q, cm and clip steps in effect where the sequence begins.
+    // Begin and Operator: the q, cm and clip steps in effect where the sequence begins or the
+    // operator stood.
     ContextChain context;
+    // Operator: the graphic state it ran under; whether it is one the host knows, which changes
+    // the state (it is then written inside a q .. Q of its own, with those kept next to it, so
+    // that what it sets reaches no element); whether it came right after the kept operator
+    // before it, so that the two are written together; the resources its operands name, by
+    // category.
+    SharedGraphicState state;
+    bool setsState = false;
+    bool joined = false;
+    std::vector<std::pair<std::string, std::string>> resources;
 };
 
 // The handle of a content or element: its slot in the tree that holds it.

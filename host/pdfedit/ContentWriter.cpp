@@ -38,14 +38,15 @@ public:
     void list(Content& content) {
         const size_t outer = listSequences_;
         listSequences_ = sequenceFloors_.size();
-        auto point = content.markPoints.begin();
+        const MarkPoint* point = content.markPoints.data();
+        const MarkPoint* const end = point + content.markPoints.size();
         for (size_t i = 0; i < content.elements.size(); ++i) {
-            for (; point != content.markPoints.end() && point->before <= i; ++point)
-                markPoint(*point);
+            while (point != end && point->before <= i)
+                point = markPoint(point, end);
             write(*content.elements[i]);
         }
-        for (; point != content.markPoints.end(); ++point)
-            markPoint(*point);
+        while (point != end)
+            point = markPoint(point, end);
         // A kept sequence the content left open is closed, as a container is.
         while (sequenceFloors_.size() > listSequences_)
             endSequence();
@@ -82,7 +83,11 @@ private:
     void ownMatrixAndState(Element& element, bool placed, const Matrix& own);
     // The element's resource named in the resources under category, painted by op.
     void paintResource(Element& element, const char* category, const char* op);
-    void markPoint(const MarkPoint& point);
+    // Writes the point, or the run of kept operators it begins; answers the point after.
+    const MarkPoint* markPoint(const MarkPoint* point, const MarkPoint* end);
+    // Operators kept as written, in their place among the q, cm and clips; those that set the
+    // state, or that ran under a state an element set, inside a q .. Q of their own.
+    void keptOperators(const MarkPoint* first, const MarkPoint* last);
     // The BMC or BDC of a sequence kept between the elements of a list, and its EMC: what is
     // opened inside is closed before the EMC, as in a container.
     void beginSequence(const MarkPoint& point);
@@ -307,10 +312,16 @@ void Writer::endSequence() {
     sequenceFloors_.pop_back();
 }
 
-void Writer::markPoint(const MarkPoint& point) {
-    if (point.kind == MarkPoint::Operator) {
-        put(point.verbatim);
-    } else if (point.kind == MarkPoint::Begin) {
+const MarkPoint* Writer::markPoint(const MarkPoint* at, const MarkPoint* end) {
+    if (at->kind == MarkPoint::Operator) {
+        const MarkPoint* last = at + 1;
+        while (last != end && last->kind == MarkPoint::Operator && last->joined)
+            ++last;
+        keptOperators(at, last);
+        return last;
+    }
+    const MarkPoint& point = *at;
+    if (point.kind == MarkPoint::Begin) {
         beginSequence(point);
     } else if (point.kind == MarkPoint::End) {
         // Every kept EMC ends a sequence kept in the same list; one that has none is left out
@@ -325,6 +336,35 @@ void Writer::markPoint(const MarkPoint& point) {
     } else {
         put(nameToken(point.tag) + " MP");
     }
+    return at + 1;
+}
+
+void Writer::keptOperators(const MarkPoint* first, const MarkPoint* last) {
+    const GraphicState& under = *first->state;
+    const bool setsState =
+        std::any_of(first, last, [](const MarkPoint& point) { return point.setsState; });
+    const bool placed = reach(first->context.get());
+    const bool wrapped = setsState || !placed || under.flags != 0 || under.extGState ||
+                         !under.earlierExtGStates.empty() || under.overprintSet;
+    if (wrapped) {
+        put("q");
+        if (!placed) {
+            if (at_ != nullptr)
+                matrix(at_->ctm().inverse());
+            if (first->context)
+                matrix(first->context->ctm());
+        }
+        current_ = first->context ? first->context->ctm() : Matrix{};
+        extGState(under);
+        state(under, nullptr);
+    }
+    for (const MarkPoint* point = first; point != last; ++point) {
+        for (const auto& [category, name] : point->resources)
+            names_.use(category, name, QPDFObjectHandle::newNull());
+        put(point->verbatim);
+    }
+    if (wrapped)
+        put("Q");
 }
 
 void Writer::clip(const Clip* clip) {

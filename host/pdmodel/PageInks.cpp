@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <set>
 #include <string>
 
@@ -43,9 +44,14 @@ class InkWalker : public QPDFObjectHandle::ParserCallbacks {
 public:
     explicit InkWalker(std::vector<HostPageInk>& inks) : inks_(inks) {}
 
+    // Forms and patterns nested deeper than kMaxDepth are read after the content that holds
+    // them, each from the depth of the page again: the walk keeps within a bounded stack at any
+    // depth of forms and still names every colorant (those of such forms after the others).
     void walkContent(QPDFObjectHandle content, QPDFObjectHandle resources, bool isPage) {
-        if (depth_ > 16)
+        if (depth_ >= kMaxDepth) {
+            deferred_.push_back({content, resources});
             return;
+        }
         ++depth_;
         QPDFObjectHandle saved = resources_;
         std::vector<QPDFObjectHandle> savedOperands;
@@ -83,7 +89,18 @@ public:
 
     void handleEOF() override {}
 
+    // Reads the forms and patterns left for later, and those they leave in turn.
+    void walkDeferred() {
+        while (!deferred_.empty()) {
+            auto [content, resources] = deferred_.front();
+            deferred_.pop_front();
+            walkContent(content, resources, false);
+        }
+    }
+
 private:
+    static constexpr int kMaxDepth = 17;
+
     bool lastIsName() { return !operands_.empty() && operands_.back().isName(); }
 
     QPDFObjectHandle resource(const char* category, QPDFObjectHandle name) {
@@ -182,6 +199,7 @@ private:
     std::vector<QPDFObjectHandle> operands_;
     QPDFObjectHandle resources_;
     int depth_ = 0;
+    std::deque<std::pair<QPDFObjectHandle, QPDFObjectHandle>> deferred_; // content, resources
 };
 
 } // namespace
@@ -225,6 +243,7 @@ std::vector<HostPageInk> pageInks(QPDFObjectHandle page) {
     ++contentWalks;
     InkWalker walker(inks);
     walker.walkContent(page, resources, true);
+    walker.walkDeferred();
     return inks;
 }
 

@@ -5,7 +5,6 @@
 #include "GuardedHostCall.h"
 #include "PluginStartup.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -37,19 +36,26 @@ HostElement ElementAt(HostContent content, int index) {
     return HostPDFEditReadGetElement(content, index);
 }
 
-// Steps into the form unless its content is on the walk's path already: the host gives every
-// use of a form the same content, so a form drawing itself, directly or through other forms,
-// would otherwise make the walk descend without end.
-void EnterForm(std::deque<PreflightWalkFrame>& walk, HostElement form,
-               const std::vector<HostFixedMatrix>& matrices) {
-    const HostContent inner = HostPDFEditWriteGetFormContent(form);
-    const bool onPath = std::any_of(
-        walk.begin(), walk.end(), [&](const PreflightWalkFrame& f) { return f.content == inner; });
-    if (!onPath)
-        walk.push_back(FrameOf(inner, FormToPage(form, matrices)));
+} // namespace
+
+void PreflightContentWalk::Push(PreflightWalkFrame frame) {
+    onStack.insert(frame.content);
+    walkStack.push_back(std::move(frame));
 }
 
-} // namespace
+void PreflightContentWalk::Pop() {
+    onStack.erase(onStack.find(walkStack.back().content));
+    walkStack.pop_back();
+}
+
+// The host gives every use of a form the same content, so a form drawing itself, directly or
+// through other forms, would otherwise make the walk descend without end.
+void PreflightContentWalk::EnterForm(HostElement form,
+                                     const std::vector<HostFixedMatrix>& matrices) {
+    const HostContent inner = HostPDFEditWriteGetFormContent(form);
+    if (onStack.count(inner) == 0)
+        Push(FrameOf(inner, FormToPage(form, matrices)));
+}
 
 bool PreflightContentWalk::Next(int category, int check, int page, PreflightHit& hit) {
     if (!pageWalk.content)
@@ -71,20 +77,20 @@ bool PreflightContentWalk::Next(int category, int check, int page, PreflightHit&
         if (!element) {
             if (walkStack.empty())
                 return false;
-            walkStack.pop_back();
+            Pop();
             continue;
         }
         ++*next;
         const int32_t type = HostPDFEditReadGetElementType(element);
         if (type == HostElementForm) {
-            EnterForm(walkStack, element, matrices);
+            EnterForm(element, matrices);
             continue;
         }
         if (type != HostElementContainer)
             continue;
         HostContent inner = HostPDFEditReadGetContainerContent(element);
         if (!MatchHitContainer(element, category, check)) {
-            walkStack.push_back(FrameOf(inner, matrices));
+            Push(FrameOf(inner, matrices));
             continue;
         }
         // A marked container without elements marks nothing.
@@ -93,13 +99,14 @@ bool PreflightContentWalk::Next(int category, int check, int page, PreflightHit&
         HostElement object = HostPDFEditReadGetElement(inner, 0);
         hit = PreflightHit{page, object, matrices};
         if (HostPDFEditReadGetElementType(object) == HostElementForm)
-            EnterForm(walkStack, object, matrices);
+            EnterForm(object, matrices);
         return true;
     }
 }
 
 void PreflightContentWalk::Reset() {
     walkStack.clear();
+    onStack.clear();
     pageWalk.nNext = 0;
 }
 

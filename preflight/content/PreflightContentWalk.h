@@ -9,6 +9,7 @@
 #include "host/Host.h"
 
 #include <deque>
+#include <unordered_set>
 #include <vector>
 
 class PreflightContentWalk {
@@ -32,6 +33,13 @@ private:
     PageContentGuard held;
     PreflightPageWalk pageWalk;
     std::deque<PreflightWalkFrame> walkStack;
+    // The contents of walkStack's frames, found in constant time: a chain of forms may be
+    // thousands long.
+    std::unordered_multiset<HostContent> onStack;
+    void Push(PreflightWalkFrame frame);
+    void Pop();
+    // Steps into the form unless its content is on the walk's path already.
+    void EnterForm(HostElement form, const std::vector<HostFixedMatrix>& matrices);
 };
 
 // Everything a search holds: its walk, where it is, the objects found and outlined.

@@ -1,10 +1,10 @@
 #include "DocumentScan.h"
 
-#include "FormPath.h"
 #include "GuardedHostCall.h"
 #include "HalftoneReader.h"
 #include "ObjectLocators.h"
 #include "PageContentGuard.h"
+#include "PageElementStack.h"
 #include "PdeSelectionServer.h"
 #include "PluginStartup.h"
 #include "ScreenDocData.h"
@@ -42,27 +42,29 @@ bool IsFiledLeaf(int32_t type) {
            type == HostElementShading || type == HostElementLeaf;
 }
 
-// Walks the elements of a content from the last to the first, past a form already on the
-// walk's path; top-level text is filed only when it has runs.
-void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner, bool page,
-                  FormPath& forms) {
-    for (int32_t i = HostPDFEditReadGetElementCount(content) - 1; i >= 0; --i) {
-        ObjectPath path = owner;
-        path.push_back(i);
-        const HostElement element = HostPDFEditReadGetElement(content, i);
+// Walks the elements of a content from the last to the first, into forms, containers and groups,
+// past a form already on the walk's path; top-level text of a page is filed only when it has
+// runs.
+void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner, bool page) {
+    ObjectPath path = owner;
+    PageElementStack walk(content, nullptr, path);
+    while (const HostElement element = walk.Next()) {
         const int32_t type = HostPDFEditReadGetElementType(element);
         if (type == HostElementForm) {
-            const FormPathStep step(forms, InnerContentOf(element));
-            if (step.Entered())
-                ScanElements(view, InnerContentOf(element), path, false, forms);
-        } else if (type == HostElementContainer || type == HostElementGroup) {
-            if (const HostContent inner = InnerContentOf(element))
-                ScanElements(view, inner, path, false, forms);
-        } else if (IsFiledLeaf(type)) {
-            if (page && type == HostElementText && HostPDFEditReadGetTextRunCount(element) <= 0)
+            if (walk.EnterForm(element))
                 continue;
-            FileScreenedElement(view, path);
+        } else if (type == HostElementContainer || type == HostElementGroup) {
+            if (walk.EnterList(InnerContentOf(element)))
+                continue;
+        } else if (IsFiledLeaf(type) &&
+                   !(page && walk.AtTop() && type == HostElementText &&
+                     HostPDFEditReadGetTextRunCount(element) <= 0) &&
+                   ElementHasScreenInfo(element)) {
+            // The element at hand is asked first: most carry no screens, and finding one from
+            // its path costs a walk from the page.
+            FileScreenedElementAt(view, path);
         }
+        walk.Leave();
     }
 }
 
@@ -83,10 +85,8 @@ void ScanPage(HostDocView view, HostDocument doc, int32_t index) {
     GuardedHostCall(
         [&] { content = held.Content(page, HostPagePDEContentAcquire(page, gExtensionId)); },
         [](int32_t) {});
-    if (content != nullptr) {
-        FormPath forms;
-        ScanElements(view, content, ObjectPath{index}, true, forms);
-    }
+    if (content != nullptr)
+        ScanElements(view, content, ObjectPath{index}, true);
 }
 
 // Drops the picks: through the selection server when one is registered, so that their
@@ -101,8 +101,13 @@ void ClearPicks(HostDocView view, ScreenDocData& data) {
 } // namespace
 
 void FileScreenedElement(HostDocView view, const ObjectPath& path) {
+    if (HasScreenInfo(view, path))
+        FileScreenedElementAt(view, path);
+}
+
+void FileScreenedElementAt(HostDocView view, const ObjectPath& path) {
     ScreenDocData* data = FindScreenDocData(view);
-    if (data == nullptr || !HasScreenInfo(view, path))
+    if (data == nullptr)
         return;
     ObjectGroupEntry read;
     ReadScreenInfo(view, path, &read);
@@ -128,8 +133,7 @@ void FileScreenedElement(HostDocView view, const ObjectPath& path) {
 }
 
 void ScanContentScreens(HostDocView view, HostContent content, const ObjectPath& owner) {
-    FormPath forms;
-    ScanElements(view, content, owner, false, forms);
+    ScanElements(view, content, owner, false);
 }
 
 void ScanDocumentScreens(HostDocView view) {

@@ -30,9 +30,7 @@ HostCosObj DictValue(HostCosObj dict, const char* key) {
 }
 
 // The ExtGState dictionary of the element, of its first run for text; null object when none.
-HostCosObj ExtGStateDictOf(HostDocView view, const ObjectPath& path) {
-    int32_t level = 1;
-    const HostElement element = LocatePageElement(view, path, &level, nullptr);
+HostCosObj ExtGStateDictOf(HostElement element) {
     if (element == nullptr)
         return NullObject();
     HostGraphicState state{};
@@ -48,8 +46,8 @@ HostCosObj ExtGStateDictOf(HostDocView view, const ObjectPath& path) {
     return HostPDFEditReadGetExtGStateCosObj(state.extGState);
 }
 
-HostCosObj HalftoneOf(HostDocView view, const ObjectPath& path) {
-    const HostCosObj extGState = ExtGStateDictOf(view, path);
+HostCosObj HalftoneOf(HostElement element) {
+    const HostCosObj extGState = ExtGStateDictOf(element);
     if (!IsDict(extGState) || !HostCosTestDictKeyAtom(extGState, HostCoreAtomFromString("HT")))
         return NullObject();
     return DictValue(extGState, "HT");
@@ -204,12 +202,18 @@ std::vector<HalftoneColorant> HalftoneColorantsOf(HostDocView view, const Object
 } // namespace
 
 int32_t HasScreenInfo(HostDocView view, const ObjectPath& path) {
-    const HostCosObj halftone = HalftoneOf(view, path);
+    int32_t level = 1;
+    return ElementHasScreenInfo(LocatePageElement(view, path, &level, nullptr));
+}
+
+int32_t ElementHasScreenInfo(HostElement element) {
+    const HostCosObj halftone = HalftoneOf(element);
     return IsDict(DictValue(DictValue(halftone, kDefaultColorName), "KV_Info")) ? 1 : 0;
 }
 
 void ReadScreenInfo(HostDocView view, const ObjectPath& path, ObjectGroupEntry* entry) {
-    const HostCosObj halftone = HalftoneOf(view, path);
+    int32_t level = 1;
+    const HostCosObj halftone = HalftoneOf(LocatePageElement(view, path, &level, nullptr));
     if (!IsDict(halftone))
         return;
     for (const HalftoneColorant& colorant : HalftoneColorantsOf(view, path, halftone)) {

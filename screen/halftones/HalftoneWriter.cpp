@@ -81,7 +81,8 @@ HostElement ElementAt(HostDocView view, const ObjectPath& path) {
 
 // Writes the page of the paths (all on one page, each at least two long) back once, then the
 // content of every form, container and group that encloses one of their elements, once each,
-// outermost first.
+// outermost first. Each path is followed down from the page once: a path may run through
+// thousands of forms and containers.
 void CommitPagePaths(HostDocView view, const std::vector<const ObjectPath*>& paths) {
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
     const int32_t index = paths.front()->at(0);
@@ -90,28 +91,29 @@ void CommitPagePaths(HostDocView view, const std::vector<const ObjectPath*>& pat
     PageContentGuard held;
     const HostPage page = held.Page(HostPDModelAcquirePage(doc, index));
     HostPagePDEContentCommit(page, gExtensionId);
-    // Forms are objects of their own: each enclosing one is written again.
-    std::unordered_set<ObjectPath, ObjectPathHash> written;
+    const HostContent pageContent =
+        held.Content(page, HostPagePDEContentAcquire(page, gExtensionId));
+    // Forms are objects of their own: each enclosing one is written again, once.
+    std::unordered_set<HostElement> written;
     for (const ObjectPath* path : paths) {
+        HostContent content = pageContent;
         for (size_t i = 1; i + 1 < path->size(); ++i) {
-            ObjectPath prefix(path->begin(), path->begin() + static_cast<ptrdiff_t>(i) + 1);
-            // An enclosing element already written is not looked for again.
-            if (written.count(prefix) != 0)
-                continue;
-            const HostElement element = ElementAt(view, prefix);
-            if (element == nullptr)
+            const int32_t at = (*path)[i];
+            if (content == nullptr || at < 0 || at >= HostPDFEditReadGetElementCount(content))
                 break;
-            written.insert(std::move(prefix));
+            const HostElement element = HostPDFEditReadGetElement(content, at);
+            content = InnerContentOf(element);
+            if (!written.insert(element).second)
+                continue;
             switch (HostPDFEditReadGetElementType(element)) {
             case HostElementForm:
-                HostPDFEditWriteSetFormContent(element, HostPDFEditWriteGetFormContent(element));
+                HostPDFEditWriteSetFormContent(element, content);
                 break;
             case HostElementContainer:
-                HostPDFEditWriteSetContainerContent(element,
-                                                    HostPDFEditReadGetContainerContent(element));
+                HostPDFEditWriteSetContainerContent(element, content);
                 break;
             case HostElementGroup:
-                HostPDFEditWriteSetGroupContent(element, HostPDFEditReadGetGroupContent(element));
+                HostPDFEditWriteSetGroupContent(element, content);
                 break;
             default:
                 break;

@@ -43,48 +43,48 @@ HostContent InnerContentOf(HostElement element) {
     }
 }
 
+// Each call follows the path level by level in a loop: a path may run through thousands of forms
+// and containers.
 HostElement LocatePageElement(HostDocView view, const ObjectPath& path, int32_t* level,
                               HostContent content) {
-    if (content == nullptr) {
-        PageContentGuard held;
-        const HostContent page = AcquirePathContent(held, view, path);
-        return page ? LocatePageElement(view, path, level, page) : nullptr;
-    }
-    const HostElement element = ElementAt(content, path, *level);
-    if (element == nullptr || IsLastLevel(path, *level))
-        return element;
-    const HostContent inner = InnerContentOf(element);
-    if (inner == nullptr)
+    PageContentGuard held;
+    if (content == nullptr && (content = AcquirePathContent(held, view, path)) == nullptr)
         return nullptr;
-    ++*level;
-    return LocatePageElement(view, path, level, inner);
+    for (;;) {
+        const HostElement element = ElementAt(content, path, *level);
+        if (element == nullptr || IsLastLevel(path, *level))
+            return element;
+        content = InnerContentOf(element);
+        if (content == nullptr)
+            return nullptr;
+        ++*level;
+    }
 }
 
 bool LocatePageElementBBox(HostDocView view, const ObjectPath& path, int32_t* level,
                            HostContent content, HostFixedMatrix* matrix, HostFixedRect* out) {
-    if (content == nullptr) {
-        PageContentGuard held;
-        const HostContent page = AcquirePathContent(held, view, path);
-        return page && LocatePageElementBBox(view, path, level, page, matrix, out);
-    }
-    const HostElement element = ElementAt(content, path, *level);
-    if (element == nullptr)
+    PageContentGuard held;
+    if (content == nullptr && (content = AcquirePathContent(held, view, path)) == nullptr)
         return false;
-    if (IsLastLevel(path, *level)) {
-        HostFixedRect box{};
-        HostPDFEditReadGetElementBBox(element, &box);
-        HostAcroSupportTransformRect(out, matrix, &box);
-        return true;
+    for (;;) {
+        const HostElement element = ElementAt(content, path, *level);
+        if (element == nullptr)
+            return false;
+        if (IsLastLevel(path, *level)) {
+            HostFixedRect box{};
+            HostPDFEditReadGetElementBBox(element, &box);
+            HostAcroSupportTransformRect(out, matrix, &box);
+            return true;
+        }
+        content = InnerContentOf(element);
+        if (content == nullptr)
+            return false;
+        if (HostPDFEditReadGetElementType(element) == HostElementForm) {
+            HostFixedMatrix form{};
+            HostPDFEditWriteGetFormMatrix(element, &form);
+            const HostFixedMatrix running = *matrix;
+            HostAcroSupportConcatMatrix(matrix, &form, &running);
+        }
+        ++*level;
     }
-    const HostContent inner = InnerContentOf(element);
-    if (inner == nullptr)
-        return false;
-    if (HostPDFEditReadGetElementType(element) == HostElementForm) {
-        HostFixedMatrix form{};
-        HostPDFEditWriteGetFormMatrix(element, &form);
-        const HostFixedMatrix running = *matrix;
-        HostAcroSupportConcatMatrix(matrix, &form, &running);
-    }
-    ++*level;
-    return LocatePageElementBBox(view, path, level, inner, matrix, out);
 }

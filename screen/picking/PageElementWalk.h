@@ -4,11 +4,9 @@
 // to a visitor with its path.
 #pragma once
 
-#include "FormPath.h"
 #include "ObjectLocators.h"
+#include "PageElementStack.h"
 #include "ScreenModel.h"
-
-#include <optional>
 
 // The element types a pick can name: text, path, image, shading and the other leaf kind.
 inline bool IsPickableType(int32_t type) {
@@ -33,63 +31,37 @@ struct WalkedElement {
     const HostFixedMatrix* matrix;
 };
 
-template <class Visit>
-bool WalkPageElements(HostLayerContext layers, HostContent content, const HostFixedMatrix* matrix,
-                      ObjectPath& path, FormPath& forms, Visit&& visit);
-
-// One element of the walk: visited when it can be picked, walked into when it holds content.
-template <class Visit>
-bool WalkPageElement(HostLayerContext layers, HostElement element, const HostFixedMatrix* matrix,
-                     ObjectPath& path, FormPath& forms, Visit&& visit) {
-    const int32_t type = HostPDFEditReadGetElementType(element);
-    if (IsHiddenByLayer(layers, element))
-        return false;
-    if (IsPickableType(type)) {
-        WalkedElement walked{element, type, {}, matrix};
-        HostFixedRect box{};
-        HostPDFEditReadGetElementBBox(element, &box);
-        walked.box = box;
-        if (matrix != nullptr)
-            HostAcroSupportTransformRect(&walked.box, matrix, &box);
-        return visit(walked);
-    }
-    if (type == HostElementForm) {
-        const FormPathStep step(forms, InnerContentOf(element));
-        if (!step.Entered())
-            return false;
-        HostFixedMatrix running{};
-        HostPDFEditWriteGetFormMatrix(element, &running);
-        if (matrix != nullptr)
-            HostAcroSupportConcatMatrix(&running, &running, matrix);
-        return WalkPageElements(layers, InnerContentOf(element), &running, path, forms, visit);
-    }
-    if (type == HostElementContainer || type == HostElementGroup)
-        return WalkPageElements(layers, InnerContentOf(element), matrix, path, forms, visit);
-    return false;
-}
-
-// Walks the content from its last element to its first; the path holds each element's
-// position while it is visited and the elements above it. Answers true as soon as the visitor
-// does, the path then naming the element visited last.
-template <class Visit>
-bool WalkPageElements(HostLayerContext layers, HostContent content, const HostFixedMatrix* matrix,
-                      ObjectPath& path, FormPath& forms, Visit&& visit) {
-    if (content == nullptr)
-        return false;
-    for (int32_t i = HostPDFEditReadGetElementCount(content) - 1; i >= 0; --i) {
-        path.push_back(i);
-        if (WalkPageElement(layers, HostPDFEditReadGetElement(content, i), matrix, path, forms,
-                            visit))
-            return true;
-        path.pop_back();
-    }
-    return false;
-}
-
-// The walk from a content no form of the walk encloses.
+// Walks the content from its last element to its first, into the lists elements hold; the path
+// holds each element's position while it is visited and the positions of the elements above
+// it. Answers true as soon as the visitor does, the path then naming the element visited last;
+// otherwise the path is left as it was given.
 template <class Visit>
 bool WalkPageElements(HostLayerContext layers, HostContent content, const HostFixedMatrix* matrix,
                       ObjectPath& path, Visit&& visit) {
-    FormPath forms;
-    return WalkPageElements(layers, content, matrix, path, forms, visit);
+    PageElementStack walk(content, matrix, path);
+    while (const HostElement element = walk.Next()) {
+        const int32_t type = HostPDFEditReadGetElementType(element);
+        if (IsHiddenByLayer(layers, element)) {
+            walk.Leave();
+        } else if (IsPickableType(type)) {
+            WalkedElement walked{element, type, {}, walk.Matrix()};
+            HostFixedRect box{};
+            HostPDFEditReadGetElementBBox(element, &box);
+            walked.box = box;
+            if (walked.matrix != nullptr)
+                HostAcroSupportTransformRect(&walked.box, walked.matrix, &box);
+            if (visit(walked))
+                return true;
+            walk.Leave();
+        } else if (type == HostElementForm) {
+            if (!walk.EnterForm(element))
+                walk.Leave();
+        } else if (type == HostElementContainer || type == HostElementGroup) {
+            if (!walk.EnterList(InnerContentOf(element)))
+                walk.Leave();
+        } else {
+            walk.Leave();
+        }
+    }
+    return false;
 }

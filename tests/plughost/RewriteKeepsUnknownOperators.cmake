@@ -1,6 +1,7 @@
-# plughost --rewrite-content on a page with operators the host does not know
+# plughost --rewrite-content on pages with operators the host does not know
 # (makefixture unknown-operators): the regenerated content still holds each of them, with its
-# operands, in its place among the elements, and the compatibility section around one.
+# operands, in its place among the elements, and the compatibility section around one whole;
+# one between two changes of the matrix stays between them.
 include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
 fresh_script_root(root)
 make_fixture(${MAKEFIXTURE} unknown-operators ${root}/run/unknown.pdf)
@@ -24,3 +25,11 @@ string(REPLACE ";" "\n(.*\n)?" order "${tokens}")
 if(NOT content MATCHES "${order}")
     message(FATAL_ERROR "the rewritten content lost or moved an operator:\n${content}")
 endif()
+# The compatibility section comes back as it stood, and the operator between the matrices stays
+# between them.
+foreach(run "BX\n1 0 0 rg\n/Foo 5 newop\nEX\n" "1 0 0 1 50 50 cm\n/X 1 newop\n2 0 0 2 0 0 cm\n")
+    string(FIND "${text}" "${run}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "the rewritten content does not hold, in one piece:\n${run}\n${text}")
+    endif()
+endforeach()

@@ -1,12 +1,19 @@
 // Content nested to any depth: the tree stays shallow enough for every walk over it, nothing
 // drawn is lost, and reading costs time in proportion to the content.
+#include "ContentOperators.h"
 #include "ContentTestSupport.h"
+#include "SmallStackThread.h"
+
+#include "PreflightFixtures.h"
 
 #include "document/Pages.h"
 #include "pdfedit/ContentAccess.h"
 #include "pdfedit/ContentParser.h"
+#include "pdfedit/ContentRewrite.h"
 
 #include <algorithm>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -36,8 +43,11 @@ int depthOf(const host::Content& top) {
     return deepest;
 }
 
-// The first path element of the content in drawing order, nested ones included.
-HostElement firstPath(HostContent content) {
+// Hands each element of the content to visit in drawing order, those inside containers and forms
+// included (each form's content once), until visit answers true; the lists are walked with a
+// stack of their own.
+template <class Visit> void forEachElement(HostContent content, Visit visit) {
+    std::set<HostContent> entered;
     std::vector<std::pair<HostContent, int32_t>> open{{content, 0}};
     while (!open.empty()) {
         auto& [list, next] = open.back();
@@ -46,12 +56,26 @@ HostElement firstPath(HostContent content) {
             continue;
         }
         HostElement element = HostPDFEditReadGetElement(list, next++);
-        if (HostPDFEditReadGetElementType(element) == HostElementPath)
-            return element;
-        if (HostPDFEditReadGetElementType(element) == HostElementContainer)
+        if (visit(element))
+            return;
+        const int32_t type = HostPDFEditReadGetElementType(element);
+        if (type == HostElementContainer)
             open.emplace_back(HostPDFEditReadGetContainerContent(element), 0);
+        else if (type == HostElementForm &&
+                 entered.insert(HostPDFEditWriteGetFormContent(element)).second)
+            open.emplace_back(HostPDFEditWriteGetFormContent(element), 0);
     }
-    return nullptr;
+}
+
+// The first path element of the content in drawing order, nested ones included.
+HostElement firstPath(HostContent content) {
+    HostElement found = nullptr;
+    forEachElement(content, [&](HostElement element) {
+        if (HostPDFEditReadGetElementType(element) == HostElementPath)
+            found = element;
+        return found != nullptr;
+    });
+    return found;
 }
 
 // 50,000 nested sequences inside an optional-content one: the sequences past the depth the
@@ -138,6 +162,52 @@ TEST_F(ContentDepth, LayerLookupsReadOneEntryEachAtAnyDepth) {
     const long lookups = after.lookups - before.lookups;
     EXPECT_GE(lookups, levels);
     EXPECT_EQ(after.entriesRead - before.entriesRead, lookups);
+}
+
+// Every form the content draws, nested ones included, each once.
+std::vector<HostElement> formsDrawn(HostContent content) {
+    std::vector<HostElement> forms;
+    std::set<HostContent> met;
+    forEachElement(content, [&](HostElement element) {
+        if (HostPDFEditReadGetElementType(element) == HostElementForm &&
+            met.insert(HostPDFEditWriteGetFormContent(element)).second)
+            forms.push_back(element);
+        return false;
+    });
+    return forms;
+}
+
+// Long chains of forms, each nested in many levels of marked content (PreflightFixtures.h),
+// read, every form written again, committed, saved and rewritten whole on a thread with the
+// stack of a Windows thread: the saved forms hold every operator they held.
+TEST_F(ContentDepth, ChainsOfDeeplyMarkedFormsAreReadWrittenAndSavedWithinAThreadsStack) {
+    struct Chain {
+        int forms, levels;
+    };
+    for (const Chain chain : {Chain{10000, 0}, Chain{100, 100}}) {
+        const std::string file = pathOf("chain.pdf");
+        fixtures::writePreflightDocument(file, fixtures::formChain(chain.forms, chain.levels));
+        std::string saved;
+        runWithStack(kWindowsThreadStack, [&] {
+            host::Document& doc = host::documents().open(file);
+            HostContent content = acquire(doc, 0);
+            const std::vector<HostElement> forms = formsDrawn(content);
+            EXPECT_EQ(forms.size(), static_cast<size_t>(chain.forms));
+            for (HostElement form : forms)
+                HostPDFEditWriteSetFormContent(form, HostPDFEditWriteGetFormContent(form));
+            saved = commitAllAndSave(doc, "saved.pdf");
+            host::documents().close(doc);
+            std::ostringstream errors;
+            EXPECT_EQ(host::rewriteContentAndSaveAs(file, pathOf("rewritten.pdf"), errors), 0)
+                << errors.str();
+        });
+        std::map<std::string, int> before = formOperatorCounts(file);
+        for (const std::string& written : {saved, pathOf("rewritten.pdf")}) {
+            std::map<std::string, int> after = formOperatorCounts(written);
+            for (const char* op : {"BMC", "BDC", "EMC", "re", "f", "Do"})
+                EXPECT_EQ(after[op], before[op]) << op << " in " << written;
+        }
+    }
 }
 
 } // namespace

@@ -63,27 +63,6 @@ HostGraphicState graphicStateOf(HostElement element) {
     return state;
 }
 
-std::vector<std::string> operatorsOf(const std::string& bytes) {
-    struct Collect : QPDFObjectHandle::ParserCallbacks {
-        std::vector<std::string> operators;
-        std::string pending;
-        void handleObject(QPDFObjectHandle object, size_t, size_t) override {
-            pending += object.unparse();
-            if (object.isOperator()) {
-                operators.push_back(std::move(pending));
-                pending.clear();
-            } else {
-                pending += ' ';
-            }
-        }
-        void handleEOF() override {}
-    } collect;
-    QPDF scratch;
-    scratch.emptyPDF();
-    QPDFObjectHandle::parseContentStream(scratch.newStream(bytes), &collect);
-    return collect.operators;
-}
-
 std::string pageBytes(HostPage page) {
     std::string bytes;
     for (QPDFObjectHandle stream :

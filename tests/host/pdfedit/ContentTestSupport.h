@@ -5,6 +5,7 @@
 #include "DocumentTestSupport.h"
 
 #include "ContentFixtures.h"
+#include "ContentOperators.h"
 
 #include <string>
 #include <vector>
@@ -35,9 +36,6 @@ Rect fromFixed(const HostFixedRect& r);
 HostGraphicState graphicStateOf(HostElement element);
 // The page's content streams, decoded and joined.
 std::string pageBytes(HostPage page);
-// The operators of the content, each after its operands as qpdf writes them: contents that
-// differ only in spacing have equal sequences.
-std::vector<std::string> operatorsOf(const std::string& bytes);
 double fixed(HostFixed value);
 
 #define EXPECT_RECT_NEAR(actual, l, b, r, t, tolerance)                                            \

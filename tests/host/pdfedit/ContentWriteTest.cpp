@@ -8,6 +8,7 @@
 
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -277,6 +278,69 @@ TEST_F(ContentWrite, UnknownOperatorsAreWrittenBackInPlaceWithTheirOperands) {
     EXPECT_NE(warnings[0].find("unknown operator d0x; kept as written"), std::string::npos);
     HostPage inside = HostPDModelAcquirePage(reopened.handle(), 1);
     expectInOrder(pageBytes(inside), {"/P BMC", "7 later", "BT", "(t) Tj", "EMC"});
+}
+
+// What a compatibility section holds, and each operator the host does not know, come back in
+// their place: after the q and cm they followed, before those that followed them, under the
+// colour they ran under, the section whole. The elements around them draw as they did.
+TEST_F(ContentWrite, KeptOperatorsComeBackInPlaceUnderTheStateTheyHad) {
+    struct Case {
+        const char* name;
+        const char* content;
+        std::vector<std::string> run;
+    };
+    const Case cases[] = {
+        {"section",
+         "0 0 1 1 re f BX 1 0 0 rg /Foo 5 newop EX 100 100 100 100 re f 3 d0x\n",
+         {"BX", "1 0 0 rg", "/Foo 5 newop", "EX"}},
+        {"betweenMatrices",
+         "q 1 0 0 1 50 50 cm /X 1 newop 2 0 0 2 0 0 cm 0 0 1 1 re f Q\n",
+         {"1 0 0 1 50 50 cm", "/X 1 newop", "2 0 0 2 0 0 cm"}},
+        {"underColour", "0 0 1 rg /Y newop 0 0 1 1 re f\n", {"0 0 1 rg", "/Y newop"}},
+        {"matrixInSection",
+         "BX 2 0 0 2 0 0 cm 0.5 w /W newop EX 0 0 1 1 re S\n",
+         {"BX", "2 0 0 2 0 0 cm", "0.5 w", "/W newop", "EX"}},
+        {"stateOutsideSection",
+         "q 0 1 0 rg BX /GS1 gs 7 newop EX Q 0 0 1 1 re f\n",
+         {"0 1 0 rg", "BX", "/GS1 gs", "7 newop", "EX"}},
+    };
+    std::vector<fixtures::ContentPage> pages;
+    for (const Case& c : cases)
+        pages.push_back({c.name, {c.content}});
+    host::Document& doc = openContent(pages);
+    struct Drawn {
+        Rect box;
+        HostGraphicState state;
+    };
+    std::vector<std::vector<Drawn>> before;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        HostContent content = acquire(doc, static_cast<int>(i));
+        before.emplace_back();
+        for (int e = 0; e < HostPDFEditReadGetElementCount(content); ++e)
+            before.back().push_back({boxOf(at(content, e)), graphicStateOf(at(content, e))});
+        commit(doc, static_cast<int>(i));
+    }
+    host::Document& reopened = reopen(doc, "saved.pdf");
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        HostPage page = HostPDModelAcquirePage(reopened.handle(), static_cast<int>(i));
+        const std::string bytes = pageBytes(page);
+        EXPECT_TRUE(holdsRun(operatorsOf(bytes), cases[i].run)) << cases[i].name << "\n" << bytes;
+        HostContent read = acquire(reopened, static_cast<int>(i));
+        for (const std::string& warning : host::contentOf(read).warnings)
+            EXPECT_NE(warning.find("unknown operator"), std::string::npos) << warning;
+        ASSERT_EQ(HostPDFEditReadGetElementCount(read), static_cast<int>(before[i].size()));
+        for (size_t e = 0; e < before[i].size(); ++e) {
+            const HostElement element = at(read, static_cast<int>(e));
+            const Rect& box = before[i][e].box;
+            EXPECT_RECT_NEAR(boxOf(element), box.left, box.bottom, box.right, box.top, 1e-3);
+            const HostGraphicState state = graphicStateOf(element);
+            EXPECT_EQ(state.fill.value.component[0], before[i][e].state.fill.value.component[0]);
+            EXPECT_EQ(state.fill.value.component[1], before[i][e].state.fill.value.component[1]);
+            EXPECT_EQ(state.fill.value.component[2], before[i][e].state.fill.value.component[2]);
+            EXPECT_EQ(state.lineWidth, before[i][e].state.lineWidth) << cases[i].name;
+        }
+    }
 }
 
 // A list set from another takes along what the host keeps between that list's elements, in

@@ -67,6 +67,32 @@ TEST_F(PageInks, ProcessInksComeFirstThenSpotsInOrderOfUseThroughFormsAndImages)
     HostPDModelReleasePage(page);
 }
 
+// A colorant painted only at the end of a long chain of forms is named, after those painted
+// nearer the page.
+TEST_F(PageInks, AColorantDeepInAChainOfFormsIsNamed) {
+    fixtures::PreflightDocument document = fixtures::formChain(40, 0);
+    const std::string spaces = "<< /ColorSpace << /CS1 [/Separation /%s /DeviceGray "
+                               "<< /FunctionType 2 /Domain [0 1] /N 1 >>] >> >>";
+    auto separation = [&](const char* name) {
+        std::string text = spaces;
+        text.replace(text.find("%s"), 2, name);
+        return text;
+    };
+    document.forms.back().resources = separation("Deep");
+    document.forms.back().content += "/CS1 cs 1 scn 0 0 5 5 re f\n";
+    document.forms.front().resources = separation("Near");
+    document.forms.front().content =
+        "/CS1 cs 1 scn 0 0 5 5 re f\n" + document.forms.front().content;
+    const std::string path = pathOf("chain.pdf");
+    fixtures::writePreflightDocument(path, document);
+    HostPage page = HostPDModelAcquirePage(host::documents().open(path).handle(), 0);
+    Inks inks;
+    HostPDModelEnumPageInks(page, HostProcOf(&collect), &inks, 0);
+    EXPECT_EQ(names(inks),
+              (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Near", "Deep"}));
+    HostPDModelReleasePage(page);
+}
+
 // Forms that draw themselves are read once: the walk ends, after the spot the page paints last.
 TEST_F(PageInks, FormsDrawingThemselvesAreReadOnce) {
     fixtures::PreflightDocument document = fixtures::formCycles();

@@ -2,6 +2,7 @@
 // pages, containers and nested forms, the order of "next", the colours of the severities, the
 // modes, and two documents with outlines at once.
 #include "PreflightHostFixture.h"
+#include "SmallStackThread.h"
 
 #include "core/FaultInjection.h"
 #include "view/Alerts.h"
@@ -156,6 +157,42 @@ TEST_F(HitSearch, FormsDrawingThemselvesAreSearchedOnceOnTheirPath) {
         ++stepped;
     EXPECT_EQ(stepped, 3);
     d->ReleaseCurrentPage();
+}
+
+// The one marked object lies at the end of a long chain of forms, each nested in many levels
+// of marked content (PreflightFixtures.h): collecting, stepping to it and outlining the page in
+// "Page" mode all reach it on a thread with the stack of a Windows thread.
+TEST_F(HitSearch, AnObjectAtTheEndOfALongChainOfFormsIsFoundAndOutlined) {
+    struct Chain {
+        int forms, levels;
+    };
+    for (const Chain chain : {Chain{10000, 0}, Chain{100, 100}}) {
+        const std::string name = "chain" + std::to_string(chain.forms) + ".pdf";
+        host::DocView& view = open(fixtures::formChain(chain.forms, chain.levels), name.c_str());
+        runWithStack(kWindowsThreadStack, [&] {
+            auto d = loaded(view);
+            const PreflightTreeLeaf leaf{4, 1, 1};
+            d->SelectLeaf(&leaf);
+            ASSERT_TRUE(d->CollectPageHits(0)) << chain.forms;
+            const std::vector<HostFixedRect> boxes = pageBoxes(d->hits);
+            ASSERT_EQ(boxes.size(), 1u) << chain.forms;
+            EXPECT_EQ(boxes[0].left, 300 * One);
+            EXPECT_EQ(boxes[0].top, 320 * One);
+            d->ClearHits();
+            EXPECT_TRUE(d->FindNextHit()) << chain.forms;
+            EXPECT_FALSE(d->FindNextHit()) << chain.forms;
+            d->ReleaseCurrentPage();
+            d->nHighlightMode = HighlightPage;
+            view.pageView().clearLog();
+            ASSERT_TRUE(d->SearchFirstHit()) << chain.forms;
+            EXPECT_EQ(outlines(view).size(), 1u) << chain.forms;
+            view.pageView().clearLog();
+            HostAcroViewPageViewDrawNow(view.pageView().handle());
+            EXPECT_EQ(outlines(view).size(), 1u) << chain.forms; // drawn again on repaint
+            d->ReleaseCurrentPage();
+        });
+        host::docViews().close(view);
+    }
 }
 
 TEST_F(HitSearch, FirstHitIsBroughtIntoViewAndOutlinedInTheSeverityColour) {

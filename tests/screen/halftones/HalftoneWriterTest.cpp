@@ -1,5 +1,6 @@
 // Screens written into the graphic states of page elements, committed, saved, and read back
 // from the saved file by the host and by qpdf; then removed again.
+#include "ContentOperators.h"
 #include "CosReading.h"
 #include "GuardedHostCall.h"
 #include "ScreenHostFixture.h"
@@ -515,6 +516,31 @@ TEST_F(HalftoneWriterTest, ACommitKeepsTheOperatorsTheHostDoesNotKnow) {
         from = bytes.find(token, from);
         ASSERT_NE(from, std::string::npos) << token << " in\n" << bytes;
         ++from;
+    }
+}
+
+// Screening commits each page whole: a compatibility section comes back as one run with the
+// state it sets, and an operator the host does not know between two changes of the matrix stays
+// between them.
+TEST_F(HalftoneWriterTest, ACommitKeepsKeptOperatorsInTheirPlaceAmongTheState) {
+    host::DocView& view = host::docViews().open(contentPdf(
+        {{"compat", {"0 0 1 1 re f BX 1 0 0 rg /Foo 5 newop EX 2 2 1 1 re f 3 d0x\n"}},
+         {"matrices", {"q 1 0 0 1 50 50 cm /X 1 newop 2 0 0 2 0 0 cm 0 0 1 1 re f Q\n"}}},
+        "kept.pdf"));
+    ApplyScreensToObjects(view.handle(), {{0, 1}, {1, 0}}, EntryOf("Group1", {"Cyan"}));
+    const std::vector<std::vector<std::string>> runs = {
+        {"BX", "1 0 0 rg", "/Foo 5 newop", "EX"},
+        {"1 0 0 1 50 50 cm", "/X 1 newop", "2 0 0 2 0 0 cm"}};
+    std::vector<QPDFPageObjectHelper> pages =
+        QPDFPageDocumentHelper(view.document().qpdf()).getAllPages();
+    for (size_t i = 0; i < runs.size(); ++i) {
+        std::string bytes;
+        for (Handle stream : pages.at(i).getPageContents()) {
+            std::shared_ptr<Buffer> data = stream.getStreamData();
+            bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+        }
+        ASSERT_NE(bytes.find(" gs"), std::string::npos) << bytes; // the screen was written
+        EXPECT_TRUE(holdsRun(operatorsOf(bytes), runs[i])) << bytes;
     }
 }
 
