@@ -32,7 +32,15 @@ uint32_t CosStore::find(QPDFObjectHandle& object) const {
     return id == nullptr ? 0 : *id;
 }
 
+void CosStore::changed(QPDFObjectHandle object) {
+    if (object.isInitialized())
+        changedAt_.assign(directKey(object), ++changes_);
+}
+
+// A container that held the object inline now refers to it by number: the object is stamped,
+// so that a text written from the container is written again.
 void CosStore::renumbered(const void* address, QPDFObjectHandle numbered) {
+    changed(numbered);
     const uint64_t before = reinterpret_cast<uintptr_t>(address);
     const uint32_t* id = direct_.find(before);
     if (id == nullptr)

@@ -51,6 +51,16 @@ public:
     // document, and its dictionary).
     void replaced(QPDFObjectHandle before, QPDFObjectHandle after);
 
+    // Changes to objects, for texts kept from them (a drawn form's): each change of an object's
+    // entries or data stamps it with the count of changes so far.
+    void changed(QPDFObjectHandle object);
+    uint64_t changes() const { return changes_; }
+    // The stamp of the last change of the object at that address, 0 when it never changed.
+    uint64_t changedAt(const void* address) const {
+        const uint64_t* at = changedAt_.find(reinterpret_cast<uintptr_t>(address));
+        return at == nullptr ? 0 : *at;
+    }
+
     // Bytes kept for HostCosReadStringBytes, valid until the next read of that object.
     const std::string& keepString(uint32_t id, std::string bytes);
     // The name object of a dictionary key, made once per key.
@@ -92,6 +102,8 @@ private:
     size_t sweepAt_ = 64;
     size_t released_ = 0;
     std::unordered_map<uint32_t, std::string> stringBytes_; // by id
+    uint64_t changes_ = 0;
+    FlatMap<uint64_t> changedAt_; // by the object's address
 };
 
 } // namespace host

@@ -75,8 +75,10 @@ private:
         if (container.isDictionary()) {
             for (auto& [key, value] : container.getDictAsMap()) {
                 QPDFObjectHandle settled = settle(value);
-                if (addressOf(settled) != addressOf(value))
+                if (addressOf(settled) != addressOf(value)) {
                     container.replaceKey(key, settled);
+                    owner_.store_.changed(container);
+                }
             }
             return;
         }
@@ -86,8 +88,10 @@ private:
         for (int i = 0; i < count; ++i) {
             QPDFObjectHandle item = container.getArrayItem(i);
             QPDFObjectHandle settled = settle(item);
-            if (addressOf(settled) != addressOf(item))
+            if (addressOf(settled) != addressOf(item)) {
                 container.setArrayItem(i, settled);
+                owner_.store_.changed(container);
+            }
         }
     }
 

@@ -130,6 +130,7 @@ void putValue(HostCosObj dict, const std::string& key, HostCosObj value) {
     QPDFObjectHandle stored =
         ref.doc->newObjects().prepareStore(ref.dict, valueFor(*ref.doc, value));
     ref.dict.replaceKey(key, stored);
+    ref.doc->cos().changed(ref.dict);
     ref.doc->markModified();
 }
 
@@ -151,6 +152,7 @@ void RemoveDictKey(HostCosObj dict, HostAtom key) {
     faults().enter("HostCosRemoveDictKey");
     DictRef ref = dictOf(dict);
     ref.dict.removeKey(keyOf(key));
+    ref.doc->cos().changed(ref.dict);
     ref.doc->markModified();
 }
 
@@ -219,6 +221,7 @@ void PutArrayItem(HostCosObj array, int32_t index, HostCosObj value) {
         ref.object.appendItem(item);
     else
         ref.object.setArrayItem(index, item);
+    ref.doc->cos().changed(ref.object);
     ref.doc->markModified();
 }
 
@@ -233,6 +236,7 @@ void InsertArrayItem(HostCosObj array, int32_t index, HostCosObj value) {
         ref.object.appendItem(item);
     else
         ref.object.insertItem(index, item);
+    ref.doc->cos().changed(ref.object);
     ref.doc->markModified();
 }
 
@@ -453,6 +457,7 @@ void FreeObject(HostCosObj obj) {
                                                   QPDFObjectHandle::newNull());
     else
         ref.doc->newObjects().forget(ref.object);
+    ref.doc->cos().changed(ref.object);
     ref.doc->cos().markFreed(ref.id);
     ref.doc->markModified();
 }
