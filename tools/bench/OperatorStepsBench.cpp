@@ -326,7 +326,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 4 && std::strcmp(argv[1], "--write-open") == 0) {
-        fixtures::writeOpenBenchDocument(argv[3], std::atoi(argv[2]));
+        fixtures::writeOpenBenchDocument(argv[3], std::atoi(argv[2]), true);
         return 0;
     }
     if (argc == 5 && std::strcmp(argv[1], "--open-zone") == 0)
