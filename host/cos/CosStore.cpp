@@ -33,12 +33,18 @@ uint32_t CosStore::find(QPDFObjectHandle& object) const {
 }
 
 void CosStore::changed(QPDFObjectHandle object) {
-    if (object.isInitialized())
-        changedAt_.assign(directKey(object), ++changes_);
+    constexpr size_t kLogBound = size_t{1} << 20;
+    if (!object.isInitialized())
+        return;
+    if (changeLog_.size() >= kLogBound) {
+        changeLog_.clear();
+        ++droppedChanges_;
+    }
+    changeLog_.push_back(object.getObjectPtr());
 }
 
-// A container that held the object inline now refers to it by number: the object is stamped,
-// so that a text written from the container is written again.
+// A container that held the object inline now refers to it by number: the change is logged, so
+// that a text written from the container is written again.
 void CosStore::renumbered(const void* address, QPDFObjectHandle numbered) {
     changed(numbered);
     const uint64_t before = reinterpret_cast<uintptr_t>(address);

@@ -17,6 +17,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -52,14 +53,12 @@ public:
     void replaced(QPDFObjectHandle before, QPDFObjectHandle after);
 
     // Changes to objects, for texts kept from them (a drawn form's): each change of an object's
-    // entries or data stamps it with the count of changes so far.
+    // entries or data is logged by the object's address until the one reader of the log takes
+    // it. A log nobody takes is dropped at a bound, and the drop counted: the reader then knows
+    // that anything may have changed.
     void changed(QPDFObjectHandle object);
-    uint64_t changes() const { return changes_; }
-    // The stamp of the last change of the object at that address, 0 when it never changed.
-    uint64_t changedAt(const void* address) const {
-        const uint64_t* at = changedAt_.find(reinterpret_cast<uintptr_t>(address));
-        return at == nullptr ? 0 : *at;
-    }
+    std::vector<const void*> takeChanges() { return std::exchange(changeLog_, {}); }
+    uint64_t droppedChanges() const { return droppedChanges_; }
 
     // Bytes kept for HostCosReadStringBytes, valid until the next read of that object.
     const std::string& keepString(uint32_t id, std::string bytes);
@@ -102,8 +101,8 @@ private:
     size_t sweepAt_ = 64;
     size_t released_ = 0;
     std::unordered_map<uint32_t, std::string> stringBytes_; // by id
-    uint64_t changes_ = 0;
-    FlatMap<uint64_t> changedAt_; // by the object's address
+    std::vector<const void*> changeLog_;
+    uint64_t droppedChanges_ = 0;
 };
 
 } // namespace host

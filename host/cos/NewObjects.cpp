@@ -151,13 +151,16 @@ QPDFObjectHandle NewObjects::prepareStore(QPDFObjectHandle& container, QPDFObjec
 }
 
 void NewObjects::attachReachable() {
-    if (pending_.empty() && !scratch_)
+    if (pending_.empty() && scratchByDict_.empty())
         return;
     Walk(*this, true).run(document_.getTrailer());
 }
 
-void NewObjects::forget(const QPDFObjectHandle& object) {
-    pending_.erase(addressOf(object));
+void NewObjects::forget(QPDFObjectHandle object) {
+    if (isScratch(object) && object.isStream())
+        scratchByDict_.erase(addressOf(object.getDict()));
+    else
+        pending_.erase(addressOf(object));
 }
 
 // The stream's data and a copy of its dictionary go into a new stream of the document; the copy

@@ -49,8 +49,8 @@ public:
     QPDFObjectHandle prepareStore(QPDFObjectHandle& container, QPDFObjectHandle value);
     // Before a save: attaches every new object the document reaches from its trailer.
     void attachReachable();
-    // The object was freed: it will not be numbered.
-    void forget(const QPDFObjectHandle& object);
+    // The object is being freed: it will not be numbered. Called before a stream is replaced.
+    void forget(QPDFObjectHandle object);
 
 private:
     class Walk;

@@ -451,12 +451,11 @@ void FreeObject(HostCosObj obj) {
     if (ref.doc == nullptr)
         return;
     freeDirectChildren(*ref.doc, ref.object, 0);
+    ref.doc->newObjects().forget(ref.object);
     // A scratch stream is replaced in the scratch document, which owns it.
     if (ref.object.isIndirect())
         ref.object.getOwningQPDF()->replaceObject(ref.object.getObjGen(),
                                                   QPDFObjectHandle::newNull());
-    else
-        ref.doc->newObjects().forget(ref.object);
     ref.doc->cos().changed(ref.object);
     ref.doc->cos().markFreed(ref.id);
     ref.doc->markModified();

@@ -3,7 +3,6 @@
 #include <qpdf/Constants.h>
 
 #include <algorithm>
-#include <iterator>
 
 namespace host {
 
@@ -28,21 +27,33 @@ void collectParts(QPDFObjectHandle object, std::vector<QPDFObjectHandle>& parts,
 
 } // namespace
 
-bool FormTexts::current(const CosStore& store, const Kept& kept) const {
-    return std::all_of(kept.parts.begin(), kept.parts.end(), [&](QPDFObjectHandle part) {
-        return store.changedAt(part.getObjectPtr()) <= kept.madeAt;
-    });
+void FormTexts::catchUp(CosStore& store) {
+    if (store.droppedChanges() != dropped_) {
+        dropped_ = store.droppedChanges();
+        for (auto& [form, kept] : kept_)
+            kept.stale = true;
+    }
+    for (const void* changed : store.takeChanges()) {
+        auto [first, last] = shownIn_.equal_range(changed);
+        for (auto it = first; it != last; ++it)
+            if (auto kept = kept_.find(it->second); kept != kept_.end())
+                kept->second.stale = true;
+    }
 }
 
 const FormText& FormTexts::of(CosStore& store, QPDFObjectHandle form) {
-    Kept& kept = kept_[form.getObjectPtr()];
-    if (kept.form.isInitialized() && current(store, kept))
-        return kept.text;
-    if (kept_.size() >= sweepAt_)
+    catchUp(store);
+    const void* address = form.getObjectPtr();
+    auto found = kept_.find(address);
+    if (found != kept_.end() && !found->second.stale)
+        return found->second.text;
+    if (found != kept_.end())
+        drop(address);
+    else if (kept_.size() >= sweepAt_)
         sweep();
+
     Kept made;
     made.form = form;
-    made.madeAt = store.changes();
     const auto data = form.getStreamData(qpdf_dl_all);
     made.text.content.assign(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
     QPDFObjectHandle dict = form.getDict();
@@ -53,17 +64,33 @@ const FormText& FormTexts::of(CosStore& store, QPDFObjectHandle form) {
     collectParts(dict, made.parts, 0);
     if (resources.isIndirect())
         collectParts(resources, made.parts, 0);
-    Kept& slot = kept_[form.getObjectPtr()];
-    slot = std::move(made);
-    return slot.text;
+    for (QPDFObjectHandle& part : made.parts)
+        shownIn_.emplace(part.getObjectPtr(), address);
+    return kept_.insert_or_assign(address, std::move(made)).first->second.text;
+}
+
+void FormTexts::drop(const void* form) {
+    auto found = kept_.find(form);
+    if (found == kept_.end())
+        return;
+    for (QPDFObjectHandle& part : found->second.parts) {
+        auto [first, last] = shownIn_.equal_range(part.getObjectPtr());
+        for (auto it = first; it != last;)
+            it = it->second == form ? shownIn_.erase(it) : std::next(it);
+    }
+    kept_.erase(found);
 }
 
 // Forms freed or no longer streams go, with what they held.
 void FormTexts::sweep() {
-    std::erase_if(kept_, [](const auto& entry) {
-        QPDFObjectHandle form = entry.second.form;
-        return !form.isInitialized() || !form.isStream();
-    });
+    std::vector<const void*> gone;
+    for (auto& [address, kept] : kept_) {
+        QPDFObjectHandle form = kept.form;
+        if (!form.isInitialized() || !form.isStream())
+            gone.push_back(address);
+    }
+    for (const void* address : gone)
+        drop(address);
     sweepAt_ = std::max<size_t>(64, 2 * kept_.size());
 }
 

@@ -30,13 +30,18 @@ private:
         QPDFObjectHandle form;
         // The objects the texts show inline, held so that their addresses name them.
         std::vector<QPDFObjectHandle> parts;
-        uint64_t madeAt = 0;
+        bool stale = false;
         FormText text;
     };
-    bool current(const CosStore& store, const Kept& kept) const;
+    // Marks stale the texts that show an object the store logged a change of.
+    void catchUp(CosStore& store);
+    void drop(const void* form);
     void sweep();
 
     std::unordered_map<const void*, Kept> kept_; // by the form's address
+    // The forms whose texts show an object, by the object's address.
+    std::unordered_multimap<const void*, const void*> shownIn_;
+    uint64_t dropped_ = 0;
     size_t sweepAt_ = 64;
 };
 
