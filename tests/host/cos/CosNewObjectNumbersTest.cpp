@@ -129,4 +129,41 @@ TEST_F(CosNewObjectNumbers, ObjectsTheDocumentReachesTakeNumbersNoObjectOfTheFil
     }
 }
 
+// A stream made without the document's objects and then given one, and a deep copy of a page's
+// content stream put into the catalog: each keeps its data and its entries, also those put
+// through the handles given before, and the saved file holds them.
+TEST_F(CosNewObjectNumbers, StreamsGivenTheDocumentsObjectsOrReachedByItKeepDataAndEntries) {
+    const HostCosObj form = makeLabelForm();
+    const HostCosObj dict = HostCosGetStreamDict(form);
+    const HostPage firstPage = HostPDModelAcquirePage(doc_->handle(), 0);
+    const HostCosObj page = HostPDModelGetPageDict(firstPage);
+    HostPDModelReleasePage(firstPage);
+    HostCosPutDictValue(dict, atom("Page"), page);
+    HostCosPutDictValue(dict, atom("After"), HostCosMakeInteger(cos_, 0, 7));
+    const HostCosObj formDict = HostCosGetStreamDict(form);
+    EXPECT_EQ(HostCosGetDictValue(formDict, atom("Page")), page);
+    EXPECT_EQ(HostCosReadInteger(HostCosGetDictValue(formDict, atom("After"))), 7);
+    EXPECT_EQ(HostCosGetTypeCode(HostCosGetDictValue(formDict, atom("BBox"))), HostCosArray);
+
+    const HostCosObj contents = HostCosGetDictValue(page, atom("Contents"));
+    const HostCosObj copy = HostCosCopyObject(contents, cos_, 1);
+    HostCosPutDictValue(root_, atom("CopiedContents"), copy);
+    HostCosPutDictValue(root_, atom("Form"), form);
+
+    QPDFObjectHandle saved = savedRoot();
+    QPDFObjectHandle original = doc_->cos().object(contents.word0);
+    EXPECT_EQ(saved.getKey("/CopiedContents").getStreamData()->getSize(),
+              original.getStreamData()->getSize());
+    QPDFObjectHandle savedPage = reader_->getAllPages().at(0);
+    EXPECT_NE(saved.getKey("/CopiedContents").getObjGen(),
+              savedPage.getKey("/Contents").getObjGen());
+    QPDFObjectHandle savedForm = saved.getKey("/Form");
+    ASSERT_TRUE(savedForm.isStream());
+    EXPECT_EQ(savedForm.getDict().getKey("/After").getIntValue(), 7);
+    EXPECT_EQ(savedForm.getDict().getKey("/Page").getObjGen(), savedPage.getObjGen());
+    auto data = savedForm.getStreamData();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()),
+              "BT /F1 9 Tf (Zone 1) Tj ET");
+}
+
 } // namespace
