@@ -139,15 +139,19 @@ bool NewObjects::isScratch(QPDFObjectHandle object) const {
 QPDFObjectHandle NewObjects::prepareStore(QPDFObjectHandle& container, QPDFObjectHandle value) {
     const QPDF* owner = container.getOwningQPDF();
     if (owner == &document_)
-        return Walk(*this, false).run(value);
+        return attach(value);
     if (scratch_ && owner == scratch_.get() && value.getOwningQPDF() == &document_) {
         auto stream = scratchByDict_.find(addressOf(container));
         if (stream != scratchByDict_.end()) {
-            container = Walk(*this, false).run(stream->second).getDict();
+            container = attach(stream->second).getDict();
             return value;
         }
     }
     return value;
+}
+
+QPDFObjectHandle NewObjects::attach(QPDFObjectHandle value) {
+    return Walk(*this, false).run(value);
 }
 
 void NewObjects::attachReachable() {

@@ -47,6 +47,11 @@ public:
     // scratch stream's dictionary given a value of the document moves with its stream into the
     // document (the container then names the moved dictionary). Answers the value to store.
     QPDFObjectHandle prepareStore(QPDFObjectHandle& container, QPDFObjectHandle value);
+    // Numbers every new object the value reaches (stopping at objects numbered already) and moves
+    // a scratch stream into the document; answers the value in its place. For a value the
+    // document takes by another way than a container (the content model's graphics states and
+    // colour spaces, which it tells apart by number).
+    QPDFObjectHandle attach(QPDFObjectHandle value);
     // Before a save: attaches every new object the document reaches from its trailer.
     void attachReachable();
     // The object is being freed: it will not be numbered. Called before a stream is replaced.
