@@ -13,6 +13,14 @@ const void* addressOf(const QPDFObjectHandle& object) {
     return object.getObjectPtr();
 }
 
+void empty(QPDFObjectHandle object) {
+    if (object.isDictionary())
+        for (const std::string& key : object.getKeys())
+            object.removeKey(key);
+    else if (object.isArray())
+        object.setArrayFromVector({});
+}
+
 } // namespace
 
 // One attaching walk: values are settled (numbered, moved) as they are met and their containers
@@ -42,8 +50,9 @@ private:
         if (!value.isInitialized())
             return value;
         if (owner_.isScratch(value)) {
+            // A freed scratch stream reads as null, as a freed object of the document does.
             if (!value.isStream())
-                return value;
+                return QPDFObjectHandle::newNull();
             QPDFObjectHandle moved = owner_.moveStream(value);
             push(moved);
             return moved;
@@ -100,6 +109,11 @@ private:
     std::vector<QPDFObjectHandle> todo_;
     std::unordered_set<const void*> seen_;
 };
+
+NewObjects::~NewObjects() {
+    for (auto& [address, object] : pending_)
+        empty(object);
+}
 
 QPDFObjectHandle NewObjects::makeIndirect(QPDFObjectHandle direct) {
     pending_.emplace(addressOf(direct), direct);
@@ -163,8 +177,10 @@ void NewObjects::attachReachable() {
 void NewObjects::forget(QPDFObjectHandle object) {
     if (isScratch(object) && object.isStream())
         scratchByDict_.erase(addressOf(object.getDict()));
-    else
-        pending_.erase(addressOf(object));
+    else if (auto pending = pending_.find(addressOf(object)); pending != pending_.end()) {
+        empty(pending->second);
+        pending_.erase(pending);
+    }
 }
 
 // The stream's data and a copy of its dictionary go into a new stream of the document; the copy

@@ -23,6 +23,9 @@ class CosStore;
 class NewObjects {
 public:
     NewObjects(QPDF& document, CosStore& store) : document_(document), store_(store) {}
+    // Pending objects may hold one another in a cycle, which qpdf breaks only for numbered ones:
+    // those still pending are emptied.
+    ~NewObjects();
     NewObjects(const NewObjects&) = delete;
     NewObjects& operator=(const NewObjects&) = delete;
 
@@ -54,7 +57,8 @@ public:
     QPDFObjectHandle attach(QPDFObjectHandle value);
     // Before a save: attaches every new object the document reaches from its trailer.
     void attachReachable();
-    // The object is being freed: it will not be numbered. Called before a stream is replaced.
+    // The object is being freed: it will not be numbered, and a pending one is emptied, so that
+    // it holds nothing alive. Called before a stream is replaced.
     void forget(QPDFObjectHandle object);
 
 private:
