@@ -3,7 +3,7 @@
 namespace host {
 
 QPDFObjectHandle CosCopier::copy(QPDFObjectHandle object) {
-    if (object.isIndirect())
+    if (source_.isIndirect(object))
         return copyIndirect(object);
     return copyDirect(object);
 }
@@ -11,32 +11,35 @@ QPDFObjectHandle CosCopier::copy(QPDFObjectHandle object) {
 // An indirect copy is registered before its children are copied, so a cycle back to it
 // refers to the copy.
 QPDFObjectHandle CosCopier::copyIndirect(QPDFObjectHandle object) {
-    auto found = copies_.find(object.getObjGen());
+    const void* original = object.getObjectPtr();
+    auto found = copies_.find(original);
     if (found != copies_.end())
         return found->second;
     QPDFObjectHandle result;
     if (object.isStream()) {
         auto data = object.getRawStreamData();
-        result = target_.newStream(
-            std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()));
-        copies_[object.getObjGen()] = result;
+        // Children referred to as they are keep a copy of a document's stream in the document.
+        result = target_.makeStream(
+            std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()),
+            !deep_ && source_.refersToDocument(object.getDict()));
+        copies_[original] = result;
         fillContainer(object.getDict(), result.getDict());
         return result;
     }
     if (object.isDictionary())
-        result = target_.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        result = target_.makeIndirect(QPDFObjectHandle::newDictionary());
     else if (object.isArray())
-        result = target_.makeIndirectObject(QPDFObjectHandle::newArray());
+        result = target_.makeIndirect(QPDFObjectHandle::newArray());
     else
-        result = target_.makeIndirectObject(object.shallowCopy());
-    copies_[object.getObjGen()] = result;
+        result = target_.makeIndirect(object.shallowCopy());
+    copies_[original] = result;
     if (object.isDictionary() || object.isArray())
         fillContainer(object, result);
     return result;
 }
 
 QPDFObjectHandle CosCopier::copyChild(QPDFObjectHandle child) {
-    if (!child.isIndirect())
+    if (!source_.isIndirect(child))
         return copyDirect(child);
     if (!deep_)
         return child;
@@ -57,11 +60,11 @@ void CosCopier::fillContainer(QPDFObjectHandle from, QPDFObjectHandle to) {
     if (from.isDictionary()) {
         for (auto& [key, value] : from.ditems())
             if (!value.isNull())
-                to.replaceKey(key, copyChild(value));
+                to.replaceKey(key, target_.prepareStore(to, copyChild(value)));
         return;
     }
     for (auto& item : from.aitems())
-        to.appendItem(copyChild(item));
+        to.appendItem(target_.prepareStore(to, copyChild(item)));
 }
 
 } // namespace host

@@ -2,11 +2,11 @@
 // direct with its original, so changing it never changes the original.
 #pragma once
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjGen.hh>
+#include "cos/NewObjects.h"
+
 #include <qpdf/QPDFObjectHandle.hh>
 
-#include <map>
+#include <unordered_map>
 
 namespace host {
 
@@ -14,9 +14,10 @@ class CosCopier {
 public:
     // deep: indirect children are copied too, each shared child once, cycles kept as cycles.
     // Otherwise indirect children are referred to as they are (only possible within one
-    // document; into another document every indirect child is copied).
-    CosCopier(QPDF& source, QPDF& target, bool deep)
-        : target_(target), deep_(deep || &source != &target) {}
+    // document; into another document every indirect child is copied). Indirect copies are new
+    // objects of the target, numbered only when they need a number.
+    CosCopier(const NewObjects& source, NewObjects& target, bool deep)
+        : source_(source), target_(target), deep_(deep || &source != &target) {}
 
     // The copy keeps the original's indirect flag.
     QPDFObjectHandle copy(QPDFObjectHandle object);
@@ -27,9 +28,11 @@ private:
     QPDFObjectHandle copyDirect(QPDFObjectHandle object);
     void fillContainer(QPDFObjectHandle from, QPDFObjectHandle to);
 
-    QPDF& target_;
+    const NewObjects& source_;
+    NewObjects& target_;
     bool deep_;
-    std::map<QPDFObjGen, QPDFObjectHandle> copies_;
+    // Copies of indirect originals by the original's address.
+    std::unordered_map<const void*, QPDFObjectHandle> copies_;
 };
 
 } // namespace host

@@ -19,10 +19,56 @@ uint64_t directKey(const QPDFObjectHandle& object) {
 
 } // namespace
 
+// Scratch objects are numbered apart from the document's: their keys carry the top bit of the
+// generation, which no generation of a file reaches.
+uint64_t CosStore::keyOf(const QPDFObjectHandle& object) const {
+    const uint64_t key = indirectKey(object.getObjGen());
+    return scratch_ != nullptr && object.getOwningQPDF() == scratch_ ? key | 0x80000000u : key;
+}
+
 uint32_t CosStore::find(QPDFObjectHandle& object) const {
-    const uint32_t* id = object.isIndirect() ? indirect_.find(indirectKey(object.getObjGen()))
-                                             : direct_.find(directKey(object));
+    const uint32_t* id =
+        object.isIndirect() ? indirect_.find(keyOf(object)) : direct_.find(directKey(object));
     return id == nullptr ? 0 : *id;
+}
+
+void CosStore::changed(QPDFObjectHandle object) {
+    constexpr size_t kLogBound = size_t{1} << 20;
+    if (!object.isInitialized())
+        return;
+    if (changeLog_.size() >= kLogBound) {
+        changeLog_.clear();
+        ++droppedChanges_;
+    }
+    changeLog_.push_back(object.getObjectPtr());
+}
+
+// A container that held the object inline now refers to it by number: the change is logged, so
+// that a text written from the container is written again.
+void CosStore::renumbered(const void* address, QPDFObjectHandle numbered) {
+    changed(numbered);
+    const uint64_t before = reinterpret_cast<uintptr_t>(address);
+    const uint32_t* id = direct_.find(before);
+    if (id == nullptr)
+        return;
+    const uint32_t kept = *id;
+    direct_.erase(before);
+    indirect_.assign(keyOf(numbered), kept);
+}
+
+void CosStore::replaced(QPDFObjectHandle before, QPDFObjectHandle after) {
+    const uint32_t id = find(before);
+    if (id == 0)
+        return;
+    if (before.isIndirect())
+        indirect_.erase(keyOf(before));
+    else
+        direct_.erase(directKey(before));
+    entries_[id - 1].object = after;
+    if (after.isIndirect())
+        indirect_.assign(keyOf(after), id);
+    else
+        direct_.assign(directKey(after), id);
 }
 
 HostCosObj CosStore::handleOf(QPDFObjectHandle object) {
@@ -33,7 +79,7 @@ HostCosObj CosStore::handleOf(QPDFObjectHandle object) {
     entries_.push_back(Entry{object, false});
     const auto id = static_cast<uint32_t>(entries_.size());
     if (object.isIndirect())
-        indirect_.assign(indirectKey(object.getObjGen()), id);
+        indirect_.assign(keyOf(object), id);
     else
         direct_.assign(directKey(object), id);
     return HostCosObj{id, tag_};
@@ -67,7 +113,7 @@ bool CosStore::release(uint32_t id) {
     Entry& entry = entries_[id - 1];
     QPDFObjectHandle& object = entry.object;
     if (object.isIndirect()) {
-        indirect_.erase(indirectKey(object.getObjGen()));
+        indirect_.erase(keyOf(object));
     } else {
         // While a container holds a freed direct object, reading it there must find the freed
         // id: the table keeps it, and its address, until the container lets go too. The count

@@ -8,6 +8,7 @@
 #include "core/FlatMap.h"
 #include "host/HostTypes.h"
 
+#include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjGen.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
@@ -16,6 +17,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -42,6 +44,22 @@ public:
     // The id of an object already in the table, 0 when it has none.
     uint32_t find(QPDFObjectHandle& object) const;
 
+    // The host's scratch document, whose numbers are a space of their own.
+    void setScratch(const QPDF* scratch) { scratch_ = scratch; }
+    // A pending object, found until now by its address, was numbered in place.
+    void renumbered(const void* address, QPDFObjectHandle numbered);
+    // The id of an object names another one from now on (a scratch stream moved into the
+    // document, and its dictionary).
+    void replaced(QPDFObjectHandle before, QPDFObjectHandle after);
+
+    // Changes to objects, for texts kept from them (a drawn form's): each change of an object's
+    // entries or data is logged by the object's address until the one reader of the log takes
+    // it. A log nobody takes is dropped at a bound, and the drop counted: the reader then knows
+    // that anything may have changed.
+    void changed(QPDFObjectHandle object);
+    std::vector<const void*> takeChanges() { return std::exchange(changeLog_, {}); }
+    uint64_t droppedChanges() const { return droppedChanges_; }
+
     // Bytes kept for HostCosReadStringBytes, valid until the next read of that object.
     const std::string& keepString(uint32_t id, std::string bytes);
     // The name object of a dictionary key, made once per key.
@@ -55,6 +73,7 @@ public:
     }
 
 private:
+    uint64_t keyOf(const QPDFObjectHandle& object) const;
     // Lets go of a freed entry's object when nothing else holds it; answers whether it did.
     bool release(uint32_t id);
     void sweep();
@@ -66,6 +85,7 @@ private:
     };
 
     uint32_t tag_;
+    const QPDF* scratch_ = nullptr;
     // entries_[id - 1]. A deque never moves its entries: growing copies no qpdf handle, which
     // would touch every object of a long document once more, and a reference to an object
     // stays valid while others are added.
@@ -81,6 +101,8 @@ private:
     size_t sweepAt_ = 64;
     size_t released_ = 0;
     std::unordered_map<uint32_t, std::string> stringBytes_; // by id
+    std::vector<const void*> changeLog_;
+    uint64_t droppedChanges_ = 0;
 };
 
 } // namespace host

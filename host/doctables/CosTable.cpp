@@ -93,7 +93,7 @@ CosRef ofType(HostCosObj obj, bool (QPDFObjectHandle::*test)()) {
 HostCosObj made(HostCosDocument cosDoc, uint16_t indirect, QPDFObjectHandle object) {
     Document& doc = documents().fromCos(cosDoc);
     if (indirect != 0)
-        object = doc.qpdf().makeIndirectObject(object);
+        object = doc.newObjects().makeIndirect(object);
     doc.markModified();
     return cosHandle(doc, object);
 }
@@ -127,7 +127,10 @@ HostCosObj GetDictValueByName(HostCosObj dict, HostCosObj name) {
 
 void putValue(HostCosObj dict, const std::string& key, HostCosObj value) {
     DictRef ref = dictOf(dict);
-    ref.dict.replaceKey(key, valueFor(*ref.doc, value));
+    QPDFObjectHandle stored =
+        ref.doc->newObjects().prepareStore(ref.dict, valueFor(*ref.doc, value));
+    ref.dict.replaceKey(key, stored);
+    ref.doc->cos().changed(ref.dict);
     ref.doc->markModified();
 }
 
@@ -149,6 +152,7 @@ void RemoveDictKey(HostCosObj dict, HostAtom key) {
     faults().enter("HostCosRemoveDictKey");
     DictRef ref = dictOf(dict);
     ref.dict.removeKey(keyOf(key));
+    ref.doc->cos().changed(ref.dict);
     ref.doc->markModified();
 }
 
@@ -209,13 +213,15 @@ void PutArrayItem(HostCosObj array, int32_t index, HostCosObj value) {
     CosRef ref = arrayOf(array);
     if (index < 0)
         raise(IndexOutOfRange);
-    QPDFObjectHandle item = valueFor(*ref.doc, value);
+    QPDFObjectHandle item =
+        ref.doc->newObjects().prepareStore(ref.object, valueFor(*ref.doc, value));
     while (ref.object.getArrayNItems() < index)
         ref.object.appendItem(QPDFObjectHandle::newNull());
     if (index == ref.object.getArrayNItems())
         ref.object.appendItem(item);
     else
         ref.object.setArrayItem(index, item);
+    ref.doc->cos().changed(ref.object);
     ref.doc->markModified();
 }
 
@@ -224,11 +230,13 @@ void InsertArrayItem(HostCosObj array, int32_t index, HostCosObj value) {
     CosRef ref = arrayOf(array);
     if (index < 0 || index > ref.object.getArrayNItems())
         raise(IndexOutOfRange);
-    QPDFObjectHandle item = valueFor(*ref.doc, value);
+    QPDFObjectHandle item =
+        ref.doc->newObjects().prepareStore(ref.object, valueFor(*ref.doc, value));
     if (index == ref.object.getArrayNItems())
         ref.object.appendItem(item);
     else
         ref.object.insertItem(index, item);
+    ref.doc->cos().changed(ref.object);
     ref.doc->markModified();
 }
 
@@ -321,12 +329,13 @@ HostCosObj MakeStream(HostCosDocument cosDoc, uint16_t /*indirect*/, HostStream 
             raise(BadParameter);
         attributeDict = ref.dict;
     }
-    QPDFObjectHandle stream = doc.qpdf().newStream(data);
+    QPDFObjectHandle stream =
+        doc.newObjects().makeStream(data, doc.newObjects().refersToDocument(attributeDict));
     QPDFObjectHandle dict = stream.getDict();
     if (attributeDict.isInitialized())
         for (auto& [key, value] : attributeDict.ditems())
             if (key != "/Length" && !value.isNull())
-                dict.replaceKey(key, value);
+                dict.replaceKey(key, doc.newObjects().prepareStore(dict, value));
     if (sourceIsDecoded != 0) {
         dict.removeKey("/Filter");
         dict.removeKey("/DecodeParms");
@@ -408,7 +417,7 @@ HostCosObj CopyObject(HostCosObj obj, HostCosDocument target, uint16_t deep) {
     Document& to = documents().fromCos(target);
     if (ref.doc == nullptr)
         return HostCosObj{0, 0};
-    CosCopier copier(ref.doc->qpdf(), to.qpdf(), deep != 0);
+    CosCopier copier(ref.doc->newObjects(), to.newObjects(), deep != 0);
     QPDFObjectHandle copy = copier.copy(ref.object);
     to.markModified();
     return cosHandle(to, copy);
@@ -428,7 +437,7 @@ void freeDirectChildren(Document& doc, QPDFObjectHandle object, int depth) {
         for (auto& item : object.aitems())
             children.push_back(item);
     for (auto& child : children) {
-        if (child.isIndirect())
+        if (doc.newObjects().isIndirect(child))
             continue;
         if (uint32_t id = doc.cos().find(child))
             doc.cos().markFreed(id);
@@ -442,8 +451,12 @@ void FreeObject(HostCosObj obj) {
     if (ref.doc == nullptr)
         return;
     freeDirectChildren(*ref.doc, ref.object, 0);
+    ref.doc->newObjects().forget(ref.object);
+    // A scratch stream is replaced in the scratch document, which owns it.
     if (ref.object.isIndirect())
-        ref.doc->qpdf().replaceObject(ref.object.getObjGen(), QPDFObjectHandle::newNull());
+        ref.object.getOwningQPDF()->replaceObject(ref.object.getObjGen(),
+                                                  QPDFObjectHandle::newNull());
+    ref.doc->cos().changed(ref.object);
     ref.doc->cos().markFreed(ref.id);
     ref.doc->markModified();
 }

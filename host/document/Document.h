@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cos/CosStore.h"
+#include "cos/NewObjects.h"
 #include "host/HostTypes.h"
 
 #include <qpdf/QPDF.hh>
@@ -34,6 +35,8 @@ public:
 
     QPDF& qpdf() { return *qpdf_; }
     CosStore& cos() { return cos_; }
+    // Where objects made while the document is open are made and numbered.
+    NewObjects& newObjects() { return *newObjects_; }
     Pages& pages() { return *pages_; }
     Layers& layers() { return *layers_; }
     uint32_t tag() const { return cos_.tag(); }
@@ -66,6 +69,7 @@ private:
     std::unique_ptr<QPDF> qpdf_;
     std::vector<std::string> warnings_;
     CosStore cos_;
+    std::unique_ptr<NewObjects> newObjects_;
     std::unique_ptr<Pages> pages_;
     std::unique_ptr<Layers> layers_;
     uint32_t flags_ = 0;

@@ -57,6 +57,13 @@ void Documents::save(Document& doc, const std::string& path) {
     if (!documents_.alive(&doc))
         throw DocumentError(path + ": the document was closed before it could be saved");
 
+    // Objects made while the document was open take their numbers now, when the document
+    // reaches them; the writer reads every object anyway.
+    try {
+        doc.newObjects().attachReachable();
+    } catch (const std::exception& e) {
+        throw DocumentError(path + ": cannot write the file: " + e.what());
+    }
     // Written beside the target and renamed over it: qpdf still reads objects from the file it
     // opened, so a save into the document's own file must not overwrite it while writing.
     try {

@@ -68,14 +68,6 @@ OpenedPdf openPdf(const std::string& path) {
     } catch (const std::exception& e) {
         throw DocumentError(path + ": damaged beyond repair: " + e.what());
     }
-    // qpdf goes over the whole object table once before it numbers its first new object. Done
-    // here, with the rest of the reading, a plug-in's first new object (a tool's first drawing
-    // form) costs what any later one does, however long the document. A file on which it fails
-    // opens as before: the numbering tries again then.
-    try {
-        opened.qpdf->getObjectCount();
-    } catch (const std::exception&) {
-    }
     for (const QPDFExc& warning : opened.qpdf->getWarnings())
         opened.warnings.push_back(warning.what());
     dropDamagedIdentifier(*opened.qpdf, opened.warnings);

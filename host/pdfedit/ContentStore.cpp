@@ -164,6 +164,7 @@ void ContentStore::commit(Page& page) {
     WrittenContent written = writeContent(*state.content);
     page.dict().replaceKey("/Contents", doc_.qpdf().newStream(written.bytes));
     page.dict().replaceKey("/Resources", written.resources);
+    doc_.cos().changed(page.dict());
     state.content->resources = written.resources;
     ++state.commits;
     doc_.markModified();
@@ -238,6 +239,8 @@ void ContentStore::writeForm(Element& form, Content& content) {
     form.object().replaceStreamData(written.bytes, QPDFObjectHandle::newNull(),
                                     QPDFObjectHandle::newNull());
     form.object().getDict().replaceKey("/Resources", written.resources);
+    doc_.cos().changed(form.object());
+    doc_.cos().changed(form.object().getDict());
     content.resources = written.resources;
     state.writtenAt = changes_;
     doc_.markModified();

@@ -46,7 +46,7 @@ HostExtGState MakeExtGState(HostCosDocument cosDoc, HostCosObj dict) {
         raise(BadParameter);
     if (!ref.object.isDictionary())
         return nullptr;
-    return makeExtGState(doc, ref.object);
+    return makeExtGState(doc, doc.newObjects().attach(ref.object));
 }
 
 void SetGraphicState(HostElement element, const HostGraphicState* state, uint32_t size) {
@@ -111,7 +111,8 @@ HostColorSpace MakeColorSpace(HostCosObj value) {
     CosRef ref = cosRef(value);
     if (ref.doc == nullptr)
         return nullptr;
-    auto space = makeColorSpace(*ref.doc, ref.object, QPDFObjectHandle::newNull());
+    auto space = makeColorSpace(*ref.doc, ref.doc->newObjects().attach(ref.object),
+                                QPDFObjectHandle::newNull());
     if (!space)
         return nullptr;
     contentStore(*ref.doc).objects().addCallerReference(space, space.get());

@@ -8,6 +8,7 @@
 #include "view/AcroViewOperations.h"
 #include "view/Cursors.h"
 #include "view/DocViews.h"
+#include "view/FormTexts.h"
 #include "view/PageViewProcedures.h"
 
 #include <qpdf/QPDFExc.hh>
@@ -151,15 +152,15 @@ void PageViewDrawCosObj(HostPageView view, HostCosObj form, const HostDevRect* r
     if (!ref.object.isStream())
         raise(WrongObjectType);
     DrawingEntry entry{DrawingEntry::CosForm, required(rect)};
+    const FormText* text = nullptr;
     try {
-        const auto data = ref.object.getStreamData(qpdf_dl_all);
-        entry.content.assign(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+        text = &ref.doc->part<FormTexts>("view.formTexts").of(ref.doc->cos(), ref.object);
     } catch (const std::exception&) {
         raise(FileError);
     }
-    QPDFObjectHandle dict = ref.object.getDict();
-    entry.dictionary = dict.unparseResolved();
-    entry.resources = dict.getKey("/Resources").unparseResolved();
+    entry.content = text->content;
+    entry.dictionary = text->dictionary;
+    entry.resources = text->resources;
     pageView.log(std::move(entry));
 }
 

@@ -4,11 +4,15 @@
 //    drawing pass and a Brevolt pick on page 1, on 1,000, 10,000 and 100,000 generated pages;
 //  - many zones: 100 and 1,000 trap zones added on one page, time and peak memory above the
 //    open document;
+//  - a document of 1,000 pages with a content stream and fonts on each: the open in a view, and
+//    the open with the first use of the zone tool, against `qpdf --check` on the same file
+//    (time and peak memory);
 //  - a long run: 300 rounds of open, zone, pick, save and close of the bundled sample, the
 //    memory in use after round 10 and after round 300.
 //
 //   bench_operator_steps
 #include "Fixtures.h"
+#include "OpenBenchFixtures.h"
 #include "ProcessRun.h"
 #include "ScriptRunner.h"
 #include "ServerIniFile.h"
@@ -111,6 +115,22 @@ int steps(const fs::path& file, const std::string& out) {
         op.run("click 1 90 708");
     });
     report(out, {zone, pass, pick});
+    return 0;
+}
+
+// Child: opens the file in a view, then, with "zone", uses the zone tool once on page 1; reports
+// the time of the open and of the zone.
+int openZone(const fs::path& file, bool zone, const std::string& out) {
+    Operator op(file.parent_path());
+    BenchClock::time_point start = BenchClock::now();
+    op.run("open " + file.filename().string());
+    const double open = secondsSince(start);
+    start = BenchClock::now();
+    if (zone) {
+        op.run("menu \"HLVN:Rectangular Zone\"");
+        op.run("drag 1 100 500 200 600");
+    }
+    report(out, {open, secondsSince(start)});
     return 0;
 }
 
@@ -226,6 +246,51 @@ bool longDocuments(const std::string& self, const fs::path& work) {
     return met;
 }
 
+// The lowest of each reported value over the rounds, after one warm-up run, with the highest
+// peak memory of the process.
+std::pair<std::vector<double>, long> bestWithPeak(const std::vector<std::string>& command,
+                                                  int rounds) {
+    runProcess(command);
+    std::vector<double> best;
+    long peak = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const Run run = runProcess(command);
+        peak = std::max(peak, run.peakKilobytes);
+        const std::vector<double> values = readReport(command.back());
+        if (best.empty())
+            best = values;
+        for (size_t i = 0; i < values.size() && i < best.size(); ++i)
+            best[i] = std::min(best[i], values[i]);
+    }
+    if (best.size() < 2)
+        throw std::runtime_error(command[0] + " reported nothing");
+    return {best, peak};
+}
+
+bool openAndFirstZone(const std::string& self, const fs::path& work) {
+    const std::string file = (work / "open1000.pdf").string();
+    runProcess({self, "--write-open", "1000", file});
+    const std::string out = (work / "open.out").string();
+    const Run check = bestOfRounds({{"qpdf", "--check", file}}, 3)[0];
+    const auto [open, openPeak] = bestWithPeak({self, "--open-zone", file, "open", out}, 3);
+    const auto [zone, zonePeak] = bestWithPeak({self, "--open-zone", file, "zone", out}, 3);
+    std::printf("Open in a view with the three plug-ins, 1,000 pages (%ju bytes)\n",
+                static_cast<uintmax_t>(fs::file_size(file)));
+    std::printf("  qpdf --check          : %.3f s, peak %ld KiB\n", check.seconds,
+                check.peakKilobytes);
+    std::printf("  open                  : %.3f s, peak %ld KiB\n", open[0], openPeak);
+    std::printf("  open, then first zone : %.3f s + %.3f s = %.3f s, peak %ld KiB\n", zone[0],
+                zone[1], zone[0] + zone[1], zonePeak);
+    bool met = ratioLine("open time / qpdf --check", open[0] / check.seconds, 0.15);
+    met = ratioLine("open peak memory / qpdf --check",
+                    static_cast<double>(openPeak) / check.peakKilobytes, 0.3) &&
+          met;
+    met = ratioLine("open + first zone time / qpdf --check", (zone[0] + zone[1]) / check.seconds,
+                    0.3) &&
+          met;
+    return met;
+}
+
 bool manyZones(const std::string& self, const fs::path& sample, const fs::path& work) {
     const std::string out = (work / "zones.out").string();
     const std::vector<double> few = bestOf({self, "--zones", "100", sample.string(), out}, 3);
@@ -233,7 +298,7 @@ bool manyZones(const std::string& self, const fs::path& sample, const fs::path& 
     std::printf("Trap zones added on one page\n");
     std::printf("  100 zones  : %.3f s, peak %.0f KiB above the open document\n", few[0], few[1]);
     std::printf("  1,000 zones: %.3f s, peak %.0f KiB above the open document\n", many[0], many[1]);
-    const bool time = ratioLine("time, 1,000 / 100 zones", many[0] / few[0], 100);
+    const bool time = ratioLine("time, 1,000 / 100 zones", many[0] / few[0], 70);
     const bool memory =
         ratioLine("peak memory, 1,000 / 100 zones", many[1] / std::max(few[1], 1.0), 12);
     return time && memory;
@@ -260,6 +325,13 @@ int main(int argc, char** argv) {
         fixtures::writeTextPages(argv[3], std::atoi(argv[2]));
         return 0;
     }
+    if (argc == 4 && std::strcmp(argv[1], "--write-open") == 0) {
+        fixtures::writeOpenBenchDocument(argv[3], std::atoi(argv[2]), true);
+        return 0;
+    }
+    if (argc == 5 && std::strcmp(argv[1], "--open-zone") == 0)
+        return runMeasuredSide(
+            [&] { openZone(argv[2], std::strcmp(argv[3], "zone") == 0, argv[4]); });
     if (argc == 4 && std::strcmp(argv[1], "--steps") == 0)
         return runMeasuredSide([&] { steps(argv[2], argv[3]); });
     if (argc == 5 && std::strcmp(argv[1], "--zones") == 0)
@@ -274,6 +346,7 @@ int main(int argc, char** argv) {
         const std::string self = fs::canonical("/proc/self/exe").string();
         const fs::path sample = work / "sample.pdf";
         fs::copy_file(HALVORN_SAMPLE_PDF, sample);
+        met = openAndFirstZone(self, work) && met;
         met = longDocuments(self, work) && met;
         met = manyZones(self, sample, work) && met;
         met = longRun(self, sample, work) && met;

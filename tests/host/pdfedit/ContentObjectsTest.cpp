@@ -102,6 +102,30 @@ TEST_F(ContentObjects, SoftMasksAndMadeObjectsAreReleasedByTheirOwner) {
               host::BadParameter);
 }
 
+// The content model tells graphics states and colour spaces apart by their numbers: a new
+// indirect dictionary or array handed to it takes its number then, and stays the same object.
+TEST_F(ContentObjects, ANewIndirectObjectMadeAGraphicsStateOrColourSpaceTakesItsNumber) {
+    doc_ = &openContent();
+    HostCosDocument cos = HostPDModelGetCosDocument(doc_->handle());
+    const HostCosObj dict = HostCosMakeDict(cos, 1, 1);
+    HostCosPutDictValue(dict, atom("OP"), HostCosMakeBoolean(cos, 0, 1));
+    HostExtGState gs = HostPDFEditWriteMakeExtGState(cos, dict);
+    ASSERT_NE(gs, nullptr);
+    EXPECT_EQ(HostPDFEditReadGetExtGStateCosObj(gs), dict);
+    EXPECT_TRUE(doc_->cos().object(dict.word0).isIndirect());
+
+    const HostCosObj space = HostCosMakeArray(cos, 1, 4);
+    HostCosPutArrayItem(space, 0, HostCosMakeName(cos, 0, "Indexed"));
+    HostCosPutArrayItem(space, 1, HostCosMakeName(cos, 0, "DeviceRGB"));
+    HostCosPutArrayItem(space, 2, HostCosMakeInteger(cos, 0, 0));
+    HostCosPutArrayItem(space, 3, HostCosMakeString(cos, 0, "\x10\x20\x30", 3));
+    HostColorSpace made = HostPDFEditWriteMakeColorSpace(space);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(doc_->cos().object(space.word0).isIndirect());
+    HostPDFEditReadReleaseObject(made);
+    HostPDFEditReadReleaseObject(gs);
+}
+
 TEST_F(ContentObjects, FontAttributesNameTheFontItsTypeAndEncoding) {
     doc_ = &openContent();
     HostContent content = acquire(*doc_, pageIndex("text"));

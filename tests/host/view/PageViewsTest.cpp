@@ -163,6 +163,50 @@ TEST_F(PageViewsTest, DrawingACosFormLogsItsContentAndLeavesTheDocumentAlone) {
     EXPECT_EQ(HostPDModelGetDocFlags(doc.handle()) & 1, 0u);
 }
 
+// A form drawn again at every pass logs what it shows now: each change between two draws (an
+// entry of its dictionary, of its resources' inner dictionary, the resources taking a number
+// when the document reaches them, the resources freed) shows in the next entry.
+TEST_F(PageViewsTest, AFormDrawnAgainLogsEachChangeOfItsDictionaryAndResources) {
+    host::Document& doc = view->document();
+    HostCosDocument cos = HostPDModelGetCosDocument(doc.handle());
+    const char content[] = "/GS1 gs 0 0 m 10 10 l S";
+    HostStream source = HostAcroSupportOpenMemoryStream(content, sizeof content - 1);
+    HostCosObj form = HostCosMakeStream(cos, 1, source, 0, 1, HostCosMakeNull(), HostCosMakeNull(),
+                                        sizeof content - 1);
+    HostAcroSupportStreamClose(source);
+    HostCosObj dict = HostCosGetStreamDict(form);
+    HostCosObj states = HostCosMakeDict(cos, 0, 1);
+    HostCosObj state = HostCosMakeDict(cos, 0, 1);
+    HostCosPutDictValue(state, atom("ca"), HostCosMakeReal(cos, 0, 0.5f));
+    HostCosPutDictValue(states, atom("GS1"), state);
+    HostCosObj resources = HostCosMakeDict(cos, 1, 1);
+    HostCosPutDictValue(resources, atom("ExtGState"), states);
+    HostCosPutDictValue(dict, atom("Resources"), resources);
+
+    const HostDevRect rect{0, 0, 100, 100};
+    auto drawn = [&] {
+        view->pageView().clearLog();
+        HostAcroViewPageViewDrawCosObj(pageView, form, &rect);
+        EXPECT_EQ(view->pageView().drawingLog().back().content, content);
+        return view->pageView().drawingLog().back();
+    };
+    EXPECT_NE(drawn().resources.find("/ca 0.5"), std::string::npos);
+    EXPECT_NE(drawn().resources.find("/ca 0.5"), std::string::npos); // drawn again as it was
+
+    HostCosPutDictValue(dict, atom("Subtype"), HostCosMakeName(cos, 0, "Form"));
+    EXPECT_NE(drawn().dictionary.find("/Subtype /Form"), std::string::npos);
+    HostCosPutDictValue(state, atom("ca"), HostCosMakeReal(cos, 0, 0.25f));
+    host::DrawingEntry changed = drawn();
+    EXPECT_NE(changed.resources.find("/ca 0.25"), std::string::npos) << changed.resources;
+    EXPECT_NE(changed.dictionary.find("/ca 0.25"), std::string::npos) << changed.dictionary;
+
+    HostCosPutDictValue(HostCosGetRootDict(cos), atom("Kept"), resources);
+    const std::string number = std::to_string(doc.cos().object(resources.word0).getObjectID());
+    EXPECT_NE(drawn().dictionary.find("/Resources " + number + " 0 R"), std::string::npos);
+    HostCosFreeObject(resources);
+    EXPECT_EQ(drawn().resources, "null");
+}
+
 TEST_F(PageViewsTest, ThePassDrawsTheVisiblePagesOnlyAndTheLogKeepsTheRecentDrawing) {
     host::PageView& pv = view->pageView();
     HostAcroViewPageViewGoToPage(pageView, 1);
