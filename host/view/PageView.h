@@ -15,7 +15,8 @@ class PageView {
 public:
     explicit PageView(DocView& owner) : owner_(owner) {}
 
-    HostPageView handle() { return reinterpret_cast<HostPageView>(this); }
+    // The number the host gave out for it (DocViews::open).
+    HostPageView handle() const { return handle_; }
     DocView& docView() { return owner_; }
 
     // Reads the displayed boxes of the document's pages again.
@@ -53,6 +54,8 @@ public:
     void clearLog() { log_.clear(); }
 
 private:
+    friend class DocViews;
+    HostPageView handle_ = nullptr;
     void pass(const HostDevRect& update, HostCallback extra);
 
     DocView& owner_;

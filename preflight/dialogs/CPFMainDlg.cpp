@@ -32,6 +32,8 @@ CPFMainDlg::~CPFMainDlg() {
     }
     if (m_hWnd)
         DestroyWindow();
+    if (hLogoBitmap)
+        ::DeleteObject(hLogoBitmap);
     ReleaseCurrentPage();
     UnregisterDrawProc();
     delete pImageList;

@@ -120,7 +120,8 @@ public:
     CTreeCtrl m_resultTree;
     CComboBox m_highlightCombo;
     CImageList* pImageList = nullptr;
-    int nResultsRadio = 0; // 0: "Results" selected
+    HBITMAP hLogoBitmap = nullptr; // the logo control's bitmap, owned here
+    int nResultsRadio = 0;         // 0: "Results" selected
     int bInitialized = 0;
     int bTreeByRule = 0;
     int nBlendingLabelTop = 75;

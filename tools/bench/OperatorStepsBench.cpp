@@ -4,11 +4,13 @@
 //    drawing pass and a Brevolt pick on page 1, on 1,000, 10,000 and 100,000 generated pages;
 //  - many zones: 100 and 1,000 trap zones added on one page, time and peak memory above the
 //    open document;
-//  - a long run: 300 rounds of open, zone, pick, save and close of the bundled sample, the
-//    memory in use after round 10 and after round 300.
+//  - a long run: 300 rounds of open, zone, pick, save and close of a generated document of 200
+//    pages (about 150 elements on each, text in several fonts), the memory in use after round
+//    10 and after round 300.
 //
 //   bench_operator_steps
 #include "Fixtures.h"
+#include "OpenBenchFixtures.h"
 #include "ProcessRun.h"
 #include "ScriptRunner.h"
 #include "ServerIniFile.h"
@@ -239,10 +241,13 @@ bool manyZones(const std::string& self, const fs::path& sample, const fs::path& 
     return time && memory;
 }
 
-bool longRun(const std::string& self, const fs::path& sample, const fs::path& work) {
+bool longRun(const std::string& self, const fs::path& work) {
+    const fs::path document = work / "rounds200.pdf";
+    runProcess({self, "--write-open-bench", "200", document.string()});
     const std::vector<double> memory =
-        bestOf({self, "--rounds", "300", sample.string(), (work / "rounds.out").string()}, 3);
-    std::printf("300 rounds of open, zone, pick, save, close of %s\n", sample.filename().c_str());
+        bestOf({self, "--rounds", "300", document.string(), (work / "rounds.out").string()}, 3);
+    std::printf("300 rounds of open, zone, pick, save, close of %s (200 pages)\n",
+                document.filename().c_str());
     std::printf("  after round 10 : heap in use %.0f KiB, resident %.0f KiB\n", memory[0],
                 memory[1]);
     std::printf("  after round 300: heap in use %.0f KiB, resident %.0f KiB\n", memory[2],
@@ -258,6 +263,10 @@ bool longRun(const std::string& self, const fs::path& sample, const fs::path& wo
 int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "--write-text") == 0) {
         fixtures::writeTextPages(argv[3], std::atoi(argv[2]));
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--write-open-bench") == 0) {
+        fixtures::writeOpenBenchDocument(argv[3], std::atoi(argv[2]));
         return 0;
     }
     if (argc == 4 && std::strcmp(argv[1], "--steps") == 0)
@@ -276,7 +285,7 @@ int main(int argc, char** argv) {
         fs::copy_file(HALVORN_SAMPLE_PDF, sample);
         met = longDocuments(self, work) && met;
         met = manyZones(self, sample, work) && met;
-        met = longRun(self, sample, work) && met;
+        met = longRun(self, work) && met;
         std::printf(met ? "every target met\n" : "some target missed\n");
     });
     return status == 0 && met ? 0 : 1;
