@@ -169,36 +169,39 @@ int far(const std::string& what, const std::string& file, const std::string& out
     });
 }
 
+// The ">>" runs through every object of two documents the child writes (`write`, with each
+// size), best of `rounds`, with their labels printed.
+std::vector<Run> stepThroughBoth(const std::string& self, const fs::path& work, const char* write,
+                                 const char* title, const std::string (&sizes)[2],
+                                 const char* const (&labels)[2], int rounds) {
+    std::vector<std::vector<std::string>> commands;
+    for (const std::string& size : sizes) {
+        const std::string file = (work / (std::string("step") + size + ".pdf")).string();
+        runProcess({self, write, size, file});
+        commands.push_back({self, "--step", file, (work / "step.time").string()});
+    }
+    const std::vector<Run> runs = bestOfRounds(commands, rounds, reportedRun);
+    std::printf("Osmundel \">>\" through every object of a result%s\n", title);
+    for (size_t i = 0; i < 2; ++i)
+        std::printf("  %s: %.3f s, peak %ld KiB\n", labels[i], runs[i].seconds,
+                    runs[i].peakKilobytes);
+    return runs;
+}
+
 bool compareSteps(const std::string& self, const fs::path& work) {
-    const std::string small = (work / "spread100.pdf").string();
-    const std::string large = (work / "spread1000.pdf").string();
-    runProcess({self, "--write-spread", "100", small});
-    runProcess({self, "--write-spread", "1000", large});
-    const std::string out = (work / "step.time").string();
     const std::vector<Run> runs =
-        bestOfRounds({{self, "--step", small, out}, {self, "--step", large, out}}, 3, reportedRun);
+        stepThroughBoth(self, work, "--write-spread", "", {"100", "1000"},
+                        {"1,000 objects over 100 pages   ", "10,000 objects over 1,000 pages"}, 3);
     const double ratio = runs[1].seconds / runs[0].seconds;
-    std::printf("Osmundel \">>\" through every object of a result\n");
-    std::printf("  1,000 objects over 100 pages   : %.3f s, peak %ld KiB\n", runs[0].seconds,
-                runs[0].peakKilobytes);
-    std::printf("  10,000 objects over 1,000 pages: %.3f s, peak %ld KiB\n", runs[1].seconds,
-                runs[1].peakKilobytes);
     std::printf("  ratio: %.2fx (target 12x)\n", ratio);
     return ratio <= 12;
 }
 
 bool compareOnePage(const std::string& self, const fs::path& work) {
-    const std::string fewer = (work / "page10000.pdf").string();
-    const std::string more = (work / "page20000.pdf").string();
-    runProcess({self, "--write-one-page", "10000", fewer});
-    runProcess({self, "--write-one-page", "20000", more});
-    const std::string out = (work / "page.time").string();
     const std::vector<Run> runs =
-        bestOfRounds({{self, "--step", fewer, out}, {self, "--step", more, out}}, 2, reportedRun);
+        stepThroughBoth(self, work, "--write-one-page", " on one page", {"10000", "20000"},
+                        {"10,000 objects", "20,000 objects"}, 2);
     const double ratio = static_cast<double>(runs[1].peakKilobytes) / runs[0].peakKilobytes;
-    std::printf("Osmundel \">>\" through every object of a result on one page\n");
-    std::printf("  10,000 objects: %.3f s, peak %ld KiB\n", runs[0].seconds, runs[0].peakKilobytes);
-    std::printf("  20,000 objects: %.3f s, peak %ld KiB\n", runs[1].seconds, runs[1].peakKilobytes);
     std::printf("  peak memory ratio: %.2fx (target 1.35x)\n", ratio);
     return ratio <= 1.35;
 }
