@@ -55,9 +55,9 @@ public:
 
 private:
     friend class DocViews;
-    HostPageView handle_ = nullptr;
     void pass(const HostDevRect& update, HostCallback extra);
 
+    HostPageView handle_ = nullptr;
     DocView& owner_;
     PageLayout layout_;
     int currentPage_ = 0;
