@@ -1,14 +1,16 @@
-// Owns host objects handed out as opaque handles. A handle the store never gave raises
-// "Bad parameter."; a handle of an object that was destroyed raises "The object no longer
-// exists.". Destroying an object runs its destructor at once, so whatever it holds is given
-// back; only its own bytes stay reserved, so that its address, the handle, is never given to
-// another object and a stale handle never names a live one.
+// Owns host objects handed out as opaque handles. A handle is a number the store gives, never
+// twice (HandleNumbers), not the object's address: destroying an object frees it at once, with
+// its entry, and its handle keeps raising "The object no longer exists." without ever naming
+// another object; a handle the store never gave raises "Bad parameter.".
 #pragma once
 
 #include "core/Errors.h"
+#include "core/FlatMap.h"
+#include "core/HandleNumbers.h"
 
+#include <cstdint>
 #include <memory>
-#include <new>
+#include <type_traits>
 #include <unordered_map>
 
 namespace host {
@@ -21,73 +23,77 @@ public:
     ~ObjectStore() { clear(); }
 
     template <class... Args> T* make(Args&&... args) {
-        void* bytes = ::operator new (sizeof(T), std::align_val_t{alignof(T)});
-        T* raw = nullptr;
-        try {
-            raw = new (bytes) T(std::forward<Args>(args)...);
-            objects_.emplace(raw, true);
-        } catch (...) {
-            if (raw != nullptr)
-                raw->~T();
-            ::operator delete (bytes, std::align_val_t{alignof(T)});
-            throw;
-        }
-        return raw;
+        auto object = std::make_unique<T>(std::forward<Args>(args)...);
+        const uint64_t number = numbers_.next();
+        byNumber_.assign(number, object.get());
+        numberOf_.emplace(object.get(), number);
+        return object.release();
+    }
+
+    // The handle of a live object of the store; null for null.
+    template <class Handle> Handle handleOf(const T* object) const {
+        if (object == nullptr)
+            return nullptr;
+        auto found = numberOf_.find(const_cast<T*>(object));
+        if (found == numberOf_.end())
+            raise(ObjectNoLongerExists);
+        return reinterpret_cast<Handle>(static_cast<uintptr_t>(found->second));
     }
 
     template <class Handle> T* get(Handle handle) const {
-        auto found = objects_.find(reinterpret_cast<const void*>(handle));
-        if (found == objects_.end())
-            raise(BadParameter);
-        if (!found->second)
-            raise(ObjectNoLongerExists);
-        return static_cast<T*>(const_cast<void*>(found->first));
+        static_assert(!std::is_convertible_v<Handle, const T*>, "get takes a handle");
+        const uint64_t number = numberOf(handle);
+        T* const* found = number == 0 ? nullptr : byNumber_.find(number);
+        if (found == nullptr)
+            raise(numbers_.given(number) ? ObjectNoLongerExists : BadParameter);
+        return *found;
     }
 
     template <class Handle> bool alive(Handle handle) const {
-        auto found = objects_.find(reinterpret_cast<const void*>(handle));
-        return found != objects_.end() && found->second;
+        static_assert(!std::is_convertible_v<Handle, const T*>, "alive takes a handle");
+        return numberOf(handle) != 0 && byNumber_.find(numberOf(handle)) != nullptr;
     }
 
+    // Whether the object is one of the store's live objects.
+    bool holds(const T* object) const { return numberOf_.count(const_cast<T*>(object)) != 0; }
+
     void destroy(T* object) {
-        auto found = objects_.find(object);
-        if (found == objects_.end() || !found->second)
+        auto found = numberOf_.find(object);
+        if (found == numberOf_.end())
             return;
-        found->second = false;
-        object->~T();
+        byNumber_.erase(found->second);
+        numberOf_.erase(found);
+        delete object;
     }
 
     template <class F> void forEachAlive(F&& f) const {
-        for (const auto& [key, alive] : objects_)
-            if (alive)
-                f(static_cast<T*>(const_cast<void*>(key)));
+        for (const auto& [object, number] : numberOf_)
+            f(object);
     }
 
-    size_t countAlive() const {
-        size_t count = 0;
-        forEachAlive([&](T*) { ++count; });
-        return count;
-    }
+    size_t countAlive() const { return numberOf_.size(); }
 
+    // Destroys every object; their handles, and every handle given before, raise "Bad
+    // parameter." from now on, as after a fresh start of the host.
     void clear() {
         // A destructor may ask the store again: it finds nothing while the objects go.
-        std::unordered_map<const void*, bool> objects;
-        objects.swap(objects_);
-        for (const auto& [key, alive] : objects) {
-            T* object = static_cast<T*>(const_cast<void*>(key));
-            if (alive)
-                object->~T();
-            ::operator delete (object, std::align_val_t{alignof(T)});
-        }
+        std::unordered_map<T*, uint64_t> objects;
+        objects.swap(numberOf_);
+        byNumber_.clear();
+        numbers_.renew();
+        for (const auto& [object, number] : objects)
+            delete object;
     }
 
 private:
-    // Each object's address, and whether it is alive.
-    std::unordered_map<const void*, bool> objects_;
-};
+    template <class Handle> static uint64_t numberOf(Handle handle) {
+        return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(handle));
+    }
 
-template <class Handle, class T> Handle handleOf(T* object) {
-    return reinterpret_cast<Handle>(object);
-}
+    HandleNumbers numbers_;
+    // Live objects by their number, and their numbers by address.
+    FlatMap<T*> byNumber_;
+    std::unordered_map<T*, uint64_t> numberOf_;
+};
 
 } // namespace host

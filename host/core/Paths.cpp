@@ -10,7 +10,7 @@ Paths& paths() {
 HostPath Paths::make(std::string windowsPath) {
     Path* path = paths_.make();
     path->text = std::move(windowsPath);
-    return reinterpret_cast<HostPath>(path);
+    return paths_.handleOf<HostPath>(path);
 }
 
 const char* Paths::text(HostPath path) const {

@@ -27,26 +27,18 @@ size_t ReadStream::skip(size_t n) {
     return skipped;
 }
 
-void ReadStream::release() {
-    std::string().swap(owned_);
-    data_ = nullptr;
-    length_ = position_ = 0;
-}
-
 HostStream Streams::openMemory(const char* data, size_t length) {
     if (data == nullptr && length > 0)
         raise(BadParameter);
-    return handleOf<HostStream>(streams_.make(data, length));
+    return streams_.handleOf<HostStream>(streams_.make(data, length));
 }
 
 HostStream Streams::openOwned(std::string bytes) {
-    return handleOf<HostStream>(streams_.make(std::move(bytes)));
+    return streams_.handleOf<HostStream>(streams_.make(std::move(bytes)));
 }
 
 void Streams::close(HostStream stream) {
-    ReadStream* s = streams_.get(stream);
-    s->release();
-    streams_.destroy(s);
+    streams_.destroy(streams_.get(stream));
 }
 
 } // namespace host

@@ -27,7 +27,6 @@ public:
     // Moves forward by up to n bytes; answers how many were skipped.
     size_t skip(size_t n);
     size_t remaining() const { return length_ - position_; }
-    void release();
 
 private:
     std::string owned_;

@@ -10,7 +10,7 @@ TextObjects& textObjects() {
 }
 
 HostText TextObjects::make(std::string bytes) {
-    return handleOf<HostText>(texts_.make(Text{std::move(bytes)}));
+    return texts_.handleOf<HostText>(texts_.make(Text{std::move(bytes)}));
 }
 
 const std::string& TextObjects::bytes(HostText text) const {
@@ -22,10 +22,7 @@ void TextObjects::set(HostText text, std::string bytes) {
 }
 
 void TextObjects::destroy(HostText text) {
-    Text* object = texts_.get(text);
-    // The store keeps the slot so a stale handle is recognised; the bytes can go.
-    std::string().swap(object->bytes);
-    texts_.destroy(object);
+    texts_.destroy(texts_.get(text));
 }
 
 void TextObjects::reset() {

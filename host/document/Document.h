@@ -24,14 +24,15 @@ public:
     Document(uint32_t tag, std::string path, std::unique_ptr<QPDF> qpdf,
              std::vector<std::string> warnings);
     ~Document();
-    // Drops the QPDF object and everything made from it, pages and layers included; only the
-    // closed shell stays, whose address the document's handle is.
+    // Drops the QPDF object and everything made from it, pages and layers included (the
+    // document closes; its object goes right after).
     void release();
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
 
-    HostDocument handle() { return reinterpret_cast<HostDocument>(this); }
-    HostCosDocument cosHandle() { return reinterpret_cast<HostCosDocument>(&cos_); }
+    // The numbers the host gave out for it and its Cos document (Documents::open).
+    HostDocument handle() const { return handle_; }
+    HostCosDocument cosHandle() const { return cosHandle_; }
 
     QPDF& qpdf() { return *qpdf_; }
     CosStore& cos() { return cos_; }
@@ -65,6 +66,9 @@ public:
     }
 
 private:
+    friend class Documents;
+    HostDocument handle_ = nullptr;
+    HostCosDocument cosHandle_ = nullptr;
     std::string path_;
     std::unique_ptr<QPDF> qpdf_;
     std::vector<std::string> warnings_;

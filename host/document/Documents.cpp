@@ -24,7 +24,9 @@ Document& Documents::open(const std::string& path) {
     const uint32_t tag = nextTag_++;
     Document* doc = documents_.make(tag, path, std::move(opened.qpdf), std::move(opened.warnings));
     byTag_[tag] = doc;
-    addCosHandle(doc->cosHandle(), *doc);
+    doc->handle_ = documents_.handleOf<HostDocument>(doc);
+    doc->cosHandle_ =
+        static_cast<HostCosDocument>(addHandle(nullptr, *doc, DocHandleKind::CosDocument));
     return *doc;
 }
 
@@ -54,7 +56,7 @@ void Documents::save(Document& doc, const std::string& path) {
     }
     const bool ownFile = sameFile(path, doc.path());
     notifications().send(ownFile ? WillSaveOwnFile : WillSaveOtherFile, doc.handle());
-    if (!documents_.alive(&doc))
+    if (!documents_.holds(&doc))
         throw DocumentError(path + ": the document was closed before it could be saved");
 
     // Objects made while the document was open take their numbers now, when the document
@@ -79,9 +81,10 @@ void Documents::save(Document& doc, const std::string& path) {
 }
 
 void Documents::close(Document& doc) {
-    if (!documents_.alive(&doc))
+    if (!documents_.holds(&doc))
         return;
     doc.release();
+    byTag_.erase(doc.tag());
     auto handles = handlesOf_.find(&doc);
     if (handles != handlesOf_.end()) {
         for (uint64_t handle : handles->second)
@@ -115,13 +118,13 @@ Document& Documents::fromCos(HostCosDocument doc) const {
 Document& Documents::fromTag(uint32_t tag) const {
     auto found = byTag_.find(tag);
     if (found == byTag_.end())
-        raise(BadParameter);
-    return *documents_.get(found->second);
+        raise(tag > 0 && tag < nextTag_ ? ObjectNoLongerExists : BadParameter);
+    return *found->second;
 }
 
 bool Documents::isOpenTag(uint32_t tag) const {
     auto found = byTag_.find(tag);
-    return found != byTag_.end() && documents_.alive(found->second);
+    return found != byTag_.end();
 }
 
 void* Documents::addHandle(void* object, Document& owner, DocHandleKind kind) {
@@ -129,11 +132,6 @@ void* Documents::addHandle(void* object, Document& owner, DocHandleKind kind) {
     owners_.assign(handle, HandleOwner{&owner, object, kind});
     handlesOf_[&owner].push_back(handle);
     return reinterpret_cast<void*>(static_cast<uintptr_t>(handle));
-}
-
-void Documents::addCosHandle(const void* handle, Document& owner) {
-    owners_.assign(reinterpret_cast<uintptr_t>(handle),
-                   HandleOwner{&owner, nullptr, DocHandleKind::CosDocument});
 }
 
 const Documents::HandleOwner& Documents::owner(const void* handle) const {
@@ -152,7 +150,8 @@ Document& Documents::ownerOf(const void* handle, std::optional<DocHandleKind> ki
     const HandleOwner& found = owner(handle);
     if (kind && found.kind != *kind)
         raise(BadParameter);
-    return *documents_.get(found.doc);
+    // A handle leaves the map when its document closes: one found names an open document.
+    return *found.doc;
 }
 
 void* Documents::objectOf(const void* handle, DocHandleKind kind) const {

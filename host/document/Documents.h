@@ -47,21 +47,17 @@ public:
     Document& fromCos(HostCosDocument doc) const;
     Document& fromTag(uint32_t tag) const;
     bool isOpenTag(uint32_t tag) const;
-    // Sub-handles (pages, layers, layer contexts, memberships) are numbers the host gives out
-    // here, never twice, naming the object, its document and its kind: a handle of one kind is
-    // never taken for another, and one of a closed document still raises once the document's
-    // objects are gone. Answers the handle.
+    // Sub-handles (Cos documents, pages, layers, layer contexts, memberships) are numbers the host
+    // gives out here, never twice, naming the object, its document and its kind: a handle of one
+    // kind is never taken for another, and one of a closed document still raises once the
+    // document's objects are gone. Answers the handle.
     void* addHandle(void* object, Document& owner, DocHandleKind kind);
-    // The Cos document's handle is the address of the document's object store, kept with the
-    // closed document's shell.
-    void addCosHandle(const void* handle, Document& owner);
     // The document behind a handle; given a kind, "Bad parameter." as well for a handle of
     // another kind. A handle of a closed document raises "The object no longer exists.".
     Document& ownerOf(const void* handle, std::optional<DocHandleKind> kind = std::nullopt) const;
     // The object a sub-handle of that kind names.
     void* objectOf(const void* handle, DocHandleKind kind) const;
-    // How many handles name an object of a document now (closed documents' Cos document
-    // handles included): what a long run keeps.
+    // How many handles name an object of an open document now: what a long run keeps.
     size_t handleCount() const { return owners_.size(); }
     // Starts fetching where ownerOf will find the handle.
     void prefetchOwner(const void* handle) const {
@@ -72,7 +68,7 @@ public:
 
 private:
     ObjectStore<Document> documents_;
-    std::unordered_map<uint32_t, Document*> byTag_;
+    std::unordered_map<uint32_t, Document*> byTag_; // open documents
     struct HandleOwner {
         Document* doc = nullptr;
         void* object = nullptr;

@@ -3,6 +3,7 @@
 #include "document/Document.h"
 #include "document/Pages.h"
 #include "pdfedit/ContentParser.h"
+#include "pdfedit/ContentSpool.h"
 #include "pdfedit/ContentStreams.h"
 #include "pdfedit/ContentWriter.h"
 #include "pdmodel/PageBoxes.h"
@@ -122,7 +123,7 @@ PageContentState& ContentStore::built(PageContentState& state) {
 Content& ContentStore::acquire(Page& page) {
     PageContentState& state = pages_[page.dict().getObjGen()];
     if (!state.content) {
-        if (!state.handles) {
+        if (state.where.empty()) {
             state.dict = page.dict();
             state.where = "page " + std::to_string(doc_.pages().indexOf(page) + 1);
         }
@@ -138,11 +139,14 @@ void ContentStore::release(Page& page) {
         raise(BadParameter);
     PageContentState& state = found->second;
     ++state.releases;
-    if (state.releases == state.acquisitions && state.commits == 0 && state.content &&
-        !state.handles->kept()) {
+    // A committed tree that nobody changed reads back from the content it wrote: it goes too.
+    if (state.releases == state.acquisitions && state.content && !state.handles->kept()) {
         state.handles->drop();
         state.reader.reset();
         state.content.reset();
+        // Slots nobody was given go with the tree; a tree built again gets new ones.
+        if (!state.handles->anyGiven())
+            state.handles.reset();
     }
 }
 
@@ -153,16 +157,17 @@ const PageContentState* ContentStore::state(Page& page) const {
 
 void ContentStore::commit(Page& page) {
     auto found = pages_.find(page.dict().getObjGen());
-    if (found == pages_.end() || !found->second.handles)
+    if (found == pages_.end() || found->second.where.empty())
         raise(BadParameter);
     PageContentState& state = built(found->second);
-    state.handles->keep();
     state.content->readAll();
     if (state.incomplete)
         raise(BadPageContent);
     commitForms(*state.content);
     WrittenContent written = writeContent(*state.content);
-    page.dict().replaceKey("/Contents", doc_.qpdf().newStream(written.bytes));
+    if (!spool_)
+        spool_ = std::make_shared<ContentSpool>();
+    page.dict().replaceKey("/Contents", spool_->newStream(doc_.qpdf(), written.bytes));
     page.dict().replaceKey("/Resources", written.resources);
     doc_.cos().changed(page.dict());
     state.content->resources = written.resources;

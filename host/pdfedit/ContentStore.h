@@ -2,9 +2,10 @@
 // and read from the page's content only as far as its elements are asked for; the trees of form
 // XObjects, one per form object, parsed when first asked for; and the acquisition and commit counts
 // tests read. A page's tree that nobody holds (every acquisition released), that was never changed
-// or committed and that gave out nothing living in it but its own handles is dropped, and built
-// again from the page's content when acquired or when one of its handles is used: its handles stay
-// the same all along.
+// and that gave out nothing living in it but its own handles is dropped, and built again from the
+// page's content when acquired or when one of its handles is used: its handles stay the same all
+// along. A commit of such a tree writes content that reads back as the same tree, so a committed
+// page is dropped as well, and its new content waits for the save in a temporary file.
 #pragma once
 
 #include "pdfedit/ContentObjects.h"
@@ -18,6 +19,7 @@
 
 namespace host {
 
+class ContentSpool;
 class Document;
 class Page;
 
@@ -90,6 +92,8 @@ private:
     std::map<QPDFObjGen, PageContentState> pages_;
     std::map<QPDFObjGen, FormState> forms_;
     long changes_ = 0;
+    // The pages' written content, made at the first commit; the streams share it.
+    std::shared_ptr<ContentSpool> spool_;
 };
 
 ContentStore& contentStore(Document& doc);

@@ -9,6 +9,7 @@ void* treeHandle(uint64_t* slot) {
     // Every content and element is built inside a tree, which gives it its slot.
     if (slot == nullptr)
         throw std::logic_error("content model: an object outside any tree has no handle");
+    *slot |= slot::Given;
     return slot;
 }
 

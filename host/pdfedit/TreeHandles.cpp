@@ -92,11 +92,11 @@ void TreeHandles::attach(Content& root, bool whole) {
     };
     auto give = [&](auto& self, Content& content) -> void {
         uint64_t* s = next();
-        *s = slot::of(&content, true);
+        *s = slot::of(&content, true) | (*s & slot::Given);
         content.slot_ = s;
         for (const auto& e : content.elements) {
             uint64_t* es = next();
-            *es = slot::of(e.get(), false);
+            *es = slot::of(e.get(), false) | (*es & slot::Given);
             e->slot_ = es;
             if (hasChildren(*e))
                 self(self, *e->children());
@@ -108,7 +108,7 @@ void TreeHandles::attach(Content& root, bool whole) {
         return;
     }
     for (size_t i = count; i < used_; ++i)
-        *slotAt(i) = slot::Gone | (*slotAt(i) & slot::IsContent);
+        *slotAt(i) = slot::Gone | (*slotAt(i) & slot::Marks);
     used_ = count;
 }
 
@@ -116,7 +116,15 @@ void TreeHandles::drop() {
     for (Chunk& chunk : chunks_)
         for (size_t i = 0; i < chunk.count; ++i)
             if ((chunk.slots[i] & slot::Gone) == 0)
-                chunk.slots[i] &= slot::IsContent;
+                chunk.slots[i] &= slot::Marks;
+}
+
+bool TreeHandles::anyGiven() const {
+    for (const Chunk& chunk : chunks_)
+        for (size_t i = 0; i < chunk.count; ++i)
+            if ((chunk.slots[i] & slot::Given) != 0)
+                return true;
+    return false;
 }
 
 void TreeHandles::restore() {

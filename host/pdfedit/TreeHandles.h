@@ -17,12 +17,14 @@ namespace host {
 class Content;
 class Element;
 
-// What a slot word holds: the object's address, with the kind and "gone" in its low bits (the
-// objects are word-aligned). An address of 0 means the tree is dropped.
+// What a slot word holds: the object's address, with the kind, "gone" and "given" in its low
+// bits (the objects are word-aligned). An address of 0 means the tree is dropped.
 namespace slot {
 constexpr uint64_t Gone = 1;      // the object was destroyed for good
 constexpr uint64_t IsContent = 2; // a content, not an element
+constexpr uint64_t Given = 4;     // the handle was given out: the slot must outlive the tree
 constexpr uint64_t AddressMask = ~uint64_t{7};
+constexpr uint64_t Marks = IsContent | Given; // what a slot keeps when its object goes
 
 inline uint64_t of(const void* object, bool content) {
     return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) | (content ? IsContent : 0);
@@ -30,7 +32,7 @@ inline uint64_t of(const void* object, bool content) {
 // Marks the slot gone when it still names the object.
 inline void release(uint64_t* slot, const void* object) {
     if (slot != nullptr && (*slot & AddressMask) == of(object, false))
-        *slot = Gone | (*slot & IsContent);
+        *slot = Gone | (*slot & Marks);
 }
 } // namespace slot
 
@@ -53,6 +55,9 @@ public:
     void restore() override;
     void keep() override { kept_ = true; }
     bool kept() const { return kept_; }
+    // Whether any handle of the tree was given out: when none was, a dropped tree needs no
+    // slots, as nobody can ask for one.
+    bool anyGiven() const;
 
 private:
     uint64_t* slotAt(size_t index);

@@ -59,7 +59,7 @@ uint16_t DocEntry47(HostDocView handle, uint16_t flag) {
 
 HostUndo UndoNew(HostDocView view, const HostUndoHandlerRec* handler, void* data) {
     faults().enter("HostAcroViewUndoNew");
-    return reinterpret_cast<HostUndo>(docViews().pushUndo(docViews().get(view), handler, data));
+    return docViews().undoHandle(docViews().pushUndo(docViews().get(view), handler, data));
 }
 
 void* UndoGetData(HostUndo undo) {

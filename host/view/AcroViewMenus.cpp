@@ -36,7 +36,7 @@ HostMenu MenubarAcquireMenu(HostMenubar menubar, const char* name) {
     if (menu == nullptr)
         return nullptr;
     ++menu->references;
-    return handleOf<HostMenu>(menu);
+    return menus().handleOf(menu);
 }
 
 int32_t MenubarGetMenuIndex(HostMenubar menubar, HostMenu menu) {
@@ -55,7 +55,7 @@ void MenubarAddMenu(HostMenubar menubar, HostMenu menu, int32_t index) {
 
 HostMenu MenuNew(const char* title, const char* name, uint32_t extensionId) {
     faults().enter("HostAcroViewMenuNew");
-    return handleOf<HostMenu>(menus().newMenu(orEmpty(title), orEmpty(name), extensionId));
+    return menus().handleOf(menus().newMenu(orEmpty(title), orEmpty(name), extensionId));
 }
 
 uint32_t MenuGetTitle(HostMenu menu, char* buffer, uint32_t size) {
@@ -78,8 +78,8 @@ HostMenuItem MenuItemNew(const char* title, const char* name, HostMenu submenu, 
                          char shortcut, uint32_t modifiers, HBITMAP icon, uint32_t extensionId) {
     faults().enter("HostAcroViewMenuItemNew");
     Menu* sub = submenu == nullptr ? nullptr : menus().menu(submenu);
-    return handleOf<HostMenuItem>(menus().newItem(orEmpty(title), orEmpty(name), sub, flag,
-                                                  shortcut, modifiers, icon, extensionId));
+    return menus().handleOf(menus().newItem(orEmpty(title), orEmpty(name), sub, flag, shortcut,
+                                            modifiers, icon, extensionId));
 }
 
 void MenuAddItem(HostMenu menu, HostMenuItem item, int32_t index) {

@@ -7,21 +7,21 @@ namespace host::acroview {
 
 HostToolBar GetToolBar() {
     faults().enter("HostAcroViewGetToolBar");
-    return handleOf<HostToolBar>(toolbars().main());
+    return toolbars().handleOf(toolbars().main());
 }
 
 HostToolBar GetToolBarByName(const char* name) {
     faults().enter("HostAcroViewGetToolBarByName");
     if (name == nullptr)
         raise(BadParameter);
-    return handleOf<HostToolBar>(toolbars().findByName(name));
+    return toolbars().handleOf(toolbars().findByName(name));
 }
 
 HostToolBar ToolBarNew(const char* name, const char* title) {
     faults().enter("HostAcroViewToolBarNew");
     if (name == nullptr || title == nullptr)
         raise(BadParameter);
-    return handleOf<HostToolBar>(toolbars().newToolBar(name, title));
+    return toolbars().handleOf(toolbars().newToolBar(name, title));
 }
 
 void ToolBarRegisterPosition(const char* name, uint16_t /*flag*/,
@@ -34,7 +34,7 @@ void ToolBarRegisterPosition(const char* name, uint16_t /*flag*/,
 
 HostToolButton ToolBarGetButtonByName(HostToolBar toolBar, HostAtom name) {
     faults().enter("HostAcroViewToolBarGetButtonByName");
-    return handleOf<HostToolButton>(toolbars().buttonByName(toolbars().toolBar(toolBar), name));
+    return toolbars().handleOf(toolbars().buttonByName(toolbars().toolBar(toolBar), name));
 }
 
 void ToolBarAddButton(HostToolBar toolBar, HostToolButton button, uint16_t before,
@@ -66,7 +66,7 @@ void ToolBarUpdateButtonStates(HostToolBar toolBar) {
 
 HostToolButton ToolButtonNew(HostAtom name, HBITMAP bitmap, uint16_t flag, uint16_t separator) {
     faults().enter("HostAcroViewToolButtonNew");
-    return handleOf<HostToolButton>(toolbars().newButton(name, bitmap, flag, separator != 0));
+    return toolbars().handleOf(toolbars().newButton(name, bitmap, flag, separator != 0));
 }
 
 void ToolButtonSetExecuteProc(HostToolButton button, HostCallback proc, void* clientData) {

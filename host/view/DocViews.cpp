@@ -24,6 +24,9 @@ DocView::DocView(Document& doc) : doc_(doc), pageView_(*this) {
 DocView& DocViews::open(const std::string& path) {
     Document& doc = documents().open(path);
     DocView* view = views_.make(doc);
+    view->handle_ = views_.handleOf<HostDocView>(view);
+    view->pageView_.handle_ =
+        reinterpret_cast<HostPageView>(static_cast<uintptr_t>(pageViewNumbers_.next()));
     pageViewOwners_[view->pageView().handle()] = view;
     order_.push_back(view);
     if (activateBeforeOpen_) {
@@ -61,6 +64,7 @@ void DocViews::close(DocView& view) {
     clearUndos(view);
     std::erase(order_, &view);
     documents().close(view.document());
+    pageViewOwners_.erase(view.pageView().handle());
     views_.destroy(&view);
     active_ = order_.empty() ? nullptr : order_.back();
     notifications().send(HostNotifyActiveDocChanged,
@@ -79,8 +83,9 @@ void DocViews::save(DocView& view, const std::string& path) {
 PageView& DocViews::pageView(HostPageView handle) const {
     auto found = pageViewOwners_.find(handle);
     if (found == pageViewOwners_.end())
-        raise(BadParameter);
-    return views_.get(found->second)->pageView(); // raises for a closed view
+        raise(pageViewNumbers_.given(reinterpret_cast<uintptr_t>(handle)) ? ObjectNoLongerExists
+                                                                          : BadParameter);
+    return found->second->pageView();
 }
 
 DocView* DocViews::fromDocument(const Document& doc) const {
@@ -104,7 +109,7 @@ UndoEntry* DocViews::pushUndo(DocView& view, const HostUndoHandlerRec* handler, 
 
 void DocViews::release(UndoEntry* entry) {
     runPluginProc<HostUndoReleaseProc>(entry->handler->release, "undo release procedure",
-                                       reinterpret_cast<HostUndo>(entry));
+                                       undoHandle(entry));
     undos_.destroy(entry);
 }
 
@@ -121,7 +126,7 @@ bool DocViews::undo(DocView& view) {
     if (view.undoList.empty())
         return false;
     UndoEntry* entry = view.undoList.back();
-    const auto handle = reinterpret_cast<HostUndo>(entry);
+    const HostUndo handle = undoHandle(entry);
     if (!callPluginProc<HostUndoActionProc>(entry->handler->canUndo, "can-undo procedure",
                                             HostBool{0}, handle))
         return false;
@@ -135,7 +140,7 @@ bool DocViews::redo(DocView& view) {
     if (view.redoList.empty())
         return false;
     UndoEntry* entry = view.redoList.back();
-    const auto handle = reinterpret_cast<HostUndo>(entry);
+    const HostUndo handle = undoHandle(entry);
     if (!callPluginProc<HostUndoActionProc>(entry->handler->canRedo, "can-redo procedure",
                                             HostBool{0}, handle))
         return false;
@@ -148,7 +153,7 @@ bool DocViews::redo(DocView& view) {
 namespace {
 std::string askTitle(UndoEntry* entry, HostCallback slot, const char* what) {
     const HostText text = textObjects().make("");
-    runPluginProc<HostUndoTitleProc>(slot, what, reinterpret_cast<HostUndo>(entry), text);
+    runPluginProc<HostUndoTitleProc>(slot, what, docViews().undoHandle(entry), text);
     std::string title = textObjects().bytes(text);
     textObjects().destroy(text);
     return title;

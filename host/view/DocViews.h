@@ -23,7 +23,8 @@ struct UndoEntry {
 class DocView {
 public:
     explicit DocView(Document& doc);
-    HostDocView handle() { return reinterpret_cast<HostDocView>(this); }
+    // The number the host gave out for it (DocViews::open).
+    HostDocView handle() const { return handle_; }
     Document& document() { return doc_; }
     PageView& pageView() { return pageView_; }
 
@@ -31,6 +32,8 @@ public:
     std::vector<UndoEntry*> redoList;
 
 private:
+    friend class DocViews;
+    HostDocView handle_ = nullptr;
     Document& doc_;
     PageView pageView_;
 };
@@ -71,6 +74,7 @@ public:
     // Undo: the document's lists (HostAcroViewUndoNew and the host's Undo and Redo actions).
     UndoEntry* pushUndo(DocView& view, const HostUndoHandlerRec* handler, void* data);
     UndoEntry& undoEntry(HostUndo handle) const { return *undos_.get(handle); }
+    HostUndo undoHandle(const UndoEntry* entry) const { return undos_.handleOf<HostUndo>(entry); }
     void clearUndos(DocView& view);
     // The host's Undo and Redo: answer whether an entry was undone or redone.
     bool undo(DocView& view);
@@ -90,7 +94,9 @@ private:
 
     ObjectStore<DocView> views_;
     ObjectStore<UndoEntry> undos_;
-    std::unordered_map<HostPageView, DocView*> pageViewOwners_; // closed views included
+    // Page views are members of their views: their handles are numbers of their own.
+    HandleNumbers pageViewNumbers_;
+    std::unordered_map<HostPageView, DocView*> pageViewOwners_; // open views
     std::vector<DocView*> order_;
     DocView* active_ = nullptr;
     bool activateBeforeOpen_ = false;

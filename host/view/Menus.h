@@ -69,7 +69,12 @@ public:
     const std::vector<Menu*>& bar() const { return bar_; }
     Menu* menu(HostMenu handle) const { return menus_.get(handle); }
     MenuItem* item(HostMenuItem handle) const { return items_.get(handle); }
-    bool alive(const MenuItem* item) const { return items_.alive(item); }
+    bool alive(const MenuItem* item) const { return items_.holds(item); }
+    // The handles given for them (null for null).
+    HostMenu handleOf(const Menu* menu) const { return menus_.handleOf<HostMenu>(menu); }
+    HostMenuItem handleOf(const MenuItem* item) const {
+        return items_.handleOf<HostMenuItem>(item);
+    }
 
     // What the operator does: choose an item (runs execute when enabled; answers whether it
     // ran), and what the host shows of it.

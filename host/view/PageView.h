@@ -15,7 +15,8 @@ class PageView {
 public:
     explicit PageView(DocView& owner) : owner_(owner) {}
 
-    HostPageView handle() { return reinterpret_cast<HostPageView>(this); }
+    // The number the host gave out for it (DocViews::open).
+    HostPageView handle() const { return handle_; }
     DocView& docView() { return owner_; }
 
     // Reads the displayed boxes of the document's pages again.
@@ -53,8 +54,10 @@ public:
     void clearLog() { log_.clear(); }
 
 private:
+    friend class DocViews;
     void pass(const HostDevRect& update, HostCallback extra);
 
+    HostPageView handle_ = nullptr;
     DocView& owner_;
     PageLayout layout_;
     int currentPage_ = 0;

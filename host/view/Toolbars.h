@@ -51,7 +51,14 @@ public:
 
     ToolBar* toolBar(HostToolBar handle) const { return toolBars_.get(handle); }
     ToolButton* button(HostToolButton handle) const { return buttons_.get(handle); }
-    bool alive(const ToolButton* button) const { return buttons_.alive(button); }
+    bool alive(const ToolButton* button) const { return buttons_.holds(button); }
+    // The handles given for them (null for null).
+    HostToolBar handleOf(const ToolBar* toolBar) const {
+        return toolBars_.handleOf<HostToolBar>(toolBar);
+    }
+    HostToolButton handleOf(const ToolButton* button) const {
+        return buttons_.handleOf<HostToolButton>(button);
+    }
     const std::vector<ToolBar*>& all() const { return order_; }
 
     // What the operator does: click a button (runs execute when enabled; answers whether it

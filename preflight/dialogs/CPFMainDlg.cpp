@@ -30,6 +30,8 @@ CPFMainDlg::~CPFMainDlg() {
     pBrowserDlg.reset();
     if (m_hWnd)
         DestroyWindow();
+    if (hLogoBitmap)
+        ::DeleteObject(hLogoBitmap);
     ReleaseCurrentPage();
     UnregisterDrawProc();
 }

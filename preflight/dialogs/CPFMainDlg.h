@@ -124,6 +124,7 @@ public:
     CTreeCtrl m_resultTree;
     CComboBox m_highlightCombo;
     std::unique_ptr<CImageList> pImageList; // the result tree's images, made at the first start
+    HBITMAP hLogoBitmap = nullptr;          // the logo control's bitmap, owned here
     int nResultsRadio = 0;                  // 0: "Results" selected
     int bInitialized = 0;
     int bTreeByRule = 0;

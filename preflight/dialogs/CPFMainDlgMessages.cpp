@@ -53,11 +53,16 @@ void CPFMainDlg::ShowDialogTexts() {
     ::SetDlgItemInt(m_hWnd, IDC_WARNING_COUNT, static_cast<UINT>(nWarningRules), TRUE);
     ::SetDlgItemInt(m_hWnd, IDC_NOTIFICATION_COUNT, static_cast<UINT>(nNotificationRules), TRUE);
 
-    ::SendDlgItemMessageA(
-        m_hWnd, IDC_LOGO, STM_SETIMAGE, IMAGE_BITMAP,
-        reinterpret_cast<LPARAM>(::LoadBitmapA(
-            AfxGetResourceHandle(),
-            MAKEINTRESOURCEA(PreflightInChinese() ? IDB_LOGO_CHINESE : IDB_LOGO_ENGLISH))));
+    // The logo control shows the bitmap without owning it: the dialog keeps it, and gives back
+    // the one it replaces.
+    HBITMAP logo =
+        ::LoadBitmapA(AfxGetResourceHandle(),
+                      MAKEINTRESOURCEA(PreflightInChinese() ? IDB_LOGO_CHINESE : IDB_LOGO_ENGLISH));
+    ::SendDlgItemMessageA(m_hWnd, IDC_LOGO, STM_SETIMAGE, IMAGE_BITMAP,
+                          reinterpret_cast<LPARAM>(logo));
+    if (hLogoBitmap)
+        ::DeleteObject(hLogoBitmap);
+    hLogoBitmap = logo;
     m_errorIcon.SetBitmap(IDB_SEVERITY_ERROR);
     m_warningIcon.SetBitmap(IDB_SEVERITY_WARNING);
     m_notificationIcon.SetBitmap(IDB_SEVERITY_NOTIFICATION);

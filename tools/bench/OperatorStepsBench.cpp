@@ -7,8 +7,9 @@
 //  - a document of 1,000 pages with a content stream and fonts on each: the open in a view, and
 //    the open with the first use of the zone tool, against `qpdf --check` on the same file
 //    (time and peak memory);
-//  - a long run: 300 rounds of open, zone, pick, save and close of the bundled sample, the
-//    memory in use after round 10 and after round 300.
+//  - a long run: 300 rounds of open, zone, pick, save and close of a generated document of 200
+//    pages (about 150 elements on each, text in fonts of its own), the memory in use after
+//    round 10 and after round 300.
 //
 //   bench_operator_steps
 #include "Fixtures.h"
@@ -304,10 +305,13 @@ bool manyZones(const std::string& self, const fs::path& sample, const fs::path& 
     return time && memory;
 }
 
-bool longRun(const std::string& self, const fs::path& sample, const fs::path& work) {
+bool longRun(const std::string& self, const fs::path& work) {
+    const fs::path document = work / "rounds200.pdf";
+    runProcess({self, "--write-open", "200", document.string()});
     const std::vector<double> memory =
-        bestOf({self, "--rounds", "300", sample.string(), (work / "rounds.out").string()}, 3);
-    std::printf("300 rounds of open, zone, pick, save, close of %s\n", sample.filename().c_str());
+        bestOf({self, "--rounds", "300", document.string(), (work / "rounds.out").string()}, 3);
+    std::printf("300 rounds of open, zone, pick, save, close of %s (200 pages)\n",
+                document.filename().c_str());
     std::printf("  after round 10 : heap in use %.0f KiB, resident %.0f KiB\n", memory[0],
                 memory[1]);
     std::printf("  after round 300: heap in use %.0f KiB, resident %.0f KiB\n", memory[2],
@@ -349,7 +353,7 @@ int main(int argc, char** argv) {
         met = openAndFirstZone(self, work) && met;
         met = longDocuments(self, work) && met;
         met = manyZones(self, sample, work) && met;
-        met = longRun(self, sample, work) && met;
+        met = longRun(self, work) && met;
         std::printf(met ? "every target met\n" : "some target missed\n");
     });
     return status == 0 && met ? 0 : 1;

@@ -5,6 +5,8 @@
 // - choosing in the result tree a result whose only objects are on the last of 930 pages (a
 //   dense page, its objects spread through it), the first page shown, against a drawing pass of
 //   that page plus reading that page's content (target: no more than both together).
+// - stepping ">>" through every object of a result on one page: the peak memory of 20,000
+//   objects against 10,000 (target at most 1.35x): what each step keeps must not add up.
 // Stepping also draws the pages it goes to, so its ratio depends on the host's page layout too.
 //
 //   bench_preflight
@@ -68,6 +70,17 @@ void writeSpread(int pages, const std::string& out) {
     fixtures::PreflightDocument document;
     document.pages.assign(
         pages, {results(ObjectsPerPage), false, paths(PathsPerPage) + marked(ObjectsPerPage)});
+    fixtures::writePreflightDocument(out, document);
+}
+
+// One page holding every object of check 4.1, in a grid over the page.
+void writeOnePage(int objects, const std::string& out) {
+    std::string content;
+    for (int i = 0; i < objects; ++i)
+        content += "/HVPF << /4 [1] >> BDC " + std::to_string(20 + i % 25 * 22) + " " +
+                   std::to_string(20 + i / 25 % 34 * 22) + " 20 20 re f EMC\n";
+    fixtures::PreflightDocument document;
+    document.pages.assign(1, {results(objects), false, content});
     fixtures::writePreflightDocument(out, document);
 }
 
@@ -156,22 +169,41 @@ int far(const std::string& what, const std::string& file, const std::string& out
     });
 }
 
+// The ">>" runs through every object of two documents the child writes (`write`, with each
+// size), best of `rounds`, with their labels printed.
+std::vector<Run> stepThroughBoth(const std::string& self, const fs::path& work, const char* write,
+                                 const char* title, const std::string (&sizes)[2],
+                                 const char* const (&labels)[2], int rounds) {
+    std::vector<std::vector<std::string>> commands;
+    for (const std::string& size : sizes) {
+        const std::string file = (work / (std::string("step") + size + ".pdf")).string();
+        runProcess({self, write, size, file});
+        commands.push_back({self, "--step", file, (work / "step.time").string()});
+    }
+    const std::vector<Run> runs = bestOfRounds(commands, rounds, reportedRun);
+    std::printf("Osmundel \">>\" through every object of a result%s\n", title);
+    for (size_t i = 0; i < 2; ++i)
+        std::printf("  %s: %.3f s, peak %ld KiB\n", labels[i], runs[i].seconds,
+                    runs[i].peakKilobytes);
+    return runs;
+}
+
 bool compareSteps(const std::string& self, const fs::path& work) {
-    const std::string small = (work / "spread100.pdf").string();
-    const std::string large = (work / "spread1000.pdf").string();
-    runProcess({self, "--write-spread", "100", small});
-    runProcess({self, "--write-spread", "1000", large});
-    const std::string out = (work / "step.time").string();
     const std::vector<Run> runs =
-        bestOfRounds({{self, "--step", small, out}, {self, "--step", large, out}}, 3, reportedRun);
+        stepThroughBoth(self, work, "--write-spread", "", {"100", "1000"},
+                        {"1,000 objects over 100 pages   ", "10,000 objects over 1,000 pages"}, 3);
     const double ratio = runs[1].seconds / runs[0].seconds;
-    std::printf("Osmundel \">>\" through every object of a result\n");
-    std::printf("  1,000 objects over 100 pages   : %.3f s, peak %ld KiB\n", runs[0].seconds,
-                runs[0].peakKilobytes);
-    std::printf("  10,000 objects over 1,000 pages: %.3f s, peak %ld KiB\n", runs[1].seconds,
-                runs[1].peakKilobytes);
     std::printf("  ratio: %.2fx (target 12x)\n", ratio);
     return ratio <= 12;
+}
+
+bool compareOnePage(const std::string& self, const fs::path& work) {
+    const std::vector<Run> runs =
+        stepThroughBoth(self, work, "--write-one-page", " on one page", {"10000", "20000"},
+                        {"10,000 objects", "20,000 objects"}, 2);
+    const double ratio = static_cast<double>(runs[1].peakKilobytes) / runs[0].peakKilobytes;
+    std::printf("  peak memory ratio: %.2fx (target 1.35x)\n", ratio);
+    return ratio <= 1.35;
 }
 
 bool compareFar(const std::string& self, const fs::path& work) {
@@ -202,6 +234,10 @@ int main(int argc, char** argv) {
         writeSpread(std::atoi(argv[2]), argv[3]);
         return 0;
     }
+    if (argc == 4 && std::strcmp(argv[1], "--write-one-page") == 0) {
+        writeOnePage(std::atoi(argv[2]), argv[3]);
+        return 0;
+    }
     if (argc == 3 && std::strcmp(argv[1], "--write-far") == 0) {
         writeFar(argv[2]);
         return 0;
@@ -218,6 +254,7 @@ int main(int argc, char** argv) {
         const std::string self = fs::canonical("/proc/self/exe").string();
         met = compareFar(self, work) && met;
         met = compareSteps(self, work) && met;
+        met = compareOnePage(self, work) && met;
         std::printf(met ? "every target met\n" : "some target missed\n");
     });
     return status == 0 && met ? 0 : 1;

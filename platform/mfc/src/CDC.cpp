@@ -5,7 +5,8 @@
 #include "mfc/CFont.h"
 #include "mfc/CWnd.h"
 
-#include <map>
+#include "TemporaryObjects.h"
+
 #include <memory>
 
 CDC::~CDC() {
@@ -13,12 +14,9 @@ CDC::~CDC() {
 }
 
 CDC* CDC::FromHandle(HDC dc) {
-    // Temporary objects live as long as the module; a DC handle is reused only after release.
-    static std::map<HDC, std::unique_ptr<CDC>> temporaries;
-    auto& entry = temporaries[dc];
-    if (!entry)
-        entry = std::make_unique<CDC>(dc);
-    return entry.get();
+    // Kept while the context lives (see TemporaryObjects).
+    static mfc::TemporaryObjects<HDC, CDC> temporaries;
+    return temporaries.get(dc, [&] { return std::make_unique<CDC>(dc); });
 }
 
 BOOL CDC::Attach(HDC dc) {

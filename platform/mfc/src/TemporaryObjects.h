@@ -1,27 +1,56 @@
-// Temporary MFC objects over GDI handles (FromHandle): one per handle, kept while the module
-// lives, never deleting the handle.
+// Temporary MFC objects over GDI handles (FromHandle): one per handle, never deleting the
+// handle. MFC frees its temporary objects at idle time; here those of handles that no longer
+// name a GDI object (a paint's released context, a deleted brush) go once the map has doubled
+// since it was last swept, so windows painted for a whole run keep the objects of live handles
+// only, and a temporary object stays valid while its handle lives.
 #pragma once
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <memory>
 
 namespace mfc {
 
+template <class Handle, class T> class TemporaryObjects {
+public:
+    // The handle's object, made by `make` at the first asking.
+    template <class Make> T* get(Handle handle, Make make) {
+        if (!handle)
+            return nullptr;
+        auto& entry = objects_[handle];
+        if (!entry) {
+            entry = make();
+            if (objects_.size() >= 2 * swept_)
+                sweep();
+        }
+        return entry.get();
+    }
+
+private:
+    void sweep() {
+        for (auto it = objects_.begin(); it != objects_.end();)
+            it = GetObjectType(it->first) == 0 ? objects_.erase(it) : std::next(it);
+        swept_ = std::max(kFirstSweep, objects_.size());
+    }
+
+    static constexpr std::size_t kFirstSweep = 32;
+    std::map<Handle, std::unique_ptr<T>> objects_;
+    std::size_t swept_ = kFirstSweep;
+};
+
 template <class T> T* temporaryGdiObject(HGDIOBJ handle) {
     struct Borrowed : T {
         ~Borrowed() override { this->Detach(); }
     };
-    static std::map<HGDIOBJ, std::unique_ptr<Borrowed>> objects;
-    if (!handle)
-        return nullptr;
-    auto& entry = objects[handle];
-    if (!entry) {
-        entry = std::make_unique<Borrowed>();
-        entry->m_hObject = handle;
-    }
-    return entry.get();
+    static TemporaryObjects<HGDIOBJ, Borrowed> objects;
+    return objects.get(handle, [&] {
+        auto object = std::make_unique<Borrowed>();
+        object->m_hObject = handle;
+        return object;
+    });
 }
 
 } // namespace mfc

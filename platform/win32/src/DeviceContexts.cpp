@@ -251,6 +251,25 @@ BOOL DeleteObject(HGDIOBJ handle) {
     return TRUE;
 }
 
+DWORD GetObjectType(HGDIOBJ handle) {
+    const GdiObject* object = findGdiObject(handle);
+    if (!object)
+        return 0;
+    switch (object->kind) {
+    case GdiKind::DeviceContext:
+        return object->dc.kind == DeviceContext::Memory ? OBJ_MEMDC : OBJ_DC;
+    case GdiKind::Bitmap:
+        return OBJ_BITMAP;
+    case GdiKind::Brush:
+        return OBJ_BRUSH;
+    case GdiKind::Font:
+        return OBJ_FONT;
+    case GdiKind::Pen:
+        return OBJ_PEN;
+    }
+    return 0;
+}
+
 int GetObjectA(HGDIOBJ handle, int size, LPVOID buffer) {
     GdiObject* object = findGdiObject(handle, GdiKind::Bitmap);
     if (!object)

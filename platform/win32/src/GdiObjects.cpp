@@ -7,10 +7,14 @@
 namespace win32 {
 namespace {
 
+// What a few paints of a busy window call, many times over.
+constexpr size_t kDefaultJournalLimit = 8192;
+
 struct GdiState {
     std::map<HGDIOBJ, std::unique_ptr<GdiObject>> objects;
     std::map<HWND, std::unique_ptr<Raster>> windowRasters;
     std::vector<GdiCall> journal;
+    size_t journalLimit = kDefaultJournalLimit;
     uintptr_t next = 0x20010;
 };
 
@@ -76,7 +80,13 @@ Raster* surfaceOf(DeviceContext& dc) {
 void recordGdiCall(HDC dc, const char* function, std::string arguments) {
     GdiObject* object = findGdiObject(dc, GdiKind::DeviceContext);
     HWND window = object ? object->dc.window : nullptr;
-    state().journal.push_back({dc, window, function, std::move(arguments)});
+    GdiState& s = state();
+    // Once the journal holds twice the limit the older half goes, so each call is moved at
+    // most once.
+    if (s.journalLimit != 0 && s.journal.size() >= 2 * s.journalLimit)
+        s.journal.erase(s.journal.begin(),
+                        s.journal.begin() + static_cast<std::ptrdiff_t>(s.journalLimit));
+    s.journal.push_back({dc, window, function, std::move(arguments)});
 }
 
 void resetGdi() {
@@ -85,10 +95,19 @@ void resetGdi() {
         it = it->second->stock ? std::next(it) : s.objects.erase(it);
     s.windowRasters.clear();
     s.journal.clear();
+    s.journalLimit = kDefaultJournalLimit;
 }
 
 const std::vector<GdiCall>& gdiJournal() {
     return state().journal;
+}
+
+size_t gdiJournalLimit() {
+    return state().journalLimit;
+}
+
+void setGdiJournalLimit(size_t calls) {
+    state().journalLimit = calls;
 }
 
 std::vector<GdiCall> gdiCallsOf(HDC dc) {

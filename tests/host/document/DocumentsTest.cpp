@@ -243,7 +243,7 @@ HostBool keepLayer(HostLayer layer, void* data) {
 
 TEST_F(Documents, AClosedDocumentGivesItsPagesAndLayersBackAndTheirHandlesKeepRaising) {
     // Each round opens the file, reaches every page, a layer and the layer context, and
-    // closes it: what stays is one Cos document handle per closed document.
+    // closes it: no handle of a closed document stays.
     const size_t before = documents().handleCount();
     std::vector<HostPage> stalePages;
     HostLayer staleLayer = nullptr;
@@ -272,7 +272,7 @@ TEST_F(Documents, AClosedDocumentGivesItsPagesAndLayersBackAndTheirHandlesKeepRa
         }
         documents().close(doc);
     }
-    EXPECT_EQ(documents().handleCount(), before + rounds);
+    EXPECT_EQ(documents().handleCount(), before);
     for (HostPage page : stalePages)
         EXPECT_EQ(raisedCode([&] { HostPDModelGetPageNumber(page); }), host::ObjectNoLongerExists);
     EXPECT_EQ(raisedCode([&] { HostPDModelGetLayerDocument(staleLayer); }),

@@ -4,12 +4,14 @@
 
 #include "document/Pages.h"
 #include "pdfedit/ContentAccess.h"
+#include "pdfedit/ContentRewrite.h"
 #include "pdfedit/ContentStore.h"
 
 #include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 
 namespace {
 
@@ -89,6 +91,61 @@ TEST_F(ContentWrite, CommittedPagesReadBackAsTheSameElements) {
     for (int i = 0; i < HostPDModelGetPageCount(reopened.handle()); ++i)
         EXPECT_EQ(types(acquire(reopened, i)), before[static_cast<size_t>(i)])
             << fixtures::contentPages()[static_cast<size_t>(i)].name;
+}
+
+// A page committed unchanged and released goes, as an unread one does: built again from the
+// content it wrote, every handle given before finds an element of the same type and box, and
+// the page's written content (kept aside until the save) is what the saved file holds.
+TEST_F(ContentWrite, ACommittedPageThatIsReleasedGoesAndComesBackFromWhatItWrote) {
+    host::Document& doc = openContent();
+    struct Seen {
+        HostElement element;
+        int32_t type;
+        Rect box;
+    };
+    std::vector<std::string> written;
+    for (int i = 0; i < HostPDModelGetPageCount(doc.handle()); ++i) {
+        SCOPED_TRACE(fixtures::contentPages()[static_cast<size_t>(i)].name);
+        HostPage page = HostPDModelAcquirePage(doc.handle(), i);
+        HostContent content = HostPagePDEContentAcquire(page, 1);
+        std::vector<Seen> seen;
+        for (int e = 0; e < HostPDFEditReadGetElementCount(content); ++e)
+            seen.push_back({at(content, e), HostPDFEditReadGetElementType(at(content, e)),
+                            boxOf(at(content, e))});
+        HostPagePDEContentCommit(page, 1);
+        HostPagePDEContentRelease(page, 1);
+        EXPECT_EQ(host::contentStore(doc).state(host::pageOf(page))->content, nullptr);
+        for (const Seen& before : seen) {
+            EXPECT_EQ(HostPDFEditReadGetElementType(before.element), before.type);
+            EXPECT_RECT_NEAR(boxOf(before.element), before.box.left, before.box.bottom,
+                             before.box.right, before.box.top, 1e-3);
+        }
+        written.push_back(pageBytes(page));
+        HostPDModelReleasePage(page);
+    }
+    host::Document& saved = reopen(doc, "released.pdf");
+    for (int i = 0; i < HostPDModelGetPageCount(saved.handle()); ++i) {
+        HostPage page = HostPDModelAcquirePage(saved.handle(), i);
+        EXPECT_EQ(pageBytes(page), written[static_cast<size_t>(i)]) << i;
+        HostPDModelReleasePage(page);
+    }
+}
+
+// Rewriting a whole document holds no page's tree, nor the slots of its handles, once the page
+// is written: what a long document costs is one page at a time.
+TEST_F(ContentWrite, RewritingEveryPageKeepsNoTreeOnceItsPageIsWritten) {
+    host::Document& doc = openContent();
+    std::ostringstream errors;
+    ASSERT_EQ(host::rewriteAllContent(doc, errors), 0) << errors.str();
+    for (int i = 0; i < HostPDModelGetPageCount(doc.handle()); ++i) {
+        HostPage page = HostPDModelAcquirePage(doc.handle(), i);
+        const host::PageContentState* state = host::contentStore(doc).state(host::pageOf(page));
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->commits, 1) << i;
+        EXPECT_EQ(state->content, nullptr) << i;
+        EXPECT_EQ(state->handles, nullptr) << i;
+        HostPDModelReleasePage(page);
+    }
 }
 
 TEST_F(ContentWrite, PagesAcquiredButNotCommittedKeepTheirStreamsByteForByte) {

@@ -67,6 +67,31 @@ TEST_F(GdiJournalTest, RepeatedPaintsKeepTheHandleCountsOrShowTheLeak) {
     }
 }
 
+// A window painted for a whole run keeps its recent calls, in order, and drops the oldest: the
+// journal stays within twice its limit (a run has one unless it is lifted). With no limit,
+// every call stays.
+TEST_F(GdiJournalTest, ALongRunOfPaintsKeepsTheRecentCallsOnly) {
+    ASSERT_GT(win32::gdiJournalLimit(), 0u);
+    const size_t limit = 60;
+    const size_t paints = 100; // seven calls each, three on the window
+    win32::setGdiJournalLimit(limit);
+    for (size_t paint = 0; paint < paints; ++paint)
+        SendMessageA(window_, WM_PAINT, 0, 0);
+    EXPECT_GE(win32::gdiJournal().size(), limit);
+    EXPECT_LE(win32::gdiJournal().size(), 2 * limit);
+    const std::vector<win32::GdiCall> calls = win32::gdiCallsOn(window_);
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - 3].function, "BeginPaint");
+    EXPECT_EQ(calls[calls.size() - 2].function, "BitBlt");
+    EXPECT_EQ(calls.back().function, "EndPaint");
+
+    win32::clearGdiJournal();
+    win32::setGdiJournalLimit(0);
+    for (size_t paint = 0; paint < paints; ++paint)
+        SendMessageA(window_, WM_PAINT, 0, 0);
+    EXPECT_EQ(win32::gdiCallsOn(window_).size(), 3 * paints);
+}
+
 TEST_F(GdiJournalTest, AnObjectSelectedIntoAContextIsNotDeleted) {
     HDC memory = CreateCompatibleDC(nullptr);
     HBITMAP bitmap = CreateCompatibleBitmap(memory, 4, 4);

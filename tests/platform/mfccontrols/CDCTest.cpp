@@ -3,6 +3,7 @@
 
 #include <afx.h>
 
+#include "HeldBytes.h"
 #include "win32/GdiLog.h"
 
 #include <algorithm>
@@ -108,6 +109,32 @@ TEST_F(CDCTest, ClientContextIsReleasedAndAttachedContextsAreNotDeleted) {
     EXPECT_EQ(win32::liveGdiObjects(win32::GdiKind::DeviceContext), contexts);
     EXPECT_EQ(win32::windowRaster(dialog.m_hWnd)->pixel(3, 3), marked);
     EXPECT_EQ(CSize(3, 4), CSize(SIZE{3, 4}));
+}
+
+// Temporary objects made for a context, a brush or a font stand for their handle while it lives
+// (the same object at every asking) and do not add up once their handles are gone: a window
+// painted for a whole run holds those of its live handles only.
+TEST_F(CDCTest, TemporaryObjectsOfGoneHandlesDoNotAddUp) {
+    HDC kept = ::GetDC(dialog.m_hWnd);
+    CDC* keptTemporary = CDC::FromHandle(kept);
+    const auto cycle = [&] {
+        HDC dc = ::GetDC(dialog.m_hWnd);
+        CDC::FromHandle(dc)->SetPixel(1, 1, marked);
+        ::ReleaseDC(dialog.m_hWnd, dc);
+        HBRUSH brush = ::CreateSolidBrush(red);
+        EXPECT_EQ(CBrush::FromHandle(brush)->m_hObject, brush);
+        ::DeleteObject(brush);
+        win32::clearGdiJournal();
+    };
+    for (int i = 0; i < 200; ++i)
+        cycle();
+    const long before = heldBytes();
+    for (int i = 0; i < 5000; ++i)
+        cycle();
+    EXPECT_LE(heldBytes() - before, 16 * 1024) << "bytes kept for 5,000 paints";
+    EXPECT_EQ(CDC::FromHandle(kept), keptTemporary);
+    EXPECT_EQ(keptTemporary->GetPixel(1, 1), marked);
+    ::ReleaseDC(dialog.m_hWnd, kept);
 }
 
 } // namespace

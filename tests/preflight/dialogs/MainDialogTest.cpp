@@ -7,6 +7,7 @@
 
 #include "view/PageViewProcedures.h"
 
+#include <win32/GdiLog.h>
 #include <win32/Operator.h>
 #include <win32/WinKeyboard.h>
 
@@ -78,6 +79,23 @@ TEST_F(MainDialog, HeaderNamesTheProfileOrSummarises) {
         EXPECT_EQ(text(d, IDC_WARNING_COUNT), "0") << n;
         host::docViews().close(view);
     }
+}
+
+// The dialog made for every document opened gives back, when the document closes, every bitmap
+// it loaded (its logo included): a long run of documents holds no more of them.
+TEST_F(MainDialog, EachDocumentsDialogGivesBackItsBitmapsWhenTheDocumentCloses) {
+    const auto openAndClose = [&](int n) {
+        host::DocView& view = open({{{"<< /Errors << /4 << /1 [0.5 1] >> >> >>", false,
+                                      "/HVPF << /4 [1] >> BDC 0 0 9 9 re f EMC\n"}},
+                                    {}},
+                                   ("bitmaps" + std::to_string(n) + ".pdf").c_str());
+        dialogOf(view);
+        host::docViews().close(view);
+        return win32::liveGdiObjects(win32::GdiKind::Bitmap);
+    };
+    const size_t first = openAndClose(1);
+    for (int n = 2; n <= 4; ++n)
+        EXPECT_EQ(openAndClose(n), first) << "after document " << n;
 }
 
 TEST_F(MainDialog, TheTreeShowsResultsBySeverityOrByRule) {

@@ -21,8 +21,12 @@ struct GdiCall {
     std::string arguments; // as written in the call, e.g. "0, 0, 500, 300, SRCCOPY"
 };
 
-// Every call made on any device context since the last reset, in order.
+// The calls made on any device context since the last reset, in order: at least the last
+// gdiJournalLimit() of them (and at most twice as many), so that windows painted for hours do
+// not grow it for the whole run. A limit of 0 keeps every call.
 WIN32_CXX_API const std::vector<GdiCall>& gdiJournal();
+WIN32_CXX_API size_t gdiJournalLimit();
+WIN32_CXX_API void setGdiJournalLimit(size_t calls);
 WIN32_CXX_API std::vector<GdiCall> gdiCallsOf(HDC dc);
 WIN32_CXX_API std::vector<GdiCall> gdiCallsOn(HWND window);
 WIN32_CXX_API void clearGdiJournal();

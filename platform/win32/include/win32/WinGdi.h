@@ -48,6 +48,13 @@ struct PAINTSTRUCT {
 #define WHITENESS 0x00FF0062
 
 #define TRANSPARENT 1
+
+#define OBJ_PEN 1
+#define OBJ_BRUSH 2
+#define OBJ_DC 3
+#define OBJ_FONT 6
+#define OBJ_BITMAP 7
+#define OBJ_MEMDC 10
 #define OPAQUE 2
 
 #define FW_NORMAL 400
@@ -89,6 +96,9 @@ WIN32_API HGDIOBJ GetStockObject(int index);
 WIN32_API HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);
 WIN32_API BOOL DeleteObject(HGDIOBJ object);
 WIN32_API int GetObjectA(HGDIOBJ object, int size, LPVOID buffer);
+// OBJ_PEN, OBJ_BRUSH, OBJ_DC, OBJ_FONT, OBJ_BITMAP or OBJ_MEMDC; 0 for a handle that names no
+// object (never made, or deleted).
+WIN32_API DWORD GetObjectType(HGDIOBJ object);
 
 WIN32_API int SetBkMode(HDC dc, int mode);
 WIN32_API int GetBkMode(HDC dc);

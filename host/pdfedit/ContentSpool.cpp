@@ -1,0 +1,61 @@
+#include "pdfedit/ContentSpool.h"
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/Pl_Flate.hh>
+#include <qpdf/Pl_String.hh>
+
+#include <stdexcept>
+#include <vector>
+
+namespace host {
+namespace {
+
+std::string compressed(const std::string& bytes) {
+    std::string out;
+    Pl_String sink("compressed content", nullptr, out);
+    Pl_Flate deflate("content deflate", &sink, Pl_Flate::a_deflate);
+    deflate.writeString(bytes);
+    deflate.finish();
+    return out;
+}
+
+} // namespace
+
+ContentSpool::ContentSpool() : file_(std::tmpfile()) {}
+
+ContentSpool::~ContentSpool() {
+    if (file_ != nullptr)
+        std::fclose(file_);
+}
+
+QPDFObjectHandle ContentSpool::newStream(QPDF& qpdf, const std::string& bytes) {
+    const std::string data = compressed(bytes);
+    QPDFObjectHandle stream = qpdf.newStream();
+    const QPDFObjectHandle filter = QPDFObjectHandle::newName("/FlateDecode");
+    const bool spooled = file_ != nullptr && std::fseek(file_, end_, SEEK_SET) == 0 &&
+                         std::fwrite(data.data(), 1, data.size(), file_) == data.size() &&
+                         std::fflush(file_) == 0;
+    if (!spooled) {
+        stream.replaceStreamData(data, filter, QPDFObjectHandle::newNull());
+        return stream;
+    }
+    spans_[stream.getObjGen()] = Span{end_, data.size()};
+    end_ += static_cast<long>(data.size());
+    stream.replaceStreamData(shared_from_this(), filter, QPDFObjectHandle::newNull());
+    return stream;
+}
+
+void ContentSpool::provideStreamData(QPDFObjGen const& og, Pipeline* pipeline) {
+    auto found = spans_.find(og);
+    if (found == spans_.end())
+        throw std::runtime_error("no written content for stream " + og.unparse(' '));
+    std::vector<unsigned char> buffer(found->second.length);
+    if (std::fseek(file_, found->second.offset, SEEK_SET) != 0 ||
+        std::fread(buffer.data(), 1, buffer.size(), file_) != buffer.size())
+        throw std::runtime_error("cannot read back the written content of stream " +
+                                 og.unparse(' '));
+    pipeline->write(buffer.data(), buffer.size());
+    pipeline->finish();
+}
+
+} // namespace host
