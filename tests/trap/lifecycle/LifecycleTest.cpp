@@ -165,8 +165,9 @@ TEST_F(TrapLifecycle, ReplacedCloseEntryHidesTheDialogsAndShowsThemWhenTheViewSt
     // Closed with the operator's yes: another document is open, so the dialogs stay hidden.
     ShowWindow(g_hTrapSettingsDlg, SW_SHOW);
     host::operatorAnswers().queue(host::OperatorAnswer::confirm(true));
+    const HostDocView closed = view.handle(); // the view itself is gone once closed
     EXPECT_TRUE(host::docViews().requestClose(view, 0));
-    EXPECT_EQ(FindDocTrapData(view.handle()), nullptr);
+    EXPECT_EQ(FindDocTrapData(closed), nullptr);
     EXPECT_NE(FindDocTrapData(kept.handle()), nullptr);
     EXPECT_FALSE(IsWindowVisible(g_hTrapSettingsDlg));
 }
