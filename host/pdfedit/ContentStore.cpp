@@ -7,6 +7,7 @@
 #include "pdfedit/ContentStreams.h"
 #include "pdfedit/ContentWriter.h"
 #include "pdfedit/ParsedProperties.h"
+#include "pdfedit/ResourceNames.h"
 #include "pdmodel/PageBoxes.h"
 
 #include <qpdf/QPDFExc.hh>
@@ -175,9 +176,12 @@ void ContentStore::commit(Page& page) {
     if (!spool_)
         spool_ = std::make_shared<ContentSpool>();
     page.dict().replaceKey("/Contents", spool_->newStream(doc_.qpdf(), written.bytes));
-    page.dict().replaceKey("/Resources", written.resources);
+    QPDFObjectHandle resources = inheritedPageValue(page.dict(), "/Resources");
+    if (!sameResources(resources, written.resources)) {
+        page.dict().replaceKey("/Resources", written.resources);
+        state.content->resources = written.resources;
+    }
     doc_.cos().changed(page.dict());
-    state.content->resources = written.resources;
     ++state.commits;
     doc_.markModified();
 }

@@ -1,6 +1,7 @@
 // Changing graphic states and element lists, and committing: what the regenerated content
 // and resources hold, read back from the saved file.
 #include "ContentTestSupport.h"
+#include "OpenBenchFixtures.h"
 
 #include "document/Pages.h"
 #include "pdfedit/ContentAccess.h"
@@ -146,6 +147,27 @@ TEST_F(ContentWrite, RewritingEveryPageKeepsNoTreeOnceItsPageIsWritten) {
         EXPECT_EQ(state->handles, nullptr) << i;
         HostPDModelReleasePage(page);
     }
+}
+
+// A page whose regenerated content uses its shared resource dictionary as it stands keeps naming
+// that dictionary, instead of holding a copy of its own (one that uses less gets its own, see
+// AnUnchangedCommitKeepsHandlesAndOnlyTheResourcesInUse).
+TEST_F(ContentWrite, RewrittenPagesKeepTheSharedResourcesTheyUseWhole) {
+    const std::string path = pathOf("shared.pdf");
+    fixtures::writeOpenBenchDocument(path, 9);
+    host::Document& doc = host::documents().open(path);
+    auto resourcesOf = [&](int index) {
+        HostPage page = HostPDModelAcquirePage(doc.handle(), index);
+        const HostCosObj resources = HostPDModelGetPageResources(page);
+        HostPDModelReleasePage(page);
+        return resources;
+    };
+    const HostCosObj shared = resourcesOf(0);
+    std::ostringstream errors;
+    ASSERT_EQ(host::rewriteAllContent(doc, errors), 0) << errors.str();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(resourcesOf(i).word0, shared.word0) << i;
+    EXPECT_EQ(qpdfCheckProblems(saveCopy(doc, "rewritten.pdf")), "");
 }
 
 TEST_F(ContentWrite, PagesAcquiredButNotCommittedKeepTheirStreamsByteForByte) {
