@@ -31,17 +31,23 @@ ContentSpool::~ContentSpool() {
 QPDFObjectHandle ContentSpool::newStream(QPDF& qpdf, const std::string& bytes) {
     const std::string data = compressed(bytes);
     QPDFObjectHandle stream = qpdf.newStream();
-    const QPDFObjectHandle filter = QPDFObjectHandle::newName("/FlateDecode");
+    // One name and one null for every stream: neither can change, and a long rewrite would
+    // otherwise keep a pair of its own for each page.
+    if (!filter_.isInitialized()) {
+        filter_ = QPDFObjectHandle::newName("/FlateDecode");
+        noParameters_ = QPDFObjectHandle::newNull();
+    }
+    const QPDFObjectHandle& filter = filter_;
     const bool spooled = file_ != nullptr && std::fseek(file_, end_, SEEK_SET) == 0 &&
                          std::fwrite(data.data(), 1, data.size(), file_) == data.size() &&
                          std::fflush(file_) == 0;
     if (!spooled) {
-        stream.replaceStreamData(data, filter, QPDFObjectHandle::newNull());
+        stream.replaceStreamData(data, filter, noParameters_);
         return stream;
     }
     spans_[stream.getObjGen()] = Span{end_, data.size()};
     end_ += static_cast<long>(data.size());
-    stream.replaceStreamData(shared_from_this(), filter, QPDFObjectHandle::newNull());
+    stream.replaceStreamData(shared_from_this(), filter, noParameters_);
     return stream;
 }
 

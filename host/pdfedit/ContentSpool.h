@@ -40,6 +40,8 @@ private:
     std::FILE* file_ = nullptr;
     long end_ = 0;
     std::map<QPDFObjGen, Span> spans_;
+    QPDFObjectHandle filter_;
+    QPDFObjectHandle noParameters_;
 };
 
 } // namespace host

@@ -1,6 +1,7 @@
 // Changing graphic states and element lists, and committing: what the regenerated content
 // and resources hold, read back from the saved file.
 #include "ContentTestSupport.h"
+#include "HeldBytes.h"
 #include "OpenBenchFixtures.h"
 
 #include "document/Pages.h"
@@ -168,6 +169,32 @@ TEST_F(ContentWrite, RewrittenPagesKeepTheSharedResourcesTheyUseWhole) {
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(resourcesOf(i).word0, shared.word0) << i;
     EXPECT_EQ(qpdfCheckProblems(saveCopy(doc, "rewritten.pdf")), "");
+}
+
+// What a rewrite keeps for each page it has written, once every page's objects are loaded: the
+// new stream and the page's state, not a copy of the resources nor parts of its own besides.
+TEST_F(ContentWrite, ARewriteKeepsLittleForEachPageWritten) {
+    constexpr int kPages = 120;
+    const std::string path = pathOf("long.pdf");
+    fixtures::writeOpenBenchDocument(path, kPages);
+    host::Document& doc = host::documents().open(path);
+    auto pass = [&](int from, int to, bool commit) {
+        for (int i = from; i < to; ++i) {
+            HostPage page = HostPDModelAcquirePage(doc.handle(), i);
+            HostContent content = HostPagePDEContentAcquire(page, 1);
+            HostPDFEditReadGetElementCount(content);
+            if (commit)
+                HostPagePDEContentCommit(page, 1);
+            HostPagePDEContentRelease(page, 1);
+            HostPDModelReleasePage(page);
+        }
+    };
+    pass(0, kPages, false);
+    pass(0, kPages / 4, true);
+    const long before = heldBytes();
+    pass(kPages / 4, kPages, true);
+    EXPECT_LE((heldBytes() - before) / (kPages - kPages / 4), 1536)
+        << "bytes kept for each page written";
 }
 
 TEST_F(ContentWrite, PagesAcquiredButNotCommittedKeepTheirStreamsByteForByte) {
