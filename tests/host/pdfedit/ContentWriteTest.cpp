@@ -6,6 +6,7 @@
 
 #include "document/Pages.h"
 #include "pdfedit/ContentAccess.h"
+#include "pdfedit/ContentHandles.h"
 #include "pdfedit/ContentRewrite.h"
 #include "pdfedit/ContentStore.h"
 
@@ -195,6 +196,18 @@ TEST_F(ContentWrite, ARewriteKeepsLittleForEachPageWritten) {
     pass(kPages / 4, kPages, true);
     EXPECT_LE((heldBytes() - before) / (kPages - kPages / 4), 1536)
         << "bytes kept for each page written";
+}
+
+// Trees the rewrite made and dropped, whose handles nobody was given, leave no entry behind in
+// the handle registry.
+TEST_F(ContentWrite, ARewriteLeavesNoHandleAreasOfItsDroppedTrees) {
+    const std::string path = pathOf("areas.pdf");
+    fixtures::writeOpenBenchDocument(path, 60);
+    host::Document& doc = host::documents().open(path);
+    const size_t before = host::contentHandles().areaCount();
+    std::ostringstream errors;
+    ASSERT_EQ(host::rewriteAllContent(doc, errors), 0) << errors.str();
+    EXPECT_LE(host::contentHandles().areaCount(), before + 2);
 }
 
 TEST_F(ContentWrite, PagesAcquiredButNotCommittedKeepTheirStreamsByteForByte) {
