@@ -4,6 +4,7 @@
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/Pl_String.hh>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -20,6 +21,10 @@ std::string compressed(const std::string& bytes) {
 }
 
 } // namespace
+
+bool ContentSpool::before(const Span& span, const QPDFObjGen& og) {
+    return span.stream < og;
+}
 
 ContentSpool::ContentSpool() : file_(std::tmpfile()) {}
 
@@ -45,18 +50,23 @@ QPDFObjectHandle ContentSpool::newStream(QPDF& qpdf, const std::string& bytes) {
         stream.replaceStreamData(data, filter, noParameters_);
         return stream;
     }
-    spans_[stream.getObjGen()] = Span{end_, data.size()};
+    const QPDFObjGen og = stream.getObjGen();
+    auto at = std::lower_bound(spans_.begin(), spans_.end(), og, before);
+    if (at != spans_.end() && at->stream == og)
+        *at = Span{og, end_, data.size()};
+    else
+        spans_.insert(at, Span{og, end_, data.size()});
     end_ += static_cast<long>(data.size());
     stream.replaceStreamData(shared_from_this(), filter, noParameters_);
     return stream;
 }
 
 void ContentSpool::provideStreamData(QPDFObjGen const& og, Pipeline* pipeline) {
-    auto found = spans_.find(og);
-    if (found == spans_.end())
+    auto found = std::lower_bound(spans_.begin(), spans_.end(), og, before);
+    if (found == spans_.end() || found->stream != og)
         throw std::runtime_error("no written content for stream " + og.unparse(' '));
-    std::vector<unsigned char> buffer(found->second.length);
-    if (std::fseek(file_, found->second.offset, SEEK_SET) != 0 ||
+    std::vector<unsigned char> buffer(found->length);
+    if (std::fseek(file_, found->offset, SEEK_SET) != 0 ||
         std::fread(buffer.data(), 1, buffer.size(), file_) != buffer.size())
         throw std::runtime_error("cannot read back the written content of stream " +
                                  og.unparse(' '));
