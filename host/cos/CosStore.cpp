@@ -109,6 +109,15 @@ void CosStore::markFreed(uint32_t id) {
         sweep();
 }
 
+void CosStore::freeUnheld(uint32_t id) {
+    if (id == 0 || id > entries_.size() || entries_[id - 1].freed)
+        return;
+    QPDFObjectHandle& object = entries_[id - 1].object;
+    // The count includes the copy asked for.
+    if (!object.isIndirect() && object.getObj().use_count() <= 2)
+        markFreed(id);
+}
+
 bool CosStore::release(uint32_t id) {
     Entry& entry = entries_[id - 1];
     QPDFObjectHandle& object = entry.object;

@@ -39,6 +39,9 @@ public:
     // no container holds it), so a plug-in that makes and frees objects all day leaves only
     // the id's small entry behind.
     void markFreed(uint32_t id);
+    // Frees the id of a direct object that nothing but this table holds any more (the
+    // container it was read from is gone); an object held elsewhere keeps its id.
+    void freeUnheld(uint32_t id);
     // Entries that still hold their object.
     size_t held() const { return entries_.size() - released_; }
     // The id of an object already in the table, 0 when it has none.

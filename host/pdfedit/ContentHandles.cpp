@@ -125,6 +125,11 @@ void ContentHandles::endArea(const uint64_t* begin) {
         found->second.owner = nullptr;
 }
 
+void ContentHandles::forgetArea(const uint64_t* begin) {
+    if (areas_.erase(reinterpret_cast<uintptr_t>(begin)) != 0)
+        lastArea_ = nullptr;
+}
+
 HandleArea* ContentHandles::areaOf(const void* handle) const {
     const auto address = reinterpret_cast<uintptr_t>(handle);
     const std::pair<const uintptr_t, Area>* area = lastArea_;

@@ -57,6 +57,11 @@ public:
     void addArea(const uint64_t* begin, size_t count, HandleArea& owner);
     // The owner is gone: handles in the area raise "The object no longer exists." from now on.
     void endArea(const uint64_t* begin);
+    // The owner is gone and gave none of the area's handles: nobody can hold one, so the area
+    // is forgotten rather than kept ended.
+    void forgetArea(const uint64_t* begin);
+    // Live and ended areas known.
+    size_t areaCount() const { return areas_.size(); }
     // The owner of the live area holding the handle, or null. A handle inside an area but not on
     // a slot, or in an area that ended and not registered since, raises.
     HandleArea* areaOf(const void* handle) const;

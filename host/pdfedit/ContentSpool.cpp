@@ -4,6 +4,7 @@
 #include <qpdf/Pl_Flate.hh>
 #include <qpdf/Pl_String.hh>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +22,10 @@ std::string compressed(const std::string& bytes) {
 
 } // namespace
 
+bool ContentSpool::before(const Span& span, const QPDFObjGen& og) {
+    return span.stream < og;
+}
+
 ContentSpool::ContentSpool() : file_(std::tmpfile()) {}
 
 ContentSpool::~ContentSpool() {
@@ -31,26 +36,37 @@ ContentSpool::~ContentSpool() {
 QPDFObjectHandle ContentSpool::newStream(QPDF& qpdf, const std::string& bytes) {
     const std::string data = compressed(bytes);
     QPDFObjectHandle stream = qpdf.newStream();
-    const QPDFObjectHandle filter = QPDFObjectHandle::newName("/FlateDecode");
+    // One name and one null for every stream: neither can change, and a long rewrite would
+    // otherwise keep a pair of its own for each page.
+    if (!filter_.isInitialized()) {
+        filter_ = QPDFObjectHandle::newName("/FlateDecode");
+        noParameters_ = QPDFObjectHandle::newNull();
+    }
+    const QPDFObjectHandle& filter = filter_;
     const bool spooled = file_ != nullptr && std::fseek(file_, end_, SEEK_SET) == 0 &&
                          std::fwrite(data.data(), 1, data.size(), file_) == data.size() &&
                          std::fflush(file_) == 0;
     if (!spooled) {
-        stream.replaceStreamData(data, filter, QPDFObjectHandle::newNull());
+        stream.replaceStreamData(data, filter, noParameters_);
         return stream;
     }
-    spans_[stream.getObjGen()] = Span{end_, data.size()};
+    const QPDFObjGen og = stream.getObjGen();
+    auto at = std::lower_bound(spans_.begin(), spans_.end(), og, before);
+    if (at != spans_.end() && at->stream == og)
+        *at = Span{og, end_, data.size()};
+    else
+        spans_.insert(at, Span{og, end_, data.size()});
     end_ += static_cast<long>(data.size());
-    stream.replaceStreamData(shared_from_this(), filter, QPDFObjectHandle::newNull());
+    stream.replaceStreamData(shared_from_this(), filter, noParameters_);
     return stream;
 }
 
 void ContentSpool::provideStreamData(QPDFObjGen const& og, Pipeline* pipeline) {
-    auto found = spans_.find(og);
-    if (found == spans_.end())
+    auto found = std::lower_bound(spans_.begin(), spans_.end(), og, before);
+    if (found == spans_.end() || found->stream != og)
         throw std::runtime_error("no written content for stream " + og.unparse(' '));
-    std::vector<unsigned char> buffer(found->second.length);
-    if (std::fseek(file_, found->second.offset, SEEK_SET) != 0 ||
+    std::vector<unsigned char> buffer(found->length);
+    if (std::fseek(file_, found->offset, SEEK_SET) != 0 ||
         std::fread(buffer.data(), 1, buffer.size(), file_) != buffer.size())
         throw std::runtime_error("cannot read back the written content of stream " +
                                  og.unparse(' '));

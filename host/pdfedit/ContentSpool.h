@@ -9,9 +9,9 @@
 #include <qpdf/QPDFObjectHandle.hh>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -34,12 +34,18 @@ public:
 
 private:
     struct Span {
+        QPDFObjGen stream;
         long offset;
         size_t length;
     };
     std::FILE* file_ = nullptr;
     long end_ = 0;
-    std::map<QPDFObjGen, Span> spans_;
+    // Sorted by stream, without a node of its own for each page: a new object's number is above
+    // every other, so a new stream's span goes at the end.
+    std::vector<Span> spans_;
+    static bool before(const Span& span, const QPDFObjGen& og);
+    QPDFObjectHandle filter_;
+    QPDFObjectHandle noParameters_;
 };
 
 } // namespace host

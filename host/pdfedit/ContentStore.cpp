@@ -6,6 +6,8 @@
 #include "pdfedit/ContentSpool.h"
 #include "pdfedit/ContentStreams.h"
 #include "pdfedit/ContentWriter.h"
+#include "pdfedit/ParsedProperties.h"
+#include "pdfedit/ResourceNames.h"
 #include "pdmodel/PageBoxes.h"
 
 #include <qpdf/QPDFExc.hh>
@@ -141,9 +143,15 @@ void ContentStore::release(Page& page) {
     ++state.releases;
     // A committed tree that nobody changed reads back from the content it wrote: it goes too.
     if (state.releases == state.acquisitions && state.content && !state.handles->kept()) {
+        const ParsedProperties parsed = parsedProperties(*state.content, doc_.cos());
+        if (parsed.changed) {
+            state.handles->keep();
+            return;
+        }
         state.handles->drop();
         state.reader.reset();
         state.content.reset();
+        freeParsedProperties(parsed, doc_.cos());
         // Slots nobody was given go with the tree; a tree built again gets new ones.
         if (!state.handles->anyGiven())
             state.handles.reset();
@@ -168,9 +176,12 @@ void ContentStore::commit(Page& page) {
     if (!spool_)
         spool_ = std::make_shared<ContentSpool>();
     page.dict().replaceKey("/Contents", spool_->newStream(doc_.qpdf(), written.bytes));
-    page.dict().replaceKey("/Resources", written.resources);
+    QPDFObjectHandle resources = inheritedPageValue(page.dict(), "/Resources");
+    if (!sameResources(resources, written.resources)) {
+        page.dict().replaceKey("/Resources", written.resources);
+        state.content->resources = written.resources;
+    }
     doc_.cos().changed(page.dict());
-    state.content->resources = written.resources;
     ++state.commits;
     doc_.markModified();
 }

@@ -2,9 +2,10 @@
 // and read from the page's content only as far as its elements are asked for; the trees of form
 // XObjects, one per form object, parsed when first asked for; and the acquisition and commit counts
 // tests read. A page's tree that nobody holds (every acquisition released), that was never changed
-// and that gave out nothing living in it but its own handles is dropped, and built again from the
-// page's content when acquired or when one of its handles is used: its handles stay the same all
-// along. A commit of such a tree writes content that reads back as the same tree, so a committed
+// and that gave out nothing living in it but its own handles and its inline property lists is
+// dropped, and built again from the page's content when acquired or when one of its handles is
+// used: its handles stay the same all along, while the Cos handles of its property lists go with
+// it. A commit of such a tree writes content that reads back as the same tree, so a committed
 // page is dropped as well, and its new content waits for the save in a temporary file.
 #pragma once
 

@@ -87,9 +87,9 @@ HostAtom GetContainerTag(HostElement container) {
 
 HostCosObj GetContainerProperties(HostElement container, uint16_t* isInline) {
     faults().enter("HostPDFEditReadGetContainerProperties");
+    // An inline dictionary is a direct object of the tree: its handle goes when the tree is
+    // dropped, and a change made through it keeps the tree.
     Element& e = elementOf(container, HostElementContainer);
-    if (e.propertiesName().empty())
-        keepTreeOf(container); // an inline dictionary is a direct object of the tree
     if (isInline != nullptr)
         *isInline = e.propertiesName().empty() ? 1 : 0;
     if (e.propertiesObject().isNull())

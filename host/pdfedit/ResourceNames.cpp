@@ -70,6 +70,32 @@ std::string ResourceNames::nameFor(const std::string& category, QPDFObjectHandle
     }
 }
 
+namespace {
+
+// The same numbered object, or direct values that read the same.
+bool sameValue(QPDFObjectHandle a, QPDFObjectHandle b) {
+    if (a.isIndirect() || b.isIndirect())
+        return a.isIndirect() && b.isIndirect() && a.getObjGen() == b.getObjGen();
+    if (a.isDictionary() && b.isDictionary())
+        return sameResources(a, b);
+    return a.unparse() == b.unparse();
+}
+
+} // namespace
+
+bool sameResources(QPDFObjectHandle a, QPDFObjectHandle b) {
+    if (!a.isDictionary() || !b.isDictionary())
+        return false;
+    const std::map<std::string, QPDFObjectHandle> left = a.getDictAsMap();
+    const std::map<std::string, QPDFObjectHandle> right = b.getDictAsMap();
+    if (left.size() != right.size())
+        return false;
+    for (auto l = left.begin(), r = right.begin(); l != left.end(); ++l, ++r)
+        if (l->first != r->first || !sameValue(l->second, r->second))
+            return false;
+    return true;
+}
+
 QPDFObjectHandle ResourceNames::build() const {
     QPDFObjectHandle out = QPDFObjectHandle::newDictionary();
     for (const auto& [key, value] : original_.ditems())

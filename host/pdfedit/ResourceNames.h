@@ -16,6 +16,11 @@
 
 namespace host {
 
+// Whether two resource dictionaries say the same: the same keys, naming the same numbered objects
+// and equal direct values. A page whose regenerated content uses its resources as they are keeps
+// them, rather than holding a copy of its own.
+bool sameResources(QPDFObjectHandle a, QPDFObjectHandle b);
+
 class ResourceNames {
 public:
     explicit ResourceNames(QPDFObjectHandle original);

@@ -52,8 +52,14 @@ TreeHandles::TreeHandles(std::function<void()> rebuild) : rebuild_(std::move(reb
 }
 
 TreeHandles::~TreeHandles() {
-    for (const Chunk& chunk : chunks_)
-        contentHandles().endArea(chunk.slots.get());
+    // Slots never given out cannot be asked about: an area of none leaves no entry behind.
+    const bool given = anyGiven();
+    for (const Chunk& chunk : chunks_) {
+        if (given)
+            contentHandles().endArea(chunk.slots.get());
+        else
+            contentHandles().forgetArea(chunk.slots.get());
+    }
 }
 
 void TreeHandles::grow(size_t count) {

@@ -139,7 +139,13 @@ TEST_F(ContentRead, TreesThatGaveOutTheirObjectsOrChangedAreKept) {
         {"named properties", "marked", 2,
          [](HostElement e) { HostPDFEditReadGetContainerProperties(e, nullptr); }, false},
         {"inline properties", "marked", 1,
-         [](HostElement e) { HostPDFEditReadGetContainerProperties(e, nullptr); }, true},
+         [](HostElement e) { HostPDFEditReadGetContainerProperties(e, nullptr); }, false},
+        {"changed inline properties", "marked", 1,
+         [](HostElement e) {
+             HostCosRemoveDictKey(HostPDFEditReadGetContainerProperties(e, nullptr),
+                                  atom("ActualText"));
+         },
+         true},
         {"font", "text", 0, [](HostElement e) { HostPDFEditReadGetTextFont(e, 0, 0); }, true},
     };
     for (const auto& c : cases) {

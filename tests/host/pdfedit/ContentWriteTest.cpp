@@ -1,9 +1,12 @@
 // Changing graphic states and element lists, and committing: what the regenerated content
 // and resources hold, read back from the saved file.
 #include "ContentTestSupport.h"
+#include "HeldBytes.h"
+#include "OpenBenchFixtures.h"
 
 #include "document/Pages.h"
 #include "pdfedit/ContentAccess.h"
+#include "pdfedit/ContentHandles.h"
 #include "pdfedit/ContentRewrite.h"
 #include "pdfedit/ContentStore.h"
 
@@ -146,6 +149,65 @@ TEST_F(ContentWrite, RewritingEveryPageKeepsNoTreeOnceItsPageIsWritten) {
         EXPECT_EQ(state->handles, nullptr) << i;
         HostPDModelReleasePage(page);
     }
+}
+
+// A page whose regenerated content uses its shared resource dictionary as it stands keeps naming
+// that dictionary, instead of holding a copy of its own (one that uses less gets its own, see
+// AnUnchangedCommitKeepsHandlesAndOnlyTheResourcesInUse).
+TEST_F(ContentWrite, RewrittenPagesKeepTheSharedResourcesTheyUseWhole) {
+    const std::string path = pathOf("shared.pdf");
+    fixtures::writeOpenBenchDocument(path, 9);
+    host::Document& doc = host::documents().open(path);
+    auto resourcesOf = [&](int index) {
+        HostPage page = HostPDModelAcquirePage(doc.handle(), index);
+        const HostCosObj resources = HostPDModelGetPageResources(page);
+        HostPDModelReleasePage(page);
+        return resources;
+    };
+    const HostCosObj shared = resourcesOf(0);
+    std::ostringstream errors;
+    ASSERT_EQ(host::rewriteAllContent(doc, errors), 0) << errors.str();
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(resourcesOf(i).word0, shared.word0) << i;
+    EXPECT_EQ(qpdfCheckProblems(saveCopy(doc, "rewritten.pdf")), "");
+}
+
+// What a rewrite keeps for each page it has written, once every page's objects are loaded: the
+// new stream and the page's state, not a copy of the resources nor parts of its own besides.
+TEST_F(ContentWrite, ARewriteKeepsLittleForEachPageWritten) {
+    constexpr int kPages = 120;
+    const std::string path = pathOf("long.pdf");
+    fixtures::writeOpenBenchDocument(path, kPages);
+    host::Document& doc = host::documents().open(path);
+    auto pass = [&](int from, int to, bool commit) {
+        for (int i = from; i < to; ++i) {
+            HostPage page = HostPDModelAcquirePage(doc.handle(), i);
+            HostContent content = HostPagePDEContentAcquire(page, 1);
+            HostPDFEditReadGetElementCount(content);
+            if (commit)
+                HostPagePDEContentCommit(page, 1);
+            HostPagePDEContentRelease(page, 1);
+            HostPDModelReleasePage(page);
+        }
+    };
+    pass(0, kPages, false);
+    pass(0, kPages / 4, true);
+    const long before = heldBytes();
+    pass(kPages / 4, kPages, true);
+    EXPECT_LE((heldBytes() - before) / (kPages - kPages / 4), 1536)
+        << "bytes kept for each page written";
+}
+
+// Trees the rewrite made and dropped, whose handles nobody was given, leave no entry behind in
+// the handle registry.
+TEST_F(ContentWrite, ARewriteLeavesNoHandleAreasOfItsDroppedTrees) {
+    const std::string path = pathOf("areas.pdf");
+    fixtures::writeOpenBenchDocument(path, 60);
+    host::Document& doc = host::documents().open(path);
+    const size_t before = host::contentHandles().areaCount();
+    std::ostringstream errors;
+    ASSERT_EQ(host::rewriteAllContent(doc, errors), 0) << errors.str();
+    EXPECT_LE(host::contentHandles().areaCount(), before + 2);
 }
 
 TEST_F(ContentWrite, PagesAcquiredButNotCommittedKeepTheirStreamsByteForByte) {
