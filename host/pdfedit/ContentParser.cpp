@@ -552,17 +552,24 @@ ContentParser::namedResources(const std::string& name) {
                                                              : std::string();
     };
     std::vector<std::pair<std::string, std::string>> found;
-    if (name == "gs" && !named(0).empty())
-        found.emplace_back("ExtGState", named(0));
-    if (name == "Tf" && !named(0).empty())
-        found.emplace_back("Font", named(0));
-    QPDFObjectHandle spaces = resources_.getKey("/ColorSpace");
-    if ((name == "cs" || name == "CS") && !named(0).empty() && spaces.isDictionary() &&
-        spaces.hasKey("/" + named(0)))
-        found.emplace_back("ColorSpace", named(0));
-    if ((name == "scn" || name == "SCN") && !operands_.empty() &&
-        !named(operands_.size() - 1).empty())
-        found.emplace_back("Pattern", named(operands_.size() - 1));
+    if (name == "scn" || name == "SCN") {
+        if (!operands_.empty() && !named(operands_.size() - 1).empty())
+            found.emplace_back("Pattern", named(operands_.size() - 1));
+        return found;
+    }
+    const std::string first = named(0);
+    if (first.empty())
+        return found;
+    if (name == "gs") {
+        found.emplace_back("ExtGState", first);
+    } else if (name == "Tf") {
+        found.emplace_back("Font", first);
+    } else if (name == "cs" || name == "CS") {
+        // A device family's name is no resource.
+        QPDFObjectHandle spaces = resources_.getKey("/ColorSpace");
+        if (spaces.isDictionary() && spaces.hasKey("/" + first))
+            found.emplace_back("ColorSpace", first);
+    }
     return found;
 }
 

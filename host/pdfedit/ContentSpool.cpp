@@ -26,7 +26,11 @@ bool ContentSpool::before(const Span& span, const QPDFObjGen& og) {
     return span.stream < og;
 }
 
-ContentSpool::ContentSpool() : file_(std::tmpfile()) {}
+// One name and one null for every stream: neither can change, and a long rewrite would otherwise
+// keep a pair of its own for each page.
+ContentSpool::ContentSpool()
+    : file_(std::tmpfile()), filter_(QPDFObjectHandle::newName("/FlateDecode")),
+      noParameters_(QPDFObjectHandle::newNull()) {}
 
 ContentSpool::~ContentSpool() {
     if (file_ != nullptr)
@@ -36,18 +40,11 @@ ContentSpool::~ContentSpool() {
 QPDFObjectHandle ContentSpool::newStream(QPDF& qpdf, const std::string& bytes) {
     const std::string data = compressed(bytes);
     QPDFObjectHandle stream = qpdf.newStream();
-    // One name and one null for every stream: neither can change, and a long rewrite would
-    // otherwise keep a pair of its own for each page.
-    if (!filter_.isInitialized()) {
-        filter_ = QPDFObjectHandle::newName("/FlateDecode");
-        noParameters_ = QPDFObjectHandle::newNull();
-    }
-    const QPDFObjectHandle& filter = filter_;
     const bool spooled = file_ != nullptr && std::fseek(file_, end_, SEEK_SET) == 0 &&
                          std::fwrite(data.data(), 1, data.size(), file_) == data.size() &&
                          std::fflush(file_) == 0;
     if (!spooled) {
-        stream.replaceStreamData(data, filter, noParameters_);
+        stream.replaceStreamData(data, filter_, noParameters_);
         return stream;
     }
     const QPDFObjGen og = stream.getObjGen();
@@ -57,7 +54,7 @@ QPDFObjectHandle ContentSpool::newStream(QPDF& qpdf, const std::string& bytes) {
     else
         spans_.insert(at, Span{og, end_, data.size()});
     end_ += static_cast<long>(data.size());
-    stream.replaceStreamData(shared_from_this(), filter, noParameters_);
+    stream.replaceStreamData(shared_from_this(), filter_, noParameters_);
     return stream;
 }
 

@@ -183,6 +183,8 @@ void DocViews::reset() {
     views_.clear();
     undos_.clear();
     pageViewOwners_.clear();
+    // As the stores' handles do, the page views' numbers given before count as never given.
+    pageViewNumbers_.renew();
     order_.clear();
     active_ = nullptr;
     activateBeforeOpen_ = false;

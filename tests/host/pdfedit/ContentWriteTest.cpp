@@ -462,6 +462,36 @@ TEST_F(ContentWrite, KeptOperatorsComeBackInPlaceUnderTheStateTheyHad) {
     }
 }
 
+// The resources that state operators kept in a compatibility section name stay in the page's
+// resources after a commit, while those nothing names go; a device family's name is no resource.
+TEST_F(ContentWrite, KeptStateOperatorsKeepTheResourcesTheyName) {
+    host::Document& doc = openContent(
+        {{"section",
+          {"BX /GS1 gs /F1 12 Tf /CS1 cs /Pattern CS /P1 SCN 7 newop EX 0 0 1 1 re S\n"}}});
+    acquire(doc, 0);
+    commit(doc, 0);
+    HostPage page = HostPDModelAcquirePage(doc.handle(), 0);
+    EXPECT_TRUE(holdsRun(operatorsOf(pageBytes(page)), {"BX", "/GS1 gs", "/F1 12 Tf", "/CS1 cs",
+                                                        "/Pattern CS", "/P1 SCN", "7 newop", "EX"}))
+        << pageBytes(page);
+    const HostCosObj resources = HostPDModelGetPageResources(page);
+    struct Named {
+        const char* category;
+        const char* name;
+        int kept;
+    };
+    for (const Named& n :
+         {Named{"ExtGState", "GS1", 1}, Named{"Font", "F1", 1}, Named{"ColorSpace", "CS1", 1},
+          Named{"Pattern", "P1", 1}, Named{"ExtGState", "GS2", 0}, Named{"Font", "F2", 0},
+          Named{"ColorSpace", "CS3", 0}, Named{"ColorSpace", "Pattern", 0}}) {
+        const HostCosObj category = HostCosGetDictValue(resources, atom(n.category));
+        EXPECT_EQ(HostCosGetTypeCode(category) == HostCosDict &&
+                      HostCosTestDictKey(category, n.name) != 0,
+                  n.kept != 0)
+            << n.category << " " << n.name;
+    }
+}
+
 // A list set from another takes along what the host keeps between that list's elements, in
 // the same places: the operators it does not know, and the marked content nested too deep to
 // be a container (written back balanced). A list set from itself keeps its own.

@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 
 #include "core/TableInstances.h"
+#include "loader/HostReset.h"
 #include "view/Alerts.h"
 #include "view/DocViews.h"
 #include "view/OperatorAnswers.h"
@@ -56,6 +57,28 @@ TEST_F(DocViewsTest, OpenActivateSaveAndCloseNotifyInTheHostsOrder) {
     host::docViews().closeAll();
     EXPECT_EQ(events, (std::vector<std::string>{"8 valid", "2 null"}));
     EXPECT_EQ(HostAcroViewGetActiveDocView(), nullptr);
+}
+
+// A view closed answers that it no longer exists, through its own handle and its page view's;
+// after a fresh start of the host, handles from before it are unknown, the page view's as well.
+TEST_F(DocViewsTest, HandlesOfClosedViewsAndOfViewsBeforeAFreshStart) {
+    host::DocView& closed = open("a.pdf");
+    const HostDocView closedView = closed.handle();
+    const HostPageView closedPageView = HostAcroViewDocViewGetPageView(closedView);
+    host::docViews().close(closed);
+    host::DocView& open_ = open("b.pdf");
+    const HostDocView openView = open_.handle();
+    const HostPageView openPageView = HostAcroViewDocViewGetPageView(openView);
+    EXPECT_EQ(raisedCode([&] { HostAcroViewDocViewGetDocument(closedView); }),
+              host::ObjectNoLongerExists);
+    EXPECT_EQ(raisedCode([&] { HostAcroViewPageViewGetPageNum(closedPageView); }),
+              host::ObjectNoLongerExists);
+
+    host::resetHost();
+    for (const HostDocView view : {closedView, openView})
+        EXPECT_EQ(raisedCode([&] { HostAcroViewDocViewGetDocument(view); }), host::BadParameter);
+    for (const HostPageView view : {closedPageView, openPageView})
+        EXPECT_EQ(raisedCode([&] { HostAcroViewPageViewGetPageNum(view); }), host::BadParameter);
 }
 
 TEST_F(DocViewsTest, TheOpenCommandRefusesABadFileInTheHostsAlert) {
