@@ -200,21 +200,30 @@ int rounds(int count, const fs::path& file, const std::string& out) {
     return 0;
 }
 
-// The lowest of each value over the rounds, after one warm-up run.
-std::vector<double> bestOf(const std::vector<std::string>& command, int rounds) {
+// The lowest of each reported value over the rounds, after one warm-up run, with the highest
+// peak memory of the process; a child that reports fewer than `needed` values fails the bench.
+std::pair<std::vector<double>, long> bestWithPeak(const std::vector<std::string>& command,
+                                                  int rounds, size_t needed = 1) {
     runProcess(command);
     std::vector<double> best;
+    long peak = 0;
     for (int round = 0; round < rounds; ++round) {
-        runProcess(command);
+        const Run run = runProcess(command);
+        peak = std::max(peak, run.peakKilobytes);
         const std::vector<double> values = readReport(command.back());
         if (best.empty())
             best = values;
         for (size_t i = 0; i < values.size() && i < best.size(); ++i)
             best[i] = std::min(best[i], values[i]);
     }
-    if (best.empty())
+    if (best.size() < needed)
         throw std::runtime_error(command[0] + " reported nothing");
-    return best;
+    return {best, peak};
+}
+
+// The lowest of each value over the rounds, after one warm-up run.
+std::vector<double> bestOf(const std::vector<std::string>& command, int rounds) {
+    return bestWithPeak(command, rounds).first;
 }
 
 bool ratioLine(const char* what, double ratio, double target) {
@@ -247,34 +256,13 @@ bool longDocuments(const std::string& self, const fs::path& work) {
     return met;
 }
 
-// The lowest of each reported value over the rounds, after one warm-up run, with the highest
-// peak memory of the process.
-std::pair<std::vector<double>, long> bestWithPeak(const std::vector<std::string>& command,
-                                                  int rounds) {
-    runProcess(command);
-    std::vector<double> best;
-    long peak = 0;
-    for (int round = 0; round < rounds; ++round) {
-        const Run run = runProcess(command);
-        peak = std::max(peak, run.peakKilobytes);
-        const std::vector<double> values = readReport(command.back());
-        if (best.empty())
-            best = values;
-        for (size_t i = 0; i < values.size() && i < best.size(); ++i)
-            best[i] = std::min(best[i], values[i]);
-    }
-    if (best.size() < 2)
-        throw std::runtime_error(command[0] + " reported nothing");
-    return {best, peak};
-}
-
 bool openAndFirstZone(const std::string& self, const fs::path& work) {
     const std::string file = (work / "open1000.pdf").string();
     runProcess({self, "--write-open", "1000", file});
     const std::string out = (work / "open.out").string();
     const Run check = bestOfRounds({{"qpdf", "--check", file}}, 3)[0];
-    const auto [open, openPeak] = bestWithPeak({self, "--open-zone", file, "open", out}, 3);
-    const auto [zone, zonePeak] = bestWithPeak({self, "--open-zone", file, "zone", out}, 3);
+    const auto [open, openPeak] = bestWithPeak({self, "--open-zone", file, "open", out}, 3, 2);
+    const auto [zone, zonePeak] = bestWithPeak({self, "--open-zone", file, "zone", out}, 3, 2);
     std::printf("Open in a view with the three plug-ins, 1,000 pages (%ju bytes)\n",
                 static_cast<uintmax_t>(fs::file_size(file)));
     std::printf("  qpdf --check          : %.3f s, peak %ld KiB\n", check.seconds,
