@@ -77,20 +77,6 @@ private:
     plughost::ScriptRunner runner_;
 };
 
-void report(const std::string& file, const std::vector<double>& values) {
-    std::ofstream out(file);
-    for (double value : values)
-        out << value << "\n";
-}
-
-std::vector<double> readReport(const std::string& file) {
-    std::ifstream in(file);
-    std::vector<double> values;
-    for (double value = 0; in >> value;)
-        values.push_back(value);
-    return values;
-}
-
 // Child: the first use of the zone tool, a drawing pass and a pick, each on page 1.
 int steps(const fs::path& file, const std::string& out) {
     Operator op(file.parent_path());
@@ -115,7 +101,7 @@ int steps(const fs::path& file, const std::string& out) {
         op.run("tool HLVN:XPointerTool");
         op.run("click 1 90 708");
     });
-    report(out, {zone, pass, pick});
+    reportValues(out, {zone, pass, pick});
     return 0;
 }
 
@@ -131,7 +117,7 @@ int openZone(const fs::path& file, bool zone, const std::string& out) {
         op.run("menu \"HLVN:Rectangular Zone\"");
         op.run("drag 1 100 500 200 600");
     }
-    report(out, {open, secondsSince(start)});
+    reportValues(out, {open, secondsSince(start)});
     return 0;
 }
 
@@ -172,7 +158,7 @@ int zones(int count, const fs::path& file, const std::string& out) {
     if (formsOfLastPass() != static_cast<size_t>(count))
         throw std::runtime_error("the view shows " + std::to_string(formsOfLastPass()) +
                                  " zones, not " + std::to_string(count));
-    report(out, {seconds, static_cast<double>(statusKilobytes("VmHWM") - open)});
+    reportValues(out, {seconds, static_cast<double>(statusKilobytes("VmHWM") - open)});
     return 0;
 }
 
@@ -196,7 +182,7 @@ int rounds(int count, const fs::path& file, const std::string& out) {
             memory.push_back(static_cast<double>(statusKilobytes("VmRSS")));
         }
     }
-    report(out, memory);
+    reportValues(out, memory);
     return 0;
 }
 
@@ -210,7 +196,7 @@ std::pair<std::vector<double>, long> bestWithPeak(const std::vector<std::string>
     for (int round = 0; round < rounds; ++round) {
         const Run run = runProcess(command);
         peak = std::max(peak, run.peakKilobytes);
-        const std::vector<double> values = readReport(command.back());
+        const std::vector<double> values = readValues(command.back());
         if (best.empty())
             best = values;
         for (size_t i = 0; i < values.size() && i < best.size(); ++i)
