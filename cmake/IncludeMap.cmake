@@ -48,12 +48,20 @@ function(reached_folder source path roots out)
     endforeach()
 endfunction()
 
-file(GLOB entries LIST_DIRECTORIES true RELATIVE ${host} ${host}/*)
-foreach(entry IN LISTS entries)
-    if(IS_DIRECTORY ${host}/${entry} AND NOT entry IN_LIST folders AND NOT entry STREQUAL "include")
-        list(APPEND against "host/${entry}/: a folder the map does not place")
-    endif()
-endforeach()
+# Adds to `against` each folder directly under TOP (from SOURCE) that is neither one of the
+# host's folders nor include, with WHY after its name.
+function(unplaced_folders top why)
+    file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SOURCE}/${top} ${SOURCE}/${top}/*)
+    foreach(entry IN LISTS entries)
+        if(IS_DIRECTORY ${SOURCE}/${top}/${entry} AND NOT entry IN_LIST folders AND
+           NOT entry STREQUAL "include")
+            list(APPEND against "${top}/${entry}/: ${why}")
+        endif()
+    endforeach()
+    set(against ${against} PARENT_SCOPE)
+endfunction()
+
+unplaced_folders(host "a folder the map does not place")
 
 foreach(folder IN LISTS folders ITEMS include)
     file(GLOB_RECURSE sources ${host}/${folder}/*.h ${host}/${folder}/*.cpp)
@@ -87,13 +95,7 @@ foreach(part IN LISTS part_folders)
     endforeach()
 endforeach()
 
-file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SOURCE}/tests/host ${SOURCE}/tests/host/*)
-foreach(entry IN LISTS entries)
-    if(IS_DIRECTORY ${SOURCE}/tests/host/${entry} AND NOT entry IN_LIST folders AND
-       NOT entry STREQUAL "include")
-        list(APPEND against "tests/host/${entry}/: no folder of the host")
-    endif()
-endforeach()
+unplaced_folders(tests/host "no folder of the host")
 
 if(against)
     list(JOIN against "\n  " listed)

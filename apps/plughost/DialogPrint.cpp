@@ -64,11 +64,11 @@ void printListView(std::ostream& out, HWND list, const std::string& indent) {
         out << "\n";
     }
     // An in-place editor open over a cell is a shown child of the list, besides its header.
+    const HWND focus = GetFocus();
     for (HWND child = GetWindow(list, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
         if (child == header || !IsWindowVisible(child))
             continue;
-        HWND focus = GetFocus();
         out << indent << "editor " << GetDlgCtrlID(child) << " " << classOf(child) << " "
             << quoted(textOf(child))
             << (focus != nullptr && (focus == child || GetParent(focus) == child) ? " (focus)" : "")

@@ -14,6 +14,23 @@ function(run_script_in_root plughost script root out)
     set(${out} "${printed}" PARENT_SCOPE)
 endfunction()
 
+# Runs plughost as run_script_in_root does, for a script meant to fail: fails the test when the
+# run succeeds or takes over a minute; what the run printed goes into the variable named by
+# PRINTED and its failure into that named by FAILED.
+function(run_failing_script_in_root plughost script root printed failed)
+    file(COPY ${script} DESTINATION ${root}/run)
+    get_filename_component(name ${script} NAME)
+    execute_process(COMMAND ${plughost} ${ARGN} --script ${root}/run/${name}
+        WORKING_DIRECTORY ${root}/run RESULT_VARIABLE ran OUTPUT_VARIABLE out
+        ERROR_VARIABLE err TIMEOUT 60)
+    message("${out}${err}")
+    if(ran EQUAL 0)
+        message(FATAL_ERROR "the run did not fail")
+    endif()
+    set(${printed} "${out}" PARENT_SCOPE)
+    set(${failed} "${err}" PARENT_SCOPE)
+endfunction()
+
 # Empties the run's Win32 root (HALVORN_WIN32_ROOT) and makes its run folder; the root's path
 # goes into the variable named by OUT.
 function(fresh_script_root out)

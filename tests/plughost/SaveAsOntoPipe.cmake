@@ -3,17 +3,12 @@
 # (HALVORN_WIN32_ROOT), with the sample and the script copied next to each other there.
 include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
 fresh_script_root(root)
-file(COPY ${SAMPLE} ${SCRIPT} DESTINATION ${root}/run)
+file(COPY ${SAMPLE} DESTINATION ${root}/run)
 execute_process(COMMAND mkfifo ${root}/run/pipe.pdf RESULT_VARIABLE made)
 if(NOT made EQUAL 0)
     message(FATAL_ERROR "cannot make the pipe: ${made}")
 endif()
-get_filename_component(name ${SCRIPT} NAME)
-execute_process(COMMAND ${PLUGHOST} --script ${root}/run/${name} WORKING_DIRECTORY ${root}/run
-    RESULT_VARIABLE ran OUTPUT_VARIABLE printed ERROR_VARIABLE err TIMEOUT 60)
-if(ran EQUAL 0)
-    message(FATAL_ERROR "save-as onto a pipe succeeded:\n${printed}${err}")
-endif()
+run_failing_script_in_root(${PLUGHOST} ${SCRIPT} ${root} printed err)
 expect_output("${err}"
     "line 3 \\(save-as\\): [^\n]*/run/pipe\\.pdf: cannot write the file: it is a pipe, not a regular file")
 execute_process(COMMAND test -p ${root}/run/pipe.pdf RESULT_VARIABLE still_pipe)

@@ -2,6 +2,7 @@
 // any action, the reading of words, and window actions on a dialog of this program's own.
 #include "ScriptRunner.h"
 #include "ScriptActions.h"
+#include "WindowText.h"
 
 #include "../platform/Win32TempRoot.h"
 #include "../platform/dialogs/TestDialogs.h"
@@ -130,11 +131,6 @@ struct TypingDialog {
                         reinterpret_cast<HMENU>(static_cast<INT_PTR>(cellEditor)), testModule(),
                         nullptr);
         return window;
-    }
-    static std::string text(HWND window) {
-        char buffer[64] = {};
-        GetWindowTextA(window, buffer, sizeof buffer);
-        return buffer;
     }
 };
 
@@ -304,7 +300,7 @@ TEST_F(ScriptRunnerTest, TypingGoesOnlyIntoTheFocusedControlOrTheEditorOpenOverI
         }
         for (int id : {typedEdit, typedCombo, cellEditor}) {
             HWND control = id == cellEditor ? GetDlgItem(list, id) : GetDlgItem(dialog, id);
-            EXPECT_EQ(TypingDialog::text(control), id == typing.landsIn ? "33" : "") << id;
+            EXPECT_EQ(plughost::textOf(control), id == typing.landsIn ? "33" : "") << id;
         }
         // No cell was opened by the typing itself.
         EXPECT_EQ(IsWindowVisible(GetDlgItem(list, cellEditor)) != FALSE,

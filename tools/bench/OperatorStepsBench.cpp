@@ -77,20 +77,6 @@ private:
     plughost::ScriptRunner runner_;
 };
 
-void report(const std::string& file, const std::vector<double>& values) {
-    std::ofstream out(file);
-    for (double value : values)
-        out << value << "\n";
-}
-
-std::vector<double> readReport(const std::string& file) {
-    std::ifstream in(file);
-    std::vector<double> values;
-    for (double value = 0; in >> value;)
-        values.push_back(value);
-    return values;
-}
-
 // Child: the first use of the zone tool, a drawing pass and a pick, each on page 1.
 int steps(const fs::path& file, const std::string& out) {
     Operator op(file.parent_path());
@@ -115,7 +101,7 @@ int steps(const fs::path& file, const std::string& out) {
         op.run("tool HLVN:XPointerTool");
         op.run("click 1 90 708");
     });
-    report(out, {zone, pass, pick});
+    reportValues(out, {zone, pass, pick});
     return 0;
 }
 
@@ -131,7 +117,7 @@ int openZone(const fs::path& file, bool zone, const std::string& out) {
         op.run("menu \"HLVN:Rectangular Zone\"");
         op.run("drag 1 100 500 200 600");
     }
-    report(out, {open, secondsSince(start)});
+    reportValues(out, {open, secondsSince(start)});
     return 0;
 }
 
@@ -172,7 +158,7 @@ int zones(int count, const fs::path& file, const std::string& out) {
     if (formsOfLastPass() != static_cast<size_t>(count))
         throw std::runtime_error("the view shows " + std::to_string(formsOfLastPass()) +
                                  " zones, not " + std::to_string(count));
-    report(out, {seconds, static_cast<double>(statusKilobytes("VmHWM") - open)});
+    reportValues(out, {seconds, static_cast<double>(statusKilobytes("VmHWM") - open)});
     return 0;
 }
 
@@ -196,25 +182,34 @@ int rounds(int count, const fs::path& file, const std::string& out) {
             memory.push_back(static_cast<double>(statusKilobytes("VmRSS")));
         }
     }
-    report(out, memory);
+    reportValues(out, memory);
     return 0;
 }
 
-// The lowest of each value over the rounds, after one warm-up run.
-std::vector<double> bestOf(const std::vector<std::string>& command, int rounds) {
+// The lowest of each reported value over the rounds, after one warm-up run, with the highest
+// peak memory of the process; a child that reports fewer than `needed` values fails the bench.
+std::pair<std::vector<double>, long> bestWithPeak(const std::vector<std::string>& command,
+                                                  int rounds, size_t needed = 1) {
     runProcess(command);
     std::vector<double> best;
+    long peak = 0;
     for (int round = 0; round < rounds; ++round) {
-        runProcess(command);
-        const std::vector<double> values = readReport(command.back());
+        const Run run = runProcess(command);
+        peak = std::max(peak, run.peakKilobytes);
+        const std::vector<double> values = readValues(command.back());
         if (best.empty())
             best = values;
         for (size_t i = 0; i < values.size() && i < best.size(); ++i)
             best[i] = std::min(best[i], values[i]);
     }
-    if (best.empty())
+    if (best.size() < needed)
         throw std::runtime_error(command[0] + " reported nothing");
-    return best;
+    return {best, peak};
+}
+
+// The lowest of each value over the rounds, after one warm-up run.
+std::vector<double> bestOf(const std::vector<std::string>& command, int rounds) {
+    return bestWithPeak(command, rounds).first;
 }
 
 bool ratioLine(const char* what, double ratio, double target) {
@@ -247,34 +242,13 @@ bool longDocuments(const std::string& self, const fs::path& work) {
     return met;
 }
 
-// The lowest of each reported value over the rounds, after one warm-up run, with the highest
-// peak memory of the process.
-std::pair<std::vector<double>, long> bestWithPeak(const std::vector<std::string>& command,
-                                                  int rounds) {
-    runProcess(command);
-    std::vector<double> best;
-    long peak = 0;
-    for (int round = 0; round < rounds; ++round) {
-        const Run run = runProcess(command);
-        peak = std::max(peak, run.peakKilobytes);
-        const std::vector<double> values = readReport(command.back());
-        if (best.empty())
-            best = values;
-        for (size_t i = 0; i < values.size() && i < best.size(); ++i)
-            best[i] = std::min(best[i], values[i]);
-    }
-    if (best.size() < 2)
-        throw std::runtime_error(command[0] + " reported nothing");
-    return {best, peak};
-}
-
 bool openAndFirstZone(const std::string& self, const fs::path& work) {
     const std::string file = (work / "open1000.pdf").string();
     runProcess({self, "--write-open", "1000", file});
     const std::string out = (work / "open.out").string();
     const Run check = bestOfRounds({{"qpdf", "--check", file}}, 3)[0];
-    const auto [open, openPeak] = bestWithPeak({self, "--open-zone", file, "open", out}, 3);
-    const auto [zone, zonePeak] = bestWithPeak({self, "--open-zone", file, "zone", out}, 3);
+    const auto [open, openPeak] = bestWithPeak({self, "--open-zone", file, "open", out}, 3, 2);
+    const auto [zone, zonePeak] = bestWithPeak({self, "--open-zone", file, "zone", out}, 3, 2);
     std::printf("Open in a view with the three plug-ins, 1,000 pages (%ju bytes)\n",
                 static_cast<uintmax_t>(fs::file_size(file)));
     std::printf("  qpdf --check          : %.3f s, peak %ld KiB\n", check.seconds,

@@ -83,6 +83,23 @@ inline void reportSeconds(const std::string& file, double seconds) {
     std::ofstream(file) << seconds << "\n";
 }
 
+// A child's report of several values it measured, one a line, into the file named last on its
+// command line.
+inline void reportValues(const std::string& file, const std::vector<double>& values) {
+    std::ofstream out(file);
+    for (double value : values)
+        out << value << "\n";
+}
+
+// The values a child reported (reportValues), in order.
+inline std::vector<double> readValues(const std::string& file) {
+    std::ifstream in(file);
+    std::vector<double> values;
+    for (double value = 0; in >> value;)
+        values.push_back(value);
+    return values;
+}
+
 // A run of a child that reports its own time (reportSeconds): that time, with the process's peak
 // memory.
 inline Run reportedRun(std::vector<std::string> args) {

@@ -48,7 +48,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -269,7 +268,7 @@ struct SpanClock {
 };
 
 void reportSpans(const std::string& out, const SpanClock& clock) {
-    std::ofstream(out) << clock.open << " " << clock.step << " " << clock.open + clock.step << "\n";
+    reportValues(out, {clock.open, clock.step, clock.open + clock.step});
 }
 
 // Child: a bulk list action on the document of real size, its three times reported.
@@ -511,14 +510,11 @@ std::vector<std::vector<double>> bestSpans(const std::vector<std::vector<std::st
     for (int round = -1; round < rounds; ++round) { // round -1 warms the page cache
         for (size_t i = 0; i < commands.size(); ++i) {
             runProcess(commands[i]);
-            std::ifstream in(commands[i].back());
-            for (double& span : best[i]) {
-                double seconds = 0;
-                if (!(in >> seconds))
-                    throw std::runtime_error(commands[i][0] + " reported no time");
-                if (round >= 0)
-                    span = std::min(span, seconds);
-            }
+            const std::vector<double> spans = readValues(commands[i].back());
+            if (spans.size() < best[i].size())
+                throw std::runtime_error(commands[i][0] + " reported no time");
+            for (size_t span = 0; round >= 0 && span < best[i].size(); ++span)
+                best[i][span] = std::min(best[i][span], spans[span]);
         }
     }
     return best;

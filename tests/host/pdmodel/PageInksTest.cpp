@@ -32,6 +32,17 @@ std::vector<std::string> names(const Inks& inks) {
     return out;
 }
 
+// Writes the document under the name given, opens it and answers the inks of its first page.
+std::vector<std::string> firstPageInks(const std::string& path,
+                                       const fixtures::PreflightDocument& document) {
+    fixtures::writePreflightDocument(path, document);
+    HostPage page = HostPDModelAcquirePage(host::documents().open(path).handle(), 0);
+    Inks inks;
+    HostPDModelEnumPageInks(page, HostProcOf(&collect), &inks, 0);
+    HostPDModelReleasePage(page);
+    return names(inks);
+}
+
 TEST_F(PageInks, ProcessInksComeFirstThenSpotsInOrderOfUseThroughFormsAndImages) {
     host::Document& doc = openRich();
     HostPage page = HostPDModelAcquirePage(doc.handle(), 0);
@@ -83,14 +94,8 @@ TEST_F(PageInks, AColorantDeepInAChainOfFormsIsNamed) {
     document.forms.front().resources = separation("Near");
     document.forms.front().content =
         "/CS1 cs 1 scn 0 0 5 5 re f\n" + document.forms.front().content;
-    const std::string path = pathOf("chain.pdf");
-    fixtures::writePreflightDocument(path, document);
-    HostPage page = HostPDModelAcquirePage(host::documents().open(path).handle(), 0);
-    Inks inks;
-    HostPDModelEnumPageInks(page, HostProcOf(&collect), &inks, 0);
-    EXPECT_EQ(names(inks),
+    EXPECT_EQ(firstPageInks(pathOf("chain.pdf"), document),
               (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Near", "Deep"}));
-    HostPDModelReleasePage(page);
 }
 
 // Forms that draw themselves are read once: the walk ends, after the spot the page paints last.
@@ -99,14 +104,8 @@ TEST_F(PageInks, FormsDrawingThemselvesAreReadOnce) {
     document.pages[0].resources = "<< /ColorSpace << /CS1 [/Separation /Gold /DeviceGray "
                                   "<< /FunctionType 2 /Domain [0 1] /N 1 >>] >> >>";
     document.pages[0].content += "/CS1 cs 1 scn 0 0 5 5 re f\n";
-    const std::string path = pathOf("cycles.pdf");
-    fixtures::writePreflightDocument(path, document);
-    HostPage page = HostPDModelAcquirePage(host::documents().open(path).handle(), 0);
-    Inks inks;
-    HostPDModelEnumPageInks(page, HostProcOf(&collect), &inks, 0);
-    EXPECT_EQ(names(inks),
+    EXPECT_EQ(firstPageInks(pathOf("cycles.pdf"), document),
               (std::vector<std::string>{"Cyan", "Magenta", "Yellow", "Black", "Gold"}));
-    HostPDModelReleasePage(page);
 }
 
 TEST_F(PageInks, TheEnumerationStopsWhenTheProcedureAnswersFalse) {

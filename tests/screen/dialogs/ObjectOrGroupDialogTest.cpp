@@ -21,6 +21,10 @@ const Target kDialog = Target::dialog(IDD_OBJECT_GROUP);
 const Target kList = kDialog.control(IDC_OBJECT_LIST);
 const Target kSettings = Target::dialog(IDD_KELVOST_SETTINGS);
 const std::vector<PagePoint> kFivePicks = {kGoldPath, kSilverPath, kShading, kRgbPath, kTealImage};
+
+// The question before ticked objects that hold screens already leave their old entry.
+const std::string kReplaceQuestion = "This goup has object that has been setted screen params, "
+                                     "if continue,old screen params will be deleted!";
 const ObjectPath kGold = {0, 0}, kSilver = {0, 1}, kShadingPath = {0, 5}, kRgb = {0, 8},
                  kTeal = {0, 9};
 
@@ -86,8 +90,6 @@ protected:
     // What the dialog shows after the run (ticks, panel, buttons, the settings window and its
     // rows), then the entries its Ok makes and the picks, on a fresh document for the next run.
     std::string endOfTicks(const TickRun& c, TickEnd how) {
-        const std::string question = "This goup has object that has been setted screen params, "
-                                     "if continue,old screen params will be deleted!";
         if (!c.screened.empty())
             screen("Old", c.screened);
         pick(c.picks);
@@ -143,7 +145,7 @@ protected:
                 queueSettings();
             queue(op::click(kDialog.control(IDOK)));
             if (screenedTicked)
-                queue(win32::answerMessageBox(IDOK, question, std::string("Note")));
+                queue(win32::answerMessageBox(IDOK, kReplaceQuestion, std::string("Note")));
         });
         EXPECT_TRUE(choose("Kelvost:Settings"));
         std::string outcome = shown + "\n";
@@ -256,15 +258,13 @@ TEST_F(ObjectOrGroupDialogTest, ScreenedObjectsStartUntickedAndLeaveTheirOldEntr
     });
     queue(op::tick(kList, 0, true));
     queueSettings();
-    const std::string question = "This goup has object that has been setted screen params, if "
-                                 "continue,old screen params will be deleted!";
     queue(op::click(kDialog.control(IDOK)));
-    queue(win32::answerMessageBox(IDCANCEL, question, std::string("Note")));
+    queue(win32::answerMessageBox(IDCANCEL, kReplaceQuestion, std::string("Note")));
     inspect(IDD_OBJECT_GROUP, [&](HWND) {
         EXPECT_NE(data().pObjectList->FindEntry("Old"), nullptr) << "nothing changed on Cancel";
     });
     queue(op::click(kDialog.control(IDOK)));
-    queue(win32::answerMessageBox(IDOK, question, std::string("Note")));
+    queue(win32::answerMessageBox(IDOK, kReplaceQuestion, std::string("Note")));
     ASSERT_TRUE(choose("Kelvost:Settings"));
 
     ASSERT_EQ(win32::messageBoxLog().size(), 2u);

@@ -117,6 +117,17 @@ std::string ContentText(Handle content, Handle resources) {
     return DeepText(others) + "\n" + operators.text;
 }
 
+// The bytes of a page's content streams in the view's document, one after another.
+std::string contentBytes(host::DocView& view, size_t page) {
+    std::string bytes;
+    for (Handle stream :
+         QPDFPageDocumentHelper(view.document().qpdf()).getAllPages().at(page).getPageContents()) {
+        std::shared_ptr<Buffer> data = stream.getStreamData();
+        bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
+    }
+    return bytes;
+}
+
 class HalftoneWriterTest : public ScreenHostTest {
 protected:
     void SetUp() override {
@@ -504,12 +515,7 @@ TEST_F(HalftoneWriterTest, ACommitKeepsTheOperatorsTheHostDoesNotKnow) {
         contentPdf({{"compat", {"0 0 1 1 re f BX 1 0 0 rg /Foo 5 newop EX 2 2 1 1 re f 3 d0x\n"}}},
                    "compat.pdf"));
     ApplyScreensToObjects(view.handle(), {{0, 1}}, EntryOf("Group1", {"Cyan"}));
-    QPDFPageObjectHelper page = QPDFPageDocumentHelper(view.document().qpdf()).getAllPages().at(0);
-    std::string bytes;
-    for (Handle stream : page.getPageContents()) {
-        std::shared_ptr<Buffer> data = stream.getStreamData();
-        bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-    }
+    const std::string bytes = contentBytes(view, 0);
     ASSERT_NE(bytes.find(" gs"), std::string::npos) << bytes; // the screen was written
     size_t from = 0;
     for (const char* token : {" re", "BX", "/Foo 5 newop", "EX", "1 0 0 rg", " re", "3 d0x"}) {
@@ -531,14 +537,8 @@ TEST_F(HalftoneWriterTest, ACommitKeepsKeptOperatorsInTheirPlaceAmongTheState) {
     const std::vector<std::vector<std::string>> runs = {
         {"BX", "1 0 0 rg", "/Foo 5 newop", "EX"},
         {"1 0 0 1 50 50 cm", "/X 1 newop", "2 0 0 2 0 0 cm"}};
-    std::vector<QPDFPageObjectHelper> pages =
-        QPDFPageDocumentHelper(view.document().qpdf()).getAllPages();
     for (size_t i = 0; i < runs.size(); ++i) {
-        std::string bytes;
-        for (Handle stream : pages.at(i).getPageContents()) {
-            std::shared_ptr<Buffer> data = stream.getStreamData();
-            bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
-        }
+        const std::string bytes = contentBytes(view, i);
         ASSERT_NE(bytes.find(" gs"), std::string::npos) << bytes; // the screen was written
         EXPECT_TRUE(holdsRun(operatorsOf(bytes), runs[i])) << bytes;
     }

@@ -1,6 +1,7 @@
 // The ink settings dialog as the operator uses it: the ink list, the editors that follow the
 // selected ink, density and type edits, ink-set files, print order, and what OK writes back.
 #include "InkSettingsFixture.h"
+#include "WayOut.h"
 
 #include <win32/GdiLog.h>
 #include <win32/Operator.h>
@@ -322,15 +323,11 @@ TEST_F(InkSettingsTest, AMovedSpotInkPrintsBeforeTheOneItPassedAndKeepsItsOwnVal
 }
 
 TEST_F(InkSettingsTest, EveryWayOutButOkLeavesTheSetsAlone) {
-    struct Case {
-        const char* name;
-        std::function<void()> leave;
-    };
-    const Case cases[] = {
+    const WayOut cases[] = {
         {"Cancel", [this] { click(IDCANCEL); }},
         {"close box", [this] { then(op::closeBox(dialog)); }},
     };
-    for (const Case& c : cases) {
+    for (const WayOut& c : cases) {
         SCOPED_TRACE(c.name);
         clickRow(4);
         enterDensity("3");

@@ -3,6 +3,7 @@
 #include "TrapSettingsFixture.h"
 
 #include "CTabSheet.h"
+#include "WayOut.h"
 
 #include <functional>
 #include <limits>
@@ -128,16 +129,12 @@ TEST_F(TrapSettingsTest, TheEnabledSwitchOfTheGlobalZoneTurnsOffEveryPage) {
 }
 
 TEST_F(TrapSettingsTest, CancelPutsTheSetAndEnabledFlagBackButLeavesTheZoneWhereItIs) {
-    struct Case {
-        const char* name;
-        std::function<void()> leave;
-    };
-    const Case cases[] = {
+    const WayOut cases[] = {
         {"close box", [this] { win32::perform(op::closeBox(dialog)); }},
         {"Cancel", [this] { click(IDCANCEL); }},
         {"Escape", [this] { win32::perform(op::pressKey(dialog, VK_ESCAPE)); }},
     };
-    for (const Case& c : cases) {
+    for (const WayOut& c : cases) {
         SCOPED_TRACE(c.name);
         openFor(2, 1);
         retarget(2, 3);
@@ -289,15 +286,11 @@ TEST_F(TrapSettingsTest, EscapeCancelsFromAPageFieldTheTabsAndEnabled) {
 // A field that holds no number stops Escape as it stops a click on Cancel: one box, the focus
 // back in the field, the dialog open; once the field holds a number, either closes the dialog.
 TEST_F(TrapSettingsTest, EscapeChecksAFieldThatHoldsNoNumberAsCancelDoes) {
-    struct Case {
-        const char* name;
-        std::function<void()> leave;
-    };
-    const Case cases[] = {
+    const WayOut cases[] = {
         {"Cancel", [this] { click(IDCANCEL); }},
         {"Escape", [this] { win32::perform(op::pressKey(dialog, VK_ESCAPE)); }},
     };
-    for (const Case& c : cases)
+    for (const WayOut& c : cases)
         for (int id : {IDC_COM_DENSITY_LIMIT, IDC_NORMAL_WIDTH, IDC_ST_WIDTH_SCALING}) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(id));
             openFor(1, 1);
