@@ -64,7 +64,7 @@ void Documents::save(Document& doc, const std::string& path) {
     try {
         doc.newObjects().attachReachable();
     } catch (const std::exception& e) {
-        throw DocumentError(path + ": cannot write the file: " + e.what());
+        throw cannotWrite(path, e);
     }
     // Written beside the target and renamed over it: qpdf still reads objects from the file it
     // opened, so a save into the document's own file must not overwrite it while writing.
