@@ -1,8 +1,8 @@
 // Numbers the host gives out as handles, in place of addresses: an address is given again to the
 // next object once its object is freed, a number never is. Each HandleNumbers counts up in a
-// range of its own, above every address (user space ends below 2^47) and above the documents'
-// sub-handles (from 2^48), so that a handle of one kind is never taken for one of another and a
-// number once given is known as given for the whole run.
+// range of its own, above every address (user space ends below 2^47), so that a handle of one
+// kind is never taken for one of another and a number once given is known as given for the whole
+// run.
 #pragma once
 
 #include <cstdint>

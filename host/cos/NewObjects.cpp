@@ -123,14 +123,18 @@ QPDFObjectHandle NewObjects::makeIndirect(QPDFObjectHandle direct) {
 QPDFObjectHandle NewObjects::makeStream(const std::string& data, bool refersToDocument) {
     if (refersToDocument)
         return document_.newStream(data);
+    QPDFObjectHandle stream = scratch().newStream(data);
+    scratchByDict_.emplace(addressOf(stream.getDict()), stream);
+    return stream;
+}
+
+QPDF& NewObjects::scratch() {
     if (!scratch_) {
         scratch_ = std::make_unique<QPDF>();
         scratch_->emptyPDF();
         store_.setScratch(scratch_.get());
     }
-    QPDFObjectHandle stream = scratch_->newStream(data);
-    scratchByDict_.emplace(addressOf(stream.getDict()), stream);
-    return stream;
+    return *scratch_;
 }
 
 bool NewObjects::refersToDocument(QPDFObjectHandle dict) const {
@@ -178,8 +182,13 @@ void NewObjects::forget(QPDFObjectHandle object) {
     if (isScratch(object) && object.isStream())
         scratchByDict_.erase(addressOf(object.getDict()));
     else if (auto pending = pending_.find(addressOf(object)); pending != pending_.end()) {
-        empty(pending->second);
+        // A container may still hold it: numbered in the scratch document, it is freed there as
+        // a scratch stream is, and a container that reaches the document reads it as null.
+        QPDFObjectHandle freed = pending->second;
+        empty(freed);
         pending_.erase(pending);
+        const void* before = addressOf(freed);
+        store_.renumbered(before, scratch().makeIndirectObject(freed));
     }
 }
 

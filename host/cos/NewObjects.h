@@ -57,13 +57,15 @@ public:
     QPDFObjectHandle attach(QPDFObjectHandle value);
     // Before a save: attaches every new object the document reaches from its trailer.
     void attachReachable();
-    // The object is being freed: it will not be numbered, and a pending one is emptied, so that
-    // it holds nothing alive. Called before a stream is replaced.
+    // The object is being freed: it will not be numbered in the document. A pending one is
+    // emptied, so that it holds nothing alive, and numbered in the scratch document, where the
+    // caller replaces it as it replaces a scratch stream. Called before the object is replaced.
     void forget(QPDFObjectHandle object);
 
 private:
     class Walk;
     QPDFObjectHandle moveStream(QPDFObjectHandle stream);
+    QPDF& scratch(); // made when first needed
 
     QPDF& document_;
     CosStore& store_;

@@ -452,7 +452,8 @@ void FreeObject(HostCosObj obj) {
         return;
     freeDirectChildren(*ref.doc, ref.object, 0);
     ref.doc->newObjects().forget(ref.object);
-    // A scratch stream is replaced in the scratch document, which owns it.
+    // A scratch stream, or a new object the document never reached, is replaced in the scratch
+    // document, which owns it.
     if (ref.object.isIndirect())
         ref.object.getOwningQPDF()->replaceObject(ref.object.getObjGen(),
                                                   QPDFObjectHandle::newNull());

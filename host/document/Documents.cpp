@@ -64,7 +64,7 @@ void Documents::save(Document& doc, const std::string& path) {
     try {
         doc.newObjects().attachReachable();
     } catch (const std::exception& e) {
-        throw DocumentError(path + ": cannot write the file: " + e.what());
+        throw cannotWrite(path, e);
     }
     // Written beside the target and renamed over it: qpdf still reads objects from the file it
     // opened, so a save into the document's own file must not overwrite it while writing.
@@ -128,7 +128,7 @@ bool Documents::isOpenTag(uint32_t tag) const {
 }
 
 void* Documents::addHandle(void* object, Document& owner, DocHandleKind kind) {
-    const uint64_t handle = nextHandle_++;
+    const uint64_t handle = handleNumbers_.next();
     owners_.assign(handle, HandleOwner{&owner, object, kind});
     handlesOf_[&owner].push_back(handle);
     return reinterpret_cast<void*>(static_cast<uintptr_t>(handle));
@@ -139,7 +139,7 @@ const Documents::HandleOwner& Documents::owner(const void* handle) const {
     const HandleOwner* found = handle == nullptr ? nullptr : owners_.find(key);
     if (found == nullptr) {
         // A number given out before whose document has closed.
-        if (key >= kFirstHandle && key < nextHandle_)
+        if (handleNumbers_.given(key))
             raise(ObjectNoLongerExists);
         raise(BadParameter);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/FlatMap.h"
+#include "core/HandleNumbers.h"
 #include "core/ObjectStore.h"
 #include "document/Document.h"
 
@@ -80,9 +81,9 @@ private:
     FlatMap<HandleOwner> owners_;
     // The sub-handles of each open document, taken out of owners_ when it closes.
     std::unordered_map<const Document*, std::vector<uint64_t>> handlesOf_;
-    // Sub-handles count up from a value no address takes (user space ends below 2^47).
-    static constexpr uint64_t kFirstHandle = uint64_t{1} << 48;
-    uint64_t nextHandle_ = kFirstHandle;
+    // Sub-handles are numbers of a range of their own, which no address and no object handle
+    // takes.
+    HandleNumbers handleNumbers_;
     uint32_t nextTag_ = 1;
 };
 

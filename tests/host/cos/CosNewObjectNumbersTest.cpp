@@ -166,4 +166,37 @@ TEST_F(CosNewObjectNumbers, StreamsGivenTheDocumentsObjectsOrReachedByItKeepData
               "BT /F1 9 Tf (Zone 1) Tj ET");
 }
 
+// A new object freed while a new container still holds it reads as null there, and the saved
+// file, written once the document reaches the container, holds no trace of it.
+TEST_F(CosNewObjectNumbers, ANewObjectFreedInsideANewContainerIsSavedAsItReadsAsNull) {
+    const HostCosObj holderDict = HostCosMakeDict(cos_, 1, 1);
+    const HostCosObj holderArray = HostCosMakeArray(cos_, 1, 2);
+    const HostCosObj freedInDict = HostCosMakeDict(cos_, 1, 1);
+    const HostCosObj freedInArray = HostCosMakeArray(cos_, 1, 1);
+    HostCosPutDictValue(freedInDict, atom("Mark"), HostCosMakeName(cos_, 0, "FreedMark"));
+    HostCosPutArrayItem(freedInArray, 0, HostCosMakeName(cos_, 0, "FreedMark"));
+    HostCosPutDictValue(holderDict, atom("Freed"), freedInDict);
+    HostCosPutArrayItem(holderArray, 0, freedInArray);
+    HostCosPutArrayItem(holderArray, 1, HostCosMakeInteger(cos_, 0, 5));
+    HostCosFreeObject(freedInDict);
+    HostCosFreeObject(freedInArray);
+    HostCosPutDictValue(root_, atom("HolderDict"), holderDict);
+    HostCosPutDictValue(root_, atom("HolderArray"), holderArray);
+
+    EXPECT_EQ(HostCosGetTypeCode(HostCosGetDictValue(holderDict, atom("Freed"))), HostCosNull);
+    EXPECT_EQ(HostCosGetTypeCode(HostCosGetArrayItem(holderArray, 0)), HostCosNull);
+
+    QPDFObjectHandle saved = savedRoot();
+    EXPECT_FALSE(saved.getKey("/HolderDict").hasKey("/Freed"));
+    QPDFObjectHandle savedArray = saved.getKey("/HolderArray");
+    ASSERT_EQ(savedArray.getArrayNItems(), 2);
+    EXPECT_TRUE(savedArray.getArrayItem(0).isNull());
+    EXPECT_EQ(savedArray.getArrayItem(1).getIntValue(), 5);
+    for (QPDFObjectHandle object : reader_->getAllObjects())
+        EXPECT_EQ(object.unparseResolved().find("FreedMark"), std::string::npos);
+    // The document still reads the freed objects as null after the save.
+    EXPECT_EQ(HostCosGetTypeCode(HostCosGetDictValue(holderDict, atom("Freed"))), HostCosNull);
+    EXPECT_EQ(HostCosGetTypeCode(HostCosGetArrayItem(holderArray, 0)), HostCosNull);
+}
+
 } // namespace
