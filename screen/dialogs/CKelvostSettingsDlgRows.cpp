@@ -81,6 +81,10 @@ void CKelvostSettingsDlg::OnUseDefaultParams() {
 }
 
 void CKelvostSettingsDlg::AddRowsForObjects() {
+    // The objects' colorants are not looked for while the spot rows are left out: each is
+    // found from its page, and every change of the ticks asks again.
+    if (m_spotUseDefault.GetCheck() == BST_CHECKED)
+        return;
     ColorantList names;
     for (const ObjectPath& path : vecObjectPaths)
         CollectElementColorants(hDocView, path, names);

@@ -261,6 +261,7 @@ void CObjectOrGroupDlg::ChangeTicks(const std::vector<std::pair<int, bool>>& cha
     // cannot give for many changes: the run follows the colorants through them instead.
     int ticked = TickedCount();
     bool answerNext = true;
+    bool pending = false; // quiet changes wait for their answer
     std::optional<TickRunColorants> run;
     for (const auto& [row, tick] : changes) {
         if ((m_list.GetCheck(row) != 0) == tick)
@@ -268,8 +269,9 @@ void CObjectOrGroupDlg::ChangeTicks(const std::vector<std::pair<int, bool>>& cha
         ticked += tick ? 1 : -1;
         const bool closesWindow = g_bModelessSettingsOpen && ticked == 0;
         if (answerNext || closesWindow) {
-            if (run)
-                AnswerTicks(&*run);
+            if (pending)
+                AnswerTicks(run ? &*run : nullptr);
+            pending = false;
             run.reset();
             m_list.SetCheck(row, tick);
             // The working entry was left alone while the window was open: the change after the
@@ -277,7 +279,9 @@ void CObjectOrGroupDlg::ChangeTicks(const std::vector<std::pair<int, bool>>& cha
             answerNext = closesWindow;
             continue;
         }
-        if (!run) {
+        // The colorants are followed only when rows will follow them: each is found from its
+        // object's page, for every ticked row.
+        if (!pending && RowsFollowColorants()) {
             std::vector<ColorantList> colorants;
             for (int other = 0; other < m_list.GetItemCount(); ++other)
                 if (m_list.GetCheck(other))
@@ -286,13 +290,20 @@ void CObjectOrGroupDlg::ChangeTicks(const std::vector<std::pair<int, bool>>& cha
                 return IsColorantValidForMode(hDocView, name);
             });
         }
-        run->Change(ColorantsOfRow(row), tick);
+        pending = true;
+        if (run)
+            run->Change(ColorantsOfRow(row), tick);
         bQuietTicks = 1;
         m_list.SetCheck(row, tick);
         bQuietTicks = 0;
     }
-    if (run)
-        AnswerTicks(&*run);
+    if (pending)
+        AnswerTicks(run ? &*run : nullptr);
+}
+
+bool CObjectOrGroupDlg::RowsFollowColorants() const {
+    return g_bModelessSettingsOpen ||
+           (!entryWorking.vecSeparations.empty() && entryWorking.bIsSpotUseDefault == 0);
 }
 
 void CObjectOrGroupDlg::OnSetting() {

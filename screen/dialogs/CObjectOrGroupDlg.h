@@ -59,6 +59,9 @@ private:
     // answered together at the end, for the colorants followed through them.
     void ChangeTicks(const std::vector<std::pair<int, bool>>& changes);
     ColorantList ColorantsOfRow(int row) const;
+    // A change of ticks changes rows: those of the settings window, or the working entry's spot
+    // rows; the same test AnswerTicks makes.
+    bool RowsFollowColorants() const;
     void BuildObjectDefaults();
     // The working entry's spot rows follow the colorants: rows of others go, new ones come in
     // fresh before the last row.

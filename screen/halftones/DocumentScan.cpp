@@ -42,6 +42,35 @@ bool IsFiledLeaf(int32_t type) {
            type == HostElementShading || type == HostElementLeaf;
 }
 
+// Files an element that carries screens into the document's list: a new entry for a new name,
+// otherwise the path joins the entry of that name with the rows of its new colorants.
+void FileScreenedElement(HostDocView view, const ObjectPath& path, HostElement element) {
+    ScreenDocData* data = FindScreenDocData(view);
+    if (data == nullptr)
+        return;
+    ObjectGroupEntry read;
+    ReadElementScreenInfo(view, element, &read);
+    if (read.vecSeparations.empty())
+        return;
+    CObjectGroupList& list = *data->pObjectList;
+    // A halftone that lost its name still keeps its screens, under a name of its own.
+    if (read.strName.empty()) {
+        if (read.bIsGroup)
+            list.MakeGroupName(read.strName, 1);
+        else
+            list.MakeObjectName(read.strName, 1);
+    }
+    ObjectGroupEntry* existing = list.FindEntry(read.strName);
+    if (existing == nullptr) {
+        read.vecObjectPaths = {path};
+        list.AddEntry(read);
+        return;
+    }
+    // An element met twice is still one member.
+    list.AddObject(read.strName, path);
+    MergeNewRows(*existing, read);
+}
+
 // Walks the elements of a content from the last to the first, into forms, containers and groups,
 // past a form already on the walk's path; top-level text of a page is filed only when it has
 // runs.
@@ -60,9 +89,9 @@ void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner
                    !(page && walk.AtTop() && type == HostElementText &&
                      HostPDFEditReadGetTextRunCount(element) <= 0) &&
                    ElementHasScreenInfo(element)) {
-            // The element at hand is asked first: most carry no screens, and finding one from
-            // its path costs a walk from the page.
-            FileScreenedElementAt(view, path);
+            // The element at hand is read: finding it again from its path would cost a walk
+            // from the page, through every form and container above it.
+            FileScreenedElement(view, path, element);
         }
         walk.Leave();
     }
@@ -99,38 +128,6 @@ void ClearPicks(HostDocView view, ScreenDocData& data) {
 }
 
 } // namespace
-
-void FileScreenedElement(HostDocView view, const ObjectPath& path) {
-    if (HasScreenInfo(view, path))
-        FileScreenedElementAt(view, path);
-}
-
-void FileScreenedElementAt(HostDocView view, const ObjectPath& path) {
-    ScreenDocData* data = FindScreenDocData(view);
-    if (data == nullptr)
-        return;
-    ObjectGroupEntry read;
-    ReadScreenInfo(view, path, &read);
-    if (read.vecSeparations.empty())
-        return;
-    CObjectGroupList& list = *data->pObjectList;
-    // A halftone that lost its name still keeps its screens, under a name of its own.
-    if (read.strName.empty()) {
-        if (read.bIsGroup)
-            list.MakeGroupName(read.strName, 1);
-        else
-            list.MakeObjectName(read.strName, 1);
-    }
-    ObjectGroupEntry* existing = list.FindEntry(read.strName);
-    if (existing == nullptr) {
-        read.vecObjectPaths = {path};
-        list.AddEntry(read);
-        return;
-    }
-    // An element met twice is still one member.
-    list.AddObject(read.strName, path);
-    MergeNewRows(*existing, read);
-}
 
 void ScanContentScreens(HostDocView view, HostContent content, const ObjectPath& owner) {
     ScanElements(view, content, owner, false);

@@ -10,8 +10,3 @@ void ScanContentScreens(HostDocView view, HostContent content, const ObjectPath&
 // Empties the document's picks and HiFi names, files the screened elements of every marked
 // page into its list and records the pages of the list's objects as screened.
 void ScanDocumentScreens(HostDocView view);
-// Files one element into the document's list when it carries screens: a new entry for a new
-// name, otherwise the path joins the entry of that name with the rows of its new colorants.
-void FileScreenedElement(HostDocView view, const ObjectPath& path);
-// The same for an element known to carry screens.
-void FileScreenedElementAt(HostDocView view, const ObjectPath& path);

@@ -171,13 +171,13 @@ bool Holds(const ColorantList& list, const std::string& name) {
 // colour mode first, then the keys of separations of another mode (the halftone may have been
 // written before the document was reopened, and a document opens in CMYK), then the element's
 // spot colorants, as the dialogs order their rows.
-std::vector<HalftoneColorant> HalftoneColorantsOf(HostDocView view, const ObjectPath& path,
+std::vector<HalftoneColorant> HalftoneColorantsOf(HostDocView view, HostElement element,
                                                   HostCosObj halftone) {
     const ScreenDocData* data = FindScreenDocData(view);
     const ColorantList mode =
         data ? ModeSeparations(data->nColorMode, data->vecHiFiColors) : ColorantList{};
     ColorantList spots;
-    CollectElementColorants(view, path, spots);
+    CollectColorantsOf(element, spots);
     const ColorantList present = KeysOf(halftone);
 
     std::vector<HalftoneColorant> found;
@@ -213,10 +213,14 @@ int32_t ElementHasScreenInfo(HostElement element) {
 
 void ReadScreenInfo(HostDocView view, const ObjectPath& path, ObjectGroupEntry* entry) {
     int32_t level = 1;
-    const HostCosObj halftone = HalftoneOf(LocatePageElement(view, path, &level, nullptr));
+    ReadElementScreenInfo(view, LocatePageElement(view, path, &level, nullptr), entry);
+}
+
+void ReadElementScreenInfo(HostDocView view, HostElement element, ObjectGroupEntry* entry) {
+    const HostCosObj halftone = HalftoneOf(element);
     if (!IsDict(halftone))
         return;
-    for (const HalftoneColorant& colorant : HalftoneColorantsOf(view, path, halftone)) {
+    for (const HalftoneColorant& colorant : HalftoneColorantsOf(view, element, halftone)) {
         const HostCosObj info = DictValue(DictValue(halftone, colorant.key.c_str()), "KV_Info");
         if (!IsDict(info)) {
             entry->vecSeparations.clear();

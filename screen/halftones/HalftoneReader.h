@@ -18,3 +18,5 @@ int32_t ElementHasScreenInfo(HostElement element);
 // the halftone describes, then the default row; the name, flags and curves from "Default".
 // The entry keeps no rows when a described separation lacks its private dictionary.
 void ReadScreenInfo(HostDocView view, const ObjectPath& path, ObjectGroupEntry* entry);
+// The same for an element at hand (null: none), for a walk that holds it already.
+void ReadElementScreenInfo(HostDocView view, HostElement element, ObjectGroupEntry* entry);

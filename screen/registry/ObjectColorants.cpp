@@ -110,7 +110,10 @@ void CollectColorSpaceColorants(HostCosObj colorSpace, ColorantList& list) {
 
 void CollectElementColorants(HostDocView view, const ObjectPath& path, ColorantList& list) {
     int32_t level = 1;
-    const HostElement element = LocatePageElement(view, path, &level, nullptr);
+    CollectColorantsOf(LocatePageElement(view, path, &level, nullptr), list);
+}
+
+void CollectColorantsOf(HostElement element, ColorantList& list) {
     if (element == nullptr)
         return;
     switch (HostPDFEditReadGetElementType(element)) {

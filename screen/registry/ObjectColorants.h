@@ -15,6 +15,8 @@ bool IsColorantValidForMode(HostDocView view, const std::string& name);
 void CollectColorSpaceColorants(HostCosObj colorSpace, ColorantList& list);
 // Appends the spot colorants the element at the path paints with, once each, as first met.
 void CollectElementColorants(HostDocView view, const ObjectPath& path, ColorantList& list);
+// The same for an element at hand (null: none), for a walk that holds it already.
+void CollectColorantsOf(HostElement element, ColorantList& list);
 // A separation of the mode counts as used by every element; a spot colorant when the element
 // paints with it.
 bool ObjectUsesColorant(HostDocView view, const std::string& name, const ObjectPath& path);
