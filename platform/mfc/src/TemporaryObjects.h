@@ -20,13 +20,15 @@ public:
     template <class Make> T* get(Handle handle, Make make) {
         if (!handle)
             return nullptr;
-        auto& entry = objects_[handle];
-        if (!entry) {
-            entry = make();
-            if (objects_.size() >= 2 * swept_)
+        auto found = objects_.find(handle);
+        if (found == objects_.end()) {
+            // Swept before the new object goes in, so that the object handed out is never
+            // swept with the gone handles, even when its own handle names nothing.
+            if (objects_.size() + 1 >= 2 * swept_)
                 sweep();
+            found = objects_.emplace(handle, make()).first;
         }
-        return entry.get();
+        return found->second.get();
     }
 
 private:
