@@ -1,8 +1,9 @@
-// Temporary MFC objects over GDI handles (FromHandle): one per handle, never deleting the
-// handle. MFC frees its temporary objects at idle time; here those of handles that no longer
-// name a GDI object (a paint's released context, a deleted brush) go once the map has doubled
-// since it was last swept, so windows painted for a whole run keep the objects of live handles
-// only, and a temporary object stays valid while its handle lives.
+// Temporary MFC objects over handles (FromHandle): one per handle, never deleting the handle.
+// MFC frees its temporary objects at idle time; here those of handles that no longer name
+// anything (a paint's released context, a deleted brush, a destroyed window) go once the map
+// has doubled since it was last swept, so windows painted or dialogs opened for a whole run
+// keep the objects of live handles only, and a temporary object stays valid while its handle
+// lives.
 #pragma once
 
 #include <windows.h>
@@ -14,13 +15,20 @@
 
 namespace mfc {
 
-template <class Handle, class T> class TemporaryObjects {
+// Whether a GDI handle still names an object.
+struct GdiObjectLives {
+    bool operator()(HGDIOBJ handle) const { return GetObjectType(handle) != 0; }
+};
+
+template <class Handle, class T, class Lives = GdiObjectLives> class TemporaryObjects {
 public:
-    // The handle's object, made by `make` at the first asking.
-    template <class Make> T* get(Handle handle, Make make) {
+    // The handle's object, made by `make` at the first asking, or made anew when `renew`.
+    template <class Make> T* get(Handle handle, Make make, bool renew = false) {
         if (!handle)
             return nullptr;
         auto found = objects_.find(handle);
+        if (found != objects_.end() && renew)
+            found->second = make();
         if (found == objects_.end()) {
             // Swept before the new object goes in, so that the object handed out is never
             // swept with the gone handles, even when its own handle names nothing.
@@ -34,7 +42,7 @@ public:
 private:
     void sweep() {
         for (auto it = objects_.begin(); it != objects_.end();)
-            it = GetObjectType(it->first) == 0 ? objects_.erase(it) : std::next(it);
+            it = Lives{}(it->first) ? std::next(it) : objects_.erase(it);
         swept_ = std::max(kFirstSweep, objects_.size());
     }
 
