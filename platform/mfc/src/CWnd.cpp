@@ -22,13 +22,9 @@ const CWnd wndTop;
 
 namespace {
 
-struct WindowLives {
-    bool operator()(HWND window) const { return ::IsWindow(window) != FALSE; }
-};
-
 // Kept while the window lives (see TemporaryObjects).
-mfc::TemporaryObjects<HWND, CWnd, WindowLives>& temporaries() {
-    static mfc::TemporaryObjects<HWND, CWnd, WindowLives> objects;
+mfc::TemporaryObjects<HWND, CWnd, mfc::WindowLives>& temporaries() {
+    static mfc::TemporaryObjects<HWND, CWnd, mfc::WindowLives> objects;
     return objects;
 }
 

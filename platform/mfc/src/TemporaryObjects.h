@@ -20,6 +20,11 @@ struct GdiObjectLives {
     bool operator()(HGDIOBJ handle) const { return GetObjectType(handle) != 0; }
 };
 
+// Whether a window handle still names a window.
+struct WindowLives {
+    bool operator()(HWND window) const { return IsWindow(window) != FALSE; }
+};
+
 template <class Handle, class T, class Lives = GdiObjectLives> class TemporaryObjects {
 public:
     // The handle's object, made by `make` at the first asking, or made anew when `renew`.

@@ -81,14 +81,33 @@ TEST_F(ControlClassesTest, TemporaryWindowObjectsOfDestroyedWindowsDoNotAddUp) {
         EXPECT_EQ(CWnd::FromHandle(child)->m_hWnd, child);
         ::DestroyWindow(child);
     };
-    for (int i = 0; i < 200; ++i)
-        cycle();
-    const long before = heldBytes();
-    for (int i = 0; i < 5000; ++i)
-        cycle();
-    EXPECT_LE(heldBytes() - before, 16 * 1024) << "bytes kept for 5,000 windows";
+    EXPECT_LE(bytesKeptBy(cycle), 16 * 1024) << "bytes kept for 5,000 windows";
     EXPECT_EQ(CWnd::FromHandle(kept), keptTemporary);
     EXPECT_EQ(keptTemporary->m_hWnd, kept);
+    parent.DestroyWindow();
+}
+
+// The header object of a list view stands for its header while the list lives and does not add
+// up once the list is destroyed.
+TEST_F(ControlClassesTest, HeaderObjectsOfDestroyedListsDoNotAddUp) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Static", "parent", WS_POPUP | WS_VISIBLE, {0, 0, 200, 100},
+                                nullptr, 0));
+    CListCtrl kept;
+    ASSERT_TRUE(kept.Create(WS_CHILD | LVS_REPORT, {0, 0, 100, 50}, &parent, 50));
+    CHeaderCtrl* keptHeader = kept.GetHeaderCtrl();
+    ASSERT_NE(keptHeader, nullptr);
+    const auto cycle = [&] {
+        CListCtrl list;
+        ASSERT_TRUE(list.Create(WS_CHILD | LVS_REPORT, {0, 0, 100, 50}, &parent, 51));
+        const CHeaderCtrl* header = list.GetHeaderCtrl();
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->m_hWnd, ::GetWindow(list.m_hWnd, GW_CHILD));
+        list.DestroyWindow();
+    };
+    EXPECT_LE(bytesKeptBy(cycle), 16 * 1024) << "bytes kept for 5,000 lists";
+    EXPECT_EQ(kept.GetHeaderCtrl(), keptHeader);
+    EXPECT_EQ(keptHeader->m_hWnd, ::GetWindow(kept.m_hWnd, GW_CHILD));
     parent.DestroyWindow();
 }
 
