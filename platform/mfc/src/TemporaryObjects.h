@@ -1,7 +1,7 @@
 // Temporary MFC objects over handles (FromHandle): one per handle, never deleting the handle.
 // MFC frees its temporary objects at idle time; here those of handles that no longer name
-// anything (a paint's released context, a deleted brush, a destroyed window) go once the map
-// has doubled since it was last swept, so windows painted or dialogs opened for a whole run
+// anything (a paint's released context, a deleted brush, a destroyed window or menu) go once the
+// map has doubled since it was last swept, so windows painted or dialogs opened for a whole run
 // keep the objects of live handles only, and a temporary object stays valid while its handle
 // lives.
 #pragma once
@@ -23,6 +23,11 @@ struct GdiObjectLives {
 // Whether a window handle still names a window.
 struct WindowLives {
     bool operator()(HWND window) const { return IsWindow(window) != FALSE; }
+};
+
+// Whether a menu handle still names a menu.
+struct MenuLives {
+    bool operator()(HMENU menu) const { return IsMenu(menu) != FALSE; }
 };
 
 template <class Handle, class T, class Lives = GdiObjectLives> class TemporaryObjects {
