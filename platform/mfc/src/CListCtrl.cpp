@@ -1,9 +1,10 @@
 #include "mfc/CListCtrl.h"
 
 #include "ItemText.h"
+#include "TemporaryObjects.h"
 #include "mfc/CImageList.h"
 
-#include <map>
+#include <memory>
 
 int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, int subItem) {
     LVCOLUMNA info{};
@@ -22,14 +23,13 @@ int CListCtrl::InsertColumn(int column, LPCSTR heading, int format, int width, i
 }
 
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const {
-    // One header object per header window, kept while the module lives.
-    static std::map<HWND, CHeaderCtrl> headers;
+    // One header object per header window, kept while the window lives (see TemporaryObjects).
+    static mfc::TemporaryObjects<HWND, CHeaderCtrl, mfc::WindowLives> headers;
     auto header = reinterpret_cast<HWND>(send(LVM_GETHEADER, 0, 0));
-    if (!header)
-        return nullptr;
-    CHeaderCtrl& object = headers[header];
-    object.m_hWnd = header;
-    return &object;
+    CHeaderCtrl* object = headers.get(header, [] { return std::make_unique<CHeaderCtrl>(); });
+    if (object)
+        object->m_hWnd = header;
+    return object;
 }
 
 CImageList* CListCtrl::SetImageList(CImageList* images, int kind) {

@@ -2,7 +2,7 @@
 
 #include "mfc/AfxFunctions.h"
 
-#include <map>
+#include "TemporaryObjects.h"
 #include <memory>
 
 BOOL CMenu::LoadMenu(UINT id) {
@@ -34,10 +34,9 @@ CMenu* CMenu::GetSubMenu(int position) const {
     struct Borrowed : CMenu {
         ~Borrowed() { Detach(); }
     };
-    static std::map<HMENU, std::unique_ptr<Borrowed>> temporaries;
-    auto& entry = temporaries[sub];
-    if (!entry)
-        entry = std::make_unique<Borrowed>();
-    entry->m_hMenu = sub;
-    return entry.get();
+    // Kept while the submenu lives (see TemporaryObjects).
+    static mfc::TemporaryObjects<HMENU, Borrowed, mfc::MenuLives> temporaries;
+    CMenu* temporary = temporaries.get(sub, [] { return std::make_unique<Borrowed>(); });
+    temporary->m_hMenu = sub;
+    return temporary;
 }

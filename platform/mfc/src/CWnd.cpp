@@ -1,5 +1,6 @@
 #include "mfc/CWnd.h"
 
+#include "TemporaryObjects.h"
 #include "WindowMap.h"
 #include "mfc/AfxFunctions.h"
 #include "mfc/CDC.h"
@@ -10,7 +11,6 @@
 #include "win32/MessageBoxLog.h"
 #include "win32/WindowCreationHook.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,9 +22,10 @@ const CWnd wndTop;
 
 namespace {
 
-std::map<HWND, std::unique_ptr<CWnd>>& temporaries() {
-    static std::map<HWND, std::unique_ptr<CWnd>> map;
-    return map;
+// Kept while the window lives (see TemporaryObjects).
+mfc::TemporaryObjects<HWND, CWnd, mfc::WindowLives>& temporaries() {
+    static mfc::TemporaryObjects<HWND, CWnd, mfc::WindowLives> objects;
+    return objects;
 }
 
 } // namespace
@@ -46,12 +47,10 @@ CWnd* CWnd::FromHandle(HWND window) {
         return nullptr;
     if (CWnd* permanent = FromHandlePermanent(window))
         return permanent;
-    auto& entry = temporaries()[window];
-    if (!entry || !::IsWindow(window)) {
-        entry = std::make_unique<CWnd>();
-    }
-    entry->m_hWnd = window;
-    return entry.get();
+    CWnd* temporary = temporaries().get(
+        window, [] { return std::make_unique<CWnd>(); }, !::IsWindow(window));
+    temporary->m_hWnd = window;
+    return temporary;
 }
 
 CWnd* CWnd::GetDesktopWindow() {

@@ -1,8 +1,9 @@
-// Temporary MFC objects over GDI handles (FromHandle): one per handle, never deleting the
-// handle. MFC frees its temporary objects at idle time; here those of handles that no longer
-// name a GDI object (a paint's released context, a deleted brush) go once the map has doubled
-// since it was last swept, so windows painted for a whole run keep the objects of live handles
-// only, and a temporary object stays valid while its handle lives.
+// Temporary MFC objects over handles (FromHandle): one per handle, never deleting the handle.
+// MFC frees its temporary objects at idle time; here those of handles that no longer name
+// anything (a paint's released context, a deleted brush, a destroyed window or menu) go once the
+// map has doubled since it was last swept, so windows painted or dialogs opened for a whole run
+// keep the objects of live handles only, and a temporary object stays valid while its handle
+// lives.
 #pragma once
 
 #include <windows.h>
@@ -14,25 +15,44 @@
 
 namespace mfc {
 
-template <class Handle, class T> class TemporaryObjects {
+// Whether a GDI handle still names an object.
+struct GdiObjectLives {
+    bool operator()(HGDIOBJ handle) const { return GetObjectType(handle) != 0; }
+};
+
+// Whether a window handle still names a window.
+struct WindowLives {
+    bool operator()(HWND window) const { return IsWindow(window) != FALSE; }
+};
+
+// Whether a menu handle still names a menu.
+struct MenuLives {
+    bool operator()(HMENU menu) const { return IsMenu(menu) != FALSE; }
+};
+
+template <class Handle, class T, class Lives = GdiObjectLives> class TemporaryObjects {
 public:
-    // The handle's object, made by `make` at the first asking.
-    template <class Make> T* get(Handle handle, Make make) {
+    // The handle's object, made by `make` at the first asking, or made anew when `renew`.
+    template <class Make> T* get(Handle handle, Make make, bool renew = false) {
         if (!handle)
             return nullptr;
-        auto& entry = objects_[handle];
-        if (!entry) {
-            entry = make();
-            if (objects_.size() >= 2 * swept_)
+        auto found = objects_.find(handle);
+        if (found != objects_.end() && renew)
+            found->second = make();
+        if (found == objects_.end()) {
+            // Swept before the new object goes in, so that the object handed out is never
+            // swept with the gone handles, even when its own handle names nothing.
+            if (objects_.size() + 1 >= 2 * swept_)
                 sweep();
+            found = objects_.emplace(handle, make()).first;
         }
-        return entry.get();
+        return found->second.get();
     }
 
 private:
     void sweep() {
         for (auto it = objects_.begin(); it != objects_.end();)
-            it = GetObjectType(it->first) == 0 ? objects_.erase(it) : std::next(it);
+            it = Lives{}(it->first) ? std::next(it) : objects_.erase(it);
         swept_ = std::max(kFirstSweep, objects_.size());
     }
 

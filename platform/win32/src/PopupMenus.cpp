@@ -155,6 +155,10 @@ BOOL DestroyMenu(HMENU menu) {
     return TRUE;
 }
 
+BOOL IsMenu(HMENU menu) {
+    return itemsOf(menu) ? TRUE : FALSE;
+}
+
 BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text) {
     std::vector<MenuItem>* items = itemsOf(menu);
     if (!items)

@@ -3,6 +3,7 @@
 
 #include <afx.h>
 
+#include "HeldBytes.h"
 #include "win32/OperatorError.h"
 #include "win32/PopupMenuLog.h"
 
@@ -99,6 +100,29 @@ TEST_F(PopupMenuTest, MenusLoadFromTheModuleWithTheirSubmenus) {
     operatorQueue().push(op::choosePopupItem(40026u));
     EXPECT_THROW(sub->TrackPopupMenu(TPM_RETURNCMD, 0, 0, nullptr), win32::OperatorError);
     EXPECT_FALSE(CMenu().LoadMenu(4242));
+}
+
+// The submenu object of a menu stands for its submenu while the menu lives and does not add up
+// once the menu is destroyed: a context menu loaded at every right click holds nothing after.
+TEST_F(PopupMenuTest, SubmenuObjectsOfDestroyedMenusDoNotAddUp) {
+    win32::MenuTemplate context;
+    context.items = {{"Menu", 0, MF_POPUP, {{"Property", 40026, 0, {}}}}};
+    win32::resourcesOf(testModule()).menu(207, context);
+    CMenu kept;
+    ASSERT_TRUE(kept.LoadMenu(207));
+    CMenu* keptSub = kept.GetSubMenu(0);
+    ASSERT_NE(keptSub, nullptr);
+    const auto round = [] {
+        CMenu loaded;
+        ASSERT_TRUE(loaded.LoadMenu(207));
+        const CMenu* sub = loaded.GetSubMenu(0);
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->m_hMenu, ::GetSubMenu(loaded.m_hMenu, 0));
+        loaded.DestroyMenu();
+    };
+    EXPECT_LE(bytesKeptBy(round), 16 * 1024) << "bytes kept for 5,000 menus";
+    EXPECT_EQ(kept.GetSubMenu(0), keptSub);
+    EXPECT_EQ(keptSub->GetMenuItemID(0), 40026u);
 }
 
 } // namespace

@@ -137,4 +137,18 @@ TEST_F(CDCTest, TemporaryObjectsOfGoneHandlesDoNotAddUp) {
     ::ReleaseDC(dialog.m_hWnd, kept);
 }
 
+// A temporary asked for a handle that names nothing any more (a deleted brush, a released
+// context) is handed out whole, however many temporaries of gone handles are swept meanwhile.
+TEST_F(CDCTest, TemporaryObjectOfAGoneHandleIsHandedOutWhole) {
+    for (int i = 0; i < 5000; ++i) {
+        HBRUSH brush = ::CreateSolidBrush(red);
+        ::DeleteObject(brush);
+        ASSERT_EQ(CBrush::FromHandle(brush)->m_hObject, brush) << "after " << i << " brushes";
+        HDC dc = ::GetDC(dialog.m_hWnd);
+        ::ReleaseDC(dialog.m_hWnd, dc);
+        ASSERT_EQ(CDC::FromHandle(dc)->m_hDC, dc) << "after " << i << " contexts";
+        win32::clearGdiJournal();
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <afxwin.h>
 
+#include "HeldBytes.h"
 #include "win32/GdiLog.h"
 #include "win32/Operator.h"
 #include "win32/OperatorError.h"
@@ -62,6 +63,52 @@ TEST_F(ControlClassesTest, CreateAttachesTheObjectBeforeWmCreate) {
     EXPECT_EQ(::GetDlgItem(parent, 41), nullptr);
     parent.DestroyWindow();
     EXPECT_EQ(probe.m_hWnd, nullptr);
+}
+
+// Temporary objects made for windows no object of the program stands for (a control reached
+// by its handle) stand for their window while it lives and do not add up once it is destroyed:
+// dialogs opened and closed for a whole run hold those of their live windows only.
+TEST_F(ControlClassesTest, TemporaryWindowObjectsOfDestroyedWindowsDoNotAddUp) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Static", "parent", WS_POPUP | WS_VISIBLE, {0, 0, 200, 100},
+                                nullptr, 0));
+    HWND kept = ::CreateWindowExA(0, "Static", "kept", WS_CHILD, 0, 0, 10, 10, parent.m_hWnd,
+                                  nullptr, nullptr, nullptr);
+    CWnd* keptTemporary = CWnd::FromHandle(kept);
+    const auto cycle = [&] {
+        HWND child = ::CreateWindowExA(0, "Static", "", WS_CHILD, 0, 0, 10, 10, parent.m_hWnd,
+                                       nullptr, nullptr, nullptr);
+        EXPECT_EQ(CWnd::FromHandle(child)->m_hWnd, child);
+        ::DestroyWindow(child);
+    };
+    EXPECT_LE(bytesKeptBy(cycle), 16 * 1024) << "bytes kept for 5,000 windows";
+    EXPECT_EQ(CWnd::FromHandle(kept), keptTemporary);
+    EXPECT_EQ(keptTemporary->m_hWnd, kept);
+    parent.DestroyWindow();
+}
+
+// The header object of a list view stands for its header while the list lives and does not add
+// up once the list is destroyed.
+TEST_F(ControlClassesTest, HeaderObjectsOfDestroyedListsDoNotAddUp) {
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "Static", "parent", WS_POPUP | WS_VISIBLE, {0, 0, 200, 100},
+                                nullptr, 0));
+    CListCtrl kept;
+    ASSERT_TRUE(kept.Create(WS_CHILD | LVS_REPORT, {0, 0, 100, 50}, &parent, 50));
+    CHeaderCtrl* keptHeader = kept.GetHeaderCtrl();
+    ASSERT_NE(keptHeader, nullptr);
+    const auto cycle = [&] {
+        CListCtrl list;
+        ASSERT_TRUE(list.Create(WS_CHILD | LVS_REPORT, {0, 0, 100, 50}, &parent, 51));
+        const CHeaderCtrl* header = list.GetHeaderCtrl();
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->m_hWnd, ::GetWindow(list.m_hWnd, GW_CHILD));
+        list.DestroyWindow();
+    };
+    EXPECT_LE(bytesKeptBy(cycle), 16 * 1024) << "bytes kept for 5,000 lists";
+    EXPECT_EQ(kept.GetHeaderCtrl(), keptHeader);
+    EXPECT_EQ(keptHeader->m_hWnd, ::GetWindow(kept.m_hWnd, GW_CHILD));
+    parent.DestroyWindow();
 }
 
 TEST_F(ControlClassesTest, RunTimeEditAndComboKeepWhatTheirMethodsSet) {

@@ -21,6 +21,8 @@
 WIN32_API HMENU CreatePopupMenu(void);
 WIN32_API HMENU CreateMenu(void);
 WIN32_API BOOL DestroyMenu(HMENU menu);
+// Whether menu names a menu not yet destroyed (a submenu goes with its parent).
+WIN32_API BOOL IsMenu(HMENU menu);
 WIN32_API BOOL AppendMenuA(HMENU menu, UINT flags, UINT_PTR id, LPCSTR text);
 // Answers the item's previous MF_GRAYED / MF_DISABLED bits, or -1 when it has no such item.
 WIN32_API int EnableMenuItem(HMENU menu, UINT item, UINT flags);
