@@ -91,6 +91,8 @@ QPDFObjectHandle& CosStore::object(uint32_t id) {
     Entry& entry = entries_[id - 1];
     if (entry.freed)
         raise(ObjectNoLongerExists);
+    if (!entry.object.isInitialized())
+        parsedText(entry.text); // let go with its parse: parsed again, the entry gets its object
     return entry.object;
 }
 
@@ -113,15 +115,17 @@ void CosStore::freeUnheld(uint32_t id) {
     if (id == 0 || id > entries_.size() || entries_[id - 1].freed)
         return;
     QPDFObjectHandle& object = entries_[id - 1].object;
-    // The count includes the copy asked for.
-    if (!object.isIndirect() && object.getObj().use_count() <= 2)
+    // The count includes the copy asked for. An object let go is held by nothing.
+    if (!object.isInitialized() || (!object.isIndirect() && object.getObj().use_count() <= 2))
         markFreed(id);
 }
 
 bool CosStore::release(uint32_t id) {
     Entry& entry = entries_[id - 1];
     QPDFObjectHandle& object = entry.object;
-    if (object.isIndirect()) {
+    if (!object.isInitialized()) {
+        // Let go with a parse: nothing holds it, and no address names it.
+    } else if (object.isIndirect()) {
         indirect_.erase(keyOf(object));
     } else {
         // While a container holds a freed direct object, reading it there must find the freed

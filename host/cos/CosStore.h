@@ -69,6 +69,27 @@ public:
     HostCosObj keyName(const std::string& key);
 
     size_t size() const { return entries_.size(); }
+
+    // Direct objects parsed from a text their owner keeps, such as a content's inline property
+    // lists. A parse costs far more than its text, and a reader walking a page reads one list
+    // after another while the page, and so every handle given, stays: the table keeps the latest
+    // parses only. An older one that still reads as its text, and that nothing but the table
+    // holds, is let go; its ids stay, and the text is parsed again, each id naming the object in
+    // the same place, when one of them is used.
+    //
+    // The owner's index for its text, which must live at that address until `dropText`.
+    uint32_t addText(const std::string& text);
+    // The text parsed: the same objects until the parse is let go.
+    QPDFObjectHandle& parsedText(uint32_t index);
+    // The parse, when there is one, reads as something else than the text: a caller changed it.
+    bool textChanged(uint32_t index);
+    // Adds the ids given for the objects of the parse, containers first (none while let go).
+    void parsedIds(uint32_t index, std::vector<uint32_t>& ids);
+    // The owner and its text go. The ids of a parse let go are freed: nothing held those
+    // objects; a parse that is there stays with its ids, for what still holds it.
+    void dropText(uint32_t index, const std::string& text);
+    // Parses kept before older ones are let go.
+    static constexpr size_t kTextsKept = 64;
     // Starts fetching the entry of an id, for a call that reads it soon after.
     void prefetch(uint32_t id) const {
         if (id != 0 && id <= entries_.size())
@@ -83,9 +104,28 @@ private:
 
     // Small, so that the entries of a long document's objects take few cache lines.
     struct Entry {
-        QPDFObjectHandle object;
+        QPDFObjectHandle object; // none while let go with the parse of a text
+        // While let go: that text's index, and the object's place in the parse's walk.
+        uint32_t text = 0;
+        uint16_t place = 0;
         bool freed = false;
     };
+
+    // Kept for every parsed text of a page, so small; the parse itself is kept apart, for the
+    // few texts that have one.
+    struct Text {
+        const std::string* text = nullptr; // the owner's; null for an index free again
+        uint32_t serial = 0;               // of the parse there now; 0 while none
+        // While let go: the range of ids that holds those given for its objects.
+        uint32_t firstId = 0;
+        uint32_t lastId = 0;
+    };
+    Text& textAt(uint32_t index);
+    bool differs(const Text& text, QPDFObjectHandle& root) const;
+    // The ids let go with the text, each with its place.
+    template <class Visit> void letGoIds(uint32_t index, Visit visit);
+    void keepRecent(uint32_t index);
+    void letGo(uint32_t index);
 
     uint32_t tag_;
     const QPDF* scratch_ = nullptr;
@@ -106,6 +146,12 @@ private:
     std::unordered_map<uint32_t, std::string> stringBytes_; // by id
     std::vector<const void*> changeLog_;
     uint64_t droppedChanges_ = 0;
+    // Texts by index - 1; indexes free again; the latest parses, oldest first, with their serial.
+    std::deque<Text> texts_;
+    std::unordered_map<uint32_t, QPDFObjectHandle> parses_; // by index
+    std::vector<uint32_t> freeTexts_;
+    std::deque<std::pair<uint32_t, uint32_t>> recentTexts_;
+    uint32_t textSerial_ = 0;
 };
 
 } // namespace host

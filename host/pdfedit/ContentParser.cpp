@@ -886,11 +886,16 @@ void ContentParser::beginMarked(bool withProperties) {
     element->children()->resources = root_.resources;
     QPDFObjectHandle layer = currentLayer();
     if (withProperties) {
-        QPDFObjectHandle props = markedProperties(element->tag(), element->propertiesName(),
-                                                  element->inlineProperties(), layer);
-        if (!element->propertiesName().empty())
+        std::string name;
+        std::string inlined;
+        QPDFObjectHandle props = markedProperties(element->tag(), name, inlined, layer);
+        if (!name.empty()) {
+            element->setPropertiesName(std::move(name));
             element->propertiesObject() =
                 props.isDictionary() ? props : QPDFObjectHandle::newNull();
+        } else {
+            element->setInlineProperties(std::move(inlined));
+        }
     }
     add(element);
     open_.push_back({element->children().get(), layer, false});

@@ -16,6 +16,10 @@ void append(QPDFObjectHandle stream, const std::string& where, std::string& byte
     }
     try {
         std::shared_ptr<Buffer> data = stream.getStreamData(qpdf_dl_specialized);
+        // A page's bytes are kept while its list is read: the first stream, most often the
+        // only one, is not followed by a doubling of the string for its final newline.
+        if (bytes.empty())
+            bytes.reserve(data->getSize() + 1);
         bytes.append(reinterpret_cast<const char*>(data->getBuffer()), data->getSize());
         bytes.push_back('\n');
     } catch (const std::exception& e) {
@@ -35,6 +39,8 @@ std::string readContentStreams(QPDFObjectHandle contents, const std::string& whe
     } else if (!contents.isNull()) {
         append(contents, where, bytes, warnings);
     }
+    if (bytes.capacity() > bytes.size() + bytes.size() / 4)
+        bytes.shrink_to_fit();
     return bytes;
 }
 

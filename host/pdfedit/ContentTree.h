@@ -300,13 +300,19 @@ public:
     std::shared_ptr<ColorSpaceObj>& imageSpace() { return objectParts().imageSpace; }
     ContainerParts& containerParts();
     std::string& tag() { return containerParts().tag; }
-    std::string& propertiesName() { return containerParts().propertiesName; }
-    std::string& inlineProperties() { return containerParts().inlineProperties; }
+    // The properties' resource name; empty for an inline dictionary or none.
+    const std::string& propertiesName();
+    // The inline dictionary as written; empty for a named one or none.
+    const std::string& inlineProperties();
+    void setPropertiesName(std::string name);
+    void setInlineProperties(std::string text);
     std::shared_ptr<Content>& children() { return containerParts().children; }
     // The property dictionary: the named resource, or the inline one parsed (null for BMC).
     QPDFObjectHandle& propertiesObject();
-    // The inline dictionary as it is to be written: its text until someone parsed it.
+    // The inline dictionary as it is to be written: its text unless a caller changed it.
     std::string inlinePropertiesText();
+    // The inline dictionary's index in the document's Cos table, 0 if never parsed.
+    uint32_t parsedPropertiesIndex();
 
 private:
     template <class T> T& part(HostElementType wanted) {

@@ -1,11 +1,20 @@
 #include "pdfedit/ContentTree.h"
 
+#include "document/Document.h"
+
+#include <type_traits>
+
 namespace host {
 namespace {
 
 // An element and the parts of its type in one allocation.
 template <class Parts> struct ElementWith final : Element {
     ElementWith(Document& doc, HostElementType type) : Element(doc, type, &parts) {}
+    ~ElementWith() {
+        if constexpr (std::is_same_v<Parts, ContainerParts>)
+            if (parts.parsedText != 0)
+                document().cos().dropText(parts.parsedText, parts.propertiesText);
+    }
     Parts parts;
 };
 
@@ -70,19 +79,58 @@ ContainerParts& Element::containerParts() {
     return part<ContainerParts>(HostElementContainer);
 }
 
+namespace {
+const std::string noText;
+}
+
+const std::string& Element::propertiesName() {
+    ContainerParts& c = containerParts();
+    return c.named ? c.propertiesText : noText;
+}
+
+const std::string& Element::inlineProperties() {
+    ContainerParts& c = containerParts();
+    return c.named ? noText : c.propertiesText;
+}
+
+void Element::setPropertiesName(std::string name) {
+    ContainerParts& c = containerParts();
+    c.propertiesText = std::move(name);
+    c.named = !c.propertiesText.empty();
+}
+
+void Element::setInlineProperties(std::string text) {
+    ContainerParts& c = containerParts();
+    c.propertiesText = std::move(text);
+    c.named = false;
+}
+
 QPDFObjectHandle& Element::propertiesObject() {
     ContainerParts& c = containerParts();
-    if (!c.properties.isInitialized())
-        c.properties = c.inlineProperties.empty() ? QPDFObjectHandle::newNull()
-                                                  : QPDFObjectHandle::parse(c.inlineProperties);
-    return c.properties;
+    if (c.named || c.propertiesText.empty()) {
+        if (!c.properties.isInitialized())
+            c.properties = QPDFObjectHandle::newNull();
+        return c.properties;
+    }
+    // The document's Cos table keeps the parse, and lets it go once it is old and unchanged.
+    CosStore& cos = doc_.cos();
+    if (c.parsedText == 0)
+        c.parsedText = cos.addText(c.propertiesText);
+    return cos.parsedText(c.parsedText);
 }
 
 std::string Element::inlinePropertiesText() {
     ContainerParts& c = containerParts();
-    if (!c.properties.isInitialized())
-        return c.inlineProperties;
-    return c.properties.isDictionary() ? c.properties.unparse() : std::string();
+    if (c.named)
+        return std::string();
+    if (c.parsedText == 0 || !doc_.cos().textChanged(c.parsedText))
+        return c.propertiesText;
+    QPDFObjectHandle& properties = doc_.cos().parsedText(c.parsedText);
+    return properties.isDictionary() ? properties.unparse() : std::string();
+}
+
+uint32_t Element::parsedPropertiesIndex() {
+    return containerParts().parsedText;
 }
 
 } // namespace host

@@ -79,10 +79,15 @@ struct FormParts : ObjectParts {};
 // Container and group.
 struct ContainerParts : ElementParts {
     std::string tag;
-    std::string propertiesName;
-    std::string inlineProperties; // an inline dictionary as written, parsed when first asked for
-    QPDFObjectHandle properties;  // the named resource, or the inline one once parsed
+    // The properties' resource name when `named`, otherwise the inline dictionary as written
+    // (parsed when first asked for); empty for none. A marked sequence has one or the other.
+    std::string propertiesText;
+    QPDFObjectHandle properties; // the named resource
     std::shared_ptr<Content> children;
+    // The inline dictionary's index in the document's Cos table, which keeps its parse; 0
+    // until first asked for.
+    uint32_t parsedText = 0;
+    bool named = false;
 };
 
 } // namespace host

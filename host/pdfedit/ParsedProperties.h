@@ -15,8 +15,9 @@ class CosStore;
 
 struct ParsedProperties {
     bool changed = false;
-    // The Cos ids given for the lists and their direct values, each container before what it
-    // holds, so that freeing them in order lets go of each value once its container is gone.
+    // The Cos ids given for the lists parsed now and their direct values, each container before
+    // what it holds, so that freeing them in order lets go of each value once its container is
+    // gone. (The ids of a list whose parse the Cos table let go are freed with its element.)
     std::vector<uint32_t> ids;
 };
 

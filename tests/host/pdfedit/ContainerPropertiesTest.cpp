@@ -101,4 +101,96 @@ TEST_F(ContainerProperties, AWalkOverPagesKeepsNothingOfThePagesItLeft) {
     EXPECT_LE((heldBytes() - before) / kPages, 256) << "bytes kept for each page walked";
 }
 
+// One page of `count` marked sequences, the i-th with "MCID" i and "A" [i 2].
+std::vector<fixtures::ContentPage> manyLists(int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += "/Span << /MCID " + std::to_string(i) + " /A [" + std::to_string(i) +
+                 " 2] >> BDC 0 0 10 10 re f EMC\n";
+    return {{"many", {bytes}}};
+}
+
+struct ListRead {
+    HostCosObj dict, list, item;
+};
+
+// A reader holding a page and reading one list after another keeps the latest parses only: an
+// older one is read again from its text when one of its handles is used, and each handle names
+// the same value as before.
+TEST_F(ContainerProperties, ListsReadAcrossAHeldPageKeepFewParsesAndTheirHandlesReadTheSame) {
+    constexpr int kLists = 2000;
+    host::Document& doc = openContent(manyLists(kLists));
+    HostPage page = HostPDModelAcquirePage(doc.handle(), 0);
+    HostContent content = HostPagePDEContentAcquire(page, 1);
+    ASSERT_EQ(HostPDFEditReadGetElementCount(content), kLists);
+    std::vector<ListRead> reads(kLists);
+    const long before = heldBytes();
+    for (int i = 0; i < kLists; ++i) {
+        ListRead& read = reads[i];
+        read.dict = HostPDFEditReadGetContainerProperties(at(content, i), nullptr);
+        read.list = HostCosGetDictValue(read.dict, atom("A"));
+        read.item = HostCosGetArrayItem(read.list, 0);
+    }
+    EXPECT_LE((heldBytes() - before) / kLists, 400) << "bytes kept for each list read";
+
+    for (int i : {0, 1, kLists / 2, kLists - 1, 0}) {
+        const ListRead& read = reads[i];
+        EXPECT_EQ(HostCosReadInteger(read.item), i);
+        EXPECT_EQ(HostCosGetArrayLength(read.list), 2);
+        EXPECT_EQ(HostCosGetDictValue(read.dict, atom("A")).word0, read.list.word0);
+        EXPECT_EQ(HostCosGetArrayItem(read.list, 0).word0, read.item.word0);
+        EXPECT_EQ(HostCosReadInteger(HostCosGetDictValue(read.dict, atom("MCID"))), i);
+        EXPECT_EQ(HostPDFEditReadGetContainerProperties(at(content, i), nullptr).word0,
+                  read.dict.word0);
+    }
+    HostPagePDEContentRelease(page, 1);
+    // Once the tree goes, so do the handles, whether their parse was kept or read again.
+    for (int i : {0, kLists - 1})
+        EXPECT_EQ(raisedCode([&] { HostCosGetArrayLength(reads[i].list); }),
+                  host::ObjectNoLongerExists);
+    HostPDModelReleasePage(page);
+}
+
+// An old list that a caller changed, before or after the list was last read, or whose value a
+// caller stored in another object, stays as it is: the change is written, and the stored value
+// is still the list's own.
+TEST_F(ContainerProperties, AnOldListChangedOrHeldElsewhereKeepsItsObjects) {
+    constexpr int kLists = 300;
+    host::Document& doc = openContent(manyLists(kLists));
+    HostPage page = HostPDModelAcquirePage(doc.handle(), 0);
+    HostContent content = HostPagePDEContentAcquire(page, 1);
+    auto readAll = [&](int from) {
+        std::vector<ListRead> reads(kLists);
+        for (int i = from; i < kLists; ++i) {
+            reads[i].dict = HostPDFEditReadGetContainerProperties(at(content, i), nullptr);
+            reads[i].list = HostCosGetDictValue(reads[i].dict, atom("A"));
+        }
+        return reads;
+    };
+    const std::vector<ListRead> first = readAll(0);
+    HostCosPutDictValue(first[0].dict, atom("MCID"), HostCosMakeInteger(doc.cosHandle(), 0, 70));
+    HostCosPutArrayItem(first[kLists / 2].list, 1, HostCosMakeInteger(doc.cosHandle(), 0, 71));
+    const HostCosObj pageDict = HostPDModelGetPageDict(page);
+    HostCosPutDictValue(pageDict, atom("Kept"), first[1].list);
+    readAll(2);
+    readAll(2);
+
+    EXPECT_EQ(HostCosReadInteger(HostCosGetDictValue(first[0].dict, atom("MCID"))), 70);
+    EXPECT_EQ(HostCosReadInteger(HostCosGetArrayItem(first[kLists / 2].list, 1)), 71);
+    EXPECT_EQ(HostCosGetDictValue(first[1].dict, atom("A")).word0, first[1].list.word0);
+    HostCosPutArrayItem(first[1].list, 0, HostCosMakeInteger(doc.cosHandle(), 0, 72));
+    EXPECT_EQ(
+        HostCosReadInteger(HostCosGetArrayItem(HostCosGetDictValue(pageDict, atom("Kept")), 0)),
+        72);
+
+    HostPagePDEContentCommit(page, 1);
+    const std::string bytes = pageBytes(page);
+    EXPECT_NE(bytes.find("/MCID 70"), std::string::npos);
+    EXPECT_NE(bytes.find("/A [ " + std::to_string(kLists / 2) + " 71 ]"), std::string::npos);
+    EXPECT_NE(bytes.find("/A [ 72 2 ]"), std::string::npos);
+    EXPECT_NE(bytes.find("<< /A [ 2 2 ] /MCID 2 >>"), std::string::npos);
+    HostPagePDEContentRelease(page, 1);
+    HostPDModelReleasePage(page);
+}
+
 } // namespace
