@@ -240,6 +240,23 @@ QPDFObjectHandle scratchStream(QPDF*& scratch) {
 
 LayerLookups layerLookupCount;
 
+// Hands the tokenizer the bytes still to read straight from the content's own, so that no
+// copy of them is made for the stream.
+class RestOfBytes : public QPDFObjectHandle::StreamDataProvider {
+public:
+    RestOfBytes(const std::string& bytes, size_t from) : bytes_(bytes), from_(from) {}
+    void provideStreamData(QPDFObjGen const&, Pipeline* pipeline) override {
+        const size_t from = std::min(from_, bytes_.size());
+        pipeline->write(reinterpret_cast<const unsigned char*>(bytes_.data()) + from,
+                        bytes_.size() - from);
+        pipeline->finish();
+    }
+
+private:
+    const std::string& bytes_;
+    size_t from_;
+};
+
 } // namespace
 
 // Tracks the graphics state through the operators of one content and builds its elements.
@@ -386,7 +403,7 @@ void ContentParser::run(size_t wanted) {
     base_ = resume_;
     QPDF* scratch = nullptr;
     QPDFObjectHandle stream = scratchStream(scratch);
-    stream.replaceStreamData(base_ == 0 ? input_.bytes : input_.bytes.substr(base_),
+    stream.replaceStreamData(std::make_shared<RestOfBytes>(input_.bytes, base_),
                              QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
     scratch->getWarnings(); // drops what an earlier parse left
     try {
@@ -395,6 +412,9 @@ void ContentParser::run(size_t wanted) {
         stopped_ = false;
         warn(std::string("parsing stopped: ") + e.what());
     }
+    // The stream lets go of the bytes, which may go before the next reading.
+    stream.replaceStreamData(std::string(), QPDFObjectHandle::newNull(),
+                             QPDFObjectHandle::newNull());
     for (const QPDFExc& w : scratch->getWarnings())
         tokenWarnings_.push_back(input_.where + " content, offset " +
                                  std::to_string(base_ + w.getFilePosition()) + ": " +
