@@ -262,8 +262,8 @@ public:
 private:
     void finish();
     void warn(const std::string& message) {
-        root_.warnings.push_back(input_.where + " content, offset " + std::to_string(offset_) +
-                                 ": " + message);
+        root_.editWarnings().push_back(input_.where + " content, offset " +
+                                       std::to_string(offset_) + ": " + message);
     }
     void execute(const std::string& name);
     void dispatch(Op op);
@@ -401,7 +401,9 @@ void ContentParser::run(size_t wanted) {
                                  w.getMessageDetail());
     if (stopped_)
         return;
-    root_.warnings.insert(root_.warnings.end(), tokenWarnings_.begin(), tokenWarnings_.end());
+    if (!tokenWarnings_.empty())
+        root_.editWarnings().insert(root_.editWarnings().end(), tokenWarnings_.begin(),
+                                    tokenWarnings_.end());
     tokenWarnings_.clear();
     finish();
 }
@@ -421,10 +423,8 @@ void ContentParser::finish() {
         warn(std::to_string(saved_.size()) + " q without Q at the end of the content");
     if (compatibility_ > 0)
         warn(std::to_string(compatibility_) + " BX without EX at the end of the content");
-    for (OpenMarked& open : open_) {
-        open.target->elements.shrink_to_fit();
-        open.target->markPoints.shrink_to_fit();
-    }
+    for (OpenMarked& open : open_)
+        open.target->shrinkToFit();
 }
 
 void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t length) {
@@ -536,12 +536,12 @@ void ContentParser::keepOperator(const std::string& name, bool setsState) {
     kept.context = state_.context;
     kept.state = currentGraphic();
     kept.setsState = setsState;
-    const std::vector<MarkPoint>& points = target().markPoints;
+    const std::vector<MarkPoint>& points = target().markPoints();
     kept.joined = keptBefore_ && !points.empty() && points.back().kind == MarkPoint::Operator &&
                   points.back().before == kept.before;
     if (setsState)
         kept.resources = namedResources(name);
-    target().markPoints.push_back(std::move(kept));
+    target().editMarkPoints().push_back(std::move(kept));
     keptNow_ = true;
 }
 
@@ -946,7 +946,7 @@ void ContentParser::flatten(bool withProperties) {
     QPDFObjectHandle layer = currentLayer();
     if (withProperties)
         markedProperties(begin.tag, begin.propertiesName, begin.inlineProperties, layer);
-    target().markPoints.push_back(std::move(begin));
+    target().editMarkPoints().push_back(std::move(begin));
     open_.push_back({open_.back().target, layer, true});
     // As inside a container: steps made inside start a level of their own, which the writer
     // closes before the EMC.
@@ -973,7 +973,7 @@ void ContentParser::markPoint(bool withProperties) {
             return;
         }
     }
-    target().markPoints.push_back(std::move(point));
+    target().editMarkPoints().push_back(std::move(point));
 }
 
 void ContentParser::endMarked() {
@@ -986,11 +986,9 @@ void ContentParser::endMarked() {
         MarkPoint end;
         end.kind = MarkPoint::End;
         end.before = target().elements.size();
-        target().markPoints.push_back(std::move(end));
+        target().editMarkPoints().push_back(std::move(end));
     } else {
-        // The list is complete: its growth slack would be kept as long as the document is open.
-        target().elements.shrink_to_fit();
-        target().markPoints.shrink_to_fit();
+        target().shrinkToFit();
         --containers_;
     }
     open_.pop_back();

@@ -38,8 +38,8 @@ public:
     void list(Content& content) {
         const size_t outer = listSequences_;
         listSequences_ = sequenceFloors_.size();
-        const MarkPoint* point = content.markPoints.data();
-        const MarkPoint* const end = point + content.markPoints.size();
+        const MarkPoint* point = content.markPoints().data();
+        const MarkPoint* const end = point + content.markPoints().size();
         for (size_t i = 0; i < content.elements.size(); ++i) {
             while (point != end && point->before <= i)
                 point = markPoint(point, end);
