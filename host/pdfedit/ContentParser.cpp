@@ -318,6 +318,8 @@ private:
     // ...and goes on in an element of its own.
     void resumeText(bool cut);
     QPDFObjectHandle currentLayer();
+    // The clip and layer in effect, as the record made last when they are the same.
+    const std::shared_ptr<const ClipAndLayer>& clipAndLayer();
     // One null for every element outside optional content: a qpdf object per element is costly.
     static const QPDFObjectHandle& none() {
         static const QPDFObjectHandle null = QPDFObjectHandle::newNull();
@@ -363,6 +365,7 @@ private:
     std::vector<QPDFObjectHandle> inlineEntries_;
     bool inInline_ = false;
     std::vector<SharedGraphicState> recentGraphics_;
+    std::shared_ptr<const ClipAndLayer> clipAndLayer_ = ClipAndLayer::none();
     std::shared_ptr<const TextState> sharedText_; // that of the last run made
     size_t nextRecent_ = 0;
     // Reading stops after an operator and goes on from there, with the tokenizer started again
@@ -509,10 +512,16 @@ QPDFObjectHandle ContentParser::resource(const char* category, QPDFObjectHandle 
 std::shared_ptr<Element> ContentParser::make(HostElementType type) {
     auto element = Element::make(doc_, type);
     element->state = currentGraphic();
-    element->clip = state_.clip;
     element->context = state_.context;
-    element->layer = currentLayer();
+    element->setClipAndLayer(clipAndLayer());
     return element;
+}
+
+const std::shared_ptr<const ClipAndLayer>& ContentParser::clipAndLayer() {
+    QPDFObjectHandle layer = currentLayer();
+    if (clipAndLayer_->clip != state_.clip || !clipAndLayer_->layer.isSameObjectAs(layer))
+        clipAndLayer_ = std::make_shared<const ClipAndLayer>(ClipAndLayer{state_.clip, layer});
+    return clipAndLayer_;
 }
 
 void ContentParser::add(const std::shared_ptr<Element>& element) {
@@ -807,7 +816,7 @@ void ContentParser::xobject() {
     element->resourceName() = operands_[0].getName().substr(1);
     element->object() = object;
     if (dict.getKey("/OC").isDictionary())
-        element->layer = dict.getKey("/OC");
+        element->setLayer(dict.getKey("/OC"));
     if (form) {
         const Matrix formMatrix = Matrix::fromArray(dict.getKey("/Matrix")).times(state_.ctm);
         element->box = Box::fromArray(dict.getKey("/BBox")).transformed(formMatrix);

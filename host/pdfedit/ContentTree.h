@@ -221,6 +221,15 @@ struct MarkPoint {
     std::vector<std::pair<std::string, std::string>> resources;
 };
 
+// The clip and the optional content an element is drawn under. Elements drawn one after another
+// mostly share both, so they share one record rather than each keep the two.
+struct ClipAndLayer {
+    std::shared_ptr<Clip> clip; // null: no clip
+    QPDFObjectHandle layer;     // the optional-content group or membership, or null
+    // The record of no clip and no layer, which every element starts with.
+    static const std::shared_ptr<const ClipAndLayer>& none();
+};
+
 // The handle of a content or element: its slot in the tree that holds it.
 void* treeHandle(uint64_t* slot);
 
@@ -320,9 +329,20 @@ public:
     HostElementType type;
     SharedGraphicState state;
     Box box;
-    std::shared_ptr<Clip> clip; // null: no clip
-    ContextChain context;       // the q, cm and clip steps in effect; null: none
-    QPDFObjectHandle layer;     // the optional-content group or membership, or null
+    ContextChain context; // the q, cm and clip steps in effect; null: none
+
+    // The clip in effect; null: no clip.
+    const std::shared_ptr<Clip>& clip() const { return clipAndLayer_->clip; }
+    // The optional-content group or membership, or null.
+    const QPDFObjectHandle& layer() const { return clipAndLayer_->layer; }
+    // Drawn under a record other elements may share.
+    void setClipAndLayer(std::shared_ptr<const ClipAndLayer> record) {
+        clipAndLayer_ = std::move(record);
+    }
+    void setLayer(QPDFObjectHandle layer) {
+        clipAndLayer_ = std::make_shared<const ClipAndLayer>(
+            ClipAndLayer{clipAndLayer_->clip, std::move(layer)});
+    }
 
     // The content's matrix at the element (forms: "Matrix" times it).
     Matrix matrix() const;
@@ -366,6 +386,7 @@ protected:
 
 private:
     friend class TreeHandles;
+    std::shared_ptr<const ClipAndLayer> clipAndLayer_ = ClipAndLayer::none();
     ElementParts* parts_; // allocated with the element, see make()
     Document& doc_;
     uint64_t* slot_ = nullptr;

@@ -192,7 +192,7 @@ void Writer::closeTo(size_t depth) {
 void Writer::unplaced(Element& element) {
     if (at_ != nullptr)
         matrix(at_->ctm().inverse());
-    clip(element.clip.get());
+    clip(element.clip().get());
 }
 
 void Writer::write(Element& element) {

@@ -57,8 +57,8 @@ TEST_P(ElementMemory, AReadPageHoldsNoMoreThanItsBudgetForEachObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Objects, ElementMemory,
-    testing::Values(ElementCost{"Path", "", "20 20 re f\n", 288},
-                    ElementCost{"MarkedPath", "/HVPF << /4 [1] >> BDC ", "20 20 re f EMC\n", 736}),
+    testing::Values(ElementCost{"Path", "", "20 20 re f\n", 272},
+                    ElementCost{"MarkedPath", "/HVPF << /4 [1] >> BDC ", "20 20 re f EMC\n", 704}),
     [](const testing::TestParamInfo<ElementCost>& info) { return info.param.name; });
 
 } // namespace
