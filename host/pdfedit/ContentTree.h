@@ -253,8 +253,9 @@ public:
         static const std::vector<MarkPoint> none;
         return extras_ ? extras_->markPoints : none;
     }
+    // The points to add to or change: a list that has none gets its extras.
     std::vector<MarkPoint>& editMarkPoints() { return extras().markPoints; }
-    // The list holds the other's points from now on.
+    // The list holds a copy of these points from now on.
     void setMarkPoints(const std::vector<MarkPoint>& points) {
         if (extras_ || !points.empty())
             extras().markPoints = points;
@@ -264,6 +265,7 @@ public:
         static const std::vector<std::string> none;
         return extras_ ? extras_->warnings : none;
     }
+    // The warnings to add to: a list that has none gets its extras.
     std::vector<std::string>& editWarnings() { return extras().warnings; }
     // The list is read: its growth slack would be kept as long as the document is open.
     void shrinkToFit() {
