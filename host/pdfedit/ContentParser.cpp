@@ -279,8 +279,8 @@ public:
 private:
     void finish();
     void warn(const std::string& message) {
-        root_.warnings.push_back(input_.where + " content, offset " + std::to_string(offset_) +
-                                 ": " + message);
+        root_.editWarnings().push_back(input_.where + " content, offset " +
+                                       std::to_string(offset_) + ": " + message);
     }
     void execute(const std::string& name);
     void dispatch(Op op);
@@ -335,6 +335,8 @@ private:
     // ...and goes on in an element of its own.
     void resumeText(bool cut);
     QPDFObjectHandle currentLayer();
+    // The clip and layer in effect, as the record made last when they are the same.
+    const std::shared_ptr<const ClipAndLayer>& clipAndLayer();
     // One null for every element outside optional content: a qpdf object per element is costly.
     static const QPDFObjectHandle& none() {
         static const QPDFObjectHandle null = QPDFObjectHandle::newNull();
@@ -380,6 +382,7 @@ private:
     std::vector<QPDFObjectHandle> inlineEntries_;
     bool inInline_ = false;
     std::vector<SharedGraphicState> recentGraphics_;
+    std::shared_ptr<const ClipAndLayer> clipAndLayer_ = ClipAndLayer::none();
     std::shared_ptr<const TextState> sharedText_; // that of the last run made
     size_t nextRecent_ = 0;
     // Reading stops after an operator and goes on from there, with the tokenizer started again
@@ -421,7 +424,9 @@ void ContentParser::run(size_t wanted) {
                                  w.getMessageDetail());
     if (stopped_)
         return;
-    root_.warnings.insert(root_.warnings.end(), tokenWarnings_.begin(), tokenWarnings_.end());
+    if (!tokenWarnings_.empty())
+        root_.editWarnings().insert(root_.editWarnings().end(), tokenWarnings_.begin(),
+                                    tokenWarnings_.end());
     tokenWarnings_.clear();
     finish();
 }
@@ -441,10 +446,8 @@ void ContentParser::finish() {
         warn(std::to_string(saved_.size()) + " q without Q at the end of the content");
     if (compatibility_ > 0)
         warn(std::to_string(compatibility_) + " BX without EX at the end of the content");
-    for (OpenMarked& open : open_) {
-        open.target->elements.shrink_to_fit();
-        open.target->markPoints.shrink_to_fit();
-    }
+    for (OpenMarked& open : open_)
+        open.target->shrinkToFit();
 }
 
 void ContentParser::handleObject(QPDFObjectHandle object, size_t offset, size_t length) {
@@ -529,10 +532,16 @@ QPDFObjectHandle ContentParser::resource(const char* category, QPDFObjectHandle 
 std::shared_ptr<Element> ContentParser::make(HostElementType type) {
     auto element = Element::make(doc_, type);
     element->state = currentGraphic();
-    element->clip = state_.clip;
     element->context = state_.context;
-    element->layer = currentLayer();
+    element->setClipAndLayer(clipAndLayer());
     return element;
+}
+
+const std::shared_ptr<const ClipAndLayer>& ContentParser::clipAndLayer() {
+    QPDFObjectHandle layer = currentLayer();
+    if (clipAndLayer_->clip != state_.clip || !clipAndLayer_->layer.isSameObjectAs(layer))
+        clipAndLayer_ = std::make_shared<const ClipAndLayer>(ClipAndLayer{state_.clip, layer});
+    return clipAndLayer_;
 }
 
 void ContentParser::add(const std::shared_ptr<Element>& element) {
@@ -556,12 +565,12 @@ void ContentParser::keepOperator(const std::string& name, bool setsState) {
     kept.context = state_.context;
     kept.state = currentGraphic();
     kept.setsState = setsState;
-    const std::vector<MarkPoint>& points = target().markPoints;
+    const std::vector<MarkPoint>& points = target().markPoints();
     kept.joined = keptBefore_ && !points.empty() && points.back().kind == MarkPoint::Operator &&
                   points.back().before == kept.before;
     if (setsState)
         kept.resources = namedResources(name);
-    target().markPoints.push_back(std::move(kept));
+    target().editMarkPoints().push_back(std::move(kept));
     keptNow_ = true;
 }
 
@@ -827,7 +836,7 @@ void ContentParser::xobject() {
     element->resourceName() = operands_[0].getName().substr(1);
     element->object() = object;
     if (dict.getKey("/OC").isDictionary())
-        element->layer = dict.getKey("/OC");
+        element->setLayer(dict.getKey("/OC"));
     if (form) {
         const Matrix formMatrix = Matrix::fromArray(dict.getKey("/Matrix")).times(state_.ctm);
         element->box = Box::fromArray(dict.getKey("/BBox")).transformed(formMatrix);
@@ -971,7 +980,7 @@ void ContentParser::flatten(bool withProperties) {
     QPDFObjectHandle layer = currentLayer();
     if (withProperties)
         markedProperties(begin.tag, begin.propertiesName, begin.inlineProperties, layer);
-    target().markPoints.push_back(std::move(begin));
+    target().editMarkPoints().push_back(std::move(begin));
     open_.push_back({open_.back().target, layer, true});
     // As inside a container: steps made inside start a level of their own, which the writer
     // closes before the EMC.
@@ -998,7 +1007,7 @@ void ContentParser::markPoint(bool withProperties) {
             return;
         }
     }
-    target().markPoints.push_back(std::move(point));
+    target().editMarkPoints().push_back(std::move(point));
 }
 
 void ContentParser::endMarked() {
@@ -1011,11 +1020,9 @@ void ContentParser::endMarked() {
         MarkPoint end;
         end.kind = MarkPoint::End;
         end.before = target().elements.size();
-        target().markPoints.push_back(std::move(end));
+        target().editMarkPoints().push_back(std::move(end));
     } else {
-        // The list is complete: its growth slack would be kept as long as the document is open.
-        target().elements.shrink_to_fit();
-        target().markPoints.shrink_to_fit();
+        target().shrinkToFit();
         --containers_;
     }
     open_.pop_back();

@@ -17,7 +17,7 @@ struct ContentParseInput {
     Box area;          // what a shading fills when nothing clips it
 };
 
-// Fills `target` (its resources already set) from the bytes; warnings go to target.warnings.
+// Fills `target` (its resources already set) from the bytes; warnings go to target.warnings().
 void parseContent(ContentObjects& objects, const ContentParseInput& input, Content& target);
 
 class ContentParser;

@@ -68,12 +68,12 @@ void ContentStore::build(PageContentState& state) {
     auto content = std::make_shared<Content>(doc_);
     ContentParseInput input;
     input.where = state.where;
-    input.bytes = readContentStreams(contents, state.where, content->warnings);
-    const bool lost = !content->warnings.empty();
+    input.bytes = readContentStreams(contents, state.where, content->editWarnings());
+    const bool lost = !content->warnings().empty();
     if (lost && input.bytes.empty() && !contents.isNull()) {
         if (state.reported == 0)
-            report(doc_, content->warnings);
-        state.reported = std::max(state.reported, content->warnings.size());
+            report(doc_, content->warnings());
+        state.reported = std::max(state.reported, content->warnings().size());
         raise(BadPageContent);
     }
     state.incomplete = state.incomplete || lost;
@@ -89,8 +89,7 @@ void ContentStore::build(PageContentState& state) {
     }
     state.reader = std::make_unique<ContentReader>(objects_, std::move(input), *content);
     PageContentState* self = &state;
-    content->complete = false;
-    content->readMore = [this, self](size_t count) { readMore(*self, count); };
+    content->readLazily([this, self](size_t count) { readMore(*self, count); });
     state.content = std::move(content);
     readMore(state, state.read);
 }
@@ -101,19 +100,20 @@ void ContentStore::readMore(PageContentState& state, size_t count) {
     // tokenizer again on the rest of the bytes.
     if (count > content.elements.size())
         state.reader->readTo(std::max(count, 2 * content.elements.size()));
-    if (parsingStopped(content.warnings, state.reported))
+    const std::vector<std::string>& warnings = content.warnings();
+    if (parsingStopped(warnings, state.reported))
         state.incomplete = true;
-    if (state.reported < content.warnings.size())
-        report(doc_, {content.warnings.begin() + static_cast<std::ptrdiff_t>(state.reported),
-                      content.warnings.end()});
-    state.reported = std::max(state.reported, content.warnings.size());
+    if (state.reported < warnings.size())
+        report(doc_,
+               {warnings.begin() + static_cast<std::ptrdiff_t>(state.reported), warnings.end()});
+    state.reported = std::max(state.reported, warnings.size());
     state.read = std::max(state.read, content.elements.size());
-    content.complete = state.reader->done();
-    if (content.complete) {
+    if (state.reader->done()) {
+        content.readingDone();
         state.read = SIZE_MAX;
         state.reader.reset();
     }
-    state.handles->attach(content, content.complete);
+    state.handles->attach(content, content.complete());
 }
 
 PageContentState& ContentStore::built(PageContentState& state) {
@@ -231,14 +231,17 @@ Content& ContentStore::formContent(Element& form) {
         const std::string where = "form " + form.object().getObjGen().unparse(' ');
         ContentParseInput input;
         input.where = where;
-        input.bytes = readContentStreams(form.object(), where, content->warnings);
+        std::vector<std::string> streamWarnings;
+        input.bytes = readContentStreams(form.object(), where, streamWarnings);
+        if (!streamWarnings.empty())
+            content->editWarnings() = std::move(streamWarnings);
         // As for a page: what the stream read lost, or the parser gave up on, is not in the tree.
-        const size_t readWarnings = content->warnings.size();
+        const size_t readWarnings = content->warnings().size();
         input.area = Box::fromArray(dict.getKey("/BBox"));
         content->resources = dict.getKey("/Resources");
         parseContent(objects_, input, *content);
-        report(doc_, content->warnings);
-        state.incomplete = readWarnings > 0 || parsingStopped(content->warnings, readWarnings);
+        report(doc_, content->warnings());
+        state.incomplete = readWarnings > 0 || parsingStopped(content->warnings(), readWarnings);
         state.handles = std::make_unique<TreeHandles>();
         state.handles->attach(*content);
         state.content = std::move(content);

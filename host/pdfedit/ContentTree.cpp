@@ -111,6 +111,11 @@ std::vector<std::vector<Point>> flatten(const Path& path) {
 
 } // namespace
 
+const std::shared_ptr<const ClipAndLayer>& ClipAndLayer::none() {
+    static const std::shared_ptr<const ClipAndLayer> record = std::make_shared<ClipAndLayer>();
+    return record;
+}
+
 const Matrix ContextStep::identity{};
 
 ContextStep::~ContextStep() {

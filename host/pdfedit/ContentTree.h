@@ -221,6 +221,15 @@ struct MarkPoint {
     std::vector<std::pair<std::string, std::string>> resources;
 };
 
+// The clip and the optional content an element is drawn under. Elements drawn one after another
+// mostly share both, so they share one record rather than each keep the two.
+struct ClipAndLayer {
+    std::shared_ptr<Clip> clip; // null: no clip
+    QPDFObjectHandle layer;     // the optional-content group or membership, or null
+    // The record of no clip and no layer, which every element starts with.
+    static const std::shared_ptr<const ClipAndLayer>& none();
+};
+
 // The handle of a content or element: its slot in the tree that holds it.
 void* treeHandle(uint64_t* slot);
 
@@ -234,33 +243,79 @@ public:
     Document& document() { return doc_; }
 
     std::vector<std::shared_ptr<Element>> elements;
-    std::vector<MarkPoint> markPoints; // in content order
     // The resource dictionary names are looked up in (and written into).
     QPDFObjectHandle resources;
-    // Problems met while parsing, as qpdf words its warnings.
-    std::vector<std::string> warnings;
     // Some element (here or nested below, forms excepted) changed since the last write.
     bool changed = false;
 
+    // What the content holds between its elements, in content order.
+    const std::vector<MarkPoint>& markPoints() const {
+        static const std::vector<MarkPoint> none;
+        return extras_ ? extras_->markPoints : none;
+    }
+    // The points to add to or change: a list that has none gets its extras.
+    std::vector<MarkPoint>& editMarkPoints() { return extras().markPoints; }
+    // The list holds a copy of these points from now on.
+    void setMarkPoints(const std::vector<MarkPoint>& points) {
+        if (extras_ || !points.empty())
+            extras().markPoints = points;
+    }
+    // Problems met while parsing, as qpdf words its warnings.
+    const std::vector<std::string>& warnings() const {
+        static const std::vector<std::string> none;
+        return extras_ ? extras_->warnings : none;
+    }
+    // The warnings to add to: a list that has none gets its extras.
+    std::vector<std::string>& editWarnings() { return extras().warnings; }
+    // The list is read: its growth slack would be kept as long as the document is open.
+    void shrinkToFit() {
+        elements.shrink_to_fit();
+        if (extras_)
+            extras_->markPoints.shrink_to_fit();
+    }
+
     // A page's list is read from its content only as far as its elements are asked for: until
-    // `complete`, `readMore` reads on until the list holds the count given, or to the end.
-    bool complete = true;
-    std::function<void(size_t count)> readMore;
+    // complete, `readMore` reads on until the list holds the count given, or to the end.
+    void readLazily(std::function<void(size_t count)> readMore) {
+        extras().complete = false;
+        extras_->readMore = std::move(readMore);
+    }
+    bool complete() const { return !extras_ || extras_->complete; }
+    // The reading reached the end of the content.
+    void readingDone() {
+        if (extras_)
+            extras_->complete = true;
+    }
     // The list holds element `index` when the content has one.
     void readTo(size_t count) {
-        if (!complete && elements.size() < count)
-            readMore(count);
+        if (!complete() && elements.size() < count)
+            extras_->readMore(count);
     }
     // The whole list: its count, a commit and an edit need it.
     void readAll() {
-        if (!complete)
-            readMore(SIZE_MAX);
+        if (!complete())
+            extras_->readMore(SIZE_MAX);
     }
 
 private:
+    // What only some lists keep: a container's list seldom has any of it, and costs a pointer
+    // for it until it does (a page may hold any number of containers).
+    struct Extras {
+        std::vector<MarkPoint> markPoints;
+        std::vector<std::string> warnings;
+        bool complete = true;
+        std::function<void(size_t count)> readMore;
+    };
+    Extras& extras() {
+        if (!extras_)
+            extras_ = std::make_unique<Extras>();
+        return *extras_;
+    }
+
     friend class TreeHandles;
     Document& doc_;
     uint64_t* slot_ = nullptr;
+    std::unique_ptr<Extras> extras_; // null until the list has one of its members
 };
 
 class Element {
@@ -276,9 +331,20 @@ public:
     HostElementType type;
     SharedGraphicState state;
     Box box;
-    std::shared_ptr<Clip> clip; // null: no clip
-    ContextChain context;       // the q, cm and clip steps in effect; null: none
-    QPDFObjectHandle layer;     // the optional-content group or membership, or null
+    ContextChain context; // the q, cm and clip steps in effect; null: none
+
+    // The clip in effect; null: no clip.
+    const std::shared_ptr<Clip>& clip() const { return clipAndLayer_->clip; }
+    // The optional-content group or membership, or null.
+    const QPDFObjectHandle& layer() const { return clipAndLayer_->layer; }
+    // Drawn under a record other elements may share.
+    void setClipAndLayer(std::shared_ptr<const ClipAndLayer> record) {
+        clipAndLayer_ = std::move(record);
+    }
+    void setLayer(QPDFObjectHandle layer) {
+        clipAndLayer_ = std::make_shared<const ClipAndLayer>(
+            ClipAndLayer{clipAndLayer_->clip, std::move(layer)});
+    }
 
     // The content's matrix at the element (forms: "Matrix" times it).
     Matrix matrix() const;
@@ -328,6 +394,7 @@ protected:
 
 private:
     friend class TreeHandles;
+    std::shared_ptr<const ClipAndLayer> clipAndLayer_ = ClipAndLayer::none();
     ElementParts* parts_; // allocated with the element, see make()
     Document& doc_;
     uint64_t* slot_ = nullptr;

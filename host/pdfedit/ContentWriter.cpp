@@ -38,8 +38,8 @@ public:
     void list(Content& content) {
         const size_t outer = listSequences_;
         listSequences_ = sequenceFloors_.size();
-        const MarkPoint* point = content.markPoints.data();
-        const MarkPoint* const end = point + content.markPoints.size();
+        const MarkPoint* point = content.markPoints().data();
+        const MarkPoint* const end = point + content.markPoints().size();
         for (size_t i = 0; i < content.elements.size(); ++i) {
             while (point != end && point->before <= i)
                 point = markPoint(point, end);
@@ -192,7 +192,7 @@ void Writer::closeTo(size_t depth) {
 void Writer::unplaced(Element& element) {
     if (at_ != nullptr)
         matrix(at_->ctm().inverse());
-    clip(element.clip.get());
+    clip(element.clip().get());
 }
 
 void Writer::write(Element& element) {

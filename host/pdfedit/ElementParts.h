@@ -40,14 +40,19 @@ public:
 private:
     static constexpr uint8_t Capacity = 3;
     Point points_[Capacity];
-    uint8_t count_ = 0;
+    uint8_t count_ = 0; // last, so that the bytes after it can hold the segment's operator
 };
 
 // One path construction operator: 'm', 'l', 'c', 'v', 'y', 'h' or 'r' (re: corner, size).
 struct PathSegment {
-    char op;
-    SegmentPoints points;
+    PathSegment() = default;
+    PathSegment(char op, SegmentPoints points) : points(points), op(op) {}
+    // The operator sits in the padding after the points' count: a segment takes 56 bytes, and
+    // a path of one segment fits a small allocation (most paths are one re).
+    [[no_unique_address]] SegmentPoints points;
+    char op = 0;
 };
+static_assert(sizeof(PathSegment) == 56, "a segment's operator shares the word of its count");
 using Path = std::vector<PathSegment>;
 
 // Kept in the element's own allocation, destroyed with it as the type they are.

@@ -60,15 +60,16 @@ void GetElementBBox(HostElement element, HostFixedRect* out) {
 HostLayerMembership GetElementLayerMembership(HostElement element) {
     faults().enter("HostPDFEditReadGetElementLayerMembership");
     Element& e = elementOf(element);
-    if (!e.layer.isInitialized() || e.layer.isNull())
+    QPDFObjectHandle layer = e.layer();
+    if (!layer.isInitialized() || layer.isNull())
         return nullptr;
-    return e.document().layers().membership(e.layer).handle();
+    return e.document().layers().membership(layer).handle();
 }
 
 HostClip GetElementClip(HostElement element) {
     faults().enter("HostPDFEditReadGetElementClip");
     Element& e = elementToKeep(element);
-    return e.clip ? e.clip->handle() : nullptr;
+    return e.clip() ? e.clip()->handle() : nullptr;
 }
 
 int32_t GetClipItemCount(HostClip clip) {

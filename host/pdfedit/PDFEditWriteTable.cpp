@@ -75,7 +75,7 @@ void SetTextRunGraphicState(HostElement text, int32_t run, const HostGraphicStat
 // container), at their places among those elements.
 void takeList(Content& list, const Content& from) {
     list.elements = from.elements;
-    list.markPoints = from.markPoints;
+    list.setMarkPoints(from.markPoints());
 }
 
 void SetFormContent(HostElement form, HostContent handle) {

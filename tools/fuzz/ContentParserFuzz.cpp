@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (size_t count = 1; !reader.done(); ++count)
             reader.readTo(count);
     }
-    bool same =
-        stepwise.elements.size() == first.elements.size() && stepwise.warnings == first.warnings;
+    bool same = stepwise.elements.size() == first.elements.size() &&
+                stepwise.warnings() == first.warnings();
     for (size_t i = 0; same && i < first.elements.size(); ++i)
         same = stepwise.elements[i]->type == first.elements[i]->type;
     if (!same) {
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     input.bytes = written.bytes;
     host::parseContent(store.objects(), input, second);
     const std::string kept = "; kept as written";
-    for (const std::string& warning : second.warnings) {
+    for (const std::string& warning : second.warnings()) {
         // The operator it names may be any word, "unexpected" too.
         if (warning.size() >= kept.size() &&
             warning.compare(warning.size() - kept.size(), kept.size(), kept) == 0)

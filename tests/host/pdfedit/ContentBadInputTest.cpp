@@ -50,13 +50,14 @@ TEST_F(ContentBadInput, ValidPartsBecomeElementsAndProblemsAreWarned) {
         EXPECT_EQ(types(content), c.types) << c.content;
         const host::Content& model = host::contentOf(content);
         bool found = false;
-        for (const std::string& w : model.warnings)
+        for (const std::string& w : model.warnings())
             found = found || w.find(c.warning) != std::string::npos;
         EXPECT_TRUE(found) << c.content << ": no warning with \"" << c.warning << "\"";
-        if (!model.warnings.empty()) {
-            EXPECT_NE(model.warnings[0].find("page " + std::to_string(i + 1) + " content, offset"),
-                      std::string::npos)
-                << model.warnings[0];
+        if (!model.warnings().empty()) {
+            EXPECT_NE(
+                model.warnings()[0].find("page " + std::to_string(i + 1) + " content, offset"),
+                std::string::npos)
+                << model.warnings()[0];
         }
     }
     bool inDocument = false;
@@ -125,7 +126,7 @@ TEST_F(ContentBadInput, WrittenContentReadsBackWithoutTheStrayTokensItWasReadWit
     EXPECT_EQ(types(read), (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(host::runOf(host::elementOf(at(read, 0)), 0).shown, shown);
     EXPECT_EQ(graphicStateOf(at(read, 1)).lineCap, INT_MAX);
-    EXPECT_EQ(host::contentOf(read).warnings, std::vector<std::string>{});
+    EXPECT_EQ(host::contentOf(read).warnings(), std::vector<std::string>{});
 }
 
 // An operand past a 64-bit integer's range is written so that it reads back as a number.
@@ -137,7 +138,7 @@ TEST_F(ContentBadInput, AHugeOperandIsWrittenSoThatItReadsBack) {
     host::Document& reopened = host::documents().open(commitAllAndSave(doc, "huge.pdf"));
     HostContent read = acquire(reopened, 0);
     EXPECT_EQ(types(read), (std::vector<int32_t>{2}));
-    EXPECT_EQ(host::contentOf(read).warnings, std::vector<std::string>{});
+    EXPECT_EQ(host::contentOf(read).warnings(), std::vector<std::string>{});
 }
 
 } // namespace

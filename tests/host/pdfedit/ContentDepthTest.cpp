@@ -95,10 +95,10 @@ TEST_F(ContentDepth, FiftyThousandNestedSequencesAreReadCommittedAndReadAgain) {
     const host::Content& model = host::contentOf(content);
     EXPECT_LE(depthOf(model), 101);
     bool warned = false;
-    for (const std::string& w : model.warnings)
+    for (const std::string& w : model.warnings())
         warned = warned || w.find("nested deeper than 100 levels") != std::string::npos;
     EXPECT_TRUE(warned);
-    EXPECT_EQ(std::count_if(model.warnings.begin(), model.warnings.end(),
+    EXPECT_EQ(std::count_if(model.warnings().begin(), model.warnings().end(),
                             [](const std::string& w) { return w.find("nested deeper") != w.npos; }),
               1);
     ASSERT_NE(inner, nullptr);
@@ -141,7 +141,7 @@ TEST_F(ContentDepth, SequencesPastTheDepthLimitAreWrittenBackAsRead) {
 
     host::Document& reopened = host::documents().open(saveCopy(doc, "deep.pdf"));
     HostContent read = acquire(reopened, 0);
-    for (const std::string& w : host::contentOf(read).warnings)
+    for (const std::string& w : host::contentOf(read).warnings())
         EXPECT_EQ(w.find("missing"), std::string::npos) << w;
     HostElement back = firstPath(read);
     ASSERT_NE(back, nullptr);

@@ -50,14 +50,14 @@ TEST_F(ContentLazyRead, TheFirstElementReadsOnlyTheStartOfThePage) {
     // The container is whole while the page is read in part.
     EXPECT_EQ(HostPDFEditReadGetElementCount(HostPDFEditReadGetContainerContent(first)), 1);
     EXPECT_LT(elementsRead(doc, 0), 10u);
-    EXPECT_FALSE(stateOf(doc, 0).content->complete);
+    EXPECT_FALSE(stateOf(doc, 0).content->complete());
 
     HostElement tenth = at(content, 10);
     EXPECT_LT(elementsRead(doc, 0), 100u);
     EXPECT_RECT_NEAR(boxOf(tenth), 9, 0, 10, 1, 1e-6);
     // The count reads the rest; handles given before stay those of their elements.
     EXPECT_EQ(HostPDFEditReadGetElementCount(content), 2001);
-    EXPECT_TRUE(stateOf(doc, 0).content->complete);
+    EXPECT_TRUE(stateOf(doc, 0).content->complete());
     EXPECT_EQ(at(content, 0), first);
     EXPECT_EQ(at(content, 10), tenth);
     EXPECT_EQ(raisedCode([&] { at(content, 2001); }), host::IndexOutOfRange);
@@ -147,7 +147,7 @@ TEST_F(ContentLazyRead, DamagedContentReadElementByElementWarnsAsContentReadWhol
             for (size_t count = 1; !reader.done(); ++count)
                 reader.readTo(count);
         }
-        EXPECT_EQ(stepwise.warnings, whole.warnings);
+        EXPECT_EQ(stepwise.warnings(), whole.warnings());
         ASSERT_EQ(stepwise.elements.size(), whole.elements.size());
         for (size_t i = 0; i < whole.elements.size(); ++i)
             EXPECT_EQ(stepwise.elements[i]->type, whole.elements[i]->type) << i;

@@ -384,6 +384,46 @@ TEST_F(ContentRead, ClipsAccumulateAndAnswerHitTestsInContentSpace) {
               1);
 }
 
+// Each element answers the clip and the layer it is drawn under, whichever of the two changes
+// between elements, and a form of a layer of its own keeps the clip it is drawn under.
+TEST_F(ContentRead, ElementsKeepTheClipAndLayerTheyAreDrawnUnder) {
+    host::Document& doc = openContent({{"under",
+                                        {"q 0 0 300 300 re W n /Fm1 Do Q\n"
+                                         "/OC /OC1 BDC q 0 0 100 100 re W n 0 0 50 50 re f Q EMC\n"
+                                         "q 0 0 100 100 re W n 10 10 20 20 re f Q\n"
+                                         "10 10 20 20 re f\n"
+                                         "/Fm1 Do\n"}}});
+    QPDFObjectHandle page = doc.qpdf().getAllPages().at(0);
+    QPDFObjectHandle resources = page.getKey("/Resources");
+    resources.getKey("/XObject")
+        .getKey("/Fm1")
+        .getDict()
+        .replaceKey("/OC", resources.getKey("/Properties").getKey("/OC1"));
+    HostContent content = acquire(doc, 0);
+    const struct {
+        const char* what;
+        HostElement element;
+        bool clipped;
+        bool inLayer;
+    } cases[] = {
+        {"clipped form of a layer", at(content, 0), true, true},
+        {"clipped path in optional content",
+         at(HostPDFEditReadGetContainerContent(at(content, 1)), 0), true, true},
+        {"clipped path", at(content, 2), true, false},
+        {"path", at(content, 3), false, false},
+        {"form of a layer", at(content, 4), false, true},
+    };
+    for (const auto& c : cases) {
+        const HostClip clip = HostPDFEditReadGetElementClip(c.element);
+        EXPECT_EQ(clip != nullptr, c.clipped) << c.what;
+        if (clip != nullptr) {
+            EXPECT_EQ(HostPDFEditReadGetClipItemCount(clip), 1) << c.what;
+        }
+        EXPECT_EQ(HostPDFEditReadGetElementLayerMembership(c.element) != nullptr, c.inLayer)
+            << c.what;
+    }
+}
+
 // Clips set one after another, some inside q .. Q: each element's clip answers its own items,
 // first set first, and an item shared by clips is the same item in each.
 TEST_F(ContentRead, EachClipAnswersTheItemsSetBeforeItInOrder) {

@@ -392,7 +392,7 @@ TEST_F(ContentWrite, UnknownOperatorsAreWrittenBackInPlaceWithTheirOperands) {
     HostContent read = acquire(reopened, 0);
     ASSERT_EQ(types(read), (std::vector<int32_t>{2, 2}));
     EXPECT_EQ(graphicStateOf(at(read, 1)).fill.value.component[0], 1 << 16);
-    const std::vector<std::string>& warnings = host::contentOf(read).warnings;
+    const std::vector<std::string>& warnings = host::contentOf(read).warnings();
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("unknown operator d0x; kept as written"), std::string::npos);
     HostPage inside = HostPDModelAcquirePage(reopened.handle(), 1);
@@ -446,7 +446,7 @@ TEST_F(ContentWrite, KeptOperatorsComeBackInPlaceUnderTheStateTheyHad) {
         const std::string bytes = pageBytes(page);
         EXPECT_TRUE(holdsRun(operatorsOf(bytes), cases[i].run)) << cases[i].name << "\n" << bytes;
         HostContent read = acquire(reopened, static_cast<int>(i));
-        for (const std::string& warning : host::contentOf(read).warnings)
+        for (const std::string& warning : host::contentOf(read).warnings())
             EXPECT_NE(warning.find("unknown operator"), std::string::npos) << warning;
         ASSERT_EQ(HostPDFEditReadGetElementCount(read), static_cast<int>(before[i].size()));
         for (size_t e = 0; e < before[i].size(); ++e) {
