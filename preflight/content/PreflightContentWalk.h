@@ -45,7 +45,7 @@ private:
 // Everything a search holds: its walk, where it is, the objects found and outlined.
 struct PreflightWalkState {
     PreflightContentWalk walk;
-    std::vector<PreflightHit> hits;
+    PreflightHits hits;
     std::vector<PreflightHit> drawnHits;
     int nPage = 0;
     int nHit = -1;

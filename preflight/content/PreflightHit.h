@@ -16,6 +16,10 @@ struct PreflightHit {
     std::vector<HostFixedMatrix> matrices;
 };
 
+// The objects found on a page, in walk order. A page may mark tens of thousands of objects: a
+// deque grows by blocks, without the spare half and the copy of a vector that doubles.
+using PreflightHits = std::deque<PreflightHit>;
+
 // One level of the walk: a content list, where the walk goes on in it, and the matrix of that
 // content to page space (none at page level). The list's length is not asked for: the host then
 // reads a list only as far as the walk goes.

@@ -168,7 +168,7 @@ public:
     // Set when a step found no object of the content before (after) the one reached.
     int bNoEarlierObject = 0;
     int bNoLaterObject = 0;
-    std::vector<PreflightHit> hits;
+    PreflightHits hits;
     std::vector<PreflightHit> drawnHits;
     PreflightContentWalk walk;
 

@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(actual.bottom, expected.bottom);
     }
     // The object boxes of the collected hits, through the host's own box and the hit's matrix.
-    static std::vector<HostFixedRect> pageBoxes(const std::vector<PreflightHit>& hits) {
+    static std::vector<HostFixedRect> pageBoxes(const PreflightHits& hits) {
         std::vector<HostFixedRect> boxes;
         for (const PreflightHit& hit : hits) {
             HostFixedRect box;
