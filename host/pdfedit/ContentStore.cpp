@@ -64,6 +64,7 @@ ContentStore::~ContentStore() {
 }
 
 void ContentStore::build(PageContentState& state) {
+    ++state.builds;
     QPDFObjectHandle contents = state.dict.getKey("/Contents");
     auto content = std::make_shared<Content>(doc_);
     ContentParseInput input;

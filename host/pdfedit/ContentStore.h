@@ -33,6 +33,7 @@ struct PageContentState {
     int acquisitions = 0;
     int releases = 0;
     int commits = 0;
+    int builds = 0; // times the tree was built from the content
     // Some of the page's content could not be read (a stream failed to decode, parsing
     // stopped): committing would lose it, so commits are refused.
     bool incomplete = false;

@@ -104,6 +104,35 @@ TEST_F(DocumentScanTest, ScreensWrittenAndSavedAreRebuiltFromTheMarkedPagesOfThe
     EXPECT_EQ(dataOf(reopened).vecScreenedPages, (std::vector<int32_t>{0, 2}));
 }
 
+// The scan files every element of a group with what it reads of each: however many objects the
+// page holds, its content is read a bounded number of times, not once for each of them.
+TEST_F(DocumentScanTest, AGroupOfManyObjectsIsScannedWithOneReadingOfTheirPage) {
+    constexpr int kObjects = 300;
+    std::string bytes;
+    std::vector<ObjectPath> paths;
+    for (int i = 0; i < kObjects; ++i) {
+        bytes += std::to_string(i % 50 * 10) + " " + std::to_string(i / 50 * 10) + " 5 5 re f\n";
+        paths.push_back({0, i});
+    }
+    const HostDocView source = host::docViews().open(contentPdf({{"many", {bytes}}})).handle();
+    ObjectGroupEntry group =
+        Entry("Group1", paths,
+              {Row("Cyan", "Round", "15.0", "175"), Row("Default", "Round", "45.0", "175")});
+    group.bIsGroup = 1;
+    write(source, {group});
+    dataOf(source).bScanned = 1;
+    const std::string saved = (root_->folder() / "screened.pdf").string();
+    host::docViews().save(host::docViews().get(source), saved);
+
+    const HostDocView reopened = host::docViews().open(saved).handle();
+    ScanDocumentScreens(reopened);
+    ASSERT_EQ(dataOf(reopened).pObjectList->GetEntries().size(), 1u);
+    EXPECT_EQ(dataOf(reopened).pObjectList->GetEntries()[0].vecObjectPaths.size(),
+              static_cast<size_t>(kObjects));
+    host::Document& doc = host::docViews().get(reopened).document();
+    EXPECT_LE(host::contentStore(doc).state(doc.pages().at(0))->builds, 2);
+}
+
 TEST_F(DocumentScanTest, AnotherElementOfTheNameAddsItsSpotRowsBeforeTheDefaultUnlessAllUseIt) {
     for (int spotUsesDefault : {0, 1}) {
         const HostDocView view = host::docViews().open(colorantPdf()).handle();
