@@ -14,10 +14,6 @@ namespace host {
 
 namespace {
 
-uint64_t addressKey(const QPDFObjectHandle& object) {
-    return reinterpret_cast<uintptr_t>(object.getObjectPtr());
-}
-
 // The object and the direct values inside it, each container before its values, a dictionary's
 // by key and an array's in order: a text parsed again gives its objects in the same order. Nulls
 // are left out, as a dictionary's keys leave them out, and they never get an id.
@@ -88,7 +84,7 @@ QPDFObjectHandle& CosStore::parsedText(uint32_t index) {
             return;
         }
         entry.object = objects[entry.place];
-        direct_.assign(addressKey(entry.object), id);
+        direct_.assign(directKey(entry.object), id);
     });
     text.firstId = text.lastId = 0;
     QPDFObjectHandle& kept = parses_.emplace(index, std::move(root)).first->second;
@@ -184,7 +180,7 @@ void CosStore::letGo(uint32_t index) {
         if (ids[i] == 0)
             continue;
         Entry& entry = entries_[ids[i] - 1];
-        direct_.erase(addressKey(objects[i]));
+        direct_.erase(directKey(objects[i]));
         entry.object = QPDFObjectHandle();
         entry.text = index;
         entry.place = static_cast<uint16_t>(i);

@@ -13,10 +13,6 @@ uint64_t indirectKey(const QPDFObjGen& og) {
            static_cast<uint32_t>(og.getGen());
 }
 
-uint64_t directKey(const QPDFObjectHandle& object) {
-    return reinterpret_cast<uintptr_t>(object.getObjectPtr());
-}
-
 } // namespace
 
 // Scratch objects are numbered apart from the document's: their keys carry the top bit of the

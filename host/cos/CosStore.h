@@ -98,6 +98,10 @@ public:
 
 private:
     uint64_t keyOf(const QPDFObjectHandle& object) const;
+    // The key of a direct object: the address of the qpdf object it shares with its container.
+    static uint64_t directKey(const QPDFObjectHandle& object) {
+        return reinterpret_cast<uintptr_t>(object.getObjectPtr());
+    }
     // Lets go of a freed entry's object when nothing else holds it; answers whether it did.
     bool release(uint32_t id);
     void sweep();
