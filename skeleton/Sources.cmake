@@ -2,6 +2,7 @@
 # and toolbar helpers and the INI class into Tarnwick and Brevolt only.
 set(SKELETON_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(SKELETON_PROTOCOL_SOURCES
+    ${SKELETON_DIR}/CosNumbers.cpp
     ${SKELETON_DIR}/GuardedHostCall.cpp
     ${SKELETON_DIR}/HostTableImport.cpp
     ${SKELETON_DIR}/PageContentGuard.cpp

@@ -1,5 +1,6 @@
 #include "HalftoneReader.h"
 
+#include "CosNumbers.h"
 #include "HalftoneDictionaries.h"
 #include "ObjectColorants.h"
 #include "ObjectLocators.h"
@@ -59,28 +60,23 @@ std::string Format(const char* format, double value) {
     return text;
 }
 
-// Values of another kind than the key's count as absent: the field keeps "--".
+// Values of another kind than the key's, and numbers beyond the host's 32-bit integers, count
+// as absent: the field keeps "--".
 bool ReadReal(HostCosObj info, const char* key, std::string& field) {
-    const HostCosObj value = DictValue(info, key);
-    const int32_t type = HostCosGetTypeCode(value);
-    if (type != HostCosReal && type != HostCosInteger)
+    const std::optional<double> value = ReadCosNumber(DictValue(info, key));
+    if (!value)
         return false;
-    field = Format("%.1f", HostCosReadReal(value));
+    field = Format("%.1f", *value);
     return true;
 }
 
+// A real is taken without its fraction.
 bool ReadInteger(HostCosObj info, const char* key, int32_t& out) {
-    const HostCosObj value = DictValue(info, key);
-    switch (HostCosGetTypeCode(value)) {
-    case HostCosInteger:
-        out = HostCosReadInteger(value);
-        return true;
-    case HostCosReal:
-        out = static_cast<int32_t>(HostCosReadReal(value));
-        return true;
-    default:
+    const std::optional<double> value = ReadCosNumber(DictValue(info, key));
+    if (!value)
         return false;
-    }
+    out = static_cast<int32_t>(*value);
+    return true;
 }
 
 bool ReadName(HostCosObj info, const char* key, std::string& out) {

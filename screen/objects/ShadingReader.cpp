@@ -1,5 +1,6 @@
 #include "ShadingReader.h"
 
+#include "CosNumbers.h"
 #include "GuardedHostCall.h"
 
 namespace {
@@ -35,9 +36,8 @@ ShadingProperties ReadShadingProperties(HostDocView view, HostElement shading) {
             const auto value = [&](const char* key) {
                 return HostCosGetDictValueByName(dict, HostCosMakeName(cosDoc, HostCosDirect, key));
             };
-            const HostCosObj type = value("ShadingType");
-            if (HostCosGetTypeCode(type) == HostCosInteger)
-                read.type = HostCosReadInteger(type);
+            if (const std::optional<int32_t> type = ReadCosInteger(value("ShadingType")))
+                read.type = *type;
             read.colorSpace = FamilyText(value("ColorSpace"));
         },
         [](int32_t) {});

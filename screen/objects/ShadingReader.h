@@ -8,7 +8,7 @@
 #include <string>
 
 struct ShadingProperties {
-    int32_t type = 0;       // "ShadingType" when it is an integer; 0 otherwise
+    int32_t type = 0;       // "ShadingType" when it is an integer of 32 bits; 0 otherwise
     std::string colorSpace; // the family the "ColorSpace" entry names; "" when it names none
 };
 

@@ -1,0 +1,51 @@
+# Brevolt's screens as a saved file holds them, read with qpdf's JSON: the type 5 halftone the
+# screens were written into, and the "KV_Info" of each colorant's screen as "key=value;" pairs.
+
+# The file's objects into the variable named by OBJECTS, and its type 5 halftone into the one
+# named by HALFTONE; a file without one fails the test.
+function(read_halftone qpdf path objects_out halftone_out)
+    read_pdf_json(${qpdf} ${path} json)
+    string(JSON objects GET "${json}" qpdf 1)
+    string(JSON count LENGTH "${objects}")
+    math(EXPR last "${count} - 1")
+    foreach(index RANGE ${last})
+        string(JSON member MEMBER "${objects}" ${index})
+        string(JSON type ERROR_VARIABLE none GET "${objects}" "${member}" value "/HalftoneType")
+        if(type EQUAL 5)
+            string(JSON halftone GET "${objects}" "${member}" value)
+        endif()
+    endforeach()
+    if(NOT halftone)
+        message(FATAL_ERROR "${path} holds no type 5 halftone")
+    endif()
+    set(${objects_out} "${objects}" PARENT_SCOPE)
+    set(${halftone_out} "${halftone}" PARENT_SCOPE)
+endfunction()
+
+# A value of the file's JSON, an indirect reference "N G R" followed to the object's value.
+function(resolve_value objects value out)
+    if(value MATCHES "^[0-9]+ [0-9]+ R$")
+        string(JSON value GET "${objects}" "obj:${value}" value)
+    endif()
+    set(${out} "${value}" PARENT_SCOPE)
+endfunction()
+
+# The "KV_Info" of a colorant's screen in the halftone, as "key=value;" pairs in key order.
+function(screen_info objects halftone colorant out)
+    string(JSON screen ERROR_VARIABLE missing GET "${halftone}" "/${colorant}")
+    if(missing)
+        message(FATAL_ERROR "the halftone has no screen for ${colorant}")
+    endif()
+    resolve_value("${objects}" "${screen}" screen)
+    string(JSON info GET "${screen}" "/KV_Info")
+    resolve_value("${objects}" "${info}" info)
+    string(JSON keys LENGTH "${info}")
+    math(EXPR last "${keys} - 1")
+    set(pairs "")
+    foreach(index RANGE ${last})
+        string(JSON key MEMBER "${info}" ${index})
+        string(JSON value GET "${info}" "${key}")
+        string(APPEND pairs "${key}=${value};")
+    endforeach()
+    set(${out} "${pairs}" PARENT_SCOPE)
+endfunction()
