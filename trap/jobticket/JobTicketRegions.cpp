@@ -1,4 +1,5 @@
 // A page dictionary of the job ticket read back into zones and parameter sets.
+#include "CosNumbers.h"
 #include "JobTicket.h"
 #include "JobTicketPages.h"
 #include "TicketCos.h"
@@ -43,11 +44,8 @@ std::optional<std::array<HostFixed, TrapZoneQuadValues>> ReadQuad(HostCosObj val
 
 // Integer value of the key within 0 .. max, or nothing.
 std::optional<int32_t> ReadNumberInRange(HostCosObj dict, const char* key, int32_t max) {
-    const HostCosObj value = TicketGet(dict, key, HostCosInteger);
-    if (!IsCosType(value, HostCosInteger))
-        return std::nullopt;
-    const int32_t number = HostCosReadInteger(value);
-    if (number < 0 || number > max)
+    const std::optional<int32_t> number = ReadCosInteger(TicketGet(dict, key, HostCosInteger));
+    if (!number || *number < 0 || *number > max)
         return std::nullopt;
     return number;
 }
@@ -96,13 +94,10 @@ void ReadTicketPage(HostCosObj pageDict, TicketReading& reading) {
     // The page is the one "W" names, not the dictionary's place in the list; a page the
     // document does not have holds no zones that could be shown or saved again.
     const HostCosObj where = TicketGet(pageDict, "W", HostCosArray);
-    const HostCosObj first = TicketItem(where, 0, HostCosInteger);
-    if (!IsCosType(first, HostCosInteger))
+    const std::optional<int32_t> index = ReadCosInteger(TicketItem(where, 0, HostCosInteger));
+    if (!index || *index < 0 || *index >= reading.pageCount || *index >= kMaxNumber)
         return;
-    const int32_t index = HostCosReadInteger(first);
-    if (index < 0 || index >= reading.pageCount || index >= kMaxNumber)
-        return;
-    const auto page = static_cast<uint16_t>(index + 1);
+    const auto page = static_cast<uint16_t>(*index + 1);
     const HostCosObj params = TicketGet(pageDict, "TP", HostCosDict);
     const HostCosObj regions = TicketGet(pageDict, "TR", HostCosArray);
     const int32_t count = std::min(TicketLength(regions), kMaxNumber);

@@ -1,6 +1,7 @@
 #include "TrapHighlights.h"
 
 #include "ContentBuffer.h"
+#include "CosNumbers.h"
 #include "PageContentGuard.h"
 #include "PluginStartup.h"
 #include "TrapHighlightForm.h"
@@ -141,7 +142,7 @@ HostBool DrawTrapHighlightXObject(HostCosObj key, HostCosObj value, void* docVie
     HostCosObj resources = DictValue(value, "Resources");
     const HostCosDocument cosDoc = HostPDModelGetCosDocument(HostAcroViewDocViewGetDocument(view));
     DrawTrapHighlightForm(
-        pv, cosDoc, &out, IsType(formType, HostCosInteger) ? HostCosReadInteger(formType) : 1,
+        pv, cosDoc, &out, ReadCosInteger(formType).value_or(1),
         IsType(resources, HostCosNull) ? resources : HostCosCopyObject(resources, cosDoc, 0), area);
     out.Free();
     return 1;

@@ -28,31 +28,21 @@ QPDFObjectHandle Numbers(int count) {
     return array;
 }
 
-class DamagedTicket : public JobTicketTest {
+class DamagedTicket : public SavedTicketTest {
 protected:
-    void SetUp() override {
-        JobTicketTest::SetUp();
-        host::DocView& view = makeTrappedDocument();
-        good_ = save(view, "good.pdf");
-        host::docViews().close(view);
-    }
     // Opens a copy of the good file whose ticket the damage changed.
     host::DocView& openDamaged(const std::function<void(Ticket&)>& damage) {
-        QPDF pdf;
-        pdf.processFile(good_.c_str());
-        Ticket t;
-        t.catalog = pdf.getRoot();
-        t.root = t.catalog.getKey("/JT1");
-        t.doc = t.root.getKey("/Cn").getArrayItem(0).getKey("/D").getArrayItem(0);
-        t.inks = t.doc.getKey("/T").getKey("/D");
-        damage(t);
-        const std::string path =
-            (root_->folder() / ("damaged" + std::to_string(++count_) + ".pdf")).string();
-        QPDFWriter writer(pdf, path.c_str());
-        writer.write();
-        return host::docViews().open(path);
+        return openChangedCopy(
+            [&](QPDF& pdf) {
+                Ticket t;
+                t.catalog = pdf.getRoot();
+                t.root = t.catalog.getKey("/JT1");
+                t.doc = t.root.getKey("/Cn").getArrayItem(0).getKey("/D").getArrayItem(0);
+                t.inks = t.doc.getKey("/T").getKey("/D");
+                damage(t);
+            },
+            "damaged" + std::to_string(++count_) + ".pdf");
     }
-    std::string good_;
     int count_ = 0;
 };
 
@@ -112,6 +102,14 @@ TEST_F(DamagedTicket, WhatCanBeReadIsKeptAndTheRestLeftOut) {
          3,
          "Custom",
          kTicketInks},
+        {"zone number beyond 32 bits",
+         [](Ticket& t) {
+             t.region(0).replaceKey("/HLVN_Index", QPDFObjectHandle::newInteger(99999999999LL));
+         },
+         {1},
+         3,
+         "Custom",
+         kTicketInks},
         {"regions not a list",
          [](Ticket& t) { t.page(1).replaceKey("/TR", QPDFObjectHandle::newDictionary()); },
          {},
@@ -126,6 +124,14 @@ TEST_F(DamagedTicket, WhatCanBeReadIsKeptAndTheRestLeftOut) {
          kTicketInks},
         {"page beyond the document",
          [](Ticket& t) { t.page(2).getKey("/W").setArrayItem(0, QPDFObjectHandle::newInteger(7)); },
+         {3, 1},
+         2,
+         "Custom",
+         kTicketInks},
+        {"page place beyond 32 bits",
+         [](Ticket& t) {
+             t.page(0).getKey("/W").setArrayItem(0, QPDFObjectHandle::newInteger(-99999999999LL));
+         },
          {3, 1},
          2,
          "Custom",

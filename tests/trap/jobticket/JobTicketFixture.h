@@ -14,6 +14,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFWriter.hh>
 
+#include <functional>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -103,4 +104,28 @@ private:
         z->bEnabled = zone == 3 ? 1 : 0;
         data.pZones->AddZone(kPage, zone, position, std::move(z));
     }
+};
+
+// The trapped document saved as "good.pdf" and closed, for tests that open copies of that file
+// changed with qpdf.
+class SavedTicketTest : public JobTicketTest {
+protected:
+    void SetUp() override {
+        JobTicketTest::SetUp();
+        host::DocView& view = makeTrappedDocument();
+        good_ = save(view, "good.pdf");
+        host::docViews().close(view);
+    }
+    // Opens a copy of the good file that the change made, written under the name.
+    host::DocView& openChangedCopy(const std::function<void(QPDF&)>& change,
+                                   const std::string& name) {
+        QPDF pdf;
+        pdf.processFile(good_.c_str());
+        change(pdf);
+        const std::string path = (root_->folder() / name).string();
+        QPDFWriter writer(pdf, path.c_str());
+        writer.write();
+        return host::docViews().open(path);
+    }
+    std::string good_;
 };

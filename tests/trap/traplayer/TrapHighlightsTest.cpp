@@ -239,6 +239,22 @@ TEST_F(TrapHighlights, AFormWhoseBufferCannotBeHadIsLeftOutQuietly) {
     }
 }
 
+// A layer form whose "FormType" is beyond the host's integers is drawn as one of type 1, without
+// a host error.
+TEST_F(TrapHighlights, AFormTypeBeyond32BitsIsDrawnAsTheUsualType) {
+    host::DocView& view = openSample();
+    for (QPDFObjectHandle& object : view.document().qpdf().getAllObjects())
+        if (object.isStream() && object.getDict().getKey("/Subtype").isNameAndEquals("/Form"))
+            object.getDict().replaceKey("/FormType", QPDFObjectHandle::newInteger(99999999999LL));
+    const size_t blocks = win32::liveVirtualBlocks();
+    int32_t raised = 0;
+    EXPECT_TRUE(
+        GuardedHostCall([&] { drawHighlights(view); }, [&](int32_t code) { raised = code; }))
+        << raised;
+    EXPECT_EQ(drawnForms(view).size(), expectedForms(view.pageView().handle()).size());
+    EXPECT_EQ(win32::liveVirtualBlocks(), blocks);
+}
+
 // A raise while a page is read for its highlights gives the page back: no page of the document
 // stays acquired.
 TEST_F(TrapHighlights, ARaiseWhileAPageIsReadGivesThePageBack) {
