@@ -4,9 +4,10 @@
 
 #include "CIni.h"
 #include "ComboTextExchange.h"
+#include "DecimalText.h"
 #include "FolderFiles.h"
 #include "InkAndPreferencesIds.h"
-#include "InkDensityText.h"
+#include "InkFileSection.h"
 #include "InkTypeDisplayNames.h"
 #include "TrapRefresh.h"
 #include "TrapSettingsFolder.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -43,7 +45,7 @@ std::vector<std::unique_ptr<InkEntry>> InListOrder(std::vector<std::unique_ptr<I
 
 CString CInkSettingsDlg::DensityText(float density) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.3f", density);
+    std::snprintf(text, sizeof text, "%.3f", PlainZero(density));
     return text;
 }
 
@@ -138,11 +140,9 @@ void CInkSettingsDlg::ShowInkFile(const CString& name) {
         const CString colorant = m_listInks.GetItemText(row, 0);
         if (!ini.HasSection(colorant))
             continue;
-        const CString density = ini.ReadText(colorant, "fDensity", "1.000");
-        if (InkDensityFromText(static_cast<LPCSTR>(density)))
-            m_listInks.SetItemText(row, 1, density);
-        m_listInks.SetItemText(row, 2,
-                               InkTypeDisplayName(ini.ReadInt(colorant, "nInkType", 0, 10)));
+        if (const std::optional<InkFileDensity> density = ReadInkFileDensity(ini, colorant))
+            m_listInks.SetItemText(row, 1, density->text.c_str());
+        m_listInks.SetItemText(row, 2, InkTypeDisplayName(ReadInkFileType(ini, colorant)));
     }
 }
 

@@ -2,6 +2,7 @@
 // pages' zones in JobTicketRegions.cpp.
 #include "DocTrapData.h"
 #include "GuardedHostCall.h"
+#include "InkDensityText.h"
 #include "JobTicket.h"
 #include "JobTicketPages.h"
 #include "ParamSetInRange.h"
@@ -77,7 +78,7 @@ void ReadTicketInks(HostCosObj inksDict, InkSet& inks) {
         auto ink = std::make_unique<InkEntry>();
         ink->atom = atom;
         if (auto density = TicketNumberAt(colorant, "ND"))
-            ink->fDensity = *density;
+            ink->fDensity = StoredInkDensity(*density).value_or(ink->fDensity);
         if (const char* type = TicketNameAt(colorant, "CT"))
             ink->nInkType = InkTypeFromName(type);
         inks.AddInk(std::move(ink));

@@ -1,5 +1,7 @@
 #include "TicketCos.h"
 
+#include "DecimalText.h"
+
 #include <cmath>
 
 void TicketPut(HostCosObj dict, const char* key, HostCosObj value) {
@@ -7,7 +9,7 @@ void TicketPut(HostCosObj dict, const char* key, HostCosObj value) {
 }
 
 HostCosObj TicketReal(HostCosDocument cosDoc, float value) {
-    return HostCosMakeReal(cosDoc, HostCosDirect, std::isfinite(value) ? value : 0.0f);
+    return HostCosMakeReal(cosDoc, HostCosDirect, std::isfinite(value) ? PlainZero(value) : 0.0f);
 }
 
 HostCosObj TicketName(HostCosDocument cosDoc, const char* text) {

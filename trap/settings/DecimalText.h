@@ -16,3 +16,8 @@ std::optional<double> ParseDecimalText(std::string_view text);
 // A float field's value: the number is converted to float first and then compared with the
 // bounds, as a dialog's field judges what it took in; nothing when it is no number or outside.
 std::optional<float> ParseFloatInRange(std::string_view text, ValueRange<float> range);
+
+// The value to show or write: zero for a negative zero, which the C library writes as "-0".
+constexpr float PlainZero(float value) {
+    return value == 0.0f ? 0.0f : value;
+}

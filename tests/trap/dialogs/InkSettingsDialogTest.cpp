@@ -241,20 +241,39 @@ TEST_F(InkSettingsTest, AFilesDensityCountsInTheListAndTheSetWhereTheEditorWould
     std::string file;
     for (const Case& c : cases)
         file += "[" + std::string(c.ink) + "]\r\nfDensity=" + c.text + "\r\n";
-    writeInkFile("edge.ink", file);
-    choose(IDC_INK_SET, "edge.ink");
-    look([&] {
-        for (const InkRow& row : rows())
-            for (const Case& c : cases)
-                if (c.shown != nullptr && row.name == c.ink) {
-                    EXPECT_EQ(row.density, c.shown) << c.ink;
-                }
-    });
-    click(IDCANCEL);
-    run();
-    ASSERT_EQ(inks().LoadInkFile("edge.ink"), 1);
+    for (const InkRow& row : rowsOfChosenFile("edge.ink", file))
+        for (const Case& c : cases)
+            if (c.shown != nullptr && row.name == c.ink) {
+                EXPECT_EQ(row.density, c.shown) << c.ink;
+            }
     for (const Case& c : cases)
         EXPECT_EQ(inks().FindInk(HostCoreAtomFromString(c.ink))->fDensity, c.density) << c.ink;
+}
+
+// A file's ink type is one of the four by its number, in the list and in the set alike; any
+// other text is the normal type, never a number the set would wrap into another type.
+TEST_F(InkSettingsTest, AFilesInkTypeReadsTheSameInTheListAndTheSet) {
+    struct Case {
+        const char* ink;
+        const char* text;
+        const char* shown;
+        uint8_t type;
+    };
+    const Case cases[] = {
+        {"Cyan", "257", "Normal", 0},     {"Magenta", "-1", "Normal", 0},
+        {"Yellow", "2", "Opaque", 2},     {"Black", "", "Normal", 0},
+        {"Gold", "3", "OpaqueIgnore", 3}, {"Silver", "4", "Normal", 0},
+    };
+    std::string file;
+    for (const Case& c : cases)
+        file += "[" + std::string(c.ink) + "]\r\nnInkType=" + c.text + "\r\n";
+    for (const InkRow& row : rowsOfChosenFile("types.ink", file))
+        for (const Case& c : cases)
+            if (row.name == c.ink) {
+                EXPECT_EQ(row.type, c.shown) << c.ink;
+            }
+    for (const Case& c : cases)
+        EXPECT_EQ(inks().FindInk(HostCoreAtomFromString(c.ink))->nInkType, c.type) << c.ink;
 }
 
 TEST_F(InkSettingsTest, OkWritesTheListIntoTheSet) {

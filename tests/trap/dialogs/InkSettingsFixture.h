@@ -139,6 +139,18 @@ protected:
     void writeInkFile(const char* name, const std::string& contents) {
         root_->writeFile(("C:\\Windows\\StelvarTrap\\" + std::string(name)).c_str(), contents);
     }
+    // Writes the ink-set file, chooses it in the dialog and answers the rows shown then; the
+    // dialog is cancelled, and the document's set then loads the file.
+    std::vector<InkRow> rowsOfChosenFile(const char* name, const std::string& contents) {
+        writeInkFile(name, contents);
+        std::vector<InkRow> shown;
+        choose(IDC_INK_SET, name);
+        look([&] { shown = rows(); });
+        click(IDCANCEL);
+        run();
+        EXPECT_EQ(inks().LoadInkFile(name), 1);
+        return shown;
+    }
 
     const win32::Target dialog = win32::Target::dialog(IDD_INK_SETTINGS);
     host::DocView* view_ = nullptr;

@@ -264,4 +264,24 @@ TEST_F(JobTicketTest, GapsInTheStateAreWrittenAsSoundValues) {
               zoneSet(3)->rules.nBlackColorLimit);
 }
 
+// A value that is zero with a sign, as a typed "-0" or a worked-out spot density gives, is
+// written as zero.
+TEST_F(JobTicketTest, ANegativeZeroIsWrittenAsZero) {
+    host::DocView& view = makeTrappedDocument();
+    DocTrapData& data = *FindDocTrapData(view.handle());
+    data.pParamSets->Get(kPage, 3)->geometry.fNormalTrapWidth = -0.0f;
+    data.pInkSet->FindInk(HostCoreAtomFromString("Gold"))->fDensity = -0.0f;
+    const std::string path = save(view);
+    host::docViews().close(view);
+
+    QPDF pdf;
+    QPDFObjectHandle doc = DocumentDict(Ticket(pdf, path));
+    QPDFObjectHandle width =
+        doc.getKey("/P").getArrayItem(kPage - 1).getKey("/TP").getKey("/TP3").getKey("/TW");
+    QPDFObjectHandle density =
+        doc.getKey("/T").getKey("/D").getKey("/CD").getKey("/Gold").getKey("/ND");
+    EXPECT_EQ(width.getRealValue(), "0.0");
+    EXPECT_EQ(density.getRealValue(), "0.0");
+}
+
 } // namespace
