@@ -1,6 +1,7 @@
 #include "CTrapSettingsPage.h"
 
 #include "CTrapSettingsDlg.h"
+#include "DecimalText.h"
 #include "ShowTrapError.h"
 
 #include <cmath>
@@ -61,6 +62,8 @@ void CTrapSettingsPage::CheckFloatEdit(int id, float& field, float minimum, floa
     const float old = field;
     if (!UpdateData(TRUE))
         return;
+    // A typed "-0" is zero: the set never holds a negative zero to show or write.
+    field = PlainZero(field);
     if (!(field >= minimum && field <= maximum)) {
         ShowTrapError(m_hWnd, message);
         field = old;

@@ -83,5 +83,5 @@ BOOL WriteIniValue(const CIni& ini, const char* section, const char* key, int16_
 }
 
 BOOL WriteIniValue(const CIni& ini, const char* section, const char* key, float value) {
-    return ini.WriteDouble(section, key, value, 6);
+    return ini.WriteDouble(section, key, PlainZero(value), 6);
 }

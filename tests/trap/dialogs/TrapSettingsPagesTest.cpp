@@ -2,7 +2,9 @@
 // combo boxes, check boxes and radio buttons that write into the zone's set.
 #include "TrapSettingsFixture.h"
 
+#include <cmath>
 #include <functional>
+#include <utility>
 
 namespace op = win32::op;
 
@@ -87,6 +89,23 @@ TEST_F(TrapSettingsTest, EditsAreRangeCheckedWhenLeft) {
         EXPECT_EQ(end, text(c.id).size());
         EXPECT_NE(text(c.id), c.typed);
     }
+}
+
+// A typed "-0" in a field whose range starts at zero is zero: the set holds no signed zero to
+// show or write.
+TEST_F(TrapSettingsTest, ATypedMinusZeroIsZero) {
+    openFor(2, 1);
+    for (const auto& [id, field] :
+         {std::pair{IDC_NORMAL_WIDTH, kNormal}, std::pair{IDC_BLACK_WIDTH, kBlack},
+          std::pair{IDC_TL_WIDTH_SCALING, kLineWidthScaling}}) {
+        SCOPED_TRACE(id);
+        for (const char* typed : {"0.5", "-0", "0", "-0"}) {
+            enter(id, typed);
+            EXPECT_FALSE(std::signbit(field(setOf(2, 1)))) << typed;
+        }
+        EXPECT_EQ(field(setOf(2, 1)), 0.0);
+    }
+    EXPECT_TRUE(win32::messageBoxLog().empty());
 }
 
 TEST_F(TrapSettingsTest, ANumberlessEntryIsRefusedByTheExchange) {

@@ -67,6 +67,18 @@ TEST_F(ParamSetFile, WrittenSetReadsBackWithTheFileName) {
     EXPECT_LT(text.find("[Geometry]"), text.find("[SmallObjProct]"));
 }
 
+TEST_F(ParamSetFile, ANegativeZeroIsWrittenAsZero) {
+    TrapParamSet written = ChangedSet();
+    written.geometry.fNormalTrapWidth = -0.0f;
+    written.smallObjects.fTLWidthScaling = -0.0f;
+    root_.writeFile("C:\\Sets\\keep.txt", "");
+    ASSERT_EQ(WriteParamSetFile(written, "C:\\Sets\\Zero.etp"), 1);
+    const std::string text = root_.readFile("C:\\Sets\\Zero.etp");
+    EXPECT_NE(text.find("fNormalTrapWidth=0.000000"), std::string::npos) << text;
+    EXPECT_NE(text.find("fTLWidthScaling=0.000000"), std::string::npos) << text;
+    EXPECT_EQ(text.find("-0"), std::string::npos) << text;
+}
+
 TEST_F(ParamSetFile, MissingSectionsAndDamagedFilesReadAsDefaults) {
     root_.writeFile("C:\\Sets\\Fine.etp", "[TrapRules]\r\nnStepLimit=30\r\nbTrap1BitImage=yes\r\n"
                                           "[SmallObjProct]\r\nfSTSizeLimit=9.5\r\n");
