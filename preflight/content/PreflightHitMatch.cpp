@@ -1,5 +1,6 @@
 #include "PreflightHit.h"
 
+#include "CosNumbers.h"
 #include "GuardedHostCall.h"
 #include "PreflightAtoms.h"
 
@@ -20,12 +21,12 @@ bool MatchHitContainer(HostElement container, int category, int check) {
                 return;
             const int32_t count = HostCosGetArrayLength(checks);
             for (int32_t i = 0; i < count && !matched; ++i) {
-                HostCosObj item = HostCosGetArrayItem(checks, i);
-                if (HostCosGetTypeCode(item) != HostCosInteger) {
+                const std::optional<int32_t> item = ReadCosInteger(HostCosGetArrayItem(checks, i));
+                if (!item) {
                     HostAcroViewAlertNote("Wrong preflight information in content!");
                     continue;
                 }
-                matched = HostCosReadInteger(item) == check;
+                matched = *item == check;
             }
         },
         [](int32_t) { HostAcroViewAlertNote("Failed to get container information!"); });

@@ -4,6 +4,7 @@
 // mask of an image.
 #include "CPFMainDlg.h"
 
+#include "CosNumbers.h"
 #include "GuardedHostCall.h"
 #include "PreflightColorText.h"
 #include "PreflightInfoTexts.h"
@@ -185,7 +186,7 @@ void CPFMainDlg::ShowShadingInfo(HostElement element) {
     if (HostCosGetTypeCode(shading) == HostCosStream)
         shading = HostCosGetStreamDict(shading);
     HostCosObj type = HostCosGetDictValue(shading, HostCoreAtomFromString("ShadingType"));
-    const int number = HostCosGetTypeCode(type) == HostCosInteger ? HostCosReadInteger(type) : 0;
+    const int number = ReadCosInteger(type).value_or(0);
     SetInfoValue(1, number >= 1 && number <= 7 ? ShadingTypeNames[number - 1]
                                                : InfoText::Unknown.Text());
     HostColorSpace space = HostPDFEditWriteMakeColorSpace(

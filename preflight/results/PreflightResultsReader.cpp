@@ -1,5 +1,6 @@
 #include "PreflightResultsReader.h"
 
+#include "CosNumbers.h"
 #include "GuardedHostCall.h"
 #include "PageContentGuard.h"
 #include "PreflightAtoms.h"
@@ -122,9 +123,9 @@ void PreflightResultsReader::ParsePageResults(int page, HostCosObj results) {
         CopyPreflightText(szTemplate, sizeof szTemplate, bytes, length);
         bTemplateRead = true;
     }
-    HostCosObj blending = HostCosGetDictValue(results, atoms.blendingColorSpace);
-    if (HostCosGetTypeCode(blending) == HostCosInteger)
-        model.SetBlendingColorSpace(page, HostCosReadInteger(blending));
+    const HostCosObj blending = HostCosGetDictValue(results, atoms.blendingColorSpace);
+    if (const std::optional<int32_t> space = ReadCosInteger(blending))
+        model.SetBlendingColorSpace(page, *space);
 
     for (const SeverityKey& s : SeverityKeys) {
         HostCosObj severityDict = DictionaryAt(results, atoms.*s.key, skipped, page);

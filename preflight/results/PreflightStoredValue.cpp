@@ -1,5 +1,6 @@
 #include "PreflightStoredValue.h"
 
+#include "CosNumbers.h"
 #include "PreflightTextCopy.h"
 
 #include <cstdarg>
@@ -9,9 +10,11 @@ PreflightStoredValue::PreflightStoredValue(HostCosObj value)
     : value_(value), type_(HostCosGetTypeCode(value)) {}
 
 int PreflightStoredValue::Integer() const {
-    if (type_ != HostCosInteger)
+    // An integer beyond the host's 32 bits is as malformed as a value of another kind.
+    const std::optional<int32_t> value = ReadCosInteger(value_);
+    if (!value)
         throw MalformedCheck{};
-    return HostCosReadInteger(value_);
+    return *value;
 }
 
 int PreflightStoredValue::Count() const {

@@ -314,15 +314,18 @@ TEST_F(HitSearch, ItemsThatAreNoNumbersAreReportedAndTheScanGoesOn) {
     host::DocView& view = open({{{"<< /Errors << /4 << /1 [0.5 2] >> >> >>", false,
                                   "/HVPF << /4 [(x) 1] >> BDC 10 10 5 5 re f EMC\n"
                                   "/HVPF << /4 1 >> BDC 20 10 5 5 re f EMC\n"
-                                  "/HVPF << /4 [/One 2 1] >> BDC 30 10 5 5 re f EMC\n"}},
+                                  "/HVPF << /4 [/One 2 1] >> BDC 30 10 5 5 re f EMC\n"
+                                  "/HVPF << /4 [99999999999 1] >> BDC 40 10 5 5 re f EMC\n"}},
                                 {}});
     auto d = loaded(view);
     const PreflightTreeLeaf leaf{4, 1, 1};
     d->SelectLeaf(&leaf);
     ASSERT_TRUE(d->CollectPageHits(0));
-    EXPECT_EQ(d->hits.size(), 2u);
-    ASSERT_EQ(host::alerts().log().size(), 2u);
-    EXPECT_EQ(host::alerts().log()[0].text, "Wrong preflight information in content!");
+    // An integer beyond the host's 32 bits is no number either.
+    EXPECT_EQ(d->hits.size(), 3u);
+    ASSERT_EQ(host::alerts().log().size(), 3u);
+    for (const auto& alert : host::alerts().log())
+        EXPECT_EQ(alert.text, "Wrong preflight information in content!");
 }
 
 TEST_F(HitSearch, ARefusedReleaseIsReportedOnceAndThePageStillGoesBack) {

@@ -83,9 +83,9 @@ TEST_F(InfoPane, DescribesTheOutlinedObjectByItsKind) {
     const std::string shading = "<< /Shading << /Sh << /ShadingType %d /ColorSpace /DeviceCMYK"
                                 " /Coords [0 0 10 10] /Function << /FunctionType 2 /Domain [0 1]"
                                 " /C0 [0 0 0 0] /C1 [1 1 1 1] /N 1 >> >> >> >>";
-    auto shadingOf = [&](int type) {
+    auto shadingOf = [&](const std::string& type) {
         std::string text = shading;
-        text.replace(text.find("%d"), 2, std::to_string(type));
+        text.replace(text.find("%d"), 2, type);
         return text;
     };
     const Case cases[] = {
@@ -109,11 +109,17 @@ TEST_F(InfoPane, DescribesTheOutlinedObjectByItsKind) {
          {{"Object Type:", "Text"}, {"Font Name:", "Helvetica"}, {"Font Type:", "Type1"}}},
         {"axial shading",
          "/Sh sh",
-         shadingOf(2),
+         shadingOf("2"),
          {{"Object Type:", "Shading"}, {"Shading Type:", "Axial"}, {"Color Space:", "DeviceCMYK"}}},
         {"shading of an unknown type",
          "/Sh sh",
-         shadingOf(8),
+         shadingOf("8"),
+         {{"Object Type:", "Shading"},
+          {"Shading Type:", "Unknown"},
+          {"Color Space:", "DeviceCMYK"}}},
+        {"shading of a type beyond 32 bits",
+         "/Sh sh",
+         shadingOf("4294967298"),
          {{"Object Type:", "Shading"},
           {"Shading Type:", "Unknown"},
           {"Color Space:", "DeviceCMYK"}}},

@@ -215,6 +215,7 @@ TEST_F(ResultsReader, MalformedValueSkipsThatCheckOnly) {
         {"/1 << /2 [1 7] >> /4 << /3 [500 3] >>", 1, 2},                   // name is no string
         {"/6 << /11 [1 0.5 1 0 0 1 2] >> /4 << /3 [500 3] >>", 6, 11},     // real flag
         {"/5 << /1 1.5 >> /4 << /3 [500 3] >>", 5, 1},                     // real count
+        {"/5 << /1 99999999999 >> /4 << /3 [500 3] >>", 5, 1},             // beyond 32 bits
         {"/8 << /8 [3] >> /4 << /3 [500 3] >>", 8, 9},                     // no font name
         {"/8 << /8 [/Arial 3] >> /4 << /3 [500 3] >>", 8, 9},              // a name, not a string
         {"/3 << /1 [5 2 0.5 595 [612 792]] >> /4 << /3 [500 3] >>", 3, 1}, // size no array
@@ -303,6 +304,15 @@ TEST_F(ResultsReader, WrongKindsOfDictionariesAreSkipped) {
     EXPECT_EQ(d.nErrorRules, 0);
     EXPECT_EQ(d.nWarningRules, 1);
     EXPECT_EQ(text(5, 2), "Warnings: DeviceRGB color space is used (2)");
+}
+
+// A blending space beyond the host's 32-bit integers is none, and the page's results are read.
+TEST_F(ResultsReader, ABlendingSpaceBeyond32BitsIsNone) {
+    useLanguage(1);
+    CPFMainDlg& d = load(
+        open({{{"<< /BldCs 99999999999 /Errors << /4 << /3 [500 3] >> >> >>", false, ""}}, {}}));
+    EXPECT_EQ(d.pRecorder->GetBlendingColorSpace(0), -1);
+    EXPECT_EQ(text(4, 3), "Errors: Graphics or clip path nodes number is more than 500 (3)");
 }
 
 // A severity or category entry of another kind than a dictionary loses every check under it: it
