@@ -32,20 +32,24 @@ void Notifications::remove(uint32_t number, uint32_t extensionId, HostCallback p
         registrations_.erase(found);
 }
 
-void Notifications::send(uint32_t number, void* firstArgument) {
+int32_t Notifications::send(uint32_t number, void* firstArgument) {
     const uint64_t end = nextSerial_;
     uint64_t next = 0;
+    int32_t firstRaise = 0;
     // Walk by serial, so that handlers changing the registrations neither skip nor repeat one.
     for (;;) {
         auto found = std::find_if(registrations_.begin(), registrations_.end(), [&](const auto& r) {
             return r.number == number && r.serial >= next && r.serial < end;
         });
         if (found == registrations_.end())
-            return;
+            return firstRaise;
         const Registration r = *found;
         next = r.serial + 1;
         const std::string what = "notification " + std::to_string(number);
-        runPluginProc<HostNotificationProc>(r.proc, what.c_str(), firstArgument, r.clientData);
+        const int32_t raised =
+            runPluginProc<HostNotificationProc>(r.proc, what.c_str(), firstArgument, r.clientData);
+        if (firstRaise == 0)
+            firstRaise = raised;
     }
 }
 

@@ -17,8 +17,9 @@ public:
     void remove(uint32_t number, uint32_t extensionId, HostCallback proc, void* clientData);
     // Calls handler(firstArgument, clientData) for every registration of the number, each in
     // the host's own frame. Handlers may register or unregister while the event runs; those
-    // registered during it are not called for it.
-    void send(uint32_t number, void* firstArgument);
+    // registered during it are not called for it. Answers the code of the first raise that ended
+    // a handler, 0 when none did.
+    int32_t send(uint32_t number, void* firstArgument);
 
     size_t count(uint32_t number) const;
     void reset() { registrations_.clear(); }

@@ -65,11 +65,12 @@ private:
         }
         auto pending = owner_.pending_.find(addressOf(value));
         if (pending != owner_.pending_.end()) {
-            owner_.pending_.erase(pending);
             // qpdf makes the object itself indirect: every container holding it now refers to
-            // it by its number.
+            // it by its number. An object qpdf cannot number (the file uses the last number
+            // there is) stays pending.
             const void* before = addressOf(value);
             QPDFObjectHandle numbered = owner_.document_.makeIndirectObject(value);
+            owner_.pending_.erase(pending);
             owner_.store_.renumbered(before, numbered);
             if (numbered.isDictionary() || numbered.isArray())
                 push(numbered);

@@ -1,5 +1,6 @@
 #include "document/Documents.h"
 
+#include "core/Errors.h"
 #include "core/Notifications.h"
 #include "document/FileReplacement.h"
 #include "document/OpenPdf.h"
@@ -55,7 +56,12 @@ void Documents::save(Document& doc, const std::string& path) {
         throw cannotWrite(path, e);
     }
     const bool ownFile = sameFile(path, doc.path());
-    notifications().send(ownFile ? WillSaveOwnFile : WillSaveOtherFile, doc.handle());
+    // A handler that ended with a raise left unstored what it was to store (a plug-in's data in
+    // the catalog): the file is left as it is rather than written without it.
+    if (const int32_t raised =
+            notifications().send(ownFile ? WillSaveOwnFile : WillSaveOtherFile, doc.handle()))
+        throw DocumentError(
+            path + ": not saved: a plug-in failed to prepare the document: " + errorText(raised));
     if (!documents_.holds(&doc))
         throw DocumentError(path + ": the document was closed before it could be saved");
 

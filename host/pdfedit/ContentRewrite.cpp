@@ -1,11 +1,34 @@
 #include "pdfedit/ContentRewrite.h"
 
 #include "core/Errors.h"
+#include "core/QpdfErrors.h"
 #include "document/Documents.h"
 #include "document/Pages.h"
 #include "pdfedit/ContentStore.h"
 
 namespace host {
+
+namespace {
+
+// A page the rewrite could not do: the host raised, or qpdf failed (a new object past the last
+// number there is); any other exception is none of the page's and passes on.
+bool pageFailure(const std::exception& failure) {
+    return dynamic_cast<const HostRaise*>(&failure) != nullptr || qpdfFailureCode(failure) != 0;
+}
+
+// Regenerates the page's content; the page's content is given back on every way out.
+void rewritePage(ContentStore& store, Page& page) {
+    store.acquire(page);
+    try {
+        store.commit(page);
+    } catch (...) {
+        store.release(page);
+        throw;
+    }
+    store.release(page);
+}
+
+} // namespace
 
 int rewriteAllContent(Document& doc, std::ostream& errors) {
     ContentStore& store = contentStore(doc);
@@ -14,16 +37,13 @@ int rewriteAllContent(Document& doc, std::ostream& errors) {
     for (int i = 0; i < count; ++i) {
         Page& page = doc.pages().acquire(i);
         try {
-            store.acquire(page);
-            try {
-                store.commit(page);
-            } catch (const HostRaise& raised) {
-                errors << "page " << i + 1 << ": not rewritten: " << raised.what() << "\n";
-                ++failed;
+            rewritePage(store, page);
+        } catch (const std::exception& failure) {
+            if (!pageFailure(failure)) {
+                doc.pages().release(page);
+                throw;
             }
-            store.release(page);
-        } catch (const HostRaise& raised) {
-            errors << "page " << i + 1 << ": not rewritten: " << raised.what() << "\n";
+            errors << "page " << i + 1 << ": not rewritten: " << failure.what() << "\n";
             ++failed;
         }
         doc.pages().release(page);

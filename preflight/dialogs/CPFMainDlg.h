@@ -186,6 +186,9 @@ private:
     // One step of the walk for the selected result; false at the end of the page.
     bool NextMarkedObject(PreflightHit& hit);
     bool AcquireWalkPage(int page);
+    // A page whose content could not be read or walked: gives back what the walk holds of it and
+    // tells the operator.
+    void ReportUnreadablePage();
     // Puts the given walk in place of the dialog's and answers the one it held.
     PreflightWalkState ExchangeWalk(PreflightWalkState other);
     const HostColorValue& SeverityColor(int severity) const;

@@ -51,13 +51,15 @@ bool CPFMainDlg::FindFirstHitOnPage(int page) {
             if (page != nCurrentPage) {
                 ReleaseCurrentPage();
                 HostAcroViewPageViewGoToPage(PageView(), page);
+                // The page shown is the page reached, also when its content cannot be read: the
+                // next step starts from it.
+                nCurrentPage = page;
             }
             if (!walk.Holds() && !AcquireWalkPage(page))
                 return;
-            nCurrentPage = page;
             ready = true;
         },
-        [](int32_t) { HostAcroViewAlertNote("Failed to parse page content!"); });
+        [this](int32_t) { ReportUnreadablePage(); });
     if (!ready)
         return false;
     return nHighlightMode == HighlightPage ? ScanPageFromTop() : FindNextHit();
@@ -144,6 +146,13 @@ bool CPFMainDlg::CollectPageHits(int page) {
             }
             found = !hits.empty();
         },
-        [](int32_t) { HostAcroViewAlertNote("Failed to parse page content!"); });
+        [this](int32_t) { ReportUnreadablePage(); });
     return found;
+}
+
+void CPFMainDlg::ReportUnreadablePage() {
+    // What the walk took of the page goes back now: a later step onto the same page acquires it
+    // afresh.
+    ReleaseCurrentPage();
+    HostAcroViewAlertNote("Failed to parse page content!");
 }

@@ -6,10 +6,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
 fresh_script_root(root)
 make_fixture(${MAKEFIXTURE} deep-nesting ${root}/run/deep-nesting.pdf)
 
-execute_process(COMMAND ${PLUGHOST} --no-plugins --open ${root}/run/deep-nesting.pdf
-    --rewrite-content --save-as ${root}/run/deep-rewritten.pdf
-    RESULT_VARIABLE rewritten OUTPUT_VARIABLE out ERROR_VARIABLE out)
-message("${out}")
+rewrite_content(${PLUGHOST} ${root}/run/deep-nesting.pdf ${root}/run/deep-rewritten.pdf
+    rewritten out)
 if(NOT rewritten EQUAL 0)
     message(FATAL_ERROR "the bare rewrite failed: ${rewritten}")
 endif()

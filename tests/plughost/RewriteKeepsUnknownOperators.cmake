@@ -5,10 +5,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
 fresh_script_root(root)
 make_fixture(${MAKEFIXTURE} unknown-operators ${root}/run/unknown.pdf)
-execute_process(COMMAND ${PLUGHOST} --no-plugins --open ${root}/run/unknown.pdf
-    --rewrite-content --save-as ${root}/run/rewritten.pdf
-    RESULT_VARIABLE rewritten OUTPUT_VARIABLE out ERROR_VARIABLE out)
-message("${out}")
+rewrite_content(${PLUGHOST} ${root}/run/unknown.pdf ${root}/run/rewritten.pdf rewritten out)
 if(NOT rewritten EQUAL 0)
     message(FATAL_ERROR "the rewrite failed: ${rewritten}")
 endif()

@@ -31,6 +31,17 @@ function(run_failing_script_in_root plughost script root printed failed)
     set(${failed} "${err}" PARENT_SCOPE)
 endfunction()
 
+# Runs plughost without plug-ins to rewrite every page's content of the PDF IN and save it as
+# OUT; its exit code goes into the variable named by RESULT and what it printed, shown, into the
+# one named by PRINTED.
+function(rewrite_content plughost in out result printed)
+    execute_process(COMMAND ${plughost} --no-plugins --open ${in} --rewrite-content
+        --save-as ${out} RESULT_VARIABLE ran OUTPUT_VARIABLE text ERROR_VARIABLE text)
+    message("${text}")
+    set(${result} "${ran}" PARENT_SCOPE)
+    set(${printed} "${text}" PARENT_SCOPE)
+endfunction()
+
 # Empties the run's Win32 root (HALVORN_WIN32_ROOT) and makes its run folder; the root's path
 # goes into the variable named by OUT.
 function(fresh_script_root out)

@@ -12,9 +12,17 @@
 #include "core/TableRegistry.h"
 #include "view/Alerts.h"
 
+#include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <win32/OperatorError.h>
 
 #include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <typeindex>
+#include <typeinfo>
 
 namespace {
 
@@ -205,5 +213,111 @@ TEST(QpdfEntries, AQpdfFailureBecomesAFileErrorRaise) {
     }
     EXPECT_EQ(HOST_QPDF_ENTRY(goodRead)(1), 2);
 }
+
+// What a host operation or a plug-in procedure may throw: qpdf's failures, the standard library's
+// and the host's and stand-in's own errors.
+struct Thrown {
+    const char* name;
+    void (*thrower)();
+    int32_t code; // the raise it becomes; 0: it passes on as it is
+};
+
+// qpdf numbers no object past the last number there is.
+void throwPastLastNumber() {
+    QPDF pdf;
+    pdf.emptyPDF();
+    pdf.replaceObject(QPDFObjGen(std::numeric_limits<int>::max(), 0),
+                      QPDFObjectHandle::newDictionary());
+    pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+}
+
+const Thrown kThrown[] = {
+    {"ObjectPastTheLastNumber", throwPastLastNumber, host::FileError},
+    {"RuntimeError", [] { throw std::runtime_error("qpdf: bad"); }, host::FileError},
+    {"LogicError", [] { throw std::logic_error("qpdf: misuse"); }, host::FileError},
+    {"LengthError", [] { throw std::length_error("qpdf: too long"); }, host::FileError},
+    {"BadAlloc", [] { throw std::bad_alloc(); }, host::OutOfMemory},
+    {"HostRaise", [] { throw host::HostRaise(host::BadPageContent); }, 0},
+    {"EmulatorError", [] { throw host::EmulatorError("misuse"); }, 0},
+    {"OperatorError", [] { throw win32::OperatorError("no answer queued"); }, 0},
+};
+
+const Thrown* g_thrown = nullptr;
+int32_t throwingOperation(int32_t) {
+    g_thrown->thrower();
+    return 0;
+}
+
+class QpdfFailures : public HostTest, public testing::WithParamInterface<Thrown> {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        useHostTablesDirectly();
+        g_thrown = &GetParam();
+    }
+    // The type of what the case throws, thrown directly.
+    static std::type_index thrownType() {
+        try {
+            g_thrown->thrower();
+        } catch (const std::exception& thrown) {
+            return typeid(thrown);
+        }
+        return typeid(void);
+    }
+};
+
+// A table entry over qpdf raises the host error a qpdf failure stands for; the host's and the
+// stand-in's own errors pass through it untouched.
+TEST_P(QpdfFailures, AnOperationRaisesForQpdfsFailuresOnly) {
+    auto operation = HOST_QPDF_ENTRY(throwingOperation);
+    try {
+        operation(1);
+        ADD_FAILURE() << "nothing thrown";
+    } catch (const std::exception& thrown) {
+        if (GetParam().code == 0) {
+            EXPECT_EQ(std::type_index(typeid(thrown)), thrownType());
+            return;
+        }
+        const auto* raise = dynamic_cast<const host::HostRaise*>(&thrown);
+        ASSERT_NE(raise, nullptr) << thrown.what();
+        EXPECT_EQ(raise->code, GetParam().code);
+    }
+}
+
+// A qpdf failure that runs through a plug-in, out of frames the plug-in pushed, ends only that
+// procedure with the host's alert, like an uncaught raise; any other exception passes on.
+TEST_P(QpdfFailures, ThePluginBoundaryEndsTheProcedureForQpdfsFailuresOnly) {
+    static HostExceptionFrame pluginFrame;
+    int32_t raised = 0;
+    int answer = 0;
+    try {
+        answer = host::callIntoPlugin<int>(
+            "reading at open", -1,
+            [] {
+                HostCorePushExceptionFrame(
+                    &pluginFrame, +[](HostExceptionFrame*) {});
+                g_thrown->thrower();
+                return 1;
+            },
+            &raised);
+    } catch (const std::exception& thrown) {
+        EXPECT_EQ(GetParam().code, 0);
+        EXPECT_EQ(std::type_index(typeid(thrown)), thrownType());
+    }
+    EXPECT_EQ(host::exceptionFrames().depth(), 0u);
+    EXPECT_EQ(raised, GetParam().code);
+    if (GetParam().code == 0) {
+        EXPECT_TRUE(host::alerts().log().empty());
+        return;
+    }
+    EXPECT_EQ(answer, -1);
+    ASSERT_EQ(host::alerts().log().size(), 1u);
+    EXPECT_EQ(host::alerts().log()[0].text, host::errorText(GetParam().code));
+}
+
+INSTANTIATE_TEST_SUITE_P(Thrown, QpdfFailures, testing::ValuesIn(kThrown),
+                         [](const testing::TestParamInfo<Thrown>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

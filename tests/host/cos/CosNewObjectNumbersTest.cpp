@@ -3,6 +3,11 @@
 // rounds of open, change and save.
 #include "CosTestSupport.h"
 
+#include "Fixtures.h"
+#include "LastObjectNumber.h"
+#include "core/Errors.h"
+#include "document/Documents.h"
+
 #include <set>
 #include <string>
 
@@ -197,6 +202,30 @@ TEST_F(CosNewObjectNumbers, ANewObjectFreedInsideANewContainerIsSavedAsItReadsAs
     // The document still reads the freed objects as null after the save.
     EXPECT_EQ(HostCosGetTypeCode(HostCosGetDictValue(holderDict, atom("Freed"))), HostCosNull);
     EXPECT_EQ(HostCosGetTypeCode(HostCosGetArrayItem(holderArray, 0)), HostCosNull);
+}
+
+// In a file that already uses the last object number, qpdf numbers no new object: storing one
+// where the document reaches it raises a file error, every time, and the document never holds
+// it unnumbered.
+TEST_F(CosNewObjectNumbers, AnObjectPastTheLastNumberIsRefusedAtEveryStore) {
+    const std::string path = pathOf("last.pdf");
+    fixtures::writeTextPages(path, 1);
+    fixtures::appendLastObjectNumber(path);
+    const HostCosDocument cos = host::documents().open(path).cosHandle();
+    const HostCosObj root = HostCosGetRootDict(cos);
+    const HostCosObj dict = HostCosMakeDict(cos, HostCosIndirect, 1);
+    HostCosPutDictValue(dict, atom("Mark"), HostCosMakeInteger(cos, 0, 7));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        int32_t raised = 0;
+        try {
+            HostCosPutDictValue(root, atom("Stored"), dict);
+        } catch (const host::HostRaise& raise) {
+            raised = raise.code;
+        }
+        EXPECT_EQ(raised, host::FileError) << attempt;
+        EXPECT_FALSE(HostCosTestDictKeyAtom(root, atom("Stored"))) << attempt;
+    }
+    EXPECT_EQ(HostCosReadInteger(HostCosGetDictValue(dict, atom("Mark"))), 7);
 }
 
 } // namespace

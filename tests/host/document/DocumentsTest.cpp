@@ -2,17 +2,21 @@
 #include "DocumentTestSupport.h"
 
 #include "Fixtures.h"
+#include "LastObjectNumber.h"
 #include "WaitBound.h"
 #include "core/Errors.h"
 #include "core/FaultInjection.h"
 #include "core/Notifications.h"
 #include "document/OpenSaveStep.h"
 #include "document/Pages.h"
+#include "view/Alerts.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -133,6 +137,50 @@ TEST_F(Documents, EverySaveSendsOneWillSaveNotificationWhoseChangesAreWritten) {
     EXPECT_EQ(qpdfCheckProblems(other), "");
     EXPECT_EQ(readIndependently(original)->getRoot().getKey("/SavedBy").isNull(), true);
     EXPECT_EQ(readIndependently(other)->getAllPages().size(), 2u);
+}
+
+// A will-save handler that stores a new object of its own in the catalog, as Tarnwick stores
+// its job ticket.
+void storeNewDict(void* document, void*) {
+    HostCosDocument cos = HostPDModelGetCosDocument(static_cast<HostDocument>(document));
+    HostCosPutDictValue(HostCosGetRootDict(cos), HostCoreAtomFromString("Stored"),
+                        HostCosMakeDict(cos, HostCosIndirect, 1));
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// In a file that already uses the last object number, qpdf makes no new object: the handler's
+// store ends with the host's alert, and the save leaves the file as it was instead of writing
+// it without what the handler was to store; another file is not made.
+TEST_F(Documents, ASaveWhoseWillSaveHandlerCannotStoreFailsAndLeavesTheFile) {
+    host::notifications().add(32, 1, HostProcOf(&storeNewDict), nullptr);
+    host::notifications().add(56, 1, HostProcOf(&storeNewDict), nullptr);
+    const std::string path = pathOf("last.pdf");
+    fixtures::writeTextPages(path, 2);
+    fixtures::appendLastObjectNumber(path);
+    const std::string before = fileBytes(path);
+    host::Document& doc = documents().open(path);
+    for (const std::string& target : {path, pathOf("other.pdf")}) {
+        SCOPED_TRACE(target);
+        host::alerts().reset();
+        try {
+            documents().save(doc, target);
+            ADD_FAILURE() << "saved";
+        } catch (const host::DocumentError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      target +
+                          ": not saved: a plug-in failed to prepare the document: File error.");
+        }
+        ASSERT_EQ(host::alerts().log().size(), 1u);
+        EXPECT_EQ(host::alerts().log()[0].text, "File error.");
+    }
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_FALSE(std::filesystem::exists(pathOf("other.pdf")));
+    EXPECT_TRUE(temporariesLeft().empty());
+    EXPECT_EQ(doc.path(), path);
 }
 
 TEST_F(Documents, SavingIntoItsOwnFileKeepsTheDocumentReadable) {
