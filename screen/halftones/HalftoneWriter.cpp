@@ -100,14 +100,14 @@ void CommitPagePaths(HostDocView view, const std::vector<const ObjectPath*>& pat
     const HostFixedMatrix unused{};
     for (const ObjectPath* path : paths) {
         if (way.Share(*path) == 0)
-            way.Keep(index, pageContent, unused);
+            way.Keep(pageContent, unused);
         for (size_t i = way.Length(); i + 1 < path->size(); ++i) {
             const HostContent content = way.List();
             const int32_t at = (*path)[i];
             if (content == nullptr || at < 0 || at >= HostPDFEditReadGetElementCount(content))
                 break;
             const HostElement element = HostPDFEditReadGetElement(content, at);
-            way.Keep(at, InnerContentOf(element), unused);
+            way.Keep(InnerContentOf(element), unused);
             if (!written.insert(element).second)
                 continue;
             switch (HostPDFEditReadGetElementType(element)) {

@@ -41,7 +41,7 @@ PathWay* WayFromPage(HostDocument doc, const ObjectPath& path, PageContentGuard&
         const HostContent page = AcquireHeldPageContent(guard, doc, path[0]);
         if (page == nullptr)
             return nullptr;
-        way->Keep(path[0], page, kIdentity);
+        way->Keep(page, kIdentity);
     }
     return way;
 }
@@ -59,8 +59,9 @@ HostElement Walk(HostDocView view, const ObjectPath& path, int32_t* level, HostC
         // A walk from a list at hand starts at that list's level.
         if (*level < 1 || *level >= static_cast<int32_t>(path.size()))
             return nullptr;
+        local.Share(path);
         for (int32_t at = 0; at < *level; ++at)
-            local.Keep(path[at], content, kIdentity);
+            local.Keep(content, kIdentity);
     } else if (path.size() < 2 || path[0] < 0 || path[0] >= HostPDModelGetPageCount(doc) ||
                (way = WayFromPage(doc, path, guard, local)) == nullptr) {
         return nullptr;
@@ -86,7 +87,7 @@ HostElement Walk(HostDocView view, const ObjectPath& path, int32_t* level, HostC
             const HostFixedMatrix running = placed;
             HostAcroSupportConcatMatrix(&placed, &form, &running);
         }
-        way->Keep(index, inner, placed);
+        way->Keep(inner, placed);
     }
 }
 

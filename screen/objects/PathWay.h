@@ -12,22 +12,20 @@
 
 class PathWay {
 public:
-    // Keeps the way only as far as the path's prefix (every position but its last) follows it,
-    // and answers how far that is: 0 when it does not start on the path's page.
+    // The way now follows the path: it is kept only as far as the path's prefix (every position
+    // but its last) goes the same way, and the answer is how far that is: 0 when it does not
+    // start on the path's page.
     size_t Share(const ObjectPath& path) {
-        const auto prefixEnd = path.empty() ? path.end() : path.end() - 1;
-        const size_t shared = static_cast<size_t>(
-            std::mismatch(prefix_.begin(), prefix_.end(), path.begin(), prefixEnd).first -
-            prefix_.begin());
-        prefix_.resize(shared);
+        const size_t prefix = path.empty() ? 0 : path.size() - 1;
+        const size_t shared = std::min({along_.CommonLength(path), prefix, lists_.size()});
         lists_.resize(shared);
         matrices_.resize(shared);
+        along_ = path;
         return shared;
     }
-    // The way goes on through the position into the list it holds, placed by the matrix; a
-    // page's content is kept with its page index.
-    void Keep(int32_t position, HostContent list, const HostFixedMatrix& matrix) {
-        prefix_.push_back(position);
+    // The way goes one position further along the path, into the list the position holds (a
+    // page's content for the page index), placed by the matrix.
+    void Keep(HostContent list, const HostFixedMatrix& matrix) {
         lists_.push_back(list);
         matrices_.push_back(matrix);
     }
@@ -35,12 +33,12 @@ public:
 
     // How many positions the way holds; the list and the matrix at its end (it holds one at
     // least).
-    size_t Length() const { return prefix_.size(); }
+    size_t Length() const { return lists_.size(); }
     HostContent List() const { return lists_.back(); }
     const HostFixedMatrix& Matrix() const { return matrices_.back(); }
 
 private:
-    ObjectPath prefix_;
-    std::vector<HostContent> lists_; // lists_[i]: the list reached through prefix_[0..i]
+    ObjectPath along_;               // the path the way follows
+    std::vector<HostContent> lists_; // lists_[i]: the list reached through positions 0..i
     std::vector<HostFixedMatrix> matrices_;
 };

@@ -3,8 +3,9 @@
 // makes them one group ("Settings", "Ok" in the settings window, "Ok"), whose screens are written
 // into every form of the chain. Chains of 300 and 3,000 forms, and of 500 forms each inside 100
 // levels of marked content. The opening of the document, the pick and the dialog with its commit
-// are each timed alone, with their sum; the document is then saved, and every content operator
-// of the file must still be in the saved one, with a "gs" for each square and no more drawing.
+// are each timed alone, with their sum, and the peak memory of each run is compared; the document
+// is then saved, and every content operator of the file must still be in the saved one, with a
+// "gs" for each square and no more drawing.
 //
 //   bench_screen_chain
 //
@@ -155,16 +156,23 @@ int main(int argc, char** argv) {
         const double pickRatio =
             (runs[1].spans[1] + runs[1].spans[2]) / (runs[0].spans[1] + runs[0].spans[2]);
         const double sumRatio = runs[1].spans[3] / runs[0].spans[3];
+        const double memoryRatio =
+            static_cast<double>(runs[1].peakKilobytes) / static_cast<double>(runs[0].peakKilobytes);
         std::printf("  ratio 3,000/300: pick and commit %.2fx (target 15x), with the open %.2fx "
-                    "(target 15x)\n",
-                    pickRatio, sumRatio);
+                    "(target 15x), peak %.2fx (target 15x)\n",
+                    pickRatio, sumRatio, memoryRatio);
         std::printf("Brevolt the same on a chain of 500 forms, each inside 100 levels of marked "
                     "content (%ju bytes)\n",
                     static_cast<uintmax_t>(fs::file_size(chainFile(work.string(), chains[2]))));
         printMeasured("500 x 100  ", runs[2]);
-        std::printf("  pick and commit %.3f s (target 3 s)\n", runs[2].spans[1] + runs[2].spans[2]);
+        const double deepMemory =
+            static_cast<double>(runs[2].peakKilobytes) / static_cast<double>(runs[0].peakKilobytes);
+        std::printf("  pick and commit %.3f s (target 3 s); peak %.2fx that of 300 forms (target "
+                    "3x: a square's 100 levels cost no more than its own way down)\n",
+                    runs[2].spans[1] + runs[2].spans[2], deepMemory);
         std::printf("every content operator kept in each saved chain\n");
-        met = pickRatio <= 15 && sumRatio <= 15 && runs[2].spans[1] + runs[2].spans[2] <= 3;
+        met = pickRatio <= 15 && sumRatio <= 15 && memoryRatio <= 15 &&
+              runs[2].spans[1] + runs[2].spans[2] <= 3 && deepMemory <= 3;
         std::printf(met ? "every target met\n" : "some target missed\n");
     });
     return status == 0 && met ? 0 : 1;

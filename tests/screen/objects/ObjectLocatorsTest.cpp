@@ -124,8 +124,9 @@ TEST_F(ObjectLocatorsTest, PathsSharingTheirWayDownFindWhatAWalkFromThePageFinds
     std::vector<ObjectPath> paths;
     for (int form : {5, 4, 3, 2, 1, 0, 0, 2, 5, 1, 3})
         paths.push_back(square(form));
-    ObjectPath pastTheEnd = square(3);
-    pastTheEnd[pastTheEnd.size() - 3] = 2; // a container of form 3 holds one list only
+    ObjectPath pastTheEnd = square(2);
+    pastTheEnd.back() = 1;
+    pastTheEnd.insert(pastTheEnd.end(), {2, 0, 0}); // form 3 holds one container only
     ObjectPath throughTheSquare = square(2);
     throughTheSquare.push_back(0);
     ObjectPath form4 = square(4);
