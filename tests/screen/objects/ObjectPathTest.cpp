@@ -1,10 +1,12 @@
 // Object paths share their positions with their copies and with the paths grown from them: each
 // path must still read as the positions it was given, whatever its copies and the paths sharing
-// its buffer do afterwards, and compare and hash as those positions do.
+// its buffer do afterwards, and compare, hash and find its common prefix with another path as
+// those positions do.
 #include "ObjectPath.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -34,7 +36,10 @@ TEST(ObjectPathTest, PathsSharingPositionsReadCompareAndHashAsTheirOwnPositions)
         ObjectPath& path = paths[i];
         Positions& model = models[i];
         const int32_t position = static_cast<int32_t>(below(3)); // few values: ways often meet
-        switch (below(6)) {
+        // Paths grow more often than they shrink, up to 64 positions: long ways down, shared
+        // by copies and left at every depth.
+        const size_t operation = below(6);
+        switch (model.size() >= 64 && (operation < 2 || operation == 5) ? 2 : operation) {
         case 0:
         case 1:
             path.push_back(position);
@@ -67,6 +72,11 @@ TEST(ObjectPathTest, PathsSharingPositionsReadCompareAndHashAsTheirOwnPositions)
             ASSERT_EQ(PositionsOf(paths[j]), models[j]) << "step " << step << ", path " << j;
         const size_t other = below(paths.size());
         ASSERT_EQ(path == paths[other], model == models[other]) << "step " << step;
+        const Positions& otherModel = models[other];
+        const size_t common = static_cast<size_t>(
+            std::mismatch(model.begin(), model.end(), otherModel.begin(), otherModel.end()).first -
+            model.begin());
+        ASSERT_EQ(path.CommonLength(paths[other]), common) << "step " << step;
         if (model == models[other]) {
             ASSERT_EQ(path.Hash(), paths[other].Hash()) << "step " << step;
         }
