@@ -12,14 +12,18 @@ FaultInjector& faults() {
 }
 
 void FaultInjector::raiseAt(const std::string& operation, int n, int32_t code) {
+    counting_ = true;
     faults_.insert({operation, {calls(operation) + n, code == 0 ? GeneralError : code}});
 }
 
 void FaultInjector::misanswerAt(const std::string& operation, int n) {
+    counting_ = true;
     faults_.insert({operation, {calls(operation) + n, 0}});
 }
 
 bool FaultInjector::enter(const char* operation) {
+    if (!counting_)
+        return false;
     const std::string_view name(operation);
     auto counted = calls_.find(name);
     if (counted == calls_.end())
@@ -48,6 +52,7 @@ int FaultInjector::calls(const std::string& operation) const {
 void FaultInjector::reset() {
     calls_.clear();
     faults_.clear();
+    counting_ = false;
 }
 
 } // namespace host

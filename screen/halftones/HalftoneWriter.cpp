@@ -4,6 +4,7 @@
 #include "ObjectColorants.h"
 #include "ObjectLocators.h"
 #include "PageContentGuard.h"
+#include "PathWay.h"
 #include "PluginStartup.h"
 
 #include <optional>
@@ -81,8 +82,8 @@ HostElement ElementAt(HostDocView view, const ObjectPath& path) {
 
 // Writes the page of the paths (all on one page, each at least two long) back once, then the
 // content of every form, container and group that encloses one of their elements, once each,
-// outermost first. Each path is followed down from the page once: a path may run through
-// thousands of forms and containers.
+// outermost first. A path is walked on from where it leaves the path before it: a path may run
+// through thousands of forms and containers, and the paths of a group share their way down.
 void CommitPagePaths(HostDocView view, const std::vector<const ObjectPath*>& paths) {
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
     const int32_t index = paths.front()->at(0);
@@ -95,25 +96,29 @@ void CommitPagePaths(HostDocView view, const std::vector<const ObjectPath*>& pat
         held.Content(page, HostPagePDEContentAcquire(page, gExtensionId));
     // Forms are objects of their own: each enclosing one is written again, once.
     std::unordered_set<HostElement> written;
+    PathWay way;
+    const HostFixedMatrix unused{};
     for (const ObjectPath* path : paths) {
-        HostContent content = pageContent;
-        for (size_t i = 1; i + 1 < path->size(); ++i) {
+        if (way.Share(*path) == 0)
+            way.Keep(pageContent, unused);
+        for (size_t i = way.Length(); i + 1 < path->size(); ++i) {
+            const HostContent content = way.List();
             const int32_t at = (*path)[i];
             if (content == nullptr || at < 0 || at >= HostPDFEditReadGetElementCount(content))
                 break;
             const HostElement element = HostPDFEditReadGetElement(content, at);
-            content = InnerContentOf(element);
+            way.Keep(InnerContentOf(element), unused);
             if (!written.insert(element).second)
                 continue;
             switch (HostPDFEditReadGetElementType(element)) {
             case HostElementForm:
-                HostPDFEditWriteSetFormContent(element, content);
+                HostPDFEditWriteSetFormContent(element, way.List());
                 break;
             case HostElementContainer:
-                HostPDFEditWriteSetContainerContent(element, content);
+                HostPDFEditWriteSetContainerContent(element, way.List());
                 break;
             case HostElementGroup:
-                HostPDFEditWriteSetGroupContent(element, content);
+                HostPDFEditWriteSetGroupContent(element, way.List());
                 break;
             default:
                 break;

@@ -11,6 +11,8 @@ namespace {
 
 struct HeldPages {
     int depth = 0;
+    uint64_t scope = 0; // the outermost holder's number while one lives
+    uint64_t lastScope = 0;
     // Acquired in this order, given back in the reverse one.
     std::map<std::pair<HostDocument, int32_t>, HostContent> contents;
     std::vector<PageContentGuard> guards;
@@ -24,7 +26,9 @@ HeldPages& Held() {
 } // namespace
 
 HeldPageContents::HeldPageContents() {
-    ++Held().depth;
+    HeldPages& held = Held();
+    if (held.depth++ == 0)
+        held.scope = ++held.lastScope;
 }
 
 HeldPageContents::~HeldPageContents() {
@@ -34,6 +38,11 @@ HeldPageContents::~HeldPageContents() {
     while (!held.guards.empty())
         held.guards.pop_back();
     held.contents.clear();
+    held.scope = 0;
+}
+
+uint64_t HeldPageContentsScope() {
+    return Held().scope;
 }
 
 HostContent AcquireHeldPageContent(PageContentGuard& guard, HostDocument doc, int32_t page) {

@@ -7,6 +7,8 @@
 
 #include "host/Host.h"
 
+#include <cstdint>
+
 class HeldPageContents {
 public:
     HeldPageContents();
@@ -19,3 +21,7 @@ public:
 // null when the page cannot be acquired. With no holder alive, guard takes what was acquired.
 class PageContentGuard;
 HostContent AcquireHeldPageContent(PageContentGuard& guard, HostDocument doc, int32_t page);
+
+// A number of its own for each outermost holder, for as long as it lives; 0 while none lives.
+// What was found in the held contents under one number stays what they hold until it changes.
+uint64_t HeldPageContentsScope();

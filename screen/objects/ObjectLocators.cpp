@@ -1,31 +1,94 @@
 #include "ObjectLocators.h"
 
 #include "HeldPageContents.h"
+#include "PathWay.h"
 
 #include "PageContentGuard.h"
 #include "PluginStartup.h"
 
 namespace {
 
-// The page and its content for the outermost call of a walk; null when the path names no page.
-HostContent AcquirePathContent(PageContentGuard& held, HostDocView view, const ObjectPath& path) {
+// The way walked last while page contents are held, and the holder it was walked under: the
+// lists on it stay those of the held contents until the outermost holder ends.
+struct HeldWay {
+    uint64_t scope = 0;
+    HostDocument doc = nullptr;
+    PathWay way;
+};
+
+HeldWay& LastHeldWay() {
+    static HeldWay held;
+    return held;
+}
+
+constexpr HostFixedMatrix kIdentity{HostFixedOne, 0, 0, HostFixedOne, 0, 0};
+
+// The way to walk the path from: the way walked before as far as the path follows it, when page
+// contents are held, or else the page's content; null when the page cannot be read.
+PathWay* WayFromPage(HostDocument doc, const ObjectPath& path, PageContentGuard& guard,
+                     PathWay& local) {
+    const uint64_t scope = HeldPageContentsScope();
+    PathWay* way = &local;
+    if (scope != 0) {
+        HeldWay& held = LastHeldWay();
+        if (held.scope != scope || held.doc != doc)
+            held.way.Forget();
+        held.scope = scope;
+        held.doc = doc;
+        way = &held.way;
+    }
+    if (way->Share(path) == 0) {
+        const HostContent page = AcquireHeldPageContent(guard, doc, path[0]);
+        if (page == nullptr)
+            return nullptr;
+        way->Keep(page, kIdentity);
+    }
+    return way;
+}
+
+// The element the path names, with the matrix from the space of the list that holds it to the
+// space of the first list walked (the page's, or the content given); null when the path names
+// none. *level ends at the level of the element, or of the position the path could not pass.
+HostElement Walk(HostDocView view, const ObjectPath& path, int32_t* level, HostContent content,
+                 HostFixedMatrix* matrix) {
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
-    if (path.size() < 2 || path[0] < 0 || path[0] >= HostPDModelGetPageCount(doc))
+    PathWay local;
+    PathWay* way = &local;
+    PageContentGuard guard; // the page's content while nothing holds it
+    if (content != nullptr) {
+        // A walk from a list at hand starts at that list's level.
+        if (*level < 1 || *level >= static_cast<int32_t>(path.size()))
+            return nullptr;
+        local.Share(path);
+        for (int32_t at = 0; at < *level; ++at)
+            local.Keep(content, kIdentity);
+    } else if (path.size() < 2 || path[0] < 0 || path[0] >= HostPDModelGetPageCount(doc) ||
+               (way = WayFromPage(doc, path, guard, local)) == nullptr) {
         return nullptr;
-    return AcquireHeldPageContent(held, doc, path[0]);
-}
-
-HostElement ElementAt(HostContent content, const ObjectPath& path, int32_t level) {
-    if (content == nullptr || level < 1 || level >= static_cast<int32_t>(path.size()))
-        return nullptr;
-    const int32_t index = path[level];
-    if (index < 0 || index >= HostPDFEditReadGetElementCount(content))
-        return nullptr;
-    return HostPDFEditReadGetElement(content, index);
-}
-
-bool IsLastLevel(const ObjectPath& path, int32_t level) {
-    return level == static_cast<int32_t>(path.size()) - 1;
+    }
+    for (size_t at = way->Length();; ++at) {
+        const HostContent list = way->List();
+        const int32_t index = path[at];
+        *level = static_cast<int32_t>(at);
+        if (index < 0 || index >= HostPDFEditReadGetElementCount(list))
+            return nullptr;
+        const HostElement element = HostPDFEditReadGetElement(list, index);
+        if (at + 1 == path.size()) {
+            *matrix = way->Matrix();
+            return element;
+        }
+        const HostContent inner = InnerContentOf(element);
+        if (inner == nullptr)
+            return nullptr;
+        HostFixedMatrix placed = way->Matrix();
+        if (HostPDFEditReadGetElementType(element) == HostElementForm) {
+            HostFixedMatrix form{};
+            HostPDFEditWriteGetFormMatrix(element, &form);
+            const HostFixedMatrix running = placed;
+            HostAcroSupportConcatMatrix(&placed, &form, &running);
+        }
+        way->Keep(inner, placed);
+    }
 }
 
 } // namespace
@@ -43,48 +106,22 @@ HostContent InnerContentOf(HostElement element) {
     }
 }
 
-// Each call follows the path level by level in a loop: a path may run through thousands of forms
-// and containers.
 HostElement LocatePageElement(HostDocView view, const ObjectPath& path, int32_t* level,
                               HostContent content) {
-    PageContentGuard held;
-    if (content == nullptr && (content = AcquirePathContent(held, view, path)) == nullptr)
-        return nullptr;
-    for (;;) {
-        const HostElement element = ElementAt(content, path, *level);
-        if (element == nullptr || IsLastLevel(path, *level))
-            return element;
-        content = InnerContentOf(element);
-        if (content == nullptr)
-            return nullptr;
-        ++*level;
-    }
+    HostFixedMatrix matrix{};
+    return Walk(view, path, level, content, &matrix);
 }
 
 bool LocatePageElementBBox(HostDocView view, const ObjectPath& path, int32_t* level,
                            HostContent content, HostFixedMatrix* matrix, HostFixedRect* out) {
-    PageContentGuard held;
-    if (content == nullptr && (content = AcquirePathContent(held, view, path)) == nullptr)
+    HostFixedMatrix placed{};
+    const HostElement element = Walk(view, path, level, content, &placed);
+    if (element == nullptr)
         return false;
-    for (;;) {
-        const HostElement element = ElementAt(content, path, *level);
-        if (element == nullptr)
-            return false;
-        if (IsLastLevel(path, *level)) {
-            HostFixedRect box{};
-            HostPDFEditReadGetElementBBox(element, &box);
-            HostAcroSupportTransformRect(out, matrix, &box);
-            return true;
-        }
-        content = InnerContentOf(element);
-        if (content == nullptr)
-            return false;
-        if (HostPDFEditReadGetElementType(element) == HostElementForm) {
-            HostFixedMatrix form{};
-            HostPDFEditWriteGetFormMatrix(element, &form);
-            const HostFixedMatrix running = *matrix;
-            HostAcroSupportConcatMatrix(matrix, &form, &running);
-        }
-        ++*level;
-    }
+    const HostFixedMatrix running = *matrix;
+    HostAcroSupportConcatMatrix(matrix, &placed, &running);
+    HostFixedRect box{};
+    HostPDFEditReadGetElementBBox(element, &box);
+    HostAcroSupportTransformRect(out, matrix, &box);
+    return true;
 }

@@ -1,6 +1,8 @@
 // Finding the page element an object path names, with or without its box on the page. Each
 // call acquires the page and its content and releases them before it returns; the host keeps
-// the elements alive while the document is open.
+// the elements alive while the document is open. While page contents are held
+// (HeldPageContents), a path is walked on from where it leaves the path found before it, so a
+// step over many objects deep in nested forms walks each form once, not once per object.
 #pragma once
 
 #include "ScreenModel.h"

@@ -2,30 +2,18 @@
 // or group with its screens, and a pick of the plug-in's tools.
 #pragma once
 
+#include "ObjectPath.h"
+
 #include "host/Host.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Element 0 is the 0-based page index; each further element the index of an element in the
-// content of the level above (page, then forms, containers and groups). At least two elements.
-using ObjectPath = std::vector<int32_t>;
-
 // Same length and the same value at every position.
 inline HostBool ObjectPathsEqual(const ObjectPath& a, const ObjectPath& b) {
     return a == b ? 1 : 0;
 }
-
-// A hash of the path's values, for maps keyed by path.
-struct ObjectPathHash {
-    size_t operator()(const ObjectPath& path) const {
-        uint64_t hash = 1469598103934665603ull;
-        for (int32_t value : path)
-            hash = (hash ^ static_cast<uint32_t>(value)) * 1099511628211ull;
-        return static_cast<size_t>(hash);
-    }
-};
 
 // One row of a parameter list, as text exactly as the dialogs show it; "--" means not set.
 struct SeparationScreen {

@@ -21,6 +21,7 @@ protected:
         int requests; // HostCoreGetTable calls
     };
     Result acquire(const char* name, uint32_t requested) {
+        host::faults().countCalls();
         const int before = host::faults().calls("HostCoreGetTable");
         Result r{0, reinterpret_cast<HostTable>(1), 0xDEAD, 0};
         r.ok = AcquireHostTable(name, requested, &r.version, &r.table);

@@ -194,16 +194,6 @@ void picks(int count, const std::string& work, const std::string& out) {
     loader.shutdown();
 }
 
-// The rectangle tool dragged over the whole page of the view: every object picked.
-size_t pickAll(host::DocView& docView) {
-    const HostPageView pageView = docView.pageView().handle();
-    const HostFixedRect page{0, 792 * HostFixedOne, 612 * HostFixedOne, 0};
-    HostDevRect rect{};
-    HostAcroViewPageViewRectToDevice(pageView, &page, &rect);
-    PickObjectsInRect(pageView, rect, 0);
-    return FindScreenDocData(docView.handle())->pSelection->size();
-}
-
 const ObjectGroupEntry& entryOf(HostDocView view, const char* name) {
     const ObjectGroupEntry* entry = FindScreenDocData(view)->pObjectList->FindEntry(name);
     if (entry == nullptr)
@@ -217,15 +207,6 @@ void expectMembers(HostDocView view, const char* name, int objects) {
 }
 
 namespace op = win32::op;
-
-void queue(std::unique_ptr<win32::OperatorAction> action) {
-    win32::operatorQueue().push(std::move(action));
-}
-
-void expectEmptyQueue() {
-    if (!win32::operatorQueue().pending().empty())
-        throw std::runtime_error("a dialog left the operator's actions in the queue");
-}
 
 // Chooses the menu item with the operator's actions queued; reports the time it took, and
 // fails when a dialog left actions in the queue.

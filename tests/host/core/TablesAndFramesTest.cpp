@@ -102,6 +102,33 @@ TEST_F(TablesAndFrames, FaultInjectionRaisesAtTheNthCallOnly) {
     EXPECT_FALSE(host::faults().enter("SomeOperation"));
 }
 
+// Every host call enters the injector: while no test arms it, nothing is counted, and counting
+// starts with the first fault armed or with countCalls(), until reset.
+TEST_F(TablesAndFrames, FaultInjectionCountsCallsOnlyOnceArmed) {
+    struct Case {
+        const char* name;
+        void (*arm)();
+    };
+    const Case cases[] = {
+        {"countCalls", [] { host::faults().countCalls(); }},
+        {"raiseAt", [] { host::faults().raiseAt("OtherOperation", 1, host::OutOfMemory); }},
+        {"misanswerAt", [] { host::faults().misanswerAt("OtherOperation", 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host::faults().reset();
+        HostCoreAtomFromString("a");
+        HostCoreAtomFromString("b");
+        EXPECT_EQ(host::faults().calls("HostCoreAtomFromString"), 0);
+        c.arm();
+        HostCoreAtomFromString("c");
+        EXPECT_EQ(host::faults().calls("HostCoreAtomFromString"), 1);
+        host::faults().reset();
+        HostCoreAtomFromString("d");
+        EXPECT_EQ(host::faults().calls("HostCoreAtomFromString"), 0);
+    }
+}
+
 TEST_F(TablesAndFrames, TheHostsFrameTurnsAnUncaughtRaiseIntoItsAlertAndTheFailureAnswer) {
     const int answer = host::callIntoPlugin<int>("test procedure", -1, [] {
         host::raise(host::IndexOutOfRange);

@@ -227,6 +227,7 @@ TEST_F(DocumentScanTest, TheScanAndTheMarkersLookEachPageUpOnce) {
         const Calls now = calls();
         return Calls{now.pages - before.pages, now.treeItems - before.treeItems};
     };
+    host::faults().countCalls();
     std::map<int, Calls> scans;
     for (const int pages : {100, 1000}) {
         const HostDocView view =
@@ -269,6 +270,7 @@ TEST_F(DocumentScanTest, TheMarkersOfASaveLookUpOnlyThePagesTheyTouch) {
         HostPDModelReleasePage(handle);
         return marked;
     };
+    host::faults().countCalls();
     auto pagesReadBySave = [&] {
         const int before = host::faults().calls("HostPDModelAcquirePage");
         MarkHalftonePages(HostAcroViewDocViewGetDocument(view), nullptr);

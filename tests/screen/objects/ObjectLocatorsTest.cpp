@@ -4,6 +4,7 @@
 
 #include "HeldPageContents.h"
 #include "ObjectLocators.h"
+#include "ScreenFixtures.h"
 
 #include <algorithm>
 #include <optional>
@@ -99,6 +100,76 @@ TEST_F(ObjectLocatorsTest, BoxesInsideFormsAreMappedByTheFormMatrixOntoThePage) 
     HostFixedMatrix identity{0x10000, 0, 0, 0x10000, 0, 0};
     HostFixedRect box{};
     EXPECT_FALSE(LocatePageElementBBox(view_, {0, 0, 2}, &level, nullptr, &identity, &box));
+}
+
+// While page contents are held, a path is walked on from where it leaves the path found before
+// it. In any order, with paths that name nothing between them and paths of another page and
+// document, each finds what a walk from the page finds: the element's type, its box on the page
+// through the forms' matrices, and the level the walk ends at.
+TEST_F(ObjectLocatorsTest, PathsSharingTheirWayDownFindWhatAWalkFromThePageFinds) {
+    const int levels = 2;
+    auto square = [&](int form) {
+        ObjectPath path{0, 0};
+        for (int i = 0; i < form; ++i) {
+            path.insert(path.end(), levels, 0);
+            path.push_back(1);
+        }
+        path.insert(path.end(), levels, 0);
+        path.push_back(0);
+        return path;
+    };
+    const std::string chain = pathOf("chain.pdf");
+    fixtures::writePreflightDocument(chain, fixtures::squareChain(6, levels));
+    const HostDocView chainView = host::docViews().open(chain).handle();
+    std::vector<ObjectPath> paths;
+    for (int form : {5, 4, 3, 2, 1, 0, 0, 2, 5, 1, 3})
+        paths.push_back(square(form));
+    ObjectPath pastTheEnd = square(2);
+    pastTheEnd.back() = 1;
+    pastTheEnd.insert(pastTheEnd.end(), {2, 0, 0}); // form 3 holds one container only
+    ObjectPath throughTheSquare = square(2);
+    throughTheSquare.push_back(0);
+    ObjectPath form4 = square(4);
+    form4.back() = 1; // the form element itself
+    ObjectPath lastHasNoForm = square(5);
+    lastHasNoForm.back() = 1;
+    const std::vector<ObjectPath> others = {pastTheEnd, throughTheSquare, form4,  lastHasNoForm,
+                                            {0, 0},     {0, 0, 0},        {1, 0}, {0}};
+    for (size_t i = 0; i < others.size(); ++i)
+        paths.insert(paths.begin() + static_cast<std::ptrdiff_t>(2 + 2 * i), others[i]);
+    struct Found {
+        int32_t type;
+        HostFixedRect box;
+        int32_t level;
+        bool operator==(const Found& o) const {
+            return type == o.type && level == o.level && box.left == o.box.left &&
+                   box.right == o.box.right && box.top == o.box.top && box.bottom == o.box.bottom;
+        }
+    };
+    auto find = [](HostDocView view, const ObjectPath& path) {
+        Found found{0, {}, 1};
+        HostFixedMatrix identity{HostFixedOne, 0, 0, HostFixedOne, 0, 0};
+        if (LocatePageElementBBox(view, path, &found.level, nullptr, &identity, &found.box)) {
+            int32_t level = 1;
+            found.type =
+                HostPDFEditReadGetElementType(LocatePageElement(view, path, &level, nullptr));
+        }
+        return found;
+    };
+    std::vector<Found> fromThePage;
+    for (const ObjectPath& path : paths)
+        fromThePage.push_back(find(chainView, path));
+    EXPECT_EQ(fromThePage[0].type, HostElementImage);
+    EXPECT_EQ(fromThePage[1].type, HostElementPath);
+    const HeldPageContents held;
+    for (size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_TRUE(find(chainView, paths[i]) == fromThePage[i])
+            << ::testing::PrintToString(paths[i]);
+        // Now and then the colorant page's element: another document, its own way down.
+        if (i % 5 == 4) {
+            EXPECT_NE(locate({0, 7, 0, 1, 0}), nullptr);
+        }
+    }
 }
 
 } // namespace
