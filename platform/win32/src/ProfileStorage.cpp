@@ -44,6 +44,9 @@ ReadResult readProfileFile(const fs::path& path, std::string& bytes) {
     }
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        bytes.reserve(static_cast<size_t>(st.st_size));
+    }
     char chunk[65536];
     while (ok) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
