@@ -7,21 +7,27 @@ set(HALVORN_TEST_HOME ${CMAKE_BINARY_DIR}/test-home)
 set(HALVORN_TEST_ROOTS ${CMAKE_BINARY_DIR}/test-roots)
 set(HALVORN_FRESH_ROOT ${CMAKE_CURRENT_LIST_DIR}/FreshRoot.sh)
 
-# add_test(NAME name [WORKING_DIRECTORY folder] COMMAND program args...) whose command runs in a
-# Windows root made for that run (cmake/FreshRoot.sh) under the entry's folder, so that two
-# ctest runs of one build tree never share a root. A program that is a target is run from its
-# file, as add_test does.
+# add_test(NAME name [IN_ROOT] COMMAND program args...) whose command runs in a Windows root
+# made for that run (cmake/FreshRoot.sh) under the entry's folder, so that two ctest runs of one
+# build tree never share a root. IN_ROOT runs the command in that root, for a command that
+# writes into its working folder: a folder of the build tree would be shared by every run of the
+# entry, and by the entries run there beside it. A program that is a target is run from its file,
+# as add_test does.
 function(hermetic_add_test)
-    cmake_parse_arguments(T "" "NAME;WORKING_DIRECTORY" "COMMAND" ${ARGN})
+    cmake_parse_arguments(T "IN_ROOT" "NAME" "COMMAND" ${ARGN})
+    if(T_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "hermetic_add_test(${T_NAME}): unknown arguments ${T_UNPARSED_ARGUMENTS}"
+            " (a working folder of the build tree would be shared by every run: use IN_ROOT)")
+    endif()
     list(POP_FRONT T_COMMAND program)
     if(TARGET ${program})
         set(program $<TARGET_FILE:${program}>)
     endif()
     set(where)
-    if(T_WORKING_DIRECTORY)
-        set(where WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
+    if(T_IN_ROOT)
+        set(where --in-root)
     endif()
-    add_test(NAME ${T_NAME} COMMAND ${HALVORN_FRESH_ROOT} ${program} ${T_COMMAND} ${where})
+    add_test(NAME ${T_NAME} COMMAND ${HALVORN_FRESH_ROOT} ${where} ${program} ${T_COMMAND})
 endfunction()
 
 # A gtest program: linked with the hermetic main, its tests named without printed parameter

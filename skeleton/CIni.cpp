@@ -1,6 +1,8 @@
 // CIni: the file path and text values.
 #include "CIni.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -54,9 +56,12 @@ std::string CIni::ReadWhole(LPCTSTR section, LPCTSTR key, LPCTSTR defaultText) c
     if (!section || !key || !HasPath()) {
         return fallback;
     }
-    // A value that fills the buffer may have been cut: read again with 512 more bytes.
+    // A value that fills the buffer may have been cut. No value is longer than the file that
+    // holds it, nor the default longer than itself: read again at once with room for either,
+    // so that a long value costs two reads of the file, not one for each 512 bytes. Should the
+    // file have grown in between, the room doubles until the value fits.
     std::vector<char> buffer;
-    for (DWORD size = 512;; size += 512) {
+    for (DWORD size = 512;; size = std::max(WholeValueRoom(fallback), size * 2)) {
         buffer.assign(size + 1, '\0');
         const DWORD copied =
             GetPrivateProfileStringA(section, key, fallback, buffer.data(), size, m_path.c_str());
@@ -64,6 +69,24 @@ std::string CIni::ReadWhole(LPCTSTR section, LPCTSTR key, LPCTSTR defaultText) c
             return std::string(buffer.data(), copied);
         }
     }
+}
+
+DWORD CIni::WholeValueRoom(const char* fallback) const {
+    // A name without a folder is a file of the Windows directory, as the profile functions
+    // take it.
+    std::string path = m_path;
+    if (path.find_first_of("\\/") == std::string::npos && !(path.size() >= 2 && path[1] == ':')) {
+        char folder[MAX_PATH] = "";
+        const UINT length = GetWindowsDirectoryA(folder, MAX_PATH);
+        path = std::string(folder, length < MAX_PATH ? length : 0) + "\\" + path;
+    }
+    WIN32_FILE_ATTRIBUTE_DATA file{};
+    const uint64_t fileSize =
+        GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &file)
+            ? (static_cast<uint64_t>(file.nFileSizeHigh) << 32) | file.nFileSizeLow
+            : 0;
+    const uint64_t room = std::max<uint64_t>(fileSize, std::strlen(fallback)) + 2;
+    return static_cast<DWORD>(std::min<uint64_t>(room, 0x7FFFFFFF));
 }
 
 bool CIni::ReadTyped(LPCTSTR section, LPCTSTR key, std::string& text) const {

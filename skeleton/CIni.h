@@ -94,8 +94,11 @@ public:
 
 private:
     bool HasPath() const { return !m_path.empty(); }
-    // The whole value, read in 512-byte steps; the default when section or key is null.
+    // The whole value, read into 512 bytes and, when it fills them, again with room for the
+    // whole file; the default when section or key is null.
     std::string ReadWhole(LPCTSTR section, LPCTSTR key, LPCTSTR defaultText) const;
+    // Room for any value the file holds, or the default: both lengths' larger, and two more.
+    DWORD WholeValueRoom(const char* fallback) const;
     // At most the first 64 bytes of the value, or nothing when it reads as empty.
     bool ReadTyped(LPCTSTR section, LPCTSTR key, std::string& text) const;
 

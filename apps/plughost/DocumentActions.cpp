@@ -13,6 +13,9 @@
 #include "view/Toolbars.h"
 #include "view/Tools.h"
 
+#include <cmath>
+#include <limits>
+
 namespace plughost {
 
 namespace {
@@ -39,6 +42,17 @@ host::OperatorAnswer::Kind answerKind(const std::string& word) {
 // document with none open.
 std::string whyDisabled() {
     return host::docViews().active() == nullptr ? ": no document is open" : "";
+}
+
+// The height of the document's pages one under the other, gaps included, at the zoom factor.
+double laidOutHeight(const host::PageLayout& layout, int32_t factor) {
+    double height = 0;
+    for (int page = 0; page < layout.pageCount(); ++page) {
+        const HostFixedRect& box = layout.box(page);
+        height += std::abs(static_cast<double>(box.top) - box.bottom) / 65536 * factor / 65536 +
+                  host::PageLayout::kGap;
+    }
+    return height;
 }
 
 } // namespace
@@ -91,7 +105,12 @@ void goTo(ScriptRunner&, const Words& words) {
 }
 
 void zoom(ScriptRunner&, const Words& words) {
-    frontView().pageView().zoomTo(zoomFactor(words[1]));
+    host::PageView& view = frontView().pageView();
+    const int32_t factor = zoomFactor(words[1]);
+    if (laidOutHeight(view.layout(), factor) > std::numeric_limits<int32_t>::max())
+        fail("the view cannot show the document at " + words[1] +
+             "%: its pages would not fit the view's 32-bit pixels");
+    view.zoomTo(factor);
 }
 
 void menu(ScriptRunner&, const Words& words) {

@@ -144,7 +144,7 @@ void printViews(std::ostream& out) {
         const host::PageLayout& layout = view->pageView().layout();
         out << std::filesystem::path(view->document().path()).filename().string() << ": "
             << layout.pageCount() << " page(s), page " << view->pageView().currentPage() + 1
-            << ", zoom " << layout.zoom() * 100 / 65536 << "%"
+            << ", zoom " << zoomPercent(layout.zoom()) << "%"
             << (view == host::docViews().active() ? " (front)" : "") << "\n";
     }
 }

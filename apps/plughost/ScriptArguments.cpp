@@ -108,11 +108,26 @@ double coordinate(const std::string& word) {
 }
 
 int32_t zoomFactor(const std::string& word) {
+    // The view's zoom is a 16.16 fixed-point factor.
+    const double percent = number(word);
+    if (percent > kFixedLimit * 100)
+        fail("out of range: " + word + " (the view zooms to " +
+             zoomPercent(static_cast<int32_t>(kFixedLimit * 65536)) + "% at the most)");
     const auto factor = static_cast<int32_t>(numberIn(word, 0, kFixedLimit * 100) / 100 * 65536);
     // The host refuses a zoom of nothing, and so a percentage too small to reach its least step.
     if (factor <= 0)
         fail("out of range: " + word + " (the host zooms to more than 0%)");
     return factor;
+}
+
+std::string zoomPercent(int32_t factor) {
+    const auto hundredths = static_cast<int64_t>(std::llround(factor * 10000.0 / 65536));
+    std::string text = std::to_string(hundredths / 100);
+    if (const int64_t fraction = hundredths % 100; fraction != 0) {
+        text += fraction < 10 ? ".0" : ".";
+        text += std::to_string(fraction % 10 == 0 ? fraction / 10 : fraction);
+    }
+    return text;
 }
 
 uint16_t pageKeyCode(const std::string& word) {

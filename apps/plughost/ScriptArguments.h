@@ -50,6 +50,9 @@ int pageIndex(const std::string& word); // from 0
 double coordinate(const std::string& word);
 // A zoom percentage as the host takes it: a 16.16 fixed-point factor above 0.
 int32_t zoomFactor(const std::string& word);
+// The percentage a zoom factor stands for, as a script writes it: rounded to two decimals,
+// which gives back every percentage written with two decimals at most, and none when whole.
+std::string zoomPercent(int32_t factor);
 uint16_t pageKeyCode(const std::string& word);
 int dialogVirtualKey(const std::string& word);
 int buttonId(const std::string& word);

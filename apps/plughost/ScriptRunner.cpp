@@ -5,7 +5,15 @@
 
 #include "win32/OperatorQueue.h"
 
+#include <string_view>
+
 namespace plughost {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
 
 std::vector<std::string> splitWords(const std::string& line) {
     Words words;
@@ -54,6 +62,10 @@ void ScriptRunner::run(std::istream& script) {
     std::vector<Line> lines;
     std::string text;
     for (int number = 1; std::getline(script, text); ++number) {
+        // A byte-order mark, as editors on Windows begin a UTF-8 file with, is no part of the
+        // first line.
+        if (number == 1 && text.rfind(kByteOrderMark, 0) == 0)
+            text.erase(0, kByteOrderMark.size());
         Words words;
         try {
             words = splitWords(text);

@@ -3,6 +3,8 @@
 # as a program stopped by its time limit does. With fixed inputs the run must fail naming
 # "slow" alone, each program having been given the fixed seed, its count and its own options;
 # with a count "slow" reaches, it must pass.
+# WORK may be given relative to the working folder.
+get_filename_component(WORK "${WORK}" ABSOLUTE)
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tools/fuzz ${WORK}/seeds)
 foreach(name quick slow)

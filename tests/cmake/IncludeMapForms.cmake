@@ -2,6 +2,8 @@
 # of the source tree passes as it is, and fails naming the file for each form of an include
 # against the maps (written into a copy of a real file) and each folder out of place.
 cmake_minimum_required(VERSION 3.20)
+# WORK may be given relative to the working folder.
+get_filename_component(WORK "${WORK}" ABSOLUTE)
 set(check ${SOURCE}/cmake/IncludeMap.cmake)
 file(REMOVE_RECURSE ${WORK})
 foreach(folder host trap tests/host)

@@ -76,6 +76,42 @@ TEST(Files, GetFileAttributes) {
     }
 }
 
+// The standard level tells what GetFileAttributesA and a listing tell, with the file's size.
+TEST(Files, GetFileAttributesEx) {
+    struct Case {
+        const char* path;
+        GET_FILEEX_INFO_LEVELS level;
+        BOOL answer;
+        DWORD attributes; // or the last error after a failure
+        DWORD size;
+    };
+    const Case cases[] = {
+        {"c:\\data\\FILE.INI", GetFileExInfoStandard, TRUE, FILE_ATTRIBUTE_ARCHIVE, 5},
+        {"C:\\Data", GetFileExInfoStandard, TRUE, FILE_ATTRIBUTE_DIRECTORY, 0},
+        {"C:\\Data\\missing.ini", GetFileExInfoStandard, FALSE, ERROR_FILE_NOT_FOUND, 0},
+        {"C:\\Nowhere\\missing.ini", GetFileExInfoStandard, FALSE, ERROR_PATH_NOT_FOUND, 0},
+        {"C:\\Data\\file.ini", GetFileExMaxInfoLevel, FALSE, ERROR_INVALID_PARAMETER, 0},
+    };
+    Win32TempRoot root;
+    setUpFolder(root);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.path);
+        WIN32_FILE_ATTRIBUTE_DATA data{};
+        data.nFileSizeLow = 77;
+        EXPECT_EQ(GetFileAttributesExA(row.path, row.level, &data), row.answer);
+        if (!row.answer) {
+            EXPECT_EQ(GetLastError(), row.attributes);
+            continue;
+        }
+        EXPECT_EQ(data.dwFileAttributes, row.attributes);
+        EXPECT_EQ(data.nFileSizeLow, row.size);
+        EXPECT_EQ(data.nFileSizeHigh, 0u);
+        EXPECT_NE(data.ftLastWriteTime.dwHighDateTime, 0u);
+    }
+    EXPECT_FALSE(GetFileAttributesExA("C:\\Data\\file.ini", GetFileExInfoStandard, nullptr));
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+}
+
 TEST(Files, DeleteFile) {
     const FileCallCase cases[] = {
         {"file, name in another case", "C:\\DATA\\File.ini", TRUE, 0},

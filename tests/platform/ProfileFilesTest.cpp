@@ -64,6 +64,32 @@ TEST(ProfileFiles, RewriteKeepsTheFileMode) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// A profile file marked read-only (its owner may not write it) is never replaced, as Windows
+// refuses to write it, whoever runs the write, root included: every kind of write fails and the
+// file keeps its text and mode.
+TEST(ProfileFiles, AFileMarkedReadOnlyIsNeverReplaced) {
+    Win32TempRoot root;
+    const std::string text = "[S]\r\nk=old\r\n";
+    root.writeFile("C:\\Data\\a.ini", text);
+    const fs::path file = root.host("C:\\Data\\a.ini");
+    for (const fs::perms mode :
+         {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+          fs::perms::owner_read | fs::perms::group_all}) {
+        fs::permissions(file, mode);
+        EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "new", "C:\\Data\\a.ini"));
+        EXPECT_FALSE(WritePrivateProfileStringA("S", "k", nullptr, "C:\\Data\\a.ini"));
+        EXPECT_FALSE(WritePrivateProfileStringA("S", nullptr, nullptr, "C:\\Data\\a.ini"));
+        EXPECT_FALSE(WritePrivateProfileSectionA("T", "a=1\0", "C:\\Data\\a.ini"));
+        EXPECT_EQ(root.readFile("C:\\Data\\a.ini"), text);
+        EXPECT_EQ(fs::status(file).permissions(), mode);
+    }
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root.host("C:\\Data"))) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u) << "no temporary left behind";
+}
+
 // A file reached through a symbolic link is written through it: the link stays a link, the file
 // it leads to gets the new text and keeps its permissions, and no temporary is left.
 TEST(ProfileFiles, AFileReachedThroughALinkIsWrittenThroughIt) {

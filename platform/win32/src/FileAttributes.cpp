@@ -7,18 +7,41 @@
 #include <cerrno>
 #include <unistd.h>
 
-DWORD GetFileAttributesA(LPCSTR path) {
+namespace {
+
+// The status of what a Windows path names (links followed); false, with the last error set,
+// when the path names nothing.
+bool statusOf(LPCSTR path, struct stat& st) {
     const auto host = path ? win32::mapWindowsPath(path) : std::nullopt;
     if (!host) {
         SetLastError(path ? ERROR_INVALID_NAME : ERROR_PATH_NOT_FOUND);
-        return INVALID_FILE_ATTRIBUTES;
+        return false;
     }
-    struct stat st {};
     if (::stat(host->c_str(), &st) != 0) {
         SetLastError(win32::missingFileError(*host));
-        return INVALID_FILE_ATTRIBUTES;
+        return false;
     }
-    return win32::attributesOf(st);
+    return true;
+}
+
+} // namespace
+
+DWORD GetFileAttributesA(LPCSTR path) {
+    struct stat st {};
+    return statusOf(path, st) ? win32::attributesOf(st) : INVALID_FILE_ATTRIBUTES;
+}
+
+BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info) {
+    if (level != GetFileExInfoStandard || info == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    struct stat st {};
+    if (!statusOf(path, st)) {
+        return FALSE;
+    }
+    win32::describeEntry(st, *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(info));
+    return TRUE;
 }
 
 BOOL DeleteFileA(LPCSTR path) {

@@ -44,9 +44,9 @@ const char* kindOf(mode_t mode) {
 }
 
 // The status of the file a write into path replaces, false when there is none yet. Throws when
-// it is no regular file, or when its links go round in a loop (nothing a write could go
-// through). The message names the file only where links led away from the path the caller
-// names. A status that cannot be read for another reason is left to the temporary and the
+// it is no regular file or one marked read-only, or when its links go round in a loop (nothing
+// a write could go through). The message names the file only where links led away from the path the
+// caller names. A status that cannot be read for another reason is left to the temporary and the
 // rename to report.
 bool existingStatus(const std::string& path, const fs::path& file, struct stat& status) {
     if (::stat(file.c_str(), &status) != 0) {
@@ -54,6 +54,12 @@ bool existingStatus(const std::string& path, const fs::path& file, struct stat& 
             throw failure("cannot follow its links");
         return false;
     }
+    // A file whose owner may not write it is marked read-only, and Windows refuses to replace
+    // it. The mode is judged, not the process's access: root may write anything.
+    if (S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) == 0)
+        throw FileReplacementError(file == path
+                                       ? "it is read-only"
+                                       : "it leads to " + file.string() + ", which is read-only");
     if (S_ISREG(status.st_mode))
         return true;
     const std::string what = std::string(kindOf(status.st_mode)) + ", not a regular file";

@@ -31,15 +31,7 @@ bool describe(const fs::path& host, const std::string& name, WIN32_FIND_DATAA& d
         return false;
     }
     data = WIN32_FIND_DATAA{};
-    data.dwFileAttributes = win32::attributesOf(st);
-    data.ftCreationTime = win32::fileTimeOf(st.st_ctim);
-    data.ftLastAccessTime = win32::fileTimeOf(st.st_atim);
-    data.ftLastWriteTime = win32::fileTimeOf(st.st_mtim);
-    if (!S_ISDIR(st.st_mode)) {
-        const auto size = static_cast<uint64_t>(st.st_size);
-        data.nFileSizeHigh = static_cast<DWORD>(size >> 32);
-        data.nFileSizeLow = static_cast<DWORD>(size);
-    }
+    win32::describeEntry(st, data);
     std::memcpy(data.cFileName, name.c_str(), name.size() + 1);
     return true;
 }

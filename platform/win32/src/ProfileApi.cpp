@@ -22,7 +22,7 @@ profile::ProfileDocument loadDocument(const char* fileName) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return {};
     }
-    return profile::ProfileDocument(bytes);
+    return profile::ProfileDocument(std::move(bytes));
 }
 
 // A value in matching quotes reads without them.
@@ -80,7 +80,7 @@ template <typename Edit> BOOL editProfile(const char* fileName, Edit edit) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
-    profile::ProfileDocument document(before);
+    profile::ProfileDocument document(std::move(before));
     if (!edit(document)) {
         return TRUE;
     }
@@ -96,7 +96,7 @@ std::vector<std::string> keyNames(const profile::ProfileDocument& document, cons
     if (const auto entries = document.sectionEntries(section)) {
         for (const profile::ProfileLine* entry : *entries) {
             if (!entry->name.empty()) {
-                names.push_back(entry->name);
+                names.emplace_back(entry->name);
             }
         }
     }
@@ -138,7 +138,9 @@ DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size, LPCSTR
     const profile::ProfileDocument document = loadDocument(fileName);
     if (const auto entries = document.sectionEntries(section)) {
         for (const profile::ProfileLine* entry : *entries) {
-            lines.push_back(entry->hasEquals ? entry->name + "=" + entry->value : entry->name);
+            lines.push_back(entry->hasEquals
+                                ? std::string(entry->name) + "=" + std::string(entry->value)
+                                : std::string(entry->name));
         }
     }
     return profile::copyList(lines, buffer, size);

@@ -13,7 +13,12 @@ std::string entryLine(std::string_view key, std::string_view value) {
 }
 } // namespace
 
-ProfileDocument::ProfileDocument(std::string_view bytes) : lines_(parseProfile(bytes)) {}
+ProfileDocument::ProfileDocument(std::string bytes)
+    : bytes_(std::move(bytes)), lines_(parseProfile(bytes_)) {}
+
+ProfileLine ProfileDocument::madeLine(std::string text) {
+    return classifyLine(madeLines_.emplace_back(std::move(text)));
+}
 
 std::string ProfileDocument::text() const {
     std::string out;
@@ -28,7 +33,7 @@ std::vector<std::string> ProfileDocument::sectionNames() const {
     std::vector<std::string> names;
     for (const ProfileLine& line : lines_) {
         if (line.kind == ProfileLine::Kind::Section) {
-            names.push_back(line.name);
+            names.emplace_back(line.name);
         }
     }
     return names;
@@ -89,13 +94,13 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key,
     key = trimBlanks(key);
     const auto header = findSection(section);
     if (!header) {
-        lines_.push_back(classifyLine(headerLine(trimBlanks(section))));
-        lines_.push_back(classifyLine(entryLine(key, value)));
+        lines_.push_back(madeLine(headerLine(trimBlanks(section))));
+        lines_.push_back(madeLine(entryLine(key, value)));
         return;
     }
     if (ProfileLine* entry = findEntryLine(*header, key)) {
         // The key keeps the spelling it has in the file.
-        *entry = classifyLine(entryLine(entry->name, value));
+        *entry = madeLine(entryLine(entry->name, value));
         return;
     }
     size_t insertAt = *header + 1;
@@ -105,7 +110,7 @@ void ProfileDocument::setValue(std::string_view section, std::string_view key,
         }
     }
     lines_.insert(lines_.begin() + static_cast<ptrdiff_t>(insertAt),
-                  classifyLine(entryLine(key, value)));
+                  madeLine(entryLine(key, value)));
 }
 
 bool ProfileDocument::removeKey(std::string_view section, std::string_view key) {
@@ -136,7 +141,7 @@ void ProfileDocument::replaceSection(std::string_view section,
                                      const std::vector<std::string>& lines) {
     auto header = findSection(section);
     if (!header) {
-        lines_.push_back(classifyLine(headerLine(trimBlanks(section))));
+        lines_.push_back(madeLine(headerLine(trimBlanks(section))));
         header = lines_.size() - 1;
     }
     // Blank lines that end the section separate it from the next one and stay.
@@ -148,7 +153,7 @@ void ProfileDocument::replaceSection(std::string_view section,
                  lines_.begin() + static_cast<ptrdiff_t>(end));
     std::vector<ProfileLine> added;
     for (const std::string& line : lines) {
-        added.push_back(classifyLine(line));
+        added.push_back(madeLine(line));
     }
     lines_.insert(lines_.begin() + static_cast<ptrdiff_t>(*header + 1), added.begin(), added.end());
 }

@@ -5,6 +5,7 @@
 
 #include "ProfileParser.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,14 @@
 
 namespace win32::profile {
 
+// The document keeps the file's bytes and the text of every line an edit makes, which its
+// lines view; it is neither copied nor moved, so that they stay where the views point.
 class ProfileDocument {
 public:
     ProfileDocument() = default;
-    explicit ProfileDocument(std::string_view bytes);
+    explicit ProfileDocument(std::string bytes);
+    ProfileDocument(const ProfileDocument&) = delete;
+    ProfileDocument& operator=(const ProfileDocument&) = delete;
 
     // The file as written: every line ended by CRLF.
     std::string text() const;
@@ -40,7 +45,11 @@ private:
     // Index of the next section header after header, or the line count.
     size_t sectionEnd(size_t header) const;
     ProfileLine* findEntryLine(size_t header, std::string_view key);
+    // A line an edit makes, its text kept with the document's.
+    ProfileLine madeLine(std::string text);
 
+    std::string bytes_;
+    std::deque<std::string> madeLines_;
     std::vector<ProfileLine> lines_;
 };
 

@@ -1,5 +1,7 @@
 #include "ProfileParser.h"
 
+#include <algorithm>
+
 namespace win32::profile {
 
 bool isBlank(char c) {
@@ -16,10 +18,10 @@ std::string_view trimBlanks(std::string_view text) {
     return text;
 }
 
-ProfileLine classifyLine(std::string raw, bool firstLine) {
+ProfileLine classifyLine(std::string_view raw, bool firstLine) {
     ProfileLine line;
-    line.raw = std::move(raw);
-    std::string_view text = line.raw;
+    line.raw = raw;
+    std::string_view text = raw;
     // Text ends at a zero byte, as it does for the C strings Windows hands around.
     text = text.substr(0, text.find('\0'));
     if (firstLine && text.starts_with("\xEF\xBB\xBF")) {
@@ -48,9 +50,20 @@ ProfileLine classifyLine(std::string raw, bool firstLine) {
 
 std::vector<ProfileLine> parseProfile(std::string_view bytes) {
     std::vector<ProfileLine> lines;
+    // The next CR and LF from start, each found again only once passed: finding both with one
+    // search would test every byte against both, and finding one then the other from each line
+    // start would go over a file of CR-only lines again for every line.
+    size_t nextCr = bytes.find('\r');
+    size_t nextLf = bytes.find('\n');
     size_t start = 0;
     while (start < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", start);
+        if (nextCr < start) {
+            nextCr = bytes.find('\r', start);
+        }
+        if (nextLf < start) {
+            nextLf = bytes.find('\n', start);
+        }
+        size_t end = std::min(nextCr, nextLf);
         const size_t next =
             end == std::string_view::npos ? bytes.size()
             : (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ? end + 2
@@ -58,7 +71,7 @@ std::vector<ProfileLine> parseProfile(std::string_view bytes) {
         if (end == std::string_view::npos) {
             end = bytes.size();
         }
-        lines.push_back(classifyLine(std::string(bytes.substr(start, end - start)), lines.empty()));
+        lines.push_back(classifyLine(bytes.substr(start, end - start), lines.empty()));
         start = next;
     }
     return lines;

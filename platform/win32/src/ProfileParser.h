@@ -8,12 +8,14 @@
 
 namespace win32::profile {
 
+// A line's parts are views into its text, which whoever parsed it keeps (ProfileDocument): a
+// lookup in a file of long values copies none of them.
 struct ProfileLine {
     enum class Kind { Other, Section, Entry };
-    std::string raw; // as in the file, without its line end
+    std::string_view raw; // as in the file, without its line end
     Kind kind = Kind::Other;
-    std::string name;  // section or key name, blanks dropped
-    std::string value; // entry value after "=", blanks dropped
+    std::string_view name;  // section or key name, blanks dropped
+    std::string_view value; // entry value after "=", blanks dropped
     bool hasEquals = false;
 };
 
@@ -22,8 +24,8 @@ struct ProfileLine {
 bool isBlank(char c);
 std::string_view trimBlanks(std::string_view text);
 
-ProfileLine classifyLine(std::string raw, bool firstLine = false);
-// Any line end is accepted: CRLF, LF or CR alone.
+ProfileLine classifyLine(std::string_view raw, bool firstLine = false);
+// Any line end is accepted: CRLF, LF or CR alone. The lines view bytes.
 std::vector<ProfileLine> parseProfile(std::string_view bytes);
 
 } // namespace win32::profile

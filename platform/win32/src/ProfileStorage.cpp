@@ -44,6 +44,9 @@ ReadResult readProfileFile(const fs::path& path, std::string& bytes) {
     }
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (ok) {
+        bytes.reserve(static_cast<size_t>(st.st_size));
+    }
     char chunk[65536];
     while (ok) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -61,7 +64,8 @@ ReadResult readProfileFile(const fs::path& path, std::string& bytes) {
 }
 
 bool replaceProfileFile(const fs::path& path, const std::string& bytes) {
-    // A file Windows would refuse to write (read-only) is not replaced either.
+    // A file Windows would refuse to write is not replaced either: one this process may not
+    // write (another user's), and, whoever runs, one marked read-only (replaceFile refuses it).
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0) {
         return false;
     }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <vector>
 
@@ -155,6 +156,63 @@ TEST_F(SaveTarget, APipeOrADeviceIsRefusedNamingItAndLeftAsItWas) {
         EXPECT_TRUE(target.stillThere(target.path));
     }
     EXPECT_TRUE(fs::is_symlink(pathOf("to-pipe.pdf")));
+    EXPECT_EQ(willSaves, 0);
+    EXPECT_EQ(doc.path(), own);
+    EXPECT_EQ(temporariesLeft(), std::vector<std::string>{});
+}
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A file marked read-only (its owner may not write it) is refused, whoever runs the save, root
+// included: the document's own file (a save) and another file (a save-as), directly or through
+// a link. The message names the file; it keeps its bytes and mode, the will-save handlers are
+// not run, the document keeps its own file and no temporary is left.
+TEST_F(SaveTarget, AFileMarkedReadOnlyIsRefusedNamingItAndLeftAsItWas) {
+    host::notifications().add(32, 1, HostProcOf(&countWillSave), nullptr);
+    host::notifications().add(56, 1, HostProcOf(&countWillSave), nullptr);
+    host::Document& doc = openTextPages(1);
+    const std::string own = doc.path();
+    std::ofstream(pathOf("other.pdf")) << "another file";
+    std::ofstream(pathOf("shared.pdf")) << "a file the owner's group may write";
+    fs::create_symlink("other.pdf", pathOf("to-other.pdf"));
+
+    struct Case {
+        const char* name;
+        std::string target; // the path saved into
+        std::string file;   // the read-only file it leads to
+        mode_t mode;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"the document's own file", own, own, 0444, "it is read-only"},
+        {"another file", pathOf("other.pdf"), pathOf("other.pdf"), 0444, "it is read-only"},
+        {"a file only its owner may read", pathOf("other.pdf"), pathOf("other.pdf"), 0400,
+         "it is read-only"},
+        {"a file its group may write", pathOf("shared.pdf"), pathOf("shared.pdf"), 0464,
+         "it is read-only"},
+        {"a link to a read-only file", pathOf("to-other.pdf"), pathOf("other.pdf"), 0444,
+         ", which is read-only"},
+    };
+    willSaves = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(::chmod(c.file.c_str(), c.mode), 0);
+        const std::string before = bytesOf(c.file);
+        try {
+            documents().save(doc, c.target);
+            ADD_FAILURE() << "the save reported success";
+        } catch (const host::DocumentError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(c.target + ": cannot write the file: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
+        }
+        EXPECT_EQ(bytesOf(c.file), before);
+        EXPECT_EQ(modeOf(c.file), c.mode) << std::oct << modeOf(c.file);
+    }
+    EXPECT_TRUE(fs::is_symlink(pathOf("to-other.pdf")));
     EXPECT_EQ(willSaves, 0);
     EXPECT_EQ(doc.path(), own);
     EXPECT_EQ(temporariesLeft(), std::vector<std::string>{});

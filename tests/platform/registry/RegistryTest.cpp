@@ -248,6 +248,30 @@ TEST_F(RegistryTest, TheFileReachedThroughALinkIsWrittenThroughItAndKeepsItsPerm
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victimIn), {}), "keep");
 }
 
+// A registry file marked read-only (its owner may not write it) is not saved over, whoever
+// runs the write, root included: the change is refused and the file keeps its text and mode.
+TEST_F(RegistryTest, AFileMarkedReadOnlyIsNotSavedOver) {
+    namespace fs = std::filesystem;
+    Win32SetPathRoot(root.folder().c_str());
+    setString(HKEY_CURRENT_USER, tarvospect, "n", "v");
+    const fs::path file = root.folder() / "registry.dat";
+    std::ifstream in(file);
+    const std::string before(std::istreambuf_iterator<char>(in), {});
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
+    HKEY key = create(HKEY_CURRENT_USER, tarvospect);
+    const std::string text = "w";
+    EXPECT_EQ(RegSetValueExA(key, "n", 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()), 2),
+              ERROR_ACCESS_DENIED);
+    RegCloseKey(key);
+    HKEY created = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Other", 0, nullptr, 0, KEY_WRITE,
+                              nullptr, &created, nullptr),
+              ERROR_ACCESS_DENIED);
+    std::ifstream again(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), before);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::group_read);
+}
+
 // A pipe in place of the registry file is neither waited on nor saved over.
 TEST_F(RegistryTest, APipeInPlaceOfTheFileIsNeitherWaitedOnNorSavedOver) {
     const std::filesystem::path file = root.folder() / "registry.dat";

@@ -23,6 +23,49 @@ TEST_F(IniTest, LongValuesReadWholeInEveryForm) {
     }
 }
 
+// Values far longer than the first read's 512 bytes read back whole: alone in their file or
+// among others, written with quotes to keep their blanks, in a file named without a folder (the
+// Windows directory's), and a default longer than the file it stands in for.
+TEST_F(IniTest, LongValuesReadBackWhole) {
+    const std::string megabyte(1 << 20, 'v');
+    const std::string blanks = " " + std::string(100000, 'b') + " ";
+    const std::string others = "[A]\r\na=" + std::string(3000, 'a') + "\r\n";
+    struct Case {
+        const char* name;
+        const char* file;  // the CIni's path
+        std::string text;  // the file's text, written as it stands ("": by WriteText)
+        std::string value; // what S/k reads
+        std::string fallback;
+    };
+    const Case cases[] = {
+        {"a value of a megabyte", path, "[S]\r\nk=" + megabyte + "\r\n", megabyte, "d"},
+        {"after and before other values", path,
+         others + "[S]\r\nj=1\r\nk=" + megabyte + "\r\nl=2\r\n" + others, megabyte, "d"},
+        {"in quotes, keeping its blanks", path, "", blanks, "d"},
+        {"a file of the Windows directory", "long.ini", "[S]\r\nk=" + megabyte + "\r\n", megabyte,
+         "d"},
+        {"a default longer than the file", path, "[S]\r\nj=1\r\n", megabyte, megabyte},
+        {"a default with no file", "C:\\Data\\none.ini", "-", megabyte, megabyte},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CIni file(c.file);
+        const std::string hostFile = std::string(c.file).find('\\') == std::string::npos
+                                         ? "C:\\Windows\\" + std::string(c.file)
+                                         : c.file;
+        std::error_code ec;
+        std::filesystem::remove(root.host(path), ec);
+        if (c.text.empty())
+            ASSERT_TRUE(file.WriteText("S", "k", c.value.c_str()));
+        else if (c.text != "-")
+            root.writeFile(hostFile.c_str(), c.text);
+        EXPECT_EQ(file.ReadTextStd("S", "k", c.fallback.c_str()), c.value);
+        EXPECT_EQ(file.ReadText("S", "k", nullptr, 0, c.fallback.c_str()), c.value.size());
+        const std::unique_ptr<char[]> alloc(file.ReadTextAlloc("S", "k", c.fallback.c_str()));
+        EXPECT_EQ(alloc.get(), c.value);
+    }
+}
+
 TEST_F(IniTest, NullNamesAndMissingPathGiveDefaultsAndWriteNothing) {
     CIni noPath;
     const CIni* const inis[] = {&ini, &noPath};

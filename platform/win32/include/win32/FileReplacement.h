@@ -5,7 +5,8 @@
 // are given; the folder is synced after the rename. The file keeps its permissions, and its
 // owner and group as far as the process may give them; a new file gets the permissions the
 // umask leaves. A symbolic link stays a link: the file it leads to is the one replaced. Only a
-// regular file is replaced: a folder, a device or a pipe is refused and left as it was.
+// regular file is replaced: a folder, a device or a pipe is refused and left as it was, and so
+// is a file marked read-only (its owner may not write it), as Windows refuses it.
 #pragma once
 
 #include "win32/CxxApi.h"
@@ -27,8 +28,8 @@ public:
 // The file a write into path replaces: the end of a chain of symbolic links, or path itself.
 WIN32_CXX_API std::string replacedFile(const std::string& path);
 
-// Throws FileReplacementError when what path leads to exists and is no regular file, so that a
-// caller can refuse before doing anything else.
+// Throws FileReplacementError when what path leads to exists and is no regular file or is marked
+// read-only, so that a caller can refuse before doing anything else.
 WIN32_CXX_API void checkReplaceable(const std::string& path);
 
 // Replaces the file at path (or the one its links lead to) with what write() puts into the open

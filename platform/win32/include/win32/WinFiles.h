@@ -39,9 +39,26 @@ typedef struct _WIN32_FIND_DATAA {
     CHAR cAlternateFileName[14];
 } WIN32_FIND_DATAA, *LPWIN32_FIND_DATAA;
 
+typedef enum _GET_FILEEX_INFO_LEVELS {
+    GetFileExInfoStandard,
+    GetFileExMaxInfoLevel
+} GET_FILEEX_INFO_LEVELS;
+
+typedef struct _WIN32_FILE_ATTRIBUTE_DATA {
+    DWORD dwFileAttributes;
+    FILETIME ftCreationTime;
+    FILETIME ftLastAccessTime;
+    FILETIME ftLastWriteTime;
+    DWORD nFileSizeHigh;
+    DWORD nFileSizeLow;
+} WIN32_FILE_ATTRIBUTE_DATA, *LPWIN32_FILE_ATTRIBUTE_DATA;
+
 // "C:\Windows": answers its length, or the size needed (terminator included) when too small.
 WIN32_API UINT GetWindowsDirectoryA(LPSTR buffer, UINT size);
 WIN32_API DWORD GetFileAttributesA(LPCSTR path);
+// The attributes, times and size (0 for a folder) of a file or folder; only the standard level
+// is known (ERROR_INVALID_PARAMETER for another, or for no place to put them).
+WIN32_API BOOL GetFileAttributesExA(LPCSTR path, GET_FILEEX_INFO_LEVELS level, LPVOID info);
 // Creates the last component of the path only.
 WIN32_API BOOL CreateDirectoryA(LPCSTR path, LPSECURITY_ATTRIBUTES attributes);
 WIN32_API BOOL DeleteFileA(LPCSTR path);

@@ -1,0 +1,43 @@
+# save and save-as onto a file marked read-only (mode 0444) fail the run, naming the file and the
+# script's line, whoever runs them (root too); the file keeps its bytes and its mode.
+include(${CMAKE_CURRENT_LIST_DIR}/RunScriptInRoot.cmake)
+fresh_script_root(root)
+file(COPY ${SAMPLE} DESTINATION ${root}/run)
+file(WRITE ${root}/run/locked.pdf "a file nobody may write")
+foreach(target sample.pdf locked.pdf)
+    file(CHMOD ${root}/run/${target} PERMISSIONS OWNER_READ GROUP_READ WORLD_READ)
+endforeach()
+file(SHA256 ${root}/run/sample.pdf sample_before)
+file(SHA256 ${root}/run/locked.pdf locked_before)
+
+foreach(line "save" "save-as locked.pdf")
+    file(WRITE ${root}/run/read-only.script "open sample.pdf\n${line}\n")
+    execute_process(COMMAND ${PLUGHOST} --no-plugins --script ${root}/run/read-only.script
+        WORKING_DIRECTORY ${root}/run RESULT_VARIABLE ran OUTPUT_VARIABLE printed
+        ERROR_VARIABLE failed)
+    if(ran EQUAL 0)
+        message(FATAL_ERROR "${line}: the run succeeded:\n${printed}${failed}")
+    endif()
+    string(REGEX REPLACE " .*" "" verb "${line}")
+    string(REGEX REPLACE "^save(-as)? ?" "" named "${line}")
+    if(named STREQUAL "")
+        set(named sample.pdf)
+    endif()
+    expect_output("${failed}" "^plughost: line 2 \\(${verb}\\): [^\n]*/run/${named}: cannot write the file: it is read-only\n$")
+endforeach()
+
+foreach(target sample locked)
+    file(SHA256 ${root}/run/${target}.pdf after)
+    if(NOT after STREQUAL ${target}_before)
+        message(FATAL_ERROR "${target}.pdf was changed")
+    endif()
+    execute_process(COMMAND stat -c %a ${root}/run/${target}.pdf OUTPUT_VARIABLE mode
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT mode STREQUAL "444")
+        message(FATAL_ERROR "${target}.pdf has the mode ${mode}")
+    endif()
+endforeach()
+file(GLOB left ${root}/run/.*.saving-*)
+if(left)
+    message(FATAL_ERROR "a temporary was left: ${left}")
+endif()
