@@ -7,13 +7,19 @@
 //  - a document of 1,000 pages with a content stream and fonts on each: the open in a view, and
 //    the open with the first use of the zone tool, against `qpdf --check` on the same file
 //    (time and peak memory);
+//  - dialogs opened and closed: 300 rounds of opening and cancelling Trap Preferences, and 300
+//    documents with preflight results opened (Osmundel shows its results dialog) and closed, the
+//    peak memory of each against 30 rounds;
 //  - a long run: 300 rounds of open, zone, pick, save and close of a generated document of 200
-//    pages (about 150 elements on each, text in fonts of its own), the memory in use after
-//    round 10 and after round 300.
+//    pages (about 150 elements on each, text in fonts of its own), each round also opening and
+//    closing Tarnwick's Trap Preferences and Brevolt's about box, and opening a document with
+//    preflight results, showing Osmundel's results dialog and closing the document; the memory
+//    in use after round 10 and after round 300.
 //
-//   bench_operator_steps
+//   bench_operator_steps [open|long|zones|dialogs|rounds ...]   (no section: every one)
 #include "Fixtures.h"
 #include "OpenBenchFixtures.h"
+#include "PreflightFixtures.h"
 #include "ProcessRun.h"
 #include "ScriptRunner.h"
 #include "ServerIniFile.h"
@@ -23,6 +29,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -162,8 +169,42 @@ int zones(int count, const fs::path& file, const std::string& out) {
     return 0;
 }
 
-// Child: rounds of open, zone, pick, save and close; the heap in use and the resident memory
-// after round 10 and after the last round.
+// The document with preflight results the dialog rounds open, next to the other files.
+constexpr const char* kPreflightDocument = "preflight.pdf";
+
+// Trap Preferences opened and cancelled, and with brevoltToo Brevolt's about box opened and
+// clicked away.
+void openAndCloseDialogs(Operator& op, bool brevoltToo) {
+    op.run("dialog \"Trap Preferences\" click 2\nmenu \"HLVN:Trap Preferences\"");
+    if (brevoltToo)
+        op.run("dialog 221 click\nmenu Kelvost:About");
+}
+
+// The document with preflight results opened, Osmundel's results dialog shown (drawn, as into a
+// picture of it in the folder), and the document closed.
+void openAndClosePreflightDocument(Operator& op, const fs::path& folder) {
+    op.run(std::string("open ") + kPreflightDocument);
+    op.run("picture dialog 104 " + (folder / "results.png").string());
+    op.run("close");
+}
+
+// Child: rounds of a dialog opened and closed next to the open sample, "trap" (Trap
+// Preferences) or "preflight" (a document with preflight results and Osmundel's results
+// dialog); the parent measures the peak memory.
+int dialogRounds(const std::string& kind, int count, const fs::path& sample) {
+    Operator op(sample.parent_path());
+    op.run("open " + sample.filename().string());
+    for (int round = 0; round < count; ++round) {
+        if (kind == "trap")
+            openAndCloseDialogs(op, false);
+        else
+            openAndClosePreflightDocument(op, sample.parent_path());
+    }
+    return 0;
+}
+
+// Child: rounds of open, zone, pick, the dialogs of the three plug-ins, save and close; the
+// heap in use and the resident memory after round 10 and after the last round.
 int rounds(int count, const fs::path& file, const std::string& out) {
     Operator op(file.parent_path());
     const std::string saved = (file.parent_path() / "round.pdf").string();
@@ -174,8 +215,10 @@ int rounds(int count, const fs::path& file, const std::string& out) {
         op.run("drag 1 100 500 200 600");
         op.run("tool HLVN:XPointerTool");
         op.run("click 1 100 700");
+        openAndCloseDialogs(op, true);
         op.run("save-as " + saved);
         op.run("close");
+        openAndClosePreflightDocument(op, file.parent_path());
         if (round == 10 || round == count) {
             malloc_trim(0);
             memory.push_back(static_cast<double>(heapInUseKilobytes()));
@@ -279,13 +322,53 @@ bool manyZones(const std::string& self, const fs::path& sample, const fs::path& 
     return time && memory;
 }
 
+// The lowest peak memory of the command over the runs, after one warm-up run.
+long lowestPeak(const std::vector<std::string>& command, int runs) {
+    runProcess(command);
+    long lowest = 0;
+    for (int run = 0; run < runs; ++run) {
+        const long peak = runProcess(command).peakKilobytes;
+        lowest = run == 0 ? peak : std::min(lowest, peak);
+    }
+    return lowest;
+}
+
+bool dialogPeaks(const std::string& self, const fs::path& sample) {
+    struct Kind {
+        const char* name;
+        const char* title;
+    };
+    const Kind kinds[] = {
+        {"trap", "Trap Preferences opened and cancelled"},
+        {"preflight", "documents with preflight results opened, results dialog shown, closed"},
+    };
+    bool met = true;
+    for (const Kind& kind : kinds) {
+        const auto peak = [&](int count) {
+            return lowestPeak(
+                {self, "--dialog-rounds", kind.name, std::to_string(count), sample.string()}, 3);
+        };
+        const long few = peak(30), many = peak(300);
+        std::printf("%s\n", kind.title);
+        std::printf("  30 rounds : peak %ld KiB\n", few);
+        std::printf("  300 rounds: peak %ld KiB\n", many);
+        const double grown = static_cast<double>(many - few) / 1024;
+        const bool within = grown <= 3.0;
+        std::printf("  peak grown: %.3f MB (target 3 MB) %s\n", grown, within ? "met" : "MISSED");
+        met = within && met;
+    }
+    return met;
+}
+
 bool longRun(const std::string& self, const fs::path& work) {
     const fs::path document = work / "rounds200.pdf";
     runProcess({self, "--write-open", "200", document.string()});
     const std::vector<double> memory =
         bestOf({self, "--rounds", "300", document.string(), (work / "rounds.out").string()}, 3);
-    std::printf("300 rounds of open, zone, pick, save, close of %s (200 pages)\n",
-                document.filename().c_str());
+    std::printf("300 rounds of open, zone, pick, Trap Preferences and Brevolt's about box opened "
+                "and closed, save, close of %s (200 pages), then %s opened, its results dialog "
+                "shown, closed\n",
+                document.filename().c_str(), kPreflightDocument);
     std::printf("  after round 10 : heap in use %.0f KiB, resident %.0f KiB\n", memory[0],
                 memory[1]);
     std::printf("  after round 300: heap in use %.0f KiB, resident %.0f KiB\n", memory[2],
@@ -316,7 +399,23 @@ int main(int argc, char** argv) {
         return runMeasuredSide([&] { zones(std::atoi(argv[2]), argv[3], argv[4]); });
     if (argc == 5 && std::strcmp(argv[1], "--rounds") == 0)
         return runMeasuredSide([&] { rounds(std::atoi(argv[2]), argv[3], argv[4]); });
+    if (argc == 5 && std::strcmp(argv[1], "--dialog-rounds") == 0)
+        return runMeasuredSide([&] { dialogRounds(argv[2], std::atoi(argv[3]), argv[4]); });
 
+    const std::vector<std::string> sections(argv + 1, argv + argc);
+    const std::vector<std::string> known = {"open", "long", "zones", "dialogs", "rounds"};
+    for (const std::string& section : sections)
+        if (std::find(known.begin(), known.end(), section) == known.end()) {
+            std::fprintf(stderr,
+                         "bench_operator_steps: no section %s\nusage: bench_operator_steps "
+                         "[open|long|zones|dialogs|rounds ...]\n",
+                         section.c_str());
+            return 2;
+        }
+    const auto wanted = [&](const char* section) {
+        return sections.empty() ||
+               std::find(sections.begin(), sections.end(), section) != sections.end();
+    };
     bool met = true;
     const int status = runInWorkFolder("bench_operator_steps", [&](const fs::path& work) {
         // The children's Windows drives live in the work folder, not in the home folder.
@@ -324,10 +423,18 @@ int main(int argc, char** argv) {
         const std::string self = fs::canonical("/proc/self/exe").string();
         const fs::path sample = work / "sample.pdf";
         fs::copy_file(HALVORN_SAMPLE_PDF, sample);
-        met = openAndFirstZone(self, work) && met;
-        met = longDocuments(self, work) && met;
-        met = manyZones(self, sample, work) && met;
-        met = longRun(self, work) && met;
+        fixtures::writePreflightDocument((work / kPreflightDocument).string(),
+                                         fixtures::preflightSample());
+        if (wanted("open"))
+            met = openAndFirstZone(self, work) && met;
+        if (wanted("long"))
+            met = longDocuments(self, work) && met;
+        if (wanted("zones"))
+            met = manyZones(self, sample, work) && met;
+        if (wanted("dialogs"))
+            met = dialogPeaks(self, sample) && met;
+        if (wanted("rounds"))
+            met = longRun(self, work) && met;
         std::printf(met ? "every target met\n" : "some target missed\n");
     });
     return status == 0 && met ? 0 : 1;

@@ -165,7 +165,11 @@ LRESULT buttonProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam) {
     case BM_GETIMAGE:
         return reinterpret_cast<LRESULT>(dataOf<ButtonData>(button).image);
     case WM_ENABLE:
-        drawOwnerDrawn(button, ODA_DRAWENTIRE);
+        // The button is drawn again in its new state: grayed, or as it was.
+        if (kind == BS_OWNERDRAW)
+            drawOwnerDrawn(button, ODA_DRAWENTIRE);
+        else
+            InvalidateRect(button, nullptr, TRUE);
         return 0;
     case WM_PAINT:
         paintControl(button);

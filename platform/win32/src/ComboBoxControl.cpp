@@ -347,6 +347,12 @@ LRESULT comboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(data(combo).font);
+    case WM_ENABLE:
+        // An editable combo's edit is enabled and disabled with it.
+        if (data(combo).edit)
+            EnableWindow(data(combo).edit, static_cast<BOOL>(wParam));
+        InvalidateRect(combo, nullptr, TRUE);
+        return 0;
     case WM_PAINT:
         paintControl(combo);
         return 0;

@@ -11,11 +11,14 @@
 #include "win32/WinControls.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace win32 {
 namespace {
 
-constexpr COLORREF borderColour = RGB(122, 122, 122), markColour = RGB(32, 32, 32);
+constexpr COLORREF borderColour = RGB(122, 122, 122), markColour = RGB(32, 32, 32),
+                   faceColour = RGB(240, 240, 240), windowColour = RGB(255, 255, 255),
+                   grayTextColour = RGB(109, 109, 109);
 
 void fillRect(HDC dc, RECT rect, COLORREF colour) {
     HBRUSH brush = CreateSolidBrush(colour);
@@ -44,12 +47,80 @@ int lineTop(HDC dc, RECT client) {
     return std::clamp(static_cast<int>(client.bottom - line.cy) / 2, 0, 2);
 }
 
-// A 12-pixel box with a filled mark when checked (a check box or a list row's state image).
-void checkMark(HDC dc, int x, int y, bool checked) {
-    fillRect(dc, {x, y, x + 12, y + 12}, RGB(255, 255, 255));
+// A 12-pixel box with a filled mark when checked (a check box or a list row's state image); a
+// disabled one is filled with the face and its mark grayed.
+void checkMark(HDC dc, int x, int y, bool checked, bool enabled = true) {
+    fillRect(dc, {x, y, x + 12, y + 12}, enabled ? windowColour : faceColour);
     frameRect(dc, {x, y, x + 12, y + 12}, borderColour);
     if (checked)
-        fillRect(dc, {x + 3, y + 3, x + 9, y + 9}, markColour);
+        fillRect(dc, {x + 3, y + 3, x + 9, y + 9}, enabled ? markColour : grayTextColour);
+}
+
+// A disc of the radius around the centre of the 12-pixel box at (x, y), one span a row.
+void disc(HDC dc, int x, int y, double radius, COLORREF colour) {
+    constexpr double centre = 6;
+    for (int row = 0; row < 12; ++row) {
+        const double across = row + 0.5 - centre;
+        if (std::abs(across) >= radius)
+            continue;
+        const auto half =
+            static_cast<int>(std::lround(std::sqrt(radius * radius - across * across)));
+        fillRect(dc, {x + 6 - half, y + row, x + 6 + half, y + row + 1}, colour);
+    }
+}
+
+// A radio button's round 12-pixel box, with a round dot when checked.
+void radioMark(HDC dc, int x, int y, bool checked, bool enabled) {
+    disc(dc, x, y, 6, borderColour);
+    disc(dc, x, y, 5, enabled ? windowColour : faceColour);
+    if (checked)
+        disc(dc, x, y, 3, enabled ? markColour : grayTextColour);
+}
+
+enum class Alignment { Left, Centre, Right };
+
+// Where a button's text goes across: a push button's in the middle unless its style says
+// otherwise, a check box's or radio button's after its box unless its style says otherwise.
+Alignment buttonAlignment(DWORD style, bool pushButton) {
+    switch (style & BS_CENTER) {
+    case BS_LEFT:
+        return Alignment::Left;
+    case BS_RIGHT:
+        return Alignment::Right;
+    case BS_CENTER:
+        return Alignment::Centre;
+    default:
+        return pushButton ? Alignment::Centre : Alignment::Left;
+    }
+}
+
+// Where a static's text goes across; a static that shows no text is left as it is.
+Alignment staticAlignment(DWORD style) {
+    switch (style & SS_TYPEMASK) {
+    case SS_CENTER:
+        return Alignment::Centre;
+    case SS_RIGHT:
+        return Alignment::Right;
+    default:
+        return Alignment::Left;
+    }
+}
+
+// The left end of a line of text aligned inside box, two pixels in from a side it keeps to; a
+// line wider than the box starts at the box's left, as drawTextInBox narrows it to fit.
+int alignedLeft(HDC dc, const std::string& shown, RECT box, Alignment alignment) {
+    constexpr int inset = 2;
+    const LONG width = textCellOf(dc).cx * static_cast<LONG>(shown.size());
+    const LONG room = box.right - box.left;
+    switch (alignment) {
+    case Alignment::Centre:
+        return box.left + std::max<LONG>(0, (room - width) / 2);
+    case Alignment::Right:
+        return box.left + std::max<LONG>(inset, room - inset - width);
+    case Alignment::Left:
+        break;
+    }
+    return box.left + inset;
 }
 
 bool hasFrame(const Window& window) {
@@ -155,7 +226,7 @@ void drawTreeItems(HWND tree, HDC dc) {
 
 // A closed combo: the chosen item's text in a drop-down list (an editable combo's edit child
 // shows its own), and the drop button with its arrow at the right end of the field.
-void drawCombo(HWND combo, HDC dc, RECT client) {
+void drawCombo(HWND combo, HDC dc, RECT client, bool enabled) {
     if (hasStyle(combo, CBS_DROPDOWNLIST)) {
         char shown[256] = "";
         GetWindowTextA(combo, shown, sizeof shown);
@@ -163,12 +234,12 @@ void drawCombo(HWND combo, HDC dc, RECT client) {
              {0, 0, client.right - comboDropButtonWidth, client.bottom});
     }
     RECT button{client.right - comboDropButtonWidth, 0, client.right, client.bottom};
-    fillRect(dc, {button.left, 1, button.right - 1, button.bottom - 1}, RGB(240, 240, 240));
+    fillRect(dc, {button.left, 1, button.right - 1, button.bottom - 1}, faceColour);
     fillRect(dc, {button.left, 0, button.left + 1, button.bottom}, borderColour);
     const int middleX = (button.left + button.right) / 2, middleY = button.bottom / 2;
     for (int row = 0; row < 4; ++row)
         fillRect(dc, {middleX - 3 + row, middleY - 2 + row, middleX + 4 - row, middleY - 1 + row},
-                 markColour);
+                 enabled ? markColour : grayTextColour);
 }
 
 // A list box's items from the top, one text line each, the selected ones filled behind.
@@ -195,11 +266,10 @@ void drawTabs(HWND control, HDC dc, RECT client) {
     for (size_t i = 0; i < titles.size(); ++i) {
         RECT tab = tabcontrol::tabRect(control, static_cast<int>(i));
         bool selected = tabcontrol::selectedTab(control) == static_cast<int>(i);
-        fillRect(dc, tab, selected ? RGB(255, 255, 255) : RGB(240, 240, 240));
+        fillRect(dc, tab, selected ? windowColour : faceColour);
         frameRect(dc, tab, borderColour);
         if (selected)
-            fillRect(dc, {tab.left + 1, tab.bottom - 1, tab.right - 1, tab.bottom},
-                     RGB(255, 255, 255));
+            fillRect(dc, {tab.left + 1, tab.bottom - 1, tab.right - 1, tab.bottom}, windowColour);
         text(dc, tab.left + 6, tab.top + 3, titles[i], tab);
     }
 }
@@ -232,27 +302,46 @@ void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
         return;
     RECT client;
     GetClientRect(control, &client);
-    bool white = window->className == "Edit" || window->className == "ListBox" ||
-                 window->className == WC_LISTVIEWA || window->className == WC_TREEVIEWA ||
-                 window->className == "ComboBox";
+    const bool enabled = !(window->style & WS_DISABLED);
+    // A disabled or read-only edit and a disabled combo show the dialog's face, as statics do.
+    const bool field = window->className == "Edit" || window->className == "ComboBox";
+    const bool white =
+        (field && enabled && !(window->className == "Edit" && (window->style & ES_READONLY))) ||
+        window->className == "ListBox" || window->className == WC_LISTVIEWA ||
+        window->className == WC_TREEVIEWA;
     if (const TreeViewData* tree = controlOf<TreeViewData>(control);
         tree && !background && tree->background != static_cast<COLORREF>(-1))
         background = tree->background;
-    fillRect(dc, client, background.value_or(white ? RGB(255, 255, 255) : RGB(240, 240, 240)));
+    fillRect(dc, client, background.value_or(white ? windowColour : faceColour));
     SetBkMode(dc, TRANSPARENT);
-    int textX = 2;
+    // A disabled control's text is grayed, whatever colour its parent gave it.
+    if (!enabled)
+        SetTextColor(dc, grayTextColour);
+    RECT textBox{0, 0, client.right, client.bottom};
+    Alignment alignment = Alignment::Left;
+    int textTop = lineTop(dc, client);
     if (window->className == "Button") {
         DWORD kind = window->style & BS_TYPEMASK;
-        bool checkable = kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE ||
-                         kind == BS_AUTO3STATE || kind == BS_RADIOBUTTON ||
-                         kind == BS_AUTORADIOBUTTON;
-        if (checkable) {
-            checkMark(dc, 0, (client.bottom - 12) / 2,
-                      SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED);
-            textX = 16;
-        } else if (kind == BS_DEFPUSHBUTTON) {
+        bool radio = kind == BS_RADIOBUTTON || kind == BS_AUTORADIOBUTTON;
+        bool checkable = radio || kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX ||
+                         kind == BS_3STATE || kind == BS_AUTO3STATE;
+        bool push = kind == BS_PUSHBUTTON || kind == BS_DEFPUSHBUTTON;
+        bool checked = checkable && SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        if (radio)
+            radioMark(dc, 0, (client.bottom - 12) / 2, checked, enabled);
+        else if (checkable)
+            checkMark(dc, 0, (client.bottom - 12) / 2, checked, enabled);
+        else if (kind == BS_DEFPUSHBUTTON)
             frameRect(dc, {1, 1, client.right - 1, client.bottom - 1}, markColour);
-        }
+        if (checkable)
+            textBox.left = 14;
+        if (checkable || push)
+            alignment = buttonAlignment(window->style, push);
+        // A push button's line sits in its middle.
+        if (push)
+            textTop = std::max(0, static_cast<int>(client.bottom - textCellOf(dc).cy) / 2);
+    } else if (window->className == "Static") {
+        alignment = staticAlignment(window->style);
     }
     if (hasFrame(*window))
         frameRect(dc, client, borderColour);
@@ -267,11 +356,11 @@ void drawControl(HWND control, HDC dc, std::optional<COLORREF> background) {
     else if (window->className == TRACKBAR_CLASSA || window->className == PROGRESS_CLASSA)
         drawRange(control, dc, client, window->className == TRACKBAR_CLASSA);
     if (window->className == "ComboBox")
-        drawCombo(control, dc, client);
+        drawCombo(control, dc, client, enabled);
     else if (window->className == "ListBox")
         drawListBoxItems(control, dc, client);
-    else
-        text(dc, textX, lineTop(dc, client), window->text, client);
+    else if (!window->text.empty())
+        text(dc, alignedLeft(dc, window->text, textBox, alignment), textTop, window->text, client);
 }
 
 } // namespace win32

@@ -20,7 +20,10 @@ std::map<HWND, ControlColours>& colours() {
 }
 
 UINT colourMessageFor(const Window& window) {
-    if (window.className == "Edit" || window.className == "ComboBox")
+    // A disabled or read-only edit is drawn as a static is, on the colours asked for statics.
+    if (window.className == "Edit")
+        return window.style & (WS_DISABLED | ES_READONLY) ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+    if (window.className == "ComboBox")
         return WM_CTLCOLOREDIT;
     if (window.className == "ListBox")
         return WM_CTLCOLORLISTBOX;

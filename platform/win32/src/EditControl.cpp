@@ -201,6 +201,7 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_SETREADONLY:
         if (Window* window = findWindow(edit))
             window->style = wParam ? window->style | ES_READONLY : window->style & ~ES_READONLY;
+        InvalidateRect(edit, nullptr, TRUE);
         return TRUE;
     case EM_GETMODIFY:
         return dataOf<EditData>(edit).modified;
@@ -225,6 +226,9 @@ LRESULT editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_KILLFOCUS:
         notifyCommand(edit, EN_KILLFOCUS);
+        return 0;
+    case WM_ENABLE:
+        InvalidateRect(edit, nullptr, TRUE);
         return 0;
     case WM_PAINT:
         paintControl(edit);

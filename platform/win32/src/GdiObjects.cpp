@@ -1,4 +1,5 @@
 #include "GdiObjects.h"
+#include "WindowTable.h"
 
 #include <windows.h>
 
@@ -51,22 +52,36 @@ void destroyGdiObject(HGDIOBJ handle) {
     state().objects.erase(handle);
 }
 
-Raster& rasterOfWindow(HWND window) {
+Raster* rasterOfWindow(HWND window) {
+    const Window* record = findWindow(window);
+    if (!record)
+        return nullptr;
+    auto& rasters = state().windowRasters;
+    auto it = rasters.find(window);
+    if (it == rasters.end()) {
+        // A window on its way out shows nothing more: drawing into it makes no pixels that
+        // would outlive it.
+        if (record->destroying)
+            return nullptr;
+        it = rasters.emplace(window, std::make_unique<Raster>()).first;
+    }
     RECT client{};
     GetClientRect(window, &client);
-    auto& raster = state().windowRasters[window];
-    if (!raster)
-        raster = std::make_unique<Raster>(client.right, client.bottom);
-    else if (raster->width() != client.right || raster->height() != client.bottom)
-        raster->resize(client.right, client.bottom);
-    return *raster;
+    Raster& raster = *it->second;
+    if (raster.width() != client.right || raster.height() != client.bottom)
+        raster.resize(client.right, client.bottom);
+    return &raster;
+}
+
+void forgetWindowRaster(HWND window) {
+    state().windowRasters.erase(window);
 }
 
 Raster* surfaceOf(DeviceContext& dc) {
     switch (dc.kind) {
     case DeviceContext::Window:
     case DeviceContext::Paint:
-        return IsWindow(dc.window) ? &rasterOfWindow(dc.window) : nullptr;
+        return rasterOfWindow(dc.window);
     case DeviceContext::OwnRaster:
         return dc.ownRaster.get();
     case DeviceContext::Memory:

@@ -51,7 +51,11 @@ HGDIOBJ createGdiObject(GdiKind kind, HINSTANCE module);
 void destroyGdiObject(HGDIOBJ handle);
 // The raster a context draws into, or null (a memory context with no bitmap selected).
 Raster* surfaceOf(DeviceContext& dc);
-Raster& rasterOfWindow(HWND window);
+// The pixels of a window's client area, made at its first drawing; null for a window that is
+// gone, or on its way out and never drawn.
+Raster* rasterOfWindow(HWND window);
+// A destroyed window's pixels go with it.
+void forgetWindowRaster(HWND window);
 void recordGdiCall(HDC dc, const char* function, std::string arguments);
 // The cell one character of the context's font takes (GetTextExtentPoint32A without its
 // journal entry); the system font's for an unknown context.

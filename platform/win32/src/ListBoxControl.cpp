@@ -167,6 +167,9 @@ LRESULT listBoxProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
             return LB_ERR;
         data(list).itemData[wParam] = lParam;
         return TRUE;
+    case WM_ENABLE:
+        InvalidateRect(list, nullptr, TRUE);
+        return 0;
     case WM_PAINT:
         paintControl(list);
         return 0;

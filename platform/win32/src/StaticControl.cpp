@@ -45,6 +45,9 @@ LRESULT staticProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(control, nullptr, TRUE);
         return result;
     }
+    case WM_ENABLE:
+        InvalidateRect(control, nullptr, TRUE);
+        return 0;
     case WM_PAINT:
         paintControl(control);
         return 0;

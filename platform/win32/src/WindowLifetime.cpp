@@ -1,5 +1,7 @@
 // Creating and destroying windows, and the default window procedure.
 #include "Activation.h"
+#include "ControlDrawing.h"
+#include "GdiObjects.h"
 #include "Timers.h"
 #include "UnhandledMessages.h"
 #include "WindowClasses.h"
@@ -37,6 +39,8 @@ void sendDestroy(HWND handle) {
     Window* window = findWindow(handle);
     if (!window)
         return;
+    // From its WM_DESTROY on, a window is on its way out: it takes no new pixels.
+    window->destroying = true;
     SendMessageA(handle, WM_DESTROY, 0, 0);
     window = findWindow(handle);
     if (!window)
@@ -59,6 +63,9 @@ void sendNcDestroy(HWND handle) {
         unlinkFromParent(*window);
         WindowTable::instance().remove(handle);
     }
+    // What was kept for the window's looks goes with it.
+    forgetWindowRaster(handle);
+    forgetControlColours(handle);
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 
 #include <png.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,9 +52,10 @@ POINT inDialog(HWND dialog, int id, POINT point) {
     return point;
 }
 
-// The text as TextOutA draws it with the system font over background: what a picture shows
-// where a control draws that text.
-win32::Raster renderedText(const std::string& text, COLORREF background) {
+// The text as TextOutA draws it with the system font in ink over background: what a picture
+// shows where a control draws that text.
+win32::Raster renderedText(const std::string& text, COLORREF background,
+                           COLORREF ink = RGB(0, 0, 0)) {
     HDC dc = win32::createRasterDC(1, 1);
     SIZE size{};
     GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -63,6 +66,7 @@ win32::Raster renderedText(const std::string& text, COLORREF background) {
     FillRect(dc, &all, brush);
     DeleteObject(brush);
     SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ink);
     TextOutA(dc, 0, 0, text.c_str(), static_cast<int>(text.size()));
     win32::Raster rendered = *win32::dcRaster(dc);
     DeleteDC(dc);
@@ -119,6 +123,19 @@ int lowestInk(const win32::Raster& image, RECT box, int left, int right, COLORRE
     return -1;
 }
 
+// The columns of box holding ink, as [first, last]; {-1, -1} when there is none.
+std::pair<int, int> inkColumns(const win32::Raster& image, RECT box, COLORREF background) {
+    std::pair<int, int> columns{-1, -1};
+    for (int x = box.left; x < box.right; ++x)
+        for (int y = box.top; y < box.bottom; ++y)
+            if (isInk(image.pixel(x, y), background)) {
+                columns.first = columns.first < 0 ? x : columns.first;
+                columns.second = x;
+                break;
+            }
+    return columns;
+}
+
 constexpr int fitDialog = 330;
 constexpr int barsLabel = 1331, descendersLabel = 1332, narrowList = 1333;
 
@@ -135,6 +152,28 @@ protected:
     void TearDown() override {
         std::filesystem::remove_all(folder);
         StandInTest::TearDown();
+    }
+    // The settings dialog shown, with "mm" chosen in its drop-down list, "Center" in its
+    // editable combo, and two colours in its list.
+    static HWND shownSettings() {
+        HWND dialog = CreateDialogParamA(testModule(), MAKEINTRESOURCEA(settingsDialog), nullptr,
+                                         quietProc, 0);
+        if (!dialog)
+            return nullptr;
+        ShowWindow(dialog, SW_SHOW);
+        SendDlgItemMessageA(dialog, unitCombo, CB_SETCURSEL, 1, 0);
+        SendDlgItemMessageA(dialog, placementCombo, CB_SETCURSEL, 1, 0);
+        for (const char* ink : {"Cyan", "Magenta"})
+            SendDlgItemMessageA(dialog, colourList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ink));
+        return dialog;
+    }
+    // The cell of one character of the system font.
+    static SIZE textCell() {
+        HDC probe = win32::createRasterDC(1, 1);
+        SIZE cell{};
+        GetTextExtentPoint32A(probe, "|", 1, &cell);
+        DeleteDC(probe);
+        return cell;
     }
     std::filesystem::path folder;
 };
@@ -212,14 +251,8 @@ TEST_F(WindowImageTest, ListRowsShowTheirSelectionAndTicks) {
 // reader can tell apart: the picture holds the text rendered as TextOutA renders it, and not a
 // text of the same length that differs in a letter.
 TEST_F(WindowImageTest, ControlsShowTheirTextInReadableGlyphs) {
-    HWND dialog =
-        CreateDialogParamA(testModule(), MAKEINTRESOURCEA(settingsDialog), nullptr, quietProc, 0);
+    HWND dialog = shownSettings();
     ASSERT_NE(dialog, nullptr);
-    ShowWindow(dialog, SW_SHOW);
-    SendDlgItemMessageA(dialog, unitCombo, CB_SETCURSEL, 1, 0);      // "mm", a drop-down list
-    SendDlgItemMessageA(dialog, placementCombo, CB_SETCURSEL, 1, 0); // "Center", editable
-    for (const char* ink : {"Cyan", "Magenta"})
-        SendDlgItemMessageA(dialog, colourList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ink));
     struct Case {
         int id;
         const char* text;
@@ -274,10 +307,7 @@ TEST_F(WindowImageTest, AClosedComboIsDrawnAsItsFieldWithTheArrow) {
 // A label wider than its box is drawn whole inside it, a line lower than a text cell keeps its
 // descenders inside the box, and a list's header titles and cells stay inside their columns.
 TEST_F(WindowImageTest, TextIsDrawnWholeInsideTheBoxOfItsControl) {
-    HDC probe = win32::createRasterDC(1, 1);
-    SIZE cell{};
-    GetTextExtentPoint32A(probe, "|", 1, &cell);
-    DeleteDC(probe);
+    const SIZE cell = textCell();
     ASSERT_GT(cell.cx, 4);
     // Labels in the stand-in's dialog font, 8 units high as resource labels are.
     win32::resourcesOf(testModule())
@@ -323,6 +353,92 @@ TEST_F(WindowImageTest, TextIsDrawnWholeInsideTheBoxOfItsControl) {
                        listBox.top + header.bottom};
     EXPECT_EQ(inkRuns(image, headerGap, face), 0) << "the first title runs into the second";
     EXPECT_EQ(inkRuns(image, cellGap, white), 0) << "the first cell runs into the second";
+    DestroyWindow(dialog);
+}
+
+// A disabled control shows its text grayed, a disabled edit or combo the dialog's face inside,
+// and each is drawn again as it was once enabled: the same picture shows both states apart.
+TEST_F(WindowImageTest, DisabledControlsAreGrayedAndDrawnAgainWhenEnabled) {
+    HWND dialog = shownSettings();
+    ASSERT_NE(dialog, nullptr);
+    struct Case {
+        int id;
+        const char* text;
+        COLORREF enabledInside;
+        COLORREF disabledInside;
+    };
+    const COLORREF face = RGB(240, 240, 240), white = RGB(255, 255, 255);
+    const COLORREF black = RGB(0, 0, 0), gray = RGB(109, 109, 109);
+    const Case cases[] = {
+        {densityEdit, "50", white, face},        {unitCombo, "mm", white, face},
+        {placementCombo, "Center", white, face}, {applyButton, "Apply", face, face},
+        {keepCheck, "Keep", face, face},         {miterRadio, "Miter", face, face},
+        {labelStatic, "Colour", face, face},     {colourList, "Magenta", white, white},
+    };
+    const auto shown = [&](bool enabled) {
+        for (const Case& c : cases)
+            EnableWindow(GetDlgItem(dialog, c.id), enabled);
+        return win32::windowImage(dialog);
+    };
+    // Drawn once enabled first, so that a control not drawn again would keep that picture.
+    shown(true);
+    const win32::Raster disabled = shown(false);
+    const win32::Raster enabled = shown(true);
+    for (const Case& c : cases) {
+        const RECT box = boxInDialog(dialog, c.id);
+        EXPECT_TRUE(showsText(disabled, box, renderedText(c.text, c.disabledInside, gray)))
+            << c.text << " disabled";
+        EXPECT_FALSE(showsText(disabled, box, renderedText(c.text, c.disabledInside, black)))
+            << c.text << " disabled";
+        EXPECT_TRUE(showsText(enabled, box, renderedText(c.text, c.enabledInside, black)))
+            << c.text << " enabled";
+        // Inside the frame (a check box's or radio button's corner holds its box).
+        if (c.id == keepCheck || c.id == miterRadio)
+            continue;
+        EXPECT_EQ(disabled.pixel(box.left + 1, box.top + 1), c.disabledInside) << c.text;
+        EXPECT_EQ(enabled.pixel(box.left + 1, box.top + 1), c.enabledInside) << c.text;
+    }
+    DestroyWindow(dialog);
+}
+
+// A radio button's box is round, with a round dot when checked, where a check box's is square;
+// a push button's text stands in its middle.
+TEST_F(WindowImageTest, RadioButtonsAreRoundAndPushButtonTextIsCentred) {
+    HWND dialog = shownSettings();
+    ASSERT_NE(dialog, nullptr);
+    CheckDlgButton(dialog, bevelRadio, BST_CHECKED);
+    CheckDlgButton(dialog, keepCheck, BST_CHECKED);
+    const win32::Raster image = win32::windowImage(dialog);
+    const COLORREF face = RGB(240, 240, 240), white = RGB(255, 255, 255);
+    const COLORREF border = RGB(122, 122, 122), mark = RGB(32, 32, 32);
+    // A point of the 12-pixel box drawn at the left of a check box or radio button.
+    const auto boxPixel = [&](int id, int x, int y) {
+        const RECT box = boxInDialog(dialog, id);
+        const int top = box.top + (box.bottom - box.top - 12) / 2;
+        return image.pixel(box.left + x, top + y);
+    };
+    for (int radio : {miterRadio, bevelRadio}) {
+        EXPECT_EQ(boxPixel(radio, 0, 0), face) << "a round box leaves its corners out";
+        EXPECT_EQ(boxPixel(radio, 11, 11), face) << "a round box leaves its corners out";
+        EXPECT_EQ(boxPixel(radio, 6, 0), border) << "the top of the ring";
+        EXPECT_EQ(boxPixel(radio, 0, 6), border) << "the left of the ring";
+        EXPECT_EQ(boxPixel(radio, 3, 3), white) << "inside the ring, outside the dot";
+        EXPECT_EQ(boxPixel(radio, 6, 6), radio == bevelRadio ? mark : white) << "the dot";
+    }
+    EXPECT_EQ(boxPixel(keepCheck, 0, 0), border) << "a check box's box is square";
+    EXPECT_EQ(boxPixel(keepCheck, 11, 11), border) << "a check box's box is square";
+
+    const SIZE cell = textCell();
+    for (int button : {applyButton, IDCANCEL}) {
+        const RECT box = boxInDialog(dialog, button);
+        const RECT inside{box.left + 1, box.top + 1, box.right - 1, box.bottom - 1};
+        const auto [first, last] = inkColumns(image, inside, face);
+        ASSERT_GE(first, 0) << button;
+        const int leftGap = first - inside.left, rightGap = inside.right - 1 - last;
+        EXPECT_LE(std::abs(leftGap - rightGap), cell.cx)
+            << "text of " << button << " at " << leftGap << " from the left and " << rightGap
+            << " from the right";
+    }
     DestroyWindow(dialog);
 }
 
