@@ -123,7 +123,9 @@ QPDFObjectHandle NewObjects::makeIndirect(QPDFObjectHandle direct) {
 QPDFObjectHandle NewObjects::makeStream(const std::string& data, bool refersToDocument) {
     if (refersToDocument)
         return document_.newStream(data);
+    renewUnusedScratch();
     QPDFObjectHandle stream = scratch().newStream(data);
+    ++scratchMade_;
     scratchByDict_.emplace(addressOf(stream.getDict()), stream);
     return stream;
 }
@@ -132,9 +134,37 @@ QPDF& NewObjects::scratch() {
     if (!scratch_) {
         scratch_ = std::make_unique<QPDF>();
         scratch_->emptyPDF();
+        scratchFirst_ = static_cast<int>(scratch_->getObjectCount()) + 1;
         store_.setScratch(scratch_.get());
     }
     return *scratch_;
+}
+
+// Looked at once the scratch document has taken a number of objects, and again only once it has
+// taken twice as many as when something still held one: the look goes over them all.
+void NewObjects::renewUnusedScratch() {
+    if (!scratch_ || !scratchByDict_.empty() || scratchMade_ < renewAt_)
+        return;
+    if (!scratchUnused()) {
+        renewAt_ = 2 * scratchMade_;
+        return;
+    }
+    store_.setScratch(nullptr);
+    scratch_.reset();
+    moved_.clear();
+    scratchMade_ = 0;
+    renewAt_ = kRenewAt;
+}
+
+// Every object made there is freed or moved into the document when no stream of it is left, and
+// nothing holds one but qpdf's table: no container, no entry of the store, no text kept of a
+// drawn form. The count includes the table's, the list's and the copy asked for.
+bool NewObjects::scratchUnused() {
+    store_.releaseFreed();
+    for (QPDFObjectHandle& object : scratch_->getAllObjects())
+        if (object.getObjectID() >= scratchFirst_ && object.getObj().use_count() > 3)
+            return false;
+    return true;
 }
 
 bool NewObjects::refersToDocument(QPDFObjectHandle dict) const {
@@ -189,6 +219,7 @@ void NewObjects::forget(QPDFObjectHandle object) {
         pending_.erase(pending);
         const void* before = addressOf(freed);
         store_.renumbered(before, scratch().makeIndirectObject(freed));
+        ++scratchMade_;
     }
 }
 

@@ -62,14 +62,26 @@ public:
     // caller replaces it as it replaces a scratch stream. Called before the object is replaced.
     void forget(QPDFObjectHandle object);
 
+    // Objects numbered in the scratch document there is now, freed ones included.
+    size_t scratchObjects() const { return scratchMade_; }
+
 private:
     class Walk;
     QPDFObjectHandle moveStream(QPDFObjectHandle stream);
     QPDF& scratch(); // made when first needed
+    void renewUnusedScratch();
+    bool scratchUnused();
 
     QPDF& document_;
     CosStore& store_;
-    std::unique_ptr<QPDF> scratch_; // made with the first scratch stream
+    // Made with the first scratch stream. qpdf keeps a freed object's number as a null for
+    // as long as the document lives, so once none of its objects is alive and nothing holds one
+    // any more, a fresh one takes its place.
+    std::unique_ptr<QPDF> scratch_;
+    size_t scratchMade_ = 0;
+    size_t renewAt_ = kRenewAt;
+    static constexpr size_t kRenewAt = 64;
+    int scratchFirst_ = 0; // the number of the first object made there
     // Pending objects by address; holding them keeps an address from naming another object.
     std::unordered_map<const void*, QPDFObjectHandle> pending_;
     // Scratch streams by their dictionary's address, and those moved into the document by their
