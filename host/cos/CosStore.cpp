@@ -1,6 +1,7 @@
 #include "cos/CosStore.h"
 
 #include "core/Errors.h"
+#include "cos/ScratchDocuments.h"
 
 #include <algorithm>
 
@@ -15,11 +16,13 @@ uint64_t indirectKey(const QPDFObjGen& og) {
 
 } // namespace
 
-// Scratch objects are numbered apart from the document's: their keys carry the top bit of the
-// generation, which no generation of a file reaches.
+// Scratch objects are numbered apart from the document's, and each scratch document apart from
+// the others: their keys carry the top bit of the generation, which no generation of a file
+// reaches, and the scratch document's serial in place of the generation, always 0 there.
 uint64_t CosStore::keyOf(const QPDFObjectHandle& object) const {
     const uint64_t key = indirectKey(object.getObjGen());
-    return scratch_ != nullptr && object.getOwningQPDF() == scratch_ ? key | 0x80000000u : key;
+    const uint32_t serial = scratches_ == nullptr ? 0 : scratches_->serialOf(object);
+    return serial == 0 ? key : key | 0x80000000u | (serial & 0x7FFFFFFFu);
 }
 
 uint32_t CosStore::find(QPDFObjectHandle& object) const {

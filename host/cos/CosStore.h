@@ -23,6 +23,8 @@
 
 namespace host {
 
+class ScratchDocuments;
+
 class CosStore {
 public:
     explicit CosStore(uint32_t tag) : tag_(tag) {}
@@ -52,8 +54,8 @@ public:
     // The id of an object already in the table, 0 when it has none.
     uint32_t find(QPDFObjectHandle& object) const;
 
-    // The host's scratch document, whose numbers are a space of their own.
-    void setScratch(const QPDF* scratch) { scratch_ = scratch; }
+    // The host's scratch documents, whose numbers are spaces of their own.
+    void setScratches(const ScratchDocuments* scratches) { scratches_ = scratches; }
     // A pending object, found until now by its address, was numbered in place.
     void renumbered(const void* address, QPDFObjectHandle numbered);
     // The id of an object names another one from now on (a scratch stream moved into the
@@ -156,7 +158,7 @@ private:
     void letGo(uint32_t index);
 
     uint32_t tag_;
-    const QPDF* scratch_ = nullptr;
+    const ScratchDocuments* scratches_ = nullptr;
     // The entry of id is pages_[(id - 1) / kPageEntries]->entries[(id - 1) % kPageEntries]; a page
     // given back leaves a null. A page never moves its entries: growing copies no qpdf handle,
     // which would touch every object of a long document once more, and a reference to an object

@@ -277,28 +277,23 @@ TEST_F(CosStreamsAndCopies, FormsMadeAndFreedAllDayLeaveNoEntriesNorScratchNumbe
     }
 }
 
-// The scratch document starts afresh only once nothing holds any of its objects: a stream of it
-// still alive, or a freed object a new container still holds, keeps it; both read and save as
-// they did.
-TEST_F(CosStreamsAndCopies, TheScratchDocumentStartsAfreshOnlyOnceNothingHoldsItsObjects) {
+// A scratch document goes only once nothing holds any of its objects: a form that stays, and a
+// freed object a new container still holds, keep theirs while forms made and freed around them
+// go with theirs; both read and save as they did.
+TEST_F(CosStreamsAndCopies, AScratchDocumentGoesOnlyOnceNothingHoldsItsObjects) {
     const Form kept = makeForm("1 1 m 2 2 l S");
     const HostCosObj holder = HostCosMakeDict(cos_, 1, 1);
     const HostCosObj inner = HostCosMakeDict(cos_, 1, 0);
     HostCosPutDictValue(holder, atom("Inner"), inner);
     HostCosFreeObject(inner);
-    auto rounds = [&] {
-        for (int round = 0; round < 300; ++round)
-            freeForm(makeForm("0 0 m 10 10 l S"));
-        return doc_->newObjects().scratchObjects();
-    };
-    EXPECT_GE(rounds(), 1200u); // the kept form
-    HostCosPutDictValue(root_, atom("Kept"), kept.stream);
-    EXPECT_GE(rounds(), 2400u); // the freed object the holder holds
-    EXPECT_EQ(HostCosGetDictValue(holder, atom("Inner")), HostCosMakeNull());
-    HostCosPutDictValue(root_, atom("Holder"), holder);
-    EXPECT_LT(rounds(), 200u);
+    for (int round = 0; round < 1000; ++round)
+        freeForm(makeForm("0 0 m 10 10 l S"));
+    EXPECT_LT(doc_->newObjects().scratchObjects(), 400u);
 
     EXPECT_EQ(readAll(HostCosOpenStreamData(kept.stream, HostCosStreamDecoded)), "1 1 m 2 2 l S");
+    EXPECT_EQ(HostCosGetDictValue(holder, atom("Inner")), HostCosMakeNull());
+    HostCosPutDictValue(root_, atom("Holder"), holder);
+    HostCosPutDictValue(root_, atom("Kept"), kept.stream);
     const Form fresh = makeForm("3 3 m 4 4 l S");
     HostCosPutDictValue(root_, atom("Fresh"), fresh.stream);
     QPDFObjectHandle saved = savedRoot();
