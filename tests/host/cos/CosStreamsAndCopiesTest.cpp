@@ -241,13 +241,17 @@ TEST_F(CosStreamsAndCopies, FreedObjectsAreLetGoOnceNothingHoldsThemAndTheirHand
 // entries of the freed ids, and the scratch document the numbers qpdf keeps for freed objects,
 // while every handle of a freed object keeps raising "The object no longer exists.".
 TEST_F(CosStreamsAndCopies, FormsMadeAndFreedAllDayLeaveNoEntriesNorScratchNumbersBehind) {
-    const Form first = makeForm("0 0 m 10 10 l S");
-    freeForm(first);
     for (int round = 0; round < 100; ++round)
         freeForm(makeForm("0 0 m 10 10 l S"));
     const size_t kept = doc_->cos().entriesKept();
-    for (int round = 0; round < 2000; ++round)
-        freeForm(makeForm("0 0 m 10 10 l S"));
+    // One made amid the others, whose ids share their entries' pages with theirs only.
+    Form first{};
+    for (int round = 0; round < 2000; ++round) {
+        const Form form = makeForm("0 0 m 10 10 l S");
+        if (round == 1000)
+            first = form;
+        freeForm(form);
+    }
     EXPECT_LE(doc_->cos().entriesKept(), kept + 64);
     EXPECT_LT(doc_->cos().entriesKept(), doc_->cos().size() / 10); // ids given, freed included
     EXPECT_LT(doc_->newObjects().scratchObjects(), 200u);
