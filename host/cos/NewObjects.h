@@ -4,9 +4,9 @@
 // a long document costs more than the whole open. So an object made indirect stays a direct
 // qpdf object without a number (pending) until it is stored where the document reaches it, and
 // a stream, which qpdf cannot hold without a number, is made in a scratch document of the
-// host's own (ScratchDocuments.h) unless it refers to the document's objects. Drawing forms that
-// are only drawn and freed therefore never take a number in the document, and never reach its saved
-// file.
+// host's own (ScratchDocuments.h) unless it refers to the document's objects. Drawing forms
+// that are only drawn and freed therefore never take a number in the document, and never reach
+// its saved file.
 #pragma once
 
 #include "cos/ScratchDocuments.h"
