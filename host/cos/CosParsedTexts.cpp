@@ -51,9 +51,10 @@ template <class Visit> void CosStore::letGoIds(uint32_t index, Visit visit) {
     if (text.firstId == 0)
         return;
     for (uint32_t id = text.firstId; id <= text.lastId; ++id) {
-        Entry& entry = entries_[id - 1];
-        if (entry.text == index && !entry.freed && !entry.object.isInitialized())
-            visit(id, entry);
+        Entry* entry = entryOf(id);
+        if (entry != nullptr && entry->text == index && !entry->freed &&
+            !entry->object.isInitialized())
+            visit(id, *entry);
     }
 }
 
@@ -159,7 +160,7 @@ void CosStore::letGo(uint32_t index) {
     size_t given = 0;
     for (size_t i = 0; i < objects.size(); ++i) {
         const uint32_t id = find(objects[i]);
-        if (id != 0 && entries_[id - 1].freed)
+        if (id != 0 && entryAt(id).freed)
             return;
         // Its container (or the table's map), the list, the copy counted, and its entry.
         const long holders = 3 + (id != 0 ? 1 : 0);
@@ -179,7 +180,7 @@ void CosStore::letGo(uint32_t index) {
     for (size_t i = 0; i < ids.size(); ++i) {
         if (ids[i] == 0)
             continue;
-        Entry& entry = entries_[ids[i] - 1];
+        Entry& entry = entryAt(ids[i]);
         direct_.erase(directKey(objects[i]));
         entry.object = QPDFObjectHandle();
         entry.text = index;

@@ -1,6 +1,7 @@
 #include "cos/CosStore.h"
 
 #include "core/Errors.h"
+#include "cos/ScratchDocuments.h"
 
 #include <algorithm>
 
@@ -15,11 +16,13 @@ uint64_t indirectKey(const QPDFObjGen& og) {
 
 } // namespace
 
-// Scratch objects are numbered apart from the document's: their keys carry the top bit of the
-// generation, which no generation of a file reaches.
+// Scratch objects are numbered apart from the document's, and each scratch document apart from
+// the others: their keys carry the top bit of the generation, which no generation of a file
+// reaches, and the scratch document's serial in place of the generation, always 0 there.
 uint64_t CosStore::keyOf(const QPDFObjectHandle& object) const {
     const uint64_t key = indirectKey(object.getObjGen());
-    return scratch_ != nullptr && object.getOwningQPDF() == scratch_ ? key | 0x80000000u : key;
+    const uint32_t serial = scratches_ == nullptr ? 0 : scratches_->serialOf(object);
+    return serial == 0 ? key : key | 0x80000000u | (serial & 0x7FFFFFFFu);
 }
 
 uint32_t CosStore::find(QPDFObjectHandle& object) const {
@@ -60,7 +63,7 @@ void CosStore::replaced(QPDFObjectHandle before, QPDFObjectHandle after) {
         indirect_.erase(keyOf(before));
     else
         direct_.erase(directKey(before));
-    entries_[id - 1].object = after;
+    entryAt(id).object = after;
     if (after.isIndirect())
         indirect_.assign(keyOf(after), id);
     else
@@ -72,8 +75,15 @@ HostCosObj CosStore::handleOf(QPDFObjectHandle object) {
         return HostCosObj{0, 0};
     if (uint32_t id = find(object))
         return HostCosObj{id, tag_};
-    entries_.push_back(Entry{object, false});
-    const auto id = static_cast<uint32_t>(entries_.size());
+    const uint32_t id = ++given_;
+    const size_t index = (id - 1) / kPageEntries;
+    if (index == pages_.size()) {
+        pages_.push_back(std::make_unique<Page>());
+        ++pagesKept_;
+    }
+    Page& page = *pages_[index];
+    page.entries[(id - 1) % kPageEntries] = Entry{object};
+    ++page.live;
     if (object.isIndirect())
         indirect_.assign(keyOf(object), id);
     else
@@ -82,24 +92,27 @@ HostCosObj CosStore::handleOf(QPDFObjectHandle object) {
 }
 
 QPDFObjectHandle& CosStore::object(uint32_t id) {
-    if (id == 0 || id > entries_.size())
+    if (id == 0 || id > given_)
         raise(BadParameter);
-    Entry& entry = entries_[id - 1];
-    if (entry.freed)
+    Entry* found = entryOf(id);
+    if (found == nullptr || found->freed)
         raise(ObjectNoLongerExists);
+    Entry& entry = *found;
     if (!entry.object.isInitialized())
         parsedText(entry.text); // let go with its parse: parsed again, the entry gets its object
     return entry.object;
 }
 
 bool CosStore::isFreed(uint32_t id) const {
-    return id == 0 || id > entries_.size() || entries_[id - 1].freed;
+    const Entry* entry = entryOf(id);
+    return entry == nullptr || entry->freed;
 }
 
 void CosStore::markFreed(uint32_t id) {
-    if (id == 0 || id > entries_.size() || entries_[id - 1].freed)
+    Entry* entry = entryOf(id);
+    if (entry == nullptr || entry->freed)
         return;
-    entries_[id - 1].freed = true;
+    entry->freed = true;
     stringBytes_.erase(id);
     if (!release(id))
         freedHeld_.push_back(id);
@@ -108,16 +121,17 @@ void CosStore::markFreed(uint32_t id) {
 }
 
 void CosStore::freeUnheld(uint32_t id) {
-    if (id == 0 || id > entries_.size() || entries_[id - 1].freed)
+    Entry* entry = entryOf(id);
+    if (entry == nullptr || entry->freed)
         return;
-    QPDFObjectHandle& object = entries_[id - 1].object;
+    QPDFObjectHandle& object = entry->object;
     // The count includes the copy asked for. An object let go is held by nothing.
     if (!object.isInitialized() || (!object.isIndirect() && object.getObj().use_count() <= 2))
         markFreed(id);
 }
 
 bool CosStore::release(uint32_t id) {
-    Entry& entry = entries_[id - 1];
+    Entry& entry = entryAt(id);
     QPDFObjectHandle& object = entry.object;
     if (!object.isInitialized()) {
         // Let go with a parse: nothing holds it, and no address names it.
@@ -133,7 +147,17 @@ bool CosStore::release(uint32_t id) {
     }
     object = QPDFObjectHandle();
     ++released_;
+    giveBack(id);
     return true;
+}
+
+// A page all of whose ids are given and let go goes; the page being filled stays for the next.
+void CosStore::giveBack(uint32_t id) {
+    const size_t index = (id - 1) / kPageEntries;
+    if (--pages_[index]->live != 0 || index >= given_ / kPageEntries)
+        return;
+    pages_[index].reset();
+    --pagesKept_;
 }
 
 void CosStore::sweep() {

@@ -15,12 +15,15 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace host {
+
+class ScratchDocuments;
 
 class CosStore {
 public:
@@ -36,19 +39,23 @@ public:
     // Later use of the id raises; the id is never given again, so a stale handle never names
     // another object. The table lets go of the object as soon as nothing else holds it (a
     // freed indirect object at once, since the document keeps it as null; a direct one once
-    // no container holds it), so a plug-in that makes and frees objects all day leaves only
-    // the id's small entry behind.
+    // no container holds it), and gives back the entries of ids all let go, so a plug-in that
+    // makes and frees objects all day leaves nothing behind.
     void markFreed(uint32_t id);
     // Frees the id of a direct object that nothing but this table holds any more (the
     // container it was read from is gone); an object held elsewhere keeps its id.
     void freeUnheld(uint32_t id);
+    // Lets go of the freed direct objects no container holds any more.
+    void releaseFreed() { sweep(); }
     // Entries that still hold their object.
-    size_t held() const { return entries_.size() - released_; }
+    size_t held() const { return given_ - released_; }
+    // Entries kept in memory: those of the pages of entries not given back.
+    size_t entriesKept() const { return pagesKept_ * kPageEntries; }
     // The id of an object already in the table, 0 when it has none.
     uint32_t find(QPDFObjectHandle& object) const;
 
-    // The host's scratch document, whose numbers are a space of their own.
-    void setScratch(const QPDF* scratch) { scratch_ = scratch; }
+    // The host's scratch documents, whose numbers are spaces of their own.
+    void setScratches(const ScratchDocuments* scratches) { scratches_ = scratches; }
     // A pending object, found until now by its address, was numbered in place.
     void renumbered(const void* address, QPDFObjectHandle numbered);
     // The id of an object names another one from now on (a scratch stream moved into the
@@ -68,7 +75,8 @@ public:
     // The name object of a dictionary key, made once per key.
     HostCosObj keyName(const std::string& key);
 
-    size_t size() const { return entries_.size(); }
+    // Ids given, freed ones included.
+    size_t size() const { return given_; }
 
     // Direct objects parsed from a text their owner keeps, such as a content's inline property
     // lists. A parse costs far more than its text, and a reader walking a page reads one list
@@ -92,8 +100,9 @@ public:
     static constexpr size_t kTextsKept = 64;
     // Starts fetching the entry of an id, for a call that reads it soon after.
     void prefetch(uint32_t id) const {
-        if (id != 0 && id <= entries_.size())
-            __builtin_prefetch(&entries_[id - 1]);
+        if (id != 0 && id <= given_)
+            if (const Page* page = pages_[(id - 1) / kPageEntries].get())
+                __builtin_prefetch(&page->entries[(id - 1) % kPageEntries]);
     }
 
 private:
@@ -104,6 +113,7 @@ private:
     }
     // Lets go of a freed entry's object when nothing else holds it; answers whether it did.
     bool release(uint32_t id);
+    void giveBack(uint32_t id);
     void sweep();
 
     // Small, so that the entries of a long document's objects take few cache lines.
@@ -114,6 +124,22 @@ private:
         uint16_t place = 0;
         bool freed = false;
     };
+    // The entries of consecutive ids, given back once every id of the page is given and freed
+    // and its object let go: a stale id of a page given back still reads as freed.
+    static constexpr uint32_t kPageEntries = 64;
+    struct Page {
+        Entry entries[kPageEntries];
+        uint32_t live = 0; // ids given whose object is not let go with their freeing
+    };
+    // The entry of an id given whose page is kept, null otherwise.
+    Entry* entryOf(uint32_t id) const {
+        if (id == 0 || id > given_)
+            return nullptr;
+        Page* page = pages_[(id - 1) / kPageEntries].get();
+        return page == nullptr ? nullptr : &page->entries[(id - 1) % kPageEntries];
+    }
+    // The entry of an id known to be alive.
+    Entry& entryAt(uint32_t id) { return *entryOf(id); }
 
     // Kept for every parsed text of a page, so small; the parse itself is kept apart, for the
     // few texts that have one.
@@ -132,11 +158,14 @@ private:
     void letGo(uint32_t index);
 
     uint32_t tag_;
-    const QPDF* scratch_ = nullptr;
-    // entries_[id - 1]. A deque never moves its entries: growing copies no qpdf handle, which
-    // would touch every object of a long document once more, and a reference to an object
+    const ScratchDocuments* scratches_ = nullptr;
+    // The entry of id is pages_[(id - 1) / kPageEntries]->entries[(id - 1) % kPageEntries]; a page
+    // given back leaves a null. A page never moves its entries: growing copies no qpdf handle,
+    // which would touch every object of a long document once more, and a reference to an object
     // stays valid while others are added.
-    std::deque<Entry> entries_;
+    std::vector<std::unique_ptr<Page>> pages_;
+    uint32_t given_ = 0;
+    size_t pagesKept_ = 0;
     // Looked up for every value read: a hash keeps that as quick in a long document as in a
     // short one. Indirect objects by object and generation number, direct ones by address.
     FlatMap<uint32_t> indirect_;

@@ -111,7 +111,13 @@ private:
     std::unordered_set<const void*> seen_;
 };
 
+NewObjects::NewObjects(QPDF& document, CosStore& store)
+    : document_(document), store_(store), scratches_(store) {
+    store_.setScratches(&scratches_);
+}
+
 NewObjects::~NewObjects() {
+    store_.setScratches(nullptr);
     for (auto& [address, object] : pending_)
         empty(object);
 }
@@ -124,18 +130,9 @@ QPDFObjectHandle NewObjects::makeIndirect(QPDFObjectHandle direct) {
 QPDFObjectHandle NewObjects::makeStream(const std::string& data, bool refersToDocument) {
     if (refersToDocument)
         return document_.newStream(data);
-    QPDFObjectHandle stream = scratch().newStream(data);
+    QPDFObjectHandle stream = scratches_.newStream(data);
     scratchByDict_.emplace(addressOf(stream.getDict()), stream);
     return stream;
-}
-
-QPDF& NewObjects::scratch() {
-    if (!scratch_) {
-        scratch_ = std::make_unique<QPDF>();
-        scratch_->emptyPDF();
-        store_.setScratch(scratch_.get());
-    }
-    return *scratch_;
 }
 
 bool NewObjects::refersToDocument(QPDFObjectHandle dict) const {
@@ -152,14 +149,13 @@ bool NewObjects::isPending(QPDFObjectHandle object) const {
 }
 
 bool NewObjects::isScratch(QPDFObjectHandle object) const {
-    return scratch_ && object.isIndirect() && object.getOwningQPDF() == scratch_.get();
+    return scratches_.holds(object);
 }
 
 QPDFObjectHandle NewObjects::prepareStore(QPDFObjectHandle& container, QPDFObjectHandle value) {
-    const QPDF* owner = container.getOwningQPDF();
-    if (owner == &document_)
+    if (container.getOwningQPDF() == &document_)
         return attach(value);
-    if (scratch_ && owner == scratch_.get() && value.getOwningQPDF() == &document_) {
+    if (scratches_.isScratch(container.getOwningQPDF()) && value.getOwningQPDF() == &document_) {
         auto stream = scratchByDict_.find(addressOf(container));
         if (stream != scratchByDict_.end()) {
             container = attach(stream->second).getDict();
@@ -189,7 +185,7 @@ void NewObjects::forget(QPDFObjectHandle object) {
         empty(freed);
         pending_.erase(pending);
         const void* before = addressOf(freed);
-        store_.renumbered(before, scratch().makeIndirectObject(freed));
+        store_.renumbered(before, scratches_.number(freed));
     }
 }
 
@@ -197,15 +193,14 @@ void NewObjects::forget(QPDFObjectHandle object) {
 // holds the same values, so handles to them stay good. The store's handles of the stream and of
 // its dictionary name the document's from now on.
 QPDFObjectHandle NewObjects::moveStream(QPDFObjectHandle stream) {
-    auto found = moved_.find(stream.getObjGen());
-    if (found != moved_.end())
-        return found->second;
+    if (const QPDFObjectHandle* found = scratches_.movedOf(stream))
+        return *found;
     QPDFObjectHandle moved = document_.newStream();
     moved.replaceStreamData(stream.getRawStreamData(), QPDFObjectHandle::newNull(),
                             QPDFObjectHandle::newNull());
     QPDFObjectHandle dict = stream.getDict();
     moved.replaceDict(dict.shallowCopy());
-    moved_.emplace(stream.getObjGen(), moved);
+    scratches_.moved(stream, moved);
     scratchByDict_.erase(addressOf(dict));
     store_.replaced(stream, moved);
     store_.replaced(dict, moved.getDict());

@@ -4,14 +4,16 @@
 // a long document costs more than the whole open. So an object made indirect stays a direct
 // qpdf object without a number (pending) until it is stored where the document reaches it, and
 // a stream, which qpdf cannot hold without a number, is made in a scratch document of the
-// host's own unless it refers to the document's objects. Drawing forms that are only drawn and
-// freed therefore never take a number in the document, and never reach its saved file.
+// host's own (ScratchDocuments.h) unless it refers to the document's objects. Drawing forms
+// that are only drawn and freed therefore never take a number in the document, and never reach
+// its saved file.
 #pragma once
+
+#include "cos/ScratchDocuments.h"
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -22,7 +24,7 @@ class CosStore;
 
 class NewObjects {
 public:
-    NewObjects(QPDF& document, CosStore& store) : document_(document), store_(store) {}
+    NewObjects(QPDF& document, CosStore& store);
     // Pending objects may hold one another in a cycle, which qpdf breaks only for numbered ones:
     // those still pending are emptied.
     ~NewObjects();
@@ -62,20 +64,20 @@ public:
     // caller replaces it as it replaces a scratch stream. Called before the object is replaced.
     void forget(QPDFObjectHandle object);
 
+    // Objects numbered in the scratch documents there are now, freed ones included.
+    size_t scratchObjects() const { return scratches_.objects(); }
+
 private:
     class Walk;
     QPDFObjectHandle moveStream(QPDFObjectHandle stream);
-    QPDF& scratch(); // made when first needed
 
     QPDF& document_;
     CosStore& store_;
-    std::unique_ptr<QPDF> scratch_; // made with the first scratch stream
+    ScratchDocuments scratches_;
     // Pending objects by address; holding them keeps an address from naming another object.
     std::unordered_map<const void*, QPDFObjectHandle> pending_;
-    // Scratch streams by their dictionary's address, and those moved into the document by their
-    // scratch number.
+    // Scratch streams by their dictionary's address.
     std::unordered_map<const void*, QPDFObjectHandle> scratchByDict_;
-    std::map<QPDFObjGen, QPDFObjectHandle> moved_;
 };
 
 } // namespace host

@@ -14,9 +14,11 @@
 //    pages (about 150 elements on each, text in fonts of its own), each round also opening and
 //    closing Tarnwick's Trap Preferences and Brevolt's about box, and opening a document with
 //    preflight results, showing Osmundel's results dialog and closing the document; the memory
-//    in use after round 10 and after round 300.
+//    in use after round 10 and after round 300;
+//  - a zone added and undone 3,000 and 10,000 times on page 1 of the sample: the peak memory of
+//    each run (the script's lines are given one by one, so only what the cycles leave counts).
 //
-//   bench_operator_steps [open|long|zones|dialogs|rounds ...]   (no section: every one)
+//   bench_operator_steps [open|long|zones|dialogs|rounds|undo ...]   (no section: every one)
 #include "Fixtures.h"
 #include "OpenBenchFixtures.h"
 #include "PreflightFixtures.h"
@@ -229,6 +231,24 @@ int rounds(int count, const fs::path& file, const std::string& out) {
     return 0;
 }
 
+// Child: a zone dragged on page 1 and undone, again and again; the peak memory of the process.
+int zoneUndoCycles(int cycles, const fs::path& file, const std::string& out) {
+    Operator op(file.parent_path());
+    op.run("open " + file.filename().string());
+    op.run("menu \"HLVN:Rectangular Zone\"");
+    for (int n = 1; n <= cycles; ++n) {
+        op.run("drag 1 100 500 200 600");
+        if (n == cycles && formsOfLastPass() != 1)
+            throw std::runtime_error("the drag drew no zone");
+        op.run("undo");
+    }
+    host::docViews().active()->pageView().drawNow();
+    if (formsOfLastPass() != 0)
+        throw std::runtime_error("the undo left the zone");
+    reportValues(out, {static_cast<double>(statusKilobytes("VmHWM"))});
+    return 0;
+}
+
 // The lowest of each reported value over the rounds, after one warm-up run, with the highest
 // peak memory of the process; a child that reports fewer than `needed` values fails the bench.
 std::pair<std::vector<double>, long> bestWithPeak(const std::vector<std::string>& command,
@@ -379,6 +399,19 @@ bool longRun(const std::string& self, const fs::path& work) {
     return met;
 }
 
+bool zoneUndo(const std::string& self, const fs::path& sample, const fs::path& work) {
+    const std::string out = (work / "cycles.out").string();
+    const double few = bestOf({self, "--zone-undo", "3000", sample.string(), out}, 3)[0];
+    const double many = bestOf({self, "--zone-undo", "10000", sample.string(), out}, 3)[0];
+    std::printf("A zone added and undone on page 1 of %s\n", sample.filename().c_str());
+    std::printf("  3,000 cycles : peak %.0f KiB\n", few);
+    std::printf("  10,000 cycles: peak %.0f KiB\n", many);
+    const double grown = (many - few) / 1024;
+    const bool met = grown <= 5.0;
+    std::printf("  peak grown: %.3f MB (target 5 MB) %s\n", grown, met ? "met" : "MISSED");
+    return met;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -397,18 +430,20 @@ int main(int argc, char** argv) {
         return runMeasuredSide([&] { steps(argv[2], argv[3]); });
     if (argc == 5 && std::strcmp(argv[1], "--zones") == 0)
         return runMeasuredSide([&] { zones(std::atoi(argv[2]), argv[3], argv[4]); });
+    if (argc == 5 && std::strcmp(argv[1], "--zone-undo") == 0)
+        return runMeasuredSide([&] { zoneUndoCycles(std::atoi(argv[2]), argv[3], argv[4]); });
     if (argc == 5 && std::strcmp(argv[1], "--rounds") == 0)
         return runMeasuredSide([&] { rounds(std::atoi(argv[2]), argv[3], argv[4]); });
     if (argc == 5 && std::strcmp(argv[1], "--dialog-rounds") == 0)
         return runMeasuredSide([&] { dialogRounds(argv[2], std::atoi(argv[3]), argv[4]); });
 
     const std::vector<std::string> sections(argv + 1, argv + argc);
-    const std::vector<std::string> known = {"open", "long", "zones", "dialogs", "rounds"};
+    const std::vector<std::string> known = {"open", "long", "zones", "dialogs", "rounds", "undo"};
     for (const std::string& section : sections)
         if (std::find(known.begin(), known.end(), section) == known.end()) {
             std::fprintf(stderr,
                          "bench_operator_steps: no section %s\nusage: bench_operator_steps "
-                         "[open|long|zones|dialogs|rounds ...]\n",
+                         "[open|long|zones|dialogs|rounds|undo ...]\n",
                          section.c_str());
             return 2;
         }
@@ -435,6 +470,8 @@ int main(int argc, char** argv) {
             met = dialogPeaks(self, sample) && met;
         if (wanted("rounds"))
             met = longRun(self, work) && met;
+        if (wanted("undo"))
+            met = zoneUndo(self, sample, work) && met;
         std::printf(met ? "every target met\n" : "some target missed\n");
     });
     return status == 0 && met ? 0 : 1;

@@ -73,8 +73,10 @@ void ZoneLabelForm::Build(HostCosDocument cos, const std::string& content, uint1
     HostCosPutDictValue(attributes, Key("Length"), HostCosMakeInteger(cos, HostCosDirect, length));
     form_ = HostCosMakeStream(cos, HostCosIndirect, source, 0, 1, attributes, HostCosMakeNull(),
                               length);
-    // The host reads the source while making the stream.
+    // The host reads the source and copies the attributes while making the stream: neither is
+    // needed after.
     HostAcroSupportStreamClose(source);
+    HostCosFreeObject(attributes);
 
     HostCosObj dict = HostCosGetStreamDict(form_);
     HostCosPutDictValue(dict, Key("Type"), HostCosMakeName(cos, HostCosDirect, "XObject"));

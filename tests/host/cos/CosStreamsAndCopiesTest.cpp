@@ -2,6 +2,7 @@
 // freeing objects.
 #include "CosTestSupport.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -15,6 +16,42 @@ protected:
             bytes.append(buffer, n);
         HostAcroSupportStreamClose(stream);
         return bytes;
+    }
+
+    // A drawing form as a plug-in makes one for each draw: a stream of the scratch document
+    // whose dictionary holds new indirect objects (its box, and resources whose inner
+    // dictionary names a graphics state) and direct values of every kind.
+    struct Form {
+        HostCosObj stream, dict, bbox, corner, resources, states, state;
+    };
+    Form makeForm(const std::string& content) {
+        HostStream source =
+            HostAcroSupportOpenMemoryStream(content.data(), static_cast<uint32_t>(content.size()));
+        const HostCosObj attributes = HostCosMakeDict(cos_, 0, 1);
+        HostCosPutDictValue(attributes, atom("Subtype"), HostCosMakeName(cos_, 0, "Form"));
+        Form form{};
+        form.stream = HostCosMakeStream(cos_, 1, source, 0, 1, attributes, HostCosMakeNull(),
+                                        static_cast<int32_t>(content.size()));
+        HostAcroSupportStreamClose(source);
+        HostCosFreeObject(attributes);
+        form.dict = HostCosGetStreamDict(form.stream);
+        form.bbox = HostCosMakeArray(cos_, 1, 4);
+        for (int i = 0; i < 4; ++i)
+            HostCosPutArrayItem(form.bbox, i, HostCosMakeReal(cos_, 0, 10.5f * i));
+        form.corner = HostCosGetArrayItem(form.bbox, 3);
+        HostCosPutDictValue(form.dict, atom("BBox"), form.bbox);
+        form.state = HostCosMakeDict(cos_, 1, 1);
+        HostCosPutDictValue(form.state, atom("ca"), HostCosMakeReal(cos_, 0, 0.5f));
+        form.states = HostCosMakeDict(cos_, 0, 1);
+        HostCosPutDictValue(form.states, atom("GS1"), form.state);
+        form.resources = HostCosMakeDict(cos_, 1, 1);
+        HostCosPutDictValue(form.resources, atom("ExtGState"), form.states);
+        HostCosPutDictValue(form.dict, atom("Resources"), form.resources);
+        return form;
+    }
+    void freeForm(const Form& form) {
+        for (HostCosObj object : {form.stream, form.bbox, form.state, form.resources})
+            HostCosFreeObject(object);
     }
 };
 
@@ -199,3 +236,82 @@ TEST_F(CosStreamsAndCopies, FreedObjectsAreLetGoOnceNothingHoldsThemAndTheirHand
 }
 
 } // namespace
+
+// A plug-in that makes and frees a drawing form at every draw, all day: the table gives back the
+// entries of the freed ids, and the scratch document the numbers qpdf keeps for freed objects,
+// while every handle of a freed object keeps raising "The object no longer exists.".
+TEST_F(CosStreamsAndCopies, FormsMadeAndFreedAllDayLeaveNoEntriesNorScratchNumbersBehind) {
+    for (int round = 0; round < 100; ++round)
+        freeForm(makeForm("0 0 m 10 10 l S"));
+    const size_t kept = doc_->cos().entriesKept();
+    // One made amid the others, whose ids share their entries' pages with theirs only.
+    Form first{};
+    for (int round = 0; round < 2000; ++round) {
+        const Form form = makeForm("0 0 m 10 10 l S");
+        if (round == 1000)
+            first = form;
+        freeForm(form);
+    }
+    EXPECT_LE(doc_->cos().entriesKept(), kept + 64);
+    EXPECT_LT(doc_->cos().entriesKept(), doc_->cos().size() / 10); // ids given, freed included
+    EXPECT_LT(doc_->newObjects().scratchObjects(), 200u);
+
+    struct Stale {
+        const char* name;
+        HostCosObj handle;
+        std::function<void(HostCosObj)> use;
+    };
+    const Stale stale[] = {
+        {"form", first.stream, [](HostCosObj o) { HostCosGetStreamDict(o); }},
+        {"its dictionary", first.dict, [](HostCosObj o) { HostCosGetDictValue(o, atom("BBox")); }},
+        {"its box", first.bbox, [](HostCosObj o) { HostCosGetArrayLength(o); }},
+        {"a number of its box", first.corner, [](HostCosObj o) { HostCosReadReal(o); }},
+        {"its resources", first.resources,
+         [](HostCosObj o) { HostCosPutDictValue(o, atom("X"), HostCosMakeNull()); }},
+        {"their inner dictionary", first.states,
+         [](HostCosObj o) { HostCosGetDictValue(o, atom("GS1")); }},
+        {"a graphics state", first.state, [](HostCosObj o) { HostCosTestDictKey(o, "ca"); }},
+    };
+    for (const Stale& object : stale) {
+        SCOPED_TRACE(object.name);
+        EXPECT_EQ(HostCosGetTypeCode(object.handle), HostCosNull);
+        EXPECT_EQ(raisedCode([&] { object.use(object.handle); }), host::ObjectNoLongerExists);
+        EXPECT_EQ(raisedCode([&] { HostCosFreeObject(object.handle); }),
+                  host::ObjectNoLongerExists);
+    }
+}
+
+// A scratch document goes only once nothing holds any of its objects: a form that stays, and a
+// freed object a new container still holds, keep theirs while forms made and freed around them
+// go with theirs; both read and save as they did.
+TEST_F(CosStreamsAndCopies, AScratchDocumentGoesOnlyOnceNothingHoldsItsObjects) {
+    const Form kept = makeForm("1 1 m 2 2 l S");
+    const HostCosObj holder = HostCosMakeDict(cos_, 1, 1);
+    const HostCosObj inner = HostCosMakeDict(cos_, 1, 0);
+    HostCosPutDictValue(holder, atom("Inner"), inner);
+    HostCosFreeObject(inner);
+    for (int round = 0; round < 1000; ++round)
+        freeForm(makeForm("0 0 m 10 10 l S"));
+    EXPECT_LT(doc_->newObjects().scratchObjects(), 400u);
+
+    EXPECT_EQ(readAll(HostCosOpenStreamData(kept.stream, HostCosStreamDecoded)), "1 1 m 2 2 l S");
+    EXPECT_EQ(HostCosGetDictValue(holder, atom("Inner")), HostCosMakeNull());
+    HostCosPutDictValue(root_, atom("Holder"), holder);
+    HostCosPutDictValue(root_, atom("Kept"), kept.stream);
+    const Form fresh = makeForm("3 3 m 4 4 l S");
+    HostCosPutDictValue(root_, atom("Fresh"), fresh.stream);
+    QPDFObjectHandle saved = savedRoot();
+    for (const char* key : {"/Kept", "/Fresh"}) {
+        SCOPED_TRACE(key);
+        QPDFObjectHandle form = saved.getKey(key);
+        ASSERT_TRUE(form.isStream());
+        EXPECT_EQ(form.getDict().getKey("/BBox").getArrayNItems(), 4);
+        EXPECT_TRUE(
+            form.getDict().getKey("/Resources").getKey("/ExtGState").getKey("/GS1").isDictionary());
+    }
+    auto data = saved.getKey("/Fresh").getStreamData();
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(data->getBuffer()), data->getSize()),
+              "3 3 m 4 4 l S");
+    EXPECT_TRUE(saved.getKey("/Holder").isDictionary());
+    EXPECT_TRUE(saved.getKey("/Holder").getKey("/Inner").isNull());
+}

@@ -8,6 +8,8 @@
 #include "ZoneStoreText.h"
 
 #include "core/FaultInjection.h"
+#include "document/Document.h"
+#include "view/FormTexts.h"
 #include "view/Menus.h"
 
 #include <cstring>
@@ -287,3 +289,70 @@ TEST_F(ZoneUndo, AnEditTheUndoListCannotTakeIsNotMade) {
 }
 
 } // namespace
+
+// Edits made and taken back all day, each drawn as the operator sees it: every zone form made
+// and freed goes with what it took (the entries of its ids, its numbers in the scratch document,
+// the texts drawn of it); only the zones still there keep theirs.
+TEST_F(ZoneUndo, EditsMadeAndTakenBackAllDayLeaveNothingBehind) {
+    struct Case {
+        const char* name;
+        std::function<void()> cycle;
+    };
+    auto idle = [] { host::docViews().idle(); };
+    const HostDevRect r = Slot(2);
+    const Case cases[] = {
+        {"add, undo",
+         [&] {
+             drawZone(r.left, r.top, r.right, r.bottom);
+             idle();
+             ASSERT_TRUE(undo());
+             idle();
+         }},
+        {"add, undo, redo, undo",
+         [&] {
+             drawZone(r.left, r.top, r.right, r.bottom);
+             ASSERT_TRUE(undo());
+             idle();
+             ASSERT_TRUE(redo());
+             idle();
+             ASSERT_TRUE(undo());
+             idle();
+         }},
+        {"add, delete",
+         [&] {
+             drawZone(r.left, r.top, r.right, r.bottom);
+             idle();
+             host::input().keyDown(pv(), 127);
+             idle();
+         }},
+        {"move the zone kept, undo",
+         [&] {
+             useTool(g_PointerTool);
+             drag(40, 40, 60, 90);
+             idle();
+             ASSERT_TRUE(undo());
+             idle();
+         }},
+    };
+    int docNumber = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openAnother(++docNumber);
+        drawZones(1);
+        host::Document& doc = view_->document();
+        auto& texts = doc.part<host::FormTexts>("view.formTexts");
+        for (int n = 0; n < 50; ++n)
+            c.cycle();
+        const size_t held = doc.cos().held();
+        const size_t kept = doc.cos().entriesKept();
+        for (int n = 0; n < 500; ++n)
+            c.cycle();
+        EXPECT_EQ(zones().GetZoneCount(1), 1u);
+        // Freed objects a container held when they were freed are let go in sweeps, and entries
+        // given back a page at a time: both move within bounds of their own.
+        EXPECT_LE(doc.cos().held(), held + 128);
+        EXPECT_LE(doc.cos().entriesKept(), kept + 128);
+        EXPECT_LT(doc.newObjects().scratchObjects(), 400u);
+        EXPECT_LE(texts.size(), 2u);
+    }
+}
