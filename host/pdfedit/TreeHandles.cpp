@@ -126,6 +126,7 @@ void TreeHandles::attach(Content& root, bool whole) {
     }
     used_ = count;
     objects_.resize(count);
+    objects_.shrink_to_fit();
 }
 
 void TreeHandles::drop() {

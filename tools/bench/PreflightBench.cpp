@@ -229,7 +229,10 @@ bool compareLongSpread(const std::string& self, const fs::path& work) {
         commands.push_back({self, "--step", file, out});
     }
     commands.push_back({self, "--stay", commands.back()[2], out});
-    const std::vector<Run> runs = bestOfRounds(commands, 1, reportedRun);
+    // The short spread, a tenth of the time, is run more often: its best time is the measure.
+    std::vector<Run> runs = bestOfRounds({commands[0]}, 3, reportedRun);
+    for (const Run& run : bestOfRounds({commands[1], commands[2]}, 1, reportedRun))
+        runs.push_back(run);
     std::printf("Osmundel \">>\" through every object of a result over 10,000 pages\n");
     const char* const labels[] = {"10,000 objects over 1,000 pages     ",
                                   "100,000 objects over 10,000 pages   ",
