@@ -130,6 +130,21 @@ void TreeHandles::attach(Content& root, bool whole) {
 }
 
 void TreeHandles::drop() {
+    // The objects about to go need not look for their handles to give them back: they let go
+    // of their marks now, each still naming it.
+    size_t index = 0;
+    for (Chunk& chunk : chunks_) {
+        for (size_t i = 0; i < chunk.count && index < objects_.size(); ++i, ++index) {
+            void* object = objects_[index];
+            if (object == nullptr)
+                continue;
+            uint8_t*& mark = (chunk.marks[i] & slot::IsContent) != 0
+                                 ? static_cast<Content*>(object)->slot_
+                                 : static_cast<Element*>(object)->slot_;
+            if (mark == &chunk.marks[i])
+                mark = nullptr;
+        }
+    }
     // Assigning an empty list would keep the capacity.
     std::vector<void*>().swap(objects_);
 }
