@@ -106,9 +106,9 @@ bool ContentHandles::registered(const void* handle) const {
            *cachedSlot(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(handle))) != 0;
 }
 
-void ContentHandles::addArea(const uint64_t* begin, size_t count, HandleArea& owner) {
+void ContentHandles::addArea(const void* begin, size_t count, HandleArea& owner) {
     const auto first = reinterpret_cast<uintptr_t>(begin);
-    const uintptr_t end = first + count * sizeof(uint64_t);
+    const uintptr_t end = first + count;
     // Memory of an ended area may have been given to this one.
     auto it = areas_.lower_bound(first);
     if (it != areas_.begin() && std::prev(it)->second.end > first)
@@ -119,18 +119,19 @@ void ContentHandles::addArea(const uint64_t* begin, size_t count, HandleArea& ow
     areas_.emplace(first, Area{end, &owner});
 }
 
-void ContentHandles::endArea(const uint64_t* begin) {
+void ContentHandles::endArea(const void* begin) {
     auto found = areas_.find(reinterpret_cast<uintptr_t>(begin));
     if (found != areas_.end())
         found->second.owner = nullptr;
 }
 
-void ContentHandles::forgetArea(const uint64_t* begin) {
+void ContentHandles::forgetArea(const void* begin) {
     if (areas_.erase(reinterpret_cast<uintptr_t>(begin)) != 0)
         lastArea_ = nullptr;
 }
 
-HandleArea* ContentHandles::areaOf(const void* handle) const {
+const std::pair<const uintptr_t, ContentHandles::Area>*
+ContentHandles::areaAt(const void* handle) const {
     const auto address = reinterpret_cast<uintptr_t>(handle);
     const std::pair<const uintptr_t, Area>* area = lastArea_;
     if (area == nullptr || address < area->first || address >= area->second.end) {
@@ -140,15 +141,25 @@ HandleArea* ContentHandles::areaOf(const void* handle) const {
         area = &*std::prev(it);
         lastArea_ = area;
     }
+    return area;
+}
+
+HandleArea* ContentHandles::areaOf(const void* handle) const {
+    const std::pair<const uintptr_t, Area>* area = areaAt(handle);
+    if (area == nullptr)
+        return nullptr;
     if (area->second.owner == nullptr) {
-        // Objects registered one by one may live where an ended area's slots were.
+        // Objects registered one by one may live where an ended area's handles were.
         if (!registered(handle))
             raise(ObjectNoLongerExists);
         return nullptr;
     }
-    if ((address - area->first) % sizeof(uint64_t) != 0)
-        raise(BadParameter);
     return area->second.owner;
+}
+
+HandleArea* ContentHandles::liveAreaAt(const void* handle) const {
+    const std::pair<const uintptr_t, Area>* area = areaAt(handle);
+    return area == nullptr ? nullptr : area->second.owner;
 }
 
 } // namespace host

@@ -1,6 +1,6 @@
 // Validation of the handles the content model gives out. Clips, colour spaces, ExtGStates, soft
 // masks, fonts and DeviceN colours register themselves while they live; contents and elements
-// are slots in the areas of their trees (see TreeHandles). A handle never given raises "Bad
+// are marks in the areas of their trees (see TreeHandles). A handle never given raises "Bad
 // parameter.", one of another kind too, and one whose object is gone (released, or its document
 // closed) raises "The object no longer exists.".
 #pragma once
@@ -26,14 +26,19 @@ enum class HandleKind {
     DeviceNColor,
 };
 
-// The owner of a run of handle slots (see TreeHandles): an element tree whose objects may be
+// The owner of a run of handles (see TreeHandles): an element tree whose objects may be
 // dropped and built again while their handles live on.
 class HandleArea {
 public:
-    // Builds the tree again, so that its slots point at objects.
+    // Builds the tree again, so that its handles name objects.
     virtual void restore() = 0;
     // The tree is kept from now on: a caller holds something that lives in it.
     virtual void keep() = 0;
+    // The object a handle of the area names (a content or an element, as asked), the tree built
+    // again when it was dropped; raises as ContentHandles describes.
+    virtual void* object(const void* handle, bool content) = 0;
+    // The object is destroyed: its handle, when it still names it, is gone for good.
+    virtual void release(const void* handle, const void* object) = 0;
 
 protected:
     ~HandleArea() = default;
@@ -52,19 +57,21 @@ public:
         return const_cast<T*>(static_cast<const T*>(handle));
     }
 
-    // Handles that are the addresses of `count` slots from `begin`, owned by `owner`; an area
-    // overlapping them that had ended is forgotten.
-    void addArea(const uint64_t* begin, size_t count, HandleArea& owner);
+    // Handles that are the addresses of the `count` bytes from `begin`, owned by `owner`; an
+    // area overlapping them that had ended is forgotten.
+    void addArea(const void* begin, size_t count, HandleArea& owner);
     // The owner is gone: handles in the area raise "The object no longer exists." from now on.
-    void endArea(const uint64_t* begin);
+    void endArea(const void* begin);
     // The owner is gone and gave none of the area's handles: nobody can hold one, so the area
     // is forgotten rather than kept ended.
-    void forgetArea(const uint64_t* begin);
+    void forgetArea(const void* begin);
     // Live and ended areas known.
     size_t areaCount() const { return areas_.size(); }
-    // The owner of the live area holding the handle, or null. A handle inside an area but not on
-    // a slot, or in an area that ended and not registered since, raises.
+    // The owner of the live area holding the handle, or null. A handle in an area that ended
+    // and not registered since raises.
     HandleArea* areaOf(const void* handle) const;
+    // The same without raising: null also for a handle of an area that ended.
+    HandleArea* liveAreaAt(const void* handle) const;
 
 private:
     bool registered(const void* handle) const;
@@ -73,6 +80,8 @@ private:
         HandleArea* owner; // null once ended
     };
     std::map<uintptr_t, Area> areas_; // by first address
+    // The area, live or ended, holding the address; null for none.
+    const std::pair<const uintptr_t, Area>* areaAt(const void* handle) const;
     mutable const std::pair<const uintptr_t, Area>* lastArea_ = nullptr;
 
     // One word per handle ever given: the address with the kind in its top byte and "alive" in

@@ -155,6 +155,34 @@ std::shared_ptr<FontObj> ContentObjects::font(QPDFObjectHandle dict) {
     return slot;
 }
 
+namespace {
+
+template <class Object>
+bool sharedAs(const std::map<QPDFObjGen, std::shared_ptr<Object>>& shared, QPDFObjectHandle object,
+              const Object& candidate) {
+    if (!object.isIndirect())
+        return false;
+    auto found = shared.find(object.getObjGen());
+    return found != shared.end() && found->second.get() == &candidate;
+}
+
+} // namespace
+
+bool ContentObjects::shares(const ColorSpaceObj& space) const {
+    for (const auto& [family, device] : deviceSpaces_)
+        if (device.get() == &space)
+            return true;
+    return sharedAs(indirectSpaces_, space.cos(), space);
+}
+
+bool ContentObjects::shares(const ExtGStateObj& extGState) const {
+    return sharedAs(indirectExtGStates_, extGState.dict(), extGState);
+}
+
+bool ContentObjects::shares(const FontObj& font) const {
+    return sharedAs(indirectFonts_, font.dict(), font);
+}
+
 void ContentObjects::addCallerReference(std::shared_ptr<void> object, const void* handle) {
     CallerReference& reference = callerReferences_[handle];
     reference.object = std::move(object);

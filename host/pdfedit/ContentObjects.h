@@ -115,6 +115,12 @@ public:
     std::shared_ptr<ExtGStateObj> extGState(QPDFObjectHandle dict);
     std::shared_ptr<FontObj> font(QPDFObjectHandle dict);
 
+    // Whether the object is one the document shares (a device or indirect one), which lives
+    // as long as the document rather than with the trees that use it.
+    bool shares(const ColorSpaceObj& space) const;
+    bool shares(const ExtGStateObj& extGState) const;
+    bool shares(const FontObj& font) const;
+
     // A reference the caller owns, counted per object.
     void addCallerReference(std::shared_ptr<void> object, const void* handle);
     // Ends one caller reference; raises "Bad parameter." when the caller owns none.

@@ -5,12 +5,12 @@
 
 namespace host {
 
-void* treeHandle(uint64_t* slot) {
-    // Every content and element is built inside a tree, which gives it its slot.
-    if (slot == nullptr)
+void* treeHandle(uint8_t* mark) {
+    // Every content and element is built inside a tree, which gives it its mark.
+    if (mark == nullptr)
         throw std::logic_error("content model: an object outside any tree has no handle");
-    *slot |= slot::Given;
-    return slot;
+    *mark |= slot::Given;
+    return mark;
 }
 
 Box pathBox(const Path& path, const Matrix& m) {

@@ -230,13 +230,13 @@ struct ClipAndLayer {
     static const std::shared_ptr<const ClipAndLayer>& none();
 };
 
-// The handle of a content or element: its slot in the tree that holds it.
-void* treeHandle(uint64_t* slot);
+// The handle of a content or element: the address of its mark in the tree that holds it.
+void* treeHandle(uint8_t* mark);
 
 class Content {
 public:
     explicit Content(Document& doc) : doc_(doc) {}
-    ~Content() { slot::release(slot_, this); }
+    ~Content() { releaseTreeHandle(slot_, this); }
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
     HostContent handle() { return static_cast<HostContent>(treeHandle(slot_)); }
@@ -314,7 +314,7 @@ private:
 
     friend class TreeHandles;
     Document& doc_;
-    uint64_t* slot_ = nullptr;
+    uint8_t* slot_ = nullptr;        // the mark of its handle
     std::unique_ptr<Extras> extras_; // null until the list has one of its members
 };
 
@@ -397,7 +397,7 @@ private:
     std::shared_ptr<const ClipAndLayer> clipAndLayer_ = ClipAndLayer::none();
     ElementParts* parts_; // allocated with the element, see make()
     Document& doc_;
-    uint64_t* slot_ = nullptr;
+    uint8_t* slot_ = nullptr; // the mark of its handle
 };
 
 } // namespace host

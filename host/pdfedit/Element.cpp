@@ -48,7 +48,7 @@ Element::Element(Document& doc, HostElementType type, ElementParts* parts)
     : type(type), parts_(parts), doc_(doc) {}
 
 Element::~Element() {
-    slot::release(slot_, this);
+    releaseTreeHandle(slot_, this);
 }
 
 Matrix Element::placement() const {

@@ -15,6 +15,19 @@
 namespace host {
 namespace {
 
+// A record of the state names its colour spaces and ExtGState. When the document shares them
+// all, they outlive the tree, and handing them out needs no tree kept: a reader walking page
+// after page then keeps nothing of the pages it left. A DeviceN colour's object lives in the
+// state itself.
+bool outlivesTree(Document& doc, const GraphicState& state) {
+    const ContentObjects& objects = contentStore(doc).objects();
+    for (const Colour* colour : {&state.fill, &state.stroke})
+        if (colour->space &&
+            (colour->space->family() == "DeviceN" || !objects.shares(*colour->space)))
+            return false;
+    return !state.extGState || objects.shares(*state.extGState);
+}
+
 int32_t GetElementCount(HostContent content) {
     faults().enter("HostPDFEditReadGetElementCount");
     Content& list = contentOf(content);
@@ -145,21 +158,33 @@ void GetTextRunState(HostElement text, uint16_t /*indexKind*/, int32_t run, Host
 void GetTextRunGraphicState(HostElement text, uint16_t /*indexKind*/, int32_t run,
                             HostGraphicState* out, uint32_t size) {
     faults().enter("HostPDFEditReadGetTextRunGraphicState");
-    TextRun& r = runOf(elementToKeep(text, HostElementText), run);
+    Element& e = elementOf(text, HostElementText);
+    TextRun& r = runOf(e, run);
     checkRecord(out, size, HostGraphicStateSize);
+    if (!outlivesTree(e.document(), *r.state))
+        keepTreeOf(text);
     toRecord(*r.state, *out);
+}
+
+// The handle of a run's font; a font the document does not share lives with the tree, which
+// is then kept.
+HostFont fontHandle(HostElement text, Element& e, TextRun& run) {
+    FontObj* font = run.text().font.get();
+    if (font == nullptr)
+        return nullptr;
+    if (!contentStore(e.document()).objects().shares(*font))
+        keepTreeOf(text);
+    return font->handle();
 }
 
 // Kind 2 counts characters: the run holding that character.
 HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
     faults().enter("HostPDFEditReadGetTextFont");
-    Element& e = elementToKeep(text, HostElementText);
+    Element& e = elementOf(text, HostElementText);
     if (e.runs().empty())
         return nullptr;
-    if (indexKind != 2) {
-        TextRun& r = runOf(e, index);
-        return r.text().font ? r.text().font->handle() : nullptr;
-    }
+    if (indexKind != 2)
+        return fontHandle(text, e, runOf(e, index));
     if (index < 0)
         raise(IndexOutOfRange);
     int32_t remaining = index;
@@ -181,7 +206,7 @@ HostFont GetTextFont(HostElement text, uint16_t indexKind, int32_t index) {
             count(shown);
         }
         if (remaining < characters || (remaining == 0 && &r == &e.runs().front()))
-            return r.text().font ? r.text().font->handle() : nullptr;
+            return fontHandle(text, e, r);
         remaining -= characters;
     }
     raise(IndexOutOfRange);
@@ -229,8 +254,10 @@ void GetFontAttributes(HostFont font, HostFontAttributes* out, uint32_t size) {
 
 void GetGraphicState(HostElement element, HostGraphicState* out, uint32_t size) {
     faults().enter("HostPDFEditReadGetGraphicState");
-    Element& e = elementToKeep(element);
+    Element& e = elementOf(element);
     checkRecord(out, size, HostGraphicStateSize);
+    if (!outlivesTree(e.document(), *e.state))
+        keepTreeOf(element);
     toRecord(*e.state, *out);
 }
 
@@ -271,8 +298,13 @@ void GetImageAttributes(HostElement image, HostImageAttributes* out, uint32_t si
 
 HostColorSpace GetImageColorSpace(HostElement image) {
     faults().enter("HostPDFEditReadGetImageColorSpace");
-    Element& e = elementToKeep(image, HostElementImage);
-    return e.imageSpace() ? e.imageSpace()->handle() : nullptr;
+    Element& e = elementOf(image, HostElementImage);
+    ColorSpaceObj* space = e.imageSpace().get();
+    if (space == nullptr)
+        return nullptr;
+    if (!contentStore(e.document()).objects().shares(*space))
+        keepTreeOf(image);
+    return space->handle();
 }
 
 int32_t GetImageFilters(HostElement image, HostImageFilterArray* out) {

@@ -8,6 +8,10 @@
 namespace host {
 namespace {
 
+// The first chunk of a tree: a page's list mostly fits, and a few hundred bytes kept for each
+// tree read cost less than the registry entries of more chunks.
+constexpr size_t kFirstChunk = 256;
+
 bool hasChildren(Element& e) {
     return (e.type == HostElementContainer || e.type == HostElementGroup) &&
            e.children() != nullptr;
@@ -29,19 +33,12 @@ void* resolve(const void* handle, bool content) {
         raise(BadParameter);
     HandleArea* area = contentHandles().areaOf(handle);
     if (area == nullptr) {
-        // Not a slot: a handle of another kind raises "Bad parameter.", a stale one "The object
+        // Not a mark: a handle of another kind raises "Bad parameter.", a stale one "The object
         // no longer exists.", one never given "Bad parameter.".
         contentHandles().kindOf(handle);
         raise(BadParameter);
     }
-    const auto* word = static_cast<const uint64_t*>(handle);
-    if ((*word & slot::AddressMask) == 0 && (*word & slot::Gone) == 0)
-        area->restore();
-    if ((*word & slot::Gone) != 0 || (*word & slot::AddressMask) == 0)
-        raise(ObjectNoLongerExists);
-    if (((*word & slot::IsContent) != 0) != content)
-        raise(BadParameter);
-    return reinterpret_cast<void*>(static_cast<uintptr_t>(*word & slot::AddressMask));
+    return area->object(handle, content);
 }
 
 } // namespace
@@ -52,83 +49,110 @@ TreeHandles::TreeHandles(std::function<void()> rebuild) : rebuild_(std::move(reb
 }
 
 TreeHandles::~TreeHandles() {
-    // Slots never given out cannot be asked about: an area of none leaves no entry behind.
+    // Marks never given out cannot be asked about: an area of none leaves no entry behind.
     const bool given = anyGiven();
     for (const Chunk& chunk : chunks_) {
         if (given)
-            contentHandles().endArea(chunk.slots.get());
+            contentHandles().endArea(chunk.marks.get());
         else
-            contentHandles().forgetArea(chunk.slots.get());
+            contentHandles().forgetArea(chunk.marks.get());
     }
 }
 
 void TreeHandles::grow(size_t count) {
-    Chunk chunk{std::make_unique<uint64_t[]>(count), count};
-    for (size_t i = 0; i < count; ++i)
-        chunk.slots[i] = slot::Gone;
-    contentHandles().addArea(chunk.slots.get(), count, *this);
+    const size_t size = std::max({count, capacity_, kFirstChunk});
+    Chunk chunk{std::make_unique<uint8_t[]>(size), size};
+    std::fill_n(chunk.marks.get(), size, slot::Gone);
+    contentHandles().addArea(chunk.marks.get(), size, *this);
     chunks_.push_back(std::move(chunk));
-    capacity_ += count;
+    capacity_ += size;
 }
 
-uint64_t* TreeHandles::slotAt(size_t index) {
-    for (Chunk& chunk : chunks_) {
-        if (index < chunk.count)
-            return &chunk.slots[index];
-        index -= chunk.count;
+uint8_t& TreeHandles::markAt(size_t index) {
+    auto chunk = chunks_.begin();
+    for (; index >= chunk->count; ++chunk)
+        index -= chunk->count;
+    return chunk->marks[index];
+}
+
+size_t TreeHandles::indexOf(const void* handle) const {
+    const auto address = reinterpret_cast<uintptr_t>(handle);
+    size_t before = 0;
+    for (const Chunk& chunk : chunks_) {
+        const auto first = reinterpret_cast<uintptr_t>(chunk.marks.get());
+        if (address >= first && address - first < chunk.count)
+            return before + (address - first);
+        before += chunk.count;
     }
-    return nullptr;
+    return SIZE_MAX;
 }
 
 void TreeHandles::attach(Content& root, bool whole) {
     const size_t count = 1 + countBelow(root);
     if (count > capacity_)
         grow(count - capacity_);
+    objects_.resize(std::max(objects_.size(), count));
     // Walk order: a content, then each of its elements, a container's content and elements
     // right after the container.
-    uint64_t* chunkSlots = chunks_.front().slots.get();
-    size_t chunk = 0, inChunk = 0;
-    auto next = [&]() -> uint64_t* {
+    size_t chunk = 0, inChunk = 0, index = 0;
+    auto give = [&](void* object, bool content) -> uint8_t* {
         if (inChunk == chunks_[chunk].count) {
             ++chunk;
             inChunk = 0;
-            chunkSlots = chunks_[chunk].slots.get();
         }
-        return &chunkSlots[inChunk++];
+        uint8_t* mark = &chunks_[chunk].marks[inChunk++];
+        *mark = (content ? slot::IsContent : 0) | (*mark & slot::Given);
+        objects_[index++] = object;
+        return mark;
     };
-    auto give = [&](auto& self, Content& content) -> void {
-        uint64_t* s = next();
-        *s = slot::of(&content, true) | (*s & slot::Given);
-        content.slot_ = s;
+    auto walk = [&](auto& self, Content& content) -> void {
+        content.slot_ = give(&content, true);
         for (const auto& e : content.elements) {
-            uint64_t* es = next();
-            *es = slot::of(e.get(), false) | (*es & slot::Given);
-            e->slot_ = es;
+            e->slot_ = give(e.get(), false);
             if (hasChildren(*e))
                 self(self, *e->children());
         }
     };
-    give(give, root);
+    walk(walk, root);
+    // Past the list: elements still to be read, or none when the list is whole.
+    std::fill(objects_.begin() + static_cast<std::ptrdiff_t>(count), objects_.end(), nullptr);
     if (!whole) {
         used_ = std::max(used_, count);
         return;
     }
-    for (size_t i = count; i < used_; ++i)
-        *slotAt(i) = slot::Gone | (*slotAt(i) & slot::Marks);
+    for (size_t i = count; i < used_; ++i) {
+        uint8_t& mark = markAt(i);
+        mark = slot::Gone | (mark & slot::Marks);
+    }
     used_ = count;
+    objects_.resize(count);
+    objects_.shrink_to_fit();
 }
 
 void TreeHandles::drop() {
-    for (Chunk& chunk : chunks_)
-        for (size_t i = 0; i < chunk.count; ++i)
-            if ((chunk.slots[i] & slot::Gone) == 0)
-                chunk.slots[i] &= slot::Marks;
+    // The objects about to go need not look for their handles to give them back: they let go
+    // of their marks now, each still naming it.
+    size_t index = 0;
+    for (Chunk& chunk : chunks_) {
+        for (size_t i = 0; i < chunk.count && index < objects_.size(); ++i, ++index) {
+            void* object = objects_[index];
+            if (object == nullptr)
+                continue;
+            uint8_t*& mark = (chunk.marks[i] & slot::IsContent) != 0
+                                 ? static_cast<Content*>(object)->slot_
+                                 : static_cast<Element*>(object)->slot_;
+            if (mark == &chunk.marks[i])
+                mark = nullptr;
+        }
+    }
+    // Assigning an empty list would keep the capacity.
+    std::vector<void*>().swap(objects_);
 }
 
 bool TreeHandles::anyGiven() const {
     for (const Chunk& chunk : chunks_)
         for (size_t i = 0; i < chunk.count; ++i)
-            if ((chunk.slots[i] & slot::Given) != 0)
+            if ((chunk.marks[i] & slot::Given) != 0)
                 return true;
     return false;
 }
@@ -136,6 +160,29 @@ bool TreeHandles::anyGiven() const {
 void TreeHandles::restore() {
     if (rebuild_)
         rebuild_();
+}
+
+void* TreeHandles::object(const void* handle, bool content) {
+    const size_t index = indexOf(handle);
+    if (index == SIZE_MAX)
+        raise(BadParameter);
+    const uint8_t mark = *static_cast<const uint8_t*>(handle);
+    if ((mark & slot::Gone) == 0 && objects_.empty())
+        restore();
+    if ((mark & slot::Gone) != 0 || index >= objects_.size() || objects_[index] == nullptr)
+        raise(ObjectNoLongerExists);
+    if (((mark & slot::IsContent) != 0) != content)
+        raise(BadParameter);
+    return objects_[index];
+}
+
+void TreeHandles::release(const void* handle, const void* object) {
+    const size_t index = indexOf(handle);
+    if (index < objects_.size() && objects_[index] == object) {
+        objects_[index] = nullptr;
+        uint8_t& mark = markAt(index);
+        mark = slot::Gone | (mark & slot::Marks);
+    }
 }
 
 Content& contentOfSlot(const void* handle) {
@@ -151,6 +198,13 @@ void keepTreeOf(const void* handle) {
         return;
     if (HandleArea* area = contentHandles().areaOf(handle))
         area->keep();
+}
+
+void releaseTreeHandle(const uint8_t* mark, const void* object) {
+    if (mark == nullptr)
+        return;
+    if (HandleArea* area = contentHandles().liveAreaAt(mark))
+        area->release(mark, object);
 }
 
 } // namespace host

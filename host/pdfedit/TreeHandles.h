@@ -1,8 +1,9 @@
-// The handles of one element tree (a page's content, or a form's): one slot word per content
-// and element, given in the order a walk of the tree meets them, and the handle is the slot's
+// The handles of one element tree (a page's content, or a form's): one mark byte per content and
+// element, given in the order a walk of the tree meets them, and the handle is the byte's
 // address. A tree read again from the same content meets the same objects in the same order,
 // so a tree can be dropped while nobody uses it and built again when one of its handles is
-// used: the handles, and what they name, stay the same.
+// used: the handles, and what they name, stay the same. What each handle names is kept apart,
+// only while the tree is built: a dropped tree whose handles were given keeps a byte for each.
 #pragma once
 
 #include "pdfedit/ContentHandles.h"
@@ -17,23 +18,12 @@ namespace host {
 class Content;
 class Element;
 
-// What a slot word holds: the object's address, with the kind, "gone" and "given" in its low
-// bits (the objects are word-aligned). An address of 0 means the tree is dropped.
+// What a mark byte holds.
 namespace slot {
-constexpr uint64_t Gone = 1;      // the object was destroyed for good
-constexpr uint64_t IsContent = 2; // a content, not an element
-constexpr uint64_t Given = 4;     // the handle was given out: the slot must outlive the tree
-constexpr uint64_t AddressMask = ~uint64_t{7};
-constexpr uint64_t Marks = IsContent | Given; // what a slot keeps when its object goes
-
-inline uint64_t of(const void* object, bool content) {
-    return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object)) | (content ? IsContent : 0);
-}
-// Marks the slot gone when it still names the object.
-inline void release(uint64_t* slot, const void* object) {
-    if (slot != nullptr && (*slot & AddressMask) == of(object, false))
-        *slot = Gone | (*slot & Marks);
-}
+constexpr uint8_t Gone = 1;      // the object was destroyed for good
+constexpr uint8_t IsContent = 2; // a content, not an element
+constexpr uint8_t Given = 4;     // the handle was given out: the mark must outlive the tree
+constexpr uint8_t Marks = IsContent | Given; // what a mark keeps when its object goes
 } // namespace slot
 
 class TreeHandles final : public HandleArea {
@@ -45,8 +35,8 @@ public:
     TreeHandles& operator=(const TreeHandles&) = delete;
 
     // Gives the root and every element and nested content below it (forms' trees are trees of
-    // their own) their slots, in walk order. A tree read again gets the slots it had; one that
-    // grew gets more. Slots left over are gone when the tree is `whole`; a tree read only in
+    // their own) their marks, in walk order. A tree read again gets the marks it had; one that
+    // grew gets more. Marks left over are gone when the tree is `whole`; a tree read only in
     // part keeps them for the elements still to be read.
     void attach(Content& root, bool whole = true);
     // The tree is about to be destroyed; its handles wait for rebuild.
@@ -54,24 +44,33 @@ public:
 
     void restore() override;
     void keep() override { kept_ = true; }
+    void* object(const void* handle, bool content) override;
+    void release(const void* handle, const void* object) override;
     bool kept() const { return kept_; }
     // Whether any handle of the tree was given out: when none was, a dropped tree needs no
-    // slots, as nobody can ask for one.
+    // marks, as nobody can ask for one.
     bool anyGiven() const;
 
 private:
-    uint64_t* slotAt(size_t index);
+    // The place of a handle among the marks, in walk order; SIZE_MAX for none.
+    size_t indexOf(const void* handle) const;
+    // The mark at an index below the capacity.
+    uint8_t& markAt(size_t index);
     void grow(size_t count);
 
     std::function<void()> rebuild_;
     bool kept_ = false;
+    // The marks, in chunks that never move (their addresses are the handles); each chunk at
+    // least as large as all before it, so a tree has few.
     struct Chunk {
-        std::unique_ptr<uint64_t[]> slots;
+        std::unique_ptr<uint8_t[]> marks;
         size_t count;
     };
     std::vector<Chunk> chunks_;
     size_t capacity_ = 0;
     size_t used_ = 0;
+    // What the handle at each index names while the tree is built; empty once dropped.
+    std::vector<void*> objects_;
 };
 
 // The objects behind handles, rebuilding a dropped tree when one of its handles is used. Raise
@@ -83,5 +82,8 @@ Element& elementOfSlot(const void* handle);
 // The tree holding the handle's object is kept from now on (a caller holds something that lives
 // in it, or changed it). Handles of no tree are left alone.
 void keepTreeOf(const void* handle);
+
+// The object is destroyed: its handle, when it still names it, is gone for good.
+void releaseTreeHandle(const uint8_t* mark, const void* object);
 
 } // namespace host

@@ -2,6 +2,7 @@
 
 #include "GuardedHostCall.h"
 #include "HalftoneReader.h"
+#include "HeldPageContents.h"
 #include "ObjectLocators.h"
 #include "PageContentGuard.h"
 #include "PageElementStack.h"
@@ -106,14 +107,12 @@ bool IsMarkedPage(HostCosObj page, HostAtom marker) {
     return HostCosGetTypeCode(value) == HostCosBoolean && HostCosReadBoolean(value);
 }
 
+// The page's content is held until the scan ends (see ScanDocumentScreens).
 void ScanPage(HostDocView view, HostDocument doc, int32_t index) {
-    PageContentGuard held;
-    const HostPage page = held.Page(HostPDModelAcquirePage(doc, index));
+    PageContentGuard guard;
     HostContent content = nullptr;
     // A page whose content cannot be read is left out; the other pages are still scanned.
-    GuardedHostCall(
-        [&] { content = held.Content(page, HostPagePDEContentAcquire(page, gExtensionId)); },
-        [](int32_t) {});
+    GuardedHostCall([&] { content = AcquireHeldPageContent(guard, doc, index); }, [](int32_t) {});
     if (content != nullptr)
         ScanElements(view, content, ObjectPath{index}, true);
 }
@@ -139,6 +138,10 @@ void ScanDocumentScreens(HostDocView view) {
         return;
     ClearPicks(view, *data);
     data->vecHiFiColors.clear();
+    // Each element filed is read again from its path once the pages are scanned (its
+    // colorants): the pages are held until the scan ends, so that each is read once, not once
+    // for each of its elements.
+    const HeldPageContents held;
 
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
     if (!PageTreeIsReadable(doc))

@@ -2,6 +2,10 @@
 // into the host and its results dialog driven by the operator:
 // - stepping ">>" through every object of a result spread over the document: 10,000 objects over
 //   1,000 pages against 1,000 over 100 pages (target at most 12x);
+// - the same through 100,000 objects over 10,000 pages: at most 13x the time of 10,000 objects
+//   over 1,000 pages, and a peak memory within 20 MB of as many steps on the same document that
+//   stay on the first result's page (">>" and "<<" in turn): a page left keeps nothing of its
+//   content;
 // - choosing in the result tree a result whose only objects are on the last of 930 pages (a
 //   dense page, its objects spread through it), the first page shown, against a drawing pass of
 //   that page plus reading that page's content (target: no more than both together).
@@ -140,6 +144,23 @@ int step(const std::string& file, const std::string& out) {
     });
 }
 
+// Child: chooses the result, then clicks ">>" and "<<" in turn as often as the result has objects
+// less one, never leaving the first object's page; reports the clicks' time.
+int stay(const std::string& file, const std::string& out) {
+    return runMeasuredSide([&] {
+        OpenDocument open(file);
+        chooseFirstError();
+        const int total = open.dialog->SelectedTotal();
+        const int page = open.dialog->nCurrentPage;
+        const BenchClock::time_point start = BenchClock::now();
+        for (int i = 1; i < total; ++i)
+            win32::perform(op::click(control(i % 2 ? IDC_NEXT_BUTTON : IDC_PREVIOUS_BUTTON)));
+        reportSeconds(out, secondsSince(start));
+        if (open.dialog->nCurrentPage != page || open.dialog->drawnHits.size() != 1)
+            throw std::runtime_error("the steps left the first object's page");
+    });
+}
+
 // Child: one of the far-page runs, timed alone: "choose" the result, "draw" the last page, or
 // "read" the last page's content.
 int far(const std::string& what, const std::string& file, const std::string& out) {
@@ -197,6 +218,35 @@ bool compareSteps(const std::string& self, const fs::path& work) {
     return ratio <= 12;
 }
 
+// The long spread: its time against the spread a tenth of its size, its peak against as many
+// steps that stay on its first page.
+bool compareLongSpread(const std::string& self, const fs::path& work) {
+    std::vector<std::vector<std::string>> commands;
+    const std::string out = (work / "long.time").string();
+    for (const char* size : {"1000", "10000"}) {
+        const std::string file = (work / (std::string("long") + size + ".pdf")).string();
+        runProcess({self, "--write-spread", size, file});
+        commands.push_back({self, "--step", file, out});
+    }
+    commands.push_back({self, "--stay", commands.back()[2], out});
+    // The short spread, a tenth of the time, is run more often: its best time is the measure.
+    std::vector<Run> runs = bestOfRounds({commands[0]}, 3, reportedRun);
+    for (const Run& run : bestOfRounds({commands[1], commands[2]}, 1, reportedRun))
+        runs.push_back(run);
+    std::printf("Osmundel \">>\" through every object of a result over 10,000 pages\n");
+    const char* const labels[] = {"10,000 objects over 1,000 pages     ",
+                                  "100,000 objects over 10,000 pages   ",
+                                  "as many steps on the first page     "};
+    for (size_t i = 0; i < 3; ++i)
+        std::printf("  %s: %.3f s, peak %ld KiB\n", labels[i], runs[i].seconds,
+                    runs[i].peakKilobytes);
+    const double ratio = runs[1].seconds / runs[0].seconds;
+    const double above = (runs[1].peakKilobytes - runs[2].peakKilobytes) / 1024.0;
+    std::printf("  ratio: %.2fx (target 13x)\n", ratio);
+    std::printf("  peak above the steps on the first page: %.1f MB (target 20 MB)\n", above);
+    return ratio <= 13 && above <= 20;
+}
+
 bool compareOnePage(const std::string& self, const fs::path& work) {
     const std::vector<Run> runs =
         stepThroughBoth(self, work, "--write-one-page", " on one page", {"10000", "20000"},
@@ -244,6 +294,8 @@ int main(int argc, char** argv) {
     }
     if (argc == 4 && std::strcmp(argv[1], "--step") == 0)
         return step(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], "--stay") == 0)
+        return stay(argv[2], argv[3]);
     if (argc == 5 && std::strcmp(argv[1], "--far") == 0)
         return far(argv[2], argv[3], argv[4]);
 
@@ -254,6 +306,7 @@ int main(int argc, char** argv) {
         const std::string self = fs::canonical("/proc/self/exe").string();
         met = compareFar(self, work) && met;
         met = compareSteps(self, work) && met;
+        met = compareLongSpread(self, work) && met;
         met = compareOnePage(self, work) && met;
         std::printf(met ? "every target met\n" : "some target missed\n");
     });

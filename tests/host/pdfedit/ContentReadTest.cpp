@@ -128,7 +128,14 @@ TEST_F(ContentRead, TreesThatGaveOutTheirObjectsOrChangedAreKept) {
         bool kept;
     } cases[] = {
         {"bounding box", "paths", 0, [](HostElement e) { boxOf(e); }, false},
-        {"graphic state", "paths", 0, [](HostElement e) { graphicStateOf(e); }, true},
+        // A state's record names its colour spaces and ExtGState: the tree goes unless one of
+        // them lives in it (a direct one, which the document does not share).
+        {"graphic state of shared objects", "paths", 0, [](HostElement e) { graphicStateOf(e); },
+         false},
+        {"graphic state with a direct ExtGState", "paths", 13,
+         [](HostElement e) { graphicStateOf(e); }, true},
+        {"graphic state with a direct colour space", "paths", 15,
+         [](HostElement e) { graphicStateOf(e); }, true},
         {"changed state", "paths", 0,
          [](HostElement e) {
              HostGraphicState gs = graphicStateOf(e);
@@ -146,7 +153,8 @@ TEST_F(ContentRead, TreesThatGaveOutTheirObjectsOrChangedAreKept) {
                                   atom("ActualText"));
          },
          true},
-        {"font", "text", 0, [](HostElement e) { HostPDFEditReadGetTextFont(e, 0, 0); }, true},
+        {"shared font", "text", 0, [](HostElement e) { HostPDFEditReadGetTextFont(e, 0, 0); },
+         false},
     };
     for (const auto& c : cases) {
         HostPage page = HostPDModelAcquirePage(doc.handle(), pageIndex(c.page));
@@ -157,6 +165,32 @@ TEST_F(ContentRead, TreesThatGaveOutTheirObjectsOrChangedAreKept) {
             << c.what;
         HostPDModelReleasePage(page);
     }
+}
+
+// What a tree that was let go handed out of the objects the document shares still reads.
+TEST_F(ContentRead, SharedObjectsHandedOutOutliveTheTreeThatWasLetGo) {
+    host::Document& doc = openContent();
+    auto readAndRelease = [&](const char* name, auto read) {
+        HostPage page = HostPDModelAcquirePage(doc.handle(), pageIndex(name));
+        HostContent content = HostPagePDEContentAcquire(page, 1);
+        auto result = read(content);
+        HostPagePDEContentRelease(page, 1);
+        EXPECT_TRUE(host::contentStore(doc).state(host::pageOf(page))->content == nullptr) << name;
+        HostPDModelReleasePage(page);
+        return result;
+    };
+    const HostGraphicState red = readAndRelease(
+        "paths", [&](HostContent content) { return graphicStateOf(at(content, 12)); });
+    const HostFont font = readAndRelease("text", [&](HostContent content) {
+        return HostPDFEditReadGetTextFont(at(content, 0), 0, 0);
+    });
+
+    EXPECT_EQ(HostPDFEditReadGetColorSpaceFamily(red.fill.space), atom("DeviceRGB"));
+    const HostCosObj extGState = HostPDFEditReadGetExtGStateCosObj(red.extGState);
+    EXPECT_FLOAT_EQ(HostCosReadReal(HostCosGetDictValue(extGState, atom("ca"))), 0.5f);
+    HostFontAttributes attributes{};
+    HostPDFEditReadGetFontAttributes(font, &attributes, HostFontAttributesSize);
+    EXPECT_EQ(attributes.name, atom("Helvetica"));
 }
 
 TEST_F(ContentRead, EachPageGivesItsElementsInOrderWithoutStateOperators) {

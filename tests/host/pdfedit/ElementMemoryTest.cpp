@@ -61,4 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
                     ElementCost{"MarkedPath", "/HVPF << /4 [1] >> BDC ", "20 20 re f EMC\n", 704}),
     [](const testing::TestParamInfo<ElementCost>& info) { return info.param.name; });
 
+class PageLetGo : public ContentTest {};
+
+// A page let go keeps, of the handles given for its elements, about a byte each: a reader that
+// walks page after page, reading the graphic state of each element (whose colour spaces the
+// document shares), keeps next to nothing of the pages it left.
+TEST_F(PageLetGo, KeepsAboutAByteForEachHandleItGave) {
+    constexpr int kPages = 12;
+    const ElementCost red{"RedPath", "1 0 0 rg ", "20 20 re f\n", 0};
+    const std::vector<fixtures::ContentPage> pages(kPages + 1, {"red", {page(red, kObjects)}});
+    host::Document& doc = openContent(pages);
+    auto walk = [&](int index) {
+        HostPage page = HostPDModelAcquirePage(doc.handle(), index);
+        HostContent content = HostPagePDEContentAcquire(page, 1);
+        for (int i = 0; i < HostPDFEditReadGetElementCount(content); ++i) {
+            HostGraphicState state{};
+            HostPDFEditReadGetGraphicState(HostPDFEditReadGetElement(content, i), &state,
+                                           HostGraphicStateSize);
+        }
+        HostPagePDEContentRelease(page, 1);
+        HostPDModelReleasePage(page);
+    };
+    walk(0);
+    const long before = heldBytes();
+    for (int index = 1; index <= kPages; ++index)
+        walk(index);
+    EXPECT_LE((heldBytes() - before) / (kPages * kObjects), 2) << "bytes kept for each handle";
+}
+
 } // namespace

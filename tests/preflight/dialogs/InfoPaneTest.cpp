@@ -5,12 +5,17 @@
 #include "CAVDocQMVDlgManager.h"
 #include "PreflightResourceIds.h"
 
+#include "pdfedit/ContentStore.h"
 #include "view/Alerts.h"
+
+#include <win32/Operator.h>
 
 #include <string>
 #include <vector>
 
 namespace {
+
+namespace op = win32::op;
 
 struct Row {
     std::string caption;
@@ -67,6 +72,41 @@ protected:
             EXPECT_EQ(actual[i].caption, expected[i].caption) << label << " row " << i;
             EXPECT_EQ(actual[i].value, expected[i].value) << label << " row " << i;
         }
+    }
+
+    // Three pages of objects of check 10.1: paths and text in colour spaces and a font the
+    // document shares on pages 0 and 1, an inline image (whose parameters live in the page's
+    // tree) after them on page 2. The operator chooses the result, which outlines its first
+    // object, with the captions in English.
+    host::DocView& openThreePages() {
+        useLanguage(1);
+        auto page = [](int objects, const std::string& content) {
+            std::string marked;
+            for (size_t from = 0, to; (to = content.find('\n', from)) != std::string::npos;
+                 from = to + 1)
+                marked += "/HVPF << /10 [1] >> BDC " + content.substr(from, to - from) + " EMC\n";
+            return fixtures::PreflightPage{
+                "<< /Errors << /10 << /1 " + std::to_string(objects) + " >> >> >>", false, marked};
+        };
+        host::DocView& view =
+            open({{page(2, "1 0 0 RG 0 0 10 10 re S\nBT /F1 10 Tf 72 700 Td (Hi) Tj ET\n"),
+                   page(3, "0.25 g 0 0 1 RG 20 20 10 10 re B\n0 1 0 0 k 40 40 10 10 re f\n"
+                           "BT /F1 12 Tf 72 600 Td (Ho) Tj ET\n"),
+                   page(2, "0 0 0 1 K 60 60 10 10 re S\nq 20 0 0 30 0 0 cm BI /W 2 /H 3 /CS "
+                           "/DeviceRGB /BPC 8 /F /AHx ID 00FF0000FF0000FF00FF0000FF0000FF00> "
+                           "EI Q\n")},
+                  {}},
+                 "three.pdf");
+        win32::perform(op::expandTreeItem(control(IDC_RESULT_TREE), {0}));
+        win32::perform(op::doubleClickTreeItem(control(IDC_RESULT_TREE), {0, 0}));
+        return view;
+    }
+    static win32::Target control(int id) {
+        return win32::Target::dialog(IDD_PFMAIN_DIALOG).control(id);
+    }
+    static const host::PageContentState* contentState(host::DocView& view, int page) {
+        host::Document& doc = view.document();
+        return host::contentStore(doc).state(doc.pages().at(page));
     }
 
     int documents_ = 0;
@@ -138,6 +178,59 @@ TEST_F(InfoPane, DescribesTheOutlinedObjectByItsKind) {
         CPFMainDlg& dialog = dialogFor(c.object, c.resources);
         selectFirst(dialog, 10, 1);
         expectRows(shownRows(dialog), c.rows, c.label);
+    }
+    EXPECT_TRUE(host::alerts().log().empty());
+}
+
+// Stepping on to the next page lets go of the page left: what the pane read of its objects (their
+// colour spaces and fonts, which the document shares) does not hold the page's content.
+TEST_F(InfoPane, APageSteppedAwayFromIsLetGo) {
+    host::DocView& view = openThreePages();
+    CPFMainDlg& dialog = *g_pDlgManager->FindDlg(view.handle());
+    win32::perform(op::click(control(IDC_NEXT_BUTTON)));
+    EXPECT_EQ(shownRows(dialog).at(0).value, "Text");
+    ASSERT_NE(contentState(view, 0), nullptr);
+    EXPECT_NE(contentState(view, 0)->content, nullptr) << "the page stepped on is held";
+    for (int step = 0; step < 4; ++step)
+        win32::perform(op::click(control(IDC_NEXT_BUTTON)));
+    EXPECT_EQ(dialog.nCurrentPage, 2);
+    for (int page : {0, 1})
+        EXPECT_EQ(contentState(view, page)->content, nullptr) << "page " << page;
+    EXPECT_EQ(openPageAcquisitions(view), 1);
+    EXPECT_TRUE(host::alerts().log().empty());
+}
+
+// The pane reads the same of each object when its page, let go, is stepped back to and read
+// again, as of the objects of a page whose tree was kept.
+TEST_F(InfoPane, AnObjectReadsTheSameOnAPageVisitedAgain) {
+    host::DocView& view = openThreePages();
+    CPFMainDlg& dialog = *g_pDlgManager->FindDlg(view.handle());
+    std::vector<std::vector<Row>> first;
+    std::vector<int> pages;
+    for (int object = 1;; ++object) {
+        first.push_back(shownRows(dialog));
+        pages.push_back(dialog.nCurrentPage);
+        if (object == dialog.SelectedTotal())
+            break;
+        win32::perform(op::click(control(IDC_NEXT_BUTTON)));
+    }
+    ASSERT_EQ(first.size(), 7u);
+    EXPECT_EQ(first[0][0].value, "Path");
+    EXPECT_EQ(first[6][0].value, "Image");
+    // The pages stepped back to were let go: their objects are read from trees built again.
+    EXPECT_EQ(contentState(view, 0)->content, nullptr);
+    EXPECT_EQ(contentState(view, 1)->content, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        // Back to the first object, then on to the last again.
+        const int step = round == 0 ? IDC_PREVIOUS_BUTTON : IDC_NEXT_BUTTON;
+        for (int i = 1; i < 7; ++i) {
+            win32::perform(op::click(control(step)));
+            const size_t at = round == 0 ? 6 - i : i;
+            const std::string label =
+                "round " + std::to_string(round) + " object " + std::to_string(at + 1);
+            EXPECT_EQ(dialog.nCurrentPage, pages[at]) << label;
+            expectRows(shownRows(dialog), first[at], label);
+        }
     }
     EXPECT_TRUE(host::alerts().log().empty());
 }
