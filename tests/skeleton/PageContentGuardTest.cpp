@@ -7,6 +7,7 @@
 #include "core/TableInstances.h"
 #include "document/Documents.h"
 #include "document/Pages.h"
+#include "loader/HostReset.h"
 #include "pdfedit/ContentStore.h"
 
 #include "Fixtures.h"
@@ -64,6 +65,11 @@ protected:
         const std::string path = std::string(std::getenv("HALVORN_WIN32_ROOT")) + "/guarded.pdf";
         fixtures::writeTextPages(path, 3);
         doc_ = &host::documents().open(path);
+    }
+    // The document goes with the host's state before the test program ends.
+    void TearDown() override {
+        host::resetHost();
+        SkeletonTest::TearDown();
     }
 
     host::Page& page(int index) { return doc_->pages().at(index); }
