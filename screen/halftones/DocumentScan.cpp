@@ -178,5 +178,6 @@ void ScanDocumentScreens(HostDocView view) {
         record(page);
     for (int32_t page : marked)
         record(page);
-    RestoreColorModeOfScreens(view, *data);
+    // Objects whose colorants the host cannot read leave the colour mode as it was.
+    GuardedHostCall([&] { RestoreColorModeOfScreens(view, *data); }, [](int32_t) {});
 }

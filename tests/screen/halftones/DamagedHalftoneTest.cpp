@@ -199,6 +199,33 @@ TEST_F(DamagedTextPagesTest, APageWhoseContentCannotBeReadIsLeftOutAndTheOthersA
     HostPDModelReleasePage(first);
 }
 
+// The scan ends by setting the colour mode the filed screens were written for, from their
+// objects' colorants: colorants the host cannot read leave the mode as it was, and the objects
+// filed stay.
+TEST_F(DamagedTextPagesTest, ColorantsTheHostCannotReadLeaveTheColorModeAsItWas) {
+    const HostDocView view = openScreenedTextPages({{"Frame0", {0, 1}}, {"Frame1", {1, 1}}});
+    ScreenDocData& data = *FindScreenDocData(view);
+    // The screens name Cyan, which no object uses: they were written for CMYK.
+    data.nColorMode = ColorModeGray;
+    host::faults().countCalls();
+    ScanDocumentScreens(view);
+    ASSERT_EQ(data.nColorMode, ColorModeCMYK);
+    // The last reading of an element's kind is the colorants' of the last object filed.
+    const int last = host::faults().calls("HostPDFEditReadGetElementType");
+    host::faults().reset();
+    data.nColorMode = ColorModeGray;
+    host::faults().raiseAt("HostPDFEditReadGetElementType", last, 8);
+
+    EXPECT_TRUE(GuardedHostCall([&] { ScanDocumentScreens(view); }, [](int32_t) {}));
+    EXPECT_EQ(host::faults().calls("HostPDFEditReadGetElementType"), last);
+    host::faults().reset();
+    EXPECT_EQ(data.nColorMode, ColorModeGray);
+    std::vector<std::string> names;
+    for (const ObjectGroupEntry& read : data.pObjectList->GetEntries())
+        names.push_back(read.strName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Frame0", "Frame1"}));
+}
+
 // A host raise met while the scan reads a page: an element it cannot read is left out and the
 // page's other elements are still filed; a page whose walk it cannot go on with is left out from
 // there. The scan itself ends normally, so that the commands that run it before their own work
