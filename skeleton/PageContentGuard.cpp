@@ -6,12 +6,15 @@
 #include <utility>
 
 HostPage PageContentGuard::Page(HostPage acquired) {
+    // The page and content held before go back first: the host counts every acquisition.
+    Release();
     page_ = acquired;
     return acquired;
 }
 
 HostContent PageContentGuard::Content(HostPage page, HostContent acquired) {
     if (acquired != nullptr) {
+        ReleaseContent();
         contentPage_ = page;
         content_ = acquired;
     }
@@ -33,12 +36,16 @@ PageContentGuard& PageContentGuard::operator=(PageContentGuard&& other) noexcept
     return *this;
 }
 
-bool PageContentGuard::Release() {
-    bool accepted = true;
+bool PageContentGuard::ReleaseContent() {
     const HostPage contentPage = std::exchange(contentPage_, nullptr);
-    if (std::exchange(content_, nullptr) != nullptr)
-        accepted &= GuardedHostCall([&] { HostPagePDEContentRelease(contentPage, gExtensionId); },
-                                    [](int32_t) {});
+    if (std::exchange(content_, nullptr) == nullptr)
+        return true;
+    return GuardedHostCall([&] { HostPagePDEContentRelease(contentPage, gExtensionId); },
+                           [](int32_t) {});
+}
+
+bool PageContentGuard::Release() {
+    bool accepted = ReleaseContent();
     if (const HostPage page = std::exchange(page_, nullptr))
         accepted &= GuardedHostCall([&] { HostPDModelReleasePage(page); }, [](int32_t) {});
     return accepted;

@@ -23,9 +23,11 @@ public:
     PageContentGuard(PageContentGuard&& other) noexcept;
     PageContentGuard& operator=(PageContentGuard&& other) noexcept;
 
-    // Holds the page; answers it.
+    // Holds the page; answers it. A page and content held before are given back first, the
+    // content first: a guard holds one page at a time.
     HostPage Page(HostPage acquired);
-    // Holds the content acquired of the page; answers it.
+    // Holds the content acquired of the page; answers it. A content held before is given back
+    // first; its page stays held.
     HostContent Content(HostPage page, HostContent acquired);
 
     // Gives back what is held, the content first, and holds nothing after. Each release runs in
@@ -35,6 +37,9 @@ public:
     bool Release();
 
 private:
+    // Gives back the content held, if any; false when the host refused.
+    bool ReleaseContent();
+
     HostPage page_ = nullptr;
     HostPage contentPage_ = nullptr;
     HostContent content_ = nullptr;

@@ -85,9 +85,16 @@ void CObjectOrGroupDlg::OnOK() {
 void CObjectOrGroupDlg::Commit() {
     CObjectGroupList& list = *FindScreenDocData(hDocView)->pObjectList;
     vecCheckedPaths = PathsOfRows(true);
+    entryWorking.vecObjectPaths = vecCheckedPaths;
+    entryWorking.bIsGroup = bMultiple;
+    CString name;
+    m_name.GetWindowText(name);
+    entryWorking.strName = static_cast<const char*>(name);
+    // The screens are written first: when the host fails the write, its raise leaves the list
+    // as it was, naming the objects with the screens their pages still hold.
+    ApplyScreensToObjects(hDocView, entryWorking.vecObjectPaths, entryWorking);
     // Every ticked object leaves the entry it was in, screened or not, so that it never
-    // belongs to two entries whose screens would overwrite each other. The pages do not
-    // change until the new entry's screens are written.
+    // belongs to two entries whose screens would overwrite each other.
     {
         CObjectGroupList::RemovalBatch batch(list);
         for (int row = 0; row < m_list.GetItemCount(); ++row) {
@@ -103,12 +110,6 @@ void CObjectOrGroupDlg::Commit() {
                 list.RemoveEntry(oldName);
         }
     }
-    entryWorking.vecObjectPaths = vecCheckedPaths;
-    entryWorking.bIsGroup = bMultiple;
-    CString name;
-    m_name.GetWindowText(name);
-    entryWorking.strName = static_cast<const char*>(name);
-    ApplyScreensToObjects(hDocView, entryWorking.vecObjectPaths, entryWorking);
     list.AddEntry(entryWorking);
     if (bNewGroupMode && pOwner != nullptr) {
         for (size_t i = 0; i < vecCheckedPaths.size(); ++i)

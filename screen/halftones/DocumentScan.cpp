@@ -86,13 +86,19 @@ void ScanElements(HostDocView view, HostContent content, const ObjectPath& owner
         } else if (type == HostElementContainer || type == HostElementGroup) {
             if (walk.EnterList(InnerContentOf(element)))
                 continue;
-        } else if (IsFiledLeaf(type) &&
-                   !(page && walk.AtTop() && type == HostElementText &&
-                     HostPDFEditReadGetTextRunCount(element) <= 0) &&
-                   ElementHasScreenInfo(element)) {
-            // The element at hand is read: finding it again from its path would cost a walk
-            // from the page, through every form and container above it.
-            FileScreenedElement(view, path, element);
+        } else if (IsFiledLeaf(type)) {
+            // An element the host cannot read is left out; the walk goes on with the next.
+            GuardedHostCall(
+                [&] {
+                    if (!(page && walk.AtTop() && type == HostElementText &&
+                          HostPDFEditReadGetTextRunCount(element) <= 0) &&
+                        ElementHasScreenInfo(element)) {
+                        // The element at hand is read: finding it again from its path would
+                        // cost a walk from the page, through every form and container above it.
+                        FileScreenedElement(view, path, element);
+                    }
+                },
+                [](int32_t) {});
         }
         walk.Leave();
     }
@@ -158,14 +164,23 @@ void ScanDocumentScreens(HostDocView view) {
     const HostAtom marker = HostCoreAtomFromString(kHalftonePageMarker);
     // Each marked page is scanned as soon as it is found, while its dictionary is still at hand.
     for (int32_t index = 0; index < HostPDModelGetPageCount(doc); ++index) {
-        if (!IsMarkedPage(PageDictAt(doc, index), marker))
-            continue;
-        ScanPage(view, doc, index);
-        marked.push_back(index);
+        bool isMarked = false;
+        // A page the host cannot read on is left out from there, what was filed of it kept;
+        // the other pages are still scanned.
+        GuardedHostCall(
+            [&] {
+                isMarked = IsMarkedPage(PageDictAt(doc, index), marker);
+                if (isMarked)
+                    ScanPage(view, doc, index);
+            },
+            [](int32_t) {});
+        if (isMarked)
+            marked.push_back(index);
     }
     for (int32_t page : ScreenedPagesOf(*data->pObjectList))
         record(page);
     for (int32_t page : marked)
         record(page);
-    RestoreColorModeOfScreens(view, *data);
+    // Objects whose colorants the host cannot read leave the colour mode as it was.
+    GuardedHostCall([&] { RestoreColorModeOfScreens(view, *data); }, [](int32_t) {});
 }

@@ -5,7 +5,12 @@
 
 #include "OpenDialogChecks.h"
 
+#include "HalftoneWriter.h"
+#include "ScreenPageObjects.h"
 #include "ScreenTools.h"
+
+#include "core/FaultInjection.h"
+#include "view/Alerts.h"
 
 #include "view/Input.h"
 #include "view/OperatorAnswers.h"
@@ -99,6 +104,45 @@ TEST_F(CommandsTest, AnUnreachableServerEndsEveryGatedCommandAndIsTriedAgain) {
     EXPECT_EQ(dialogsMet(), std::vector<std::string>{kSplash});
     EXPECT_FALSE(g_bServerConnected);
     EXPECT_EQ(FindScreenDocData(view.handle())->bScanned, 0);
+}
+
+// The scan of a document meets an element the host cannot read: it files the rest, and the
+// command that ran it goes on to open its dialog, with no alert, and scans the document no more.
+TEST_F(CommandsTest, AnElementTheScanCannotReadLeavesTheRestToTheManager) {
+    installServer(1);
+    host::DocView& view = host::docViews().open(textPdf(1));
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view.handle());
+    ObjectGroupEntry entry;
+    entry.vecSeparations = {{"Cyan", "Round", "15.0", "175", "1024", "--", "--", "--"},
+                            {"Default", "Round", "45.0", "175", "1024", "--", "--", "--"}};
+    // The page's text is element 0, its frame element 1, which the scan meets first.
+    for (const auto& [name, path] : {std::pair<const char*, ObjectPath>{"Text", {0, 0}},
+                                     std::pair<const char*, ObjectPath>{"Frame", {0, 1}}}) {
+        entry.strName = name;
+        ApplyScreensToObjects(view.handle(), {path}, entry);
+    }
+    const HostPage page = HostPDModelAcquirePage(doc, 0);
+    HostCosPutDictValue(HostPDModelGetPageDict(page), HostCoreAtomFromString(kHalftonePageMarker),
+                        HostCosMakeBoolean(HostPDModelGetCosDocument(doc), 0, 1));
+    HostPDModelReleasePage(page);
+    host::alerts().reset();
+    host::faults().raiseAt("HostPDFEditReadGetGraphicState", 1, 8);
+
+    expectDialogs({kSplash});
+    QueueInspection(IDD_KELVOST_MANAGER, [](HWND dialog) {
+        EXPECT_EQ(SendMessageA(GetDlgItem(dialog, IDC_ENTRY_LIST), LVM_GETITEMCOUNT, 0, 0), 1);
+    });
+    expectDialogs({kManager});
+    host::menus().choose(item("Kelvost:Manager"));
+    host::faults().reset();
+
+    EXPECT_EQ(dialogsMet(), (std::vector<std::string>{kSplash, kManager}));
+    EXPECT_TRUE(host::alerts().log().empty());
+    std::vector<std::string> names;
+    for (const ObjectGroupEntry& read : FindScreenDocData(view.handle())->pObjectList->GetEntries())
+        names.push_back(read.strName);
+    EXPECT_EQ(names, std::vector<std::string>{"Text"});
+    EXPECT_EQ(FindScreenDocData(view.handle())->bScanned, 1);
 }
 
 // A server program that cannot be started ends the command at once with the gate's message:

@@ -12,6 +12,9 @@
 #include "ObjectLocators.h"
 #include "ScreenRowList.h"
 
+#include "core/FaultInjection.h"
+#include "view/Alerts.h"
+
 namespace {
 
 using win32::Target;
@@ -299,6 +302,51 @@ TEST_F(ObjectOrGroupDialogTest, AnObjectListedWithoutScreensLeavesItsOldEntry) {
     ASSERT_NE(owner, nullptr);
     EXPECT_EQ(owner->strName, "Object1");
 }
+
+// The host fails while the new entry's screens are made (a file whose object numbers are used up
+// fails every new object, its halftone dictionaries or its graphic states): the ticked objects
+// keep the entries they were in, with the screens their page still holds, and the host's alert
+// tells the operator.
+class FailedCommitTest : public ObjectOrGroupDialogTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(FailedCommitTest, LeavesTheEntriesAndTheScreensOfThePageAsTheyWere) {
+    screen("Old", {kGold});
+    screen("Rgb", {kRgb});
+    std::vector<std::string> before;
+    for (const ObjectGroupEntry& entry : data().pObjectList->GetEntries())
+        before.push_back(Describe(entry));
+    const std::set<std::string> goldScreens = CosKeys(Halftone(kGold));
+    ASSERT_EQ(goldScreens.count("Cyan"), 1u);
+    const size_t alerts = host::alerts().log().size();
+    pick({kGoldPath, kRgbPath, kTealImage});
+    queue(op::tick(kList, 0, true));
+    queue(op::tick(kList, 1, true));
+    queueSettings();
+    queue(op::look(kDialog, [](HWND) { host::faults().raiseAt(GetParam(), 1, 8); }));
+    queue(op::click(kDialog.control(IDOK)));
+    queue(win32::answerMessageBox(IDOK, kReplaceQuestion, std::string("Note")));
+    choose("Kelvost:Settings");
+    host::faults().reset();
+
+    char text[260];
+    HostAcroSupportGetErrorText(8, text, sizeof text);
+    ASSERT_EQ(host::alerts().log().size(), alerts + 1);
+    EXPECT_EQ(host::alerts().log().back().text, text);
+    std::vector<std::string> after;
+    for (const ObjectGroupEntry& entry : data().pObjectList->GetEntries())
+        after.push_back(Describe(entry));
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(CosKeys(Halftone(kGold)), goldScreens);
+    EXPECT_TRUE(HasScreenInfo(vh(), kRgb));
+    EXPECT_FALSE(HasScreenInfo(vh(), kTeal));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostFailures, FailedCommitTest,
+                         ::testing::Values("HostCosMakeDict", "HostPDFEditWriteMakeExtGState"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 TEST_F(ObjectOrGroupDialogTest, ThePopupTicksAllOrInvertsAndDeleteDropsSelectedRows) {
     screen("Old", {kRgb});

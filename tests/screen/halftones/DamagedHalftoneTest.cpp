@@ -4,6 +4,7 @@
 #include "ScreenReadingSupport.h"
 
 #include "DocumentScan.h"
+#include "GuardedHostCall.h"
 #include "HalftoneWriter.h"
 #include "ScreenDocData.h"
 #include "ScreenPageObjects.h"
@@ -14,6 +15,8 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
+#include <set>
 
 namespace {
 
@@ -41,6 +44,33 @@ ObjectGroupEntry Written() {
     entry.strIntendedPressCurve = entry.strActualPressCurve = kNoCurveName;
     return entry;
 }
+
+// Two text pages, both marked as screened, with each element entered as one object of its own
+// name: its screens written as Written()'s but for Gold, which these pages do not use.
+class DamagedTextPagesTest : public DamagedHalftoneTest {
+protected:
+    HostDocView
+    openScreenedTextPages(const std::vector<std::pair<std::string, ObjectPath>>& screened) {
+        const std::string path = (root_->folder() / "two.pdf").string();
+        fixtures::writeTextPages(path, 2);
+        const HostDocView view = host::docViews().open(path).handle();
+        const HostDocument doc = HostAcroViewDocViewGetDocument(view);
+        ObjectGroupEntry entry = Written();
+        entry.vecSeparations.erase(entry.vecSeparations.begin() + 1);
+        for (const auto& [name, at] : screened) {
+            entry.strName = name;
+            ApplyScreensToObjects(view, {at}, entry);
+        }
+        for (int page : {0, 1}) {
+            const HostPage handle = HostPDModelAcquirePage(doc, page);
+            HostCosPutDictValue(HostPDModelGetPageDict(handle),
+                                HostCoreAtomFromString(kHalftonePageMarker),
+                                HostCosMakeBoolean(HostPDModelGetCosDocument(doc), 0, 1));
+            HostPDModelReleasePage(handle);
+        }
+        return view;
+    }
+};
 
 struct Damage {
     const char* title;
@@ -152,22 +182,9 @@ TEST_F(DamagedHalftoneTest, TheReaderKeepsWhatIsReadableAndSkipsElementsWithoutT
     }
 }
 
-TEST_F(DamagedHalftoneTest, APageWhoseContentCannotBeReadIsLeftOutAndTheOthersAreScanned) {
-    const std::string path = (root_->folder() / "two.pdf").string();
-    fixtures::writeTextPages(path, 2);
-    const HostDocView view = host::docViews().open(path).handle();
+TEST_F(DamagedTextPagesTest, APageWhoseContentCannotBeReadIsLeftOutAndTheOthersAreScanned) {
+    const HostDocView view = openScreenedTextPages({{"Page0", {0, 1}}, {"Page1", {1, 1}}});
     const HostDocument doc = HostAcroViewDocViewGetDocument(view);
-    ObjectGroupEntry entry = Written();
-    entry.vecSeparations.erase(entry.vecSeparations.begin() + 1); // no Gold on these pages
-    for (int page : {0, 1}) {
-        entry.strName = "Page" + std::to_string(page);
-        ApplyScreensToObjects(view, {{page, 1}}, entry);
-        const HostPage handle = HostPDModelAcquirePage(doc, page);
-        HostCosPutDictValue(HostPDModelGetPageDict(handle),
-                            HostCoreAtomFromString(kHalftonePageMarker),
-                            HostCosMakeBoolean(HostPDModelGetCosDocument(doc), 0, 1));
-        HostPDModelReleasePage(handle);
-    }
     host::alerts().reset();
     host::faults().raiseAt("HostPagePDEContentAcquire", 1, 8);
 
@@ -181,5 +198,86 @@ TEST_F(DamagedHalftoneTest, APageWhoseContentCannotBeReadIsLeftOutAndTheOthersAr
     EXPECT_EQ(host::pageOf(first).openAcquisitions(), 1);
     HostPDModelReleasePage(first);
 }
+
+// The scan ends by setting the colour mode the filed screens were written for, from their
+// objects' colorants: colorants the host cannot read leave the mode as it was, and the objects
+// filed stay.
+TEST_F(DamagedTextPagesTest, ColorantsTheHostCannotReadLeaveTheColorModeAsItWas) {
+    const HostDocView view = openScreenedTextPages({{"Frame0", {0, 1}}, {"Frame1", {1, 1}}});
+    ScreenDocData& data = *FindScreenDocData(view);
+    // The screens name Cyan, which no object uses: they were written for CMYK.
+    data.nColorMode = ColorModeGray;
+    host::faults().countCalls();
+    ScanDocumentScreens(view);
+    ASSERT_EQ(data.nColorMode, ColorModeCMYK);
+    // The last reading of an element's kind is the colorants' of the last object filed.
+    const int last = host::faults().calls("HostPDFEditReadGetElementType");
+    host::faults().reset();
+    data.nColorMode = ColorModeGray;
+    host::faults().raiseAt("HostPDFEditReadGetElementType", last, 8);
+
+    EXPECT_TRUE(GuardedHostCall([&] { ScanDocumentScreens(view); }, [](int32_t) {}));
+    EXPECT_EQ(host::faults().calls("HostPDFEditReadGetElementType"), last);
+    host::faults().reset();
+    EXPECT_EQ(data.nColorMode, ColorModeGray);
+    std::vector<std::string> names;
+    for (const ObjectGroupEntry& read : data.pObjectList->GetEntries())
+        names.push_back(read.strName);
+    EXPECT_EQ(names, (std::vector<std::string>{"Frame0", "Frame1"}));
+}
+
+// A host raise met while the scan reads a page: an element it cannot read is left out and the
+// page's other elements are still filed; a page whose walk it cannot go on with is left out from
+// there. The scan itself ends normally, so that the commands that run it before their own work
+// are not ended by the same alert each time.
+struct UnreadablePart {
+    const char* name;
+    const char* operation; // its first call raises
+    std::vector<std::string> filed;
+    std::set<int32_t> recorded; // the pages recorded as screened
+};
+
+void PrintTo(const UnreadablePart& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class UnreadablePartTest : public DamagedTextPagesTest,
+                           public ::testing::WithParamInterface<UnreadablePart> {};
+
+TEST_P(UnreadablePartTest, IsLeftOutAndTheRestIsScanned) {
+    const UnreadablePart& c = GetParam();
+    // Each page's text is element 0, its frame element 1; the scan meets the frame first.
+    const HostDocView view =
+        openScreenedTextPages({{"Frame0", {0, 1}}, {"Text0", {0, 0}}, {"Frame1", {1, 1}}});
+    const HostDocument doc = HostAcroViewDocViewGetDocument(view);
+    host::alerts().reset();
+    host::faults().raiseAt(c.operation, 1, 8);
+
+    EXPECT_TRUE(GuardedHostCall([&] { ScanDocumentScreens(view); }, [](int32_t) {}));
+    host::faults().reset();
+    std::vector<std::string> names;
+    for (const ObjectGroupEntry& read : FindScreenDocData(view)->pObjectList->GetEntries())
+        names.push_back(read.strName);
+    EXPECT_EQ(names, c.filed);
+    EXPECT_TRUE(host::alerts().log().empty());
+    const std::vector<int32_t>& recorded = FindScreenDocData(view)->vecScreenedPages;
+    EXPECT_EQ(std::set<int32_t>(recorded.begin(), recorded.end()), c.recorded);
+    for (int page : {0, 1}) {
+        const HostPage handle = HostPDModelAcquirePage(doc, page);
+        EXPECT_EQ(host::pageOf(handle).openAcquisitions(), 1) << page;
+        HostPDModelReleasePage(handle);
+    }
+}
+
+const UnreadablePart kUnreadableParts[] = {
+    {"AnElementsGraphicState", "HostPDFEditReadGetGraphicState", {"Text0", "Frame1"}, {0, 1}},
+    {"AnElementOfTheFirstPage", "HostPDFEditReadGetElement", {"Frame1"}, {0, 1}},
+    {"TheFirstPagesDictionary", "HostPDModelGetPageDict", {"Frame1"}, {1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Scan, UnreadablePartTest, ::testing::ValuesIn(kUnreadableParts),
+                         [](const ::testing::TestParamInfo<UnreadablePart>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
