@@ -65,8 +65,8 @@ TEST(ProfileFiles, RewriteKeepsTheFileMode) {
 }
 
 // A profile file marked read-only (its owner may not write it) is never replaced, as Windows
-// refuses to write it, whoever runs the write, root included: every kind of write fails and the
-// file keeps its text and mode.
+// refuses to write it, whoever runs the write, root included: its attributes say read-only, every
+// kind of write fails, denied, and the file keeps its text and mode.
 TEST(ProfileFiles, AFileMarkedReadOnlyIsNeverReplaced) {
     Win32TempRoot root;
     const std::string text = "[S]\r\nk=old\r\n";
@@ -76,7 +76,10 @@ TEST(ProfileFiles, AFileMarkedReadOnlyIsNeverReplaced) {
          {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
           fs::perms::owner_read | fs::perms::group_all}) {
         fs::permissions(file, mode);
+        EXPECT_NE(GetFileAttributesA("C:\\Data\\a.ini") & FILE_ATTRIBUTE_READONLY, 0u);
+        SetLastError(0);
         EXPECT_FALSE(WritePrivateProfileStringA("S", "k", "new", "C:\\Data\\a.ini"));
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
         EXPECT_FALSE(WritePrivateProfileStringA("S", "k", nullptr, "C:\\Data\\a.ini"));
         EXPECT_FALSE(WritePrivateProfileStringA("S", nullptr, nullptr, "C:\\Data\\a.ini"));
         EXPECT_FALSE(WritePrivateProfileSectionA("T", "a=1\0", "C:\\Data\\a.ini"));

@@ -4,7 +4,8 @@ namespace win32 {
 
 DWORD attributesOf(const struct stat& st) {
     DWORD attributes = S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
-    if ((st.st_mode & 0222) == 0) {
+    // Read-only as a save judges it: the owner may not write the file, whoever else may.
+    if ((st.st_mode & S_IWUSR) == 0) {
         attributes |= FILE_ATTRIBUTE_READONLY;
     }
     return attributes;

@@ -3,6 +3,7 @@
 #include "ProfileBuffers.h"
 #include "ProfileDocument.h"
 #include "ProfileStorage.h"
+#include "win32/FileReplacement.h"
 
 #include <windows.h>
 
@@ -85,7 +86,13 @@ template <typename Edit> BOOL editProfile(const char* fileName, Edit edit) {
         return TRUE;
     }
     if (!profile::replaceProfileFile(*path, document.text())) {
-        SetLastError(ERROR_PATH_NOT_FOUND);
+        // A file marked read-only, or a name that is no regular file, is denied as on Windows.
+        try {
+            win32::checkReplaceable(path->string());
+            SetLastError(ERROR_PATH_NOT_FOUND);
+        } catch (const win32::FileReplacementError&) {
+            SetLastError(ERROR_ACCESS_DENIED);
+        }
         return FALSE;
     }
     return TRUE;

@@ -9,7 +9,9 @@ DWORD copyValue(std::string_view value, LPSTR buffer, DWORD size) {
         return 0;
     }
     const size_t n = std::min<size_t>(value.size(), size - 1);
-    std::memcpy(buffer, value.data(), n);
+    if (n > 0) { // an empty view may have no bytes behind it at all
+        std::memcpy(buffer, value.data(), n);
+    }
     buffer[n] = '\0';
     return static_cast<DWORD>(n);
 }
