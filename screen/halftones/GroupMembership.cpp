@@ -37,6 +37,28 @@ void AddMissingRows(ObjectGroupEntry& group, const ColorantList& colorants) {
     group.vecSeparations.insert(at, added.begin(), added.end());
 }
 
+// Moves the picks into the named group of the list, reading from the pages as they are: an
+// object leaves any other entry, screened or not, so that it never belongs to two; a screened
+// member of the group itself is taken out and put back, unless the group's rows may change (no
+// default for spots), when its members start afresh and none counts as screened.
+void MovePicksIntoGroup(HostDocView view, CObjectGroupList& list, const PickSelection& picks,
+                        const std::string& name, bool spotUseDefault) {
+    CObjectGroupList::RemovalBatch batch(list);
+    for (const SelectedObject* pick : picks) {
+        const ObjectPath& path = pick->path;
+        const ObjectGroupEntry* owner = list.FindEntryByPath(path);
+        if (owner != nullptr &&
+            (owner->strName != name || (spotUseDefault && HasScreenInfo(view, path)))) {
+            const std::string ownerName = owner->strName;
+            list.RemoveObject(ownerName, path);
+            const ObjectGroupEntry* left = list.FindEntry(ownerName);
+            if (left != nullptr && left->vecObjectPaths.empty() && ownerName != name)
+                list.RemoveEntry(ownerName);
+        }
+        list.AddObject(name, path);
+    }
+}
+
 } // namespace
 
 bool AddSelectionToGroup(HostDocView view, const std::string& name) {
@@ -48,33 +70,16 @@ bool AddSelectionToGroup(HostDocView view, const std::string& name) {
     if (group == nullptr)
         return false;
     const bool spotUseDefault = group->bIsSpotUseDefault != 0;
-    // Without the default for spots the group's rows may change: its members start afresh.
+    // The moves are made on a copy of the list, which the list takes only once the pages hold
+    // the group's screens: a write the host fails leaves the list as it was. Every moved object
+    // ends in the group, whose screens replace whatever halftone its members had, so the pages
+    // are written once, and not at all before the first new halftone is made.
+    CObjectGroupList moved = list;
+    MovePicksIntoGroup(view, moved, *data->pSelection, name, spotUseDefault);
+    ObjectGroupEntry& target = *moved.FindEntry(name);
     if (!spotUseDefault)
-        ResetScreensOfObjects(view, std::vector<ObjectPath>(group->vecObjectPaths));
-
-    std::vector<ObjectPath> moved;
-    // The pages do not change until the moved objects' screens are reset.
-    CObjectGroupList::RemovalBatch batch(list);
-    for (const SelectedObject* pick : *data->pSelection) {
-        const ObjectPath& path = pick->path;
-        const ObjectGroupEntry* owner = list.FindEntryByPath(path);
-        // An object leaves any other entry, screened or not, so that it never belongs to two;
-        // a screened member of the group itself is taken out and put back.
-        if (owner != nullptr && (owner->strName != name || HasScreenInfo(view, path))) {
-            const std::string ownerName = owner->strName;
-            list.RemoveObject(ownerName, path);
-            const ObjectGroupEntry* left = list.FindEntry(ownerName);
-            if (left != nullptr && left->vecObjectPaths.empty() && ownerName != name)
-                list.RemoveEntry(ownerName);
-            moved.push_back(path);
-        }
-        list.AddObject(name, path);
-    }
-    ResetScreensOfObjects(view, moved);
-
-    ObjectGroupEntry* target = list.FindEntry(name);
-    if (!spotUseDefault)
-        AddMissingRows(*target, PickedColorants(view, *data->pSelection));
-    ApplyScreensToObjects(view, target->vecObjectPaths, *target);
+        AddMissingRows(target, PickedColorants(view, *data->pSelection));
+    ApplyScreensToObjects(view, target.vecObjectPaths, target);
+    list = std::move(moved);
     return true;
 }

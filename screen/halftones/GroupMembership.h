@@ -7,6 +7,7 @@
 
 #include <string>
 
-// Moves the picks of the view into the named group and writes the group's halftones. Answers
-// false, changing nothing, when the view has no screening data or no group of that name.
+// Moves the picks of the view into the named group and writes the group's halftones; the list
+// changes only once they are written, so that a write the host fails leaves it as it was.
+// Answers false, changing nothing, when the view has no screening data or no group of that name.
 bool AddSelectionToGroup(HostDocView view, const std::string& group);

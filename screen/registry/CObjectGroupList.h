@@ -14,6 +14,8 @@ public:
     ~CObjectGroupList();
     CObjectGroupList(const CObjectGroupList&) = default;
     CObjectGroupList& operator=(const CObjectGroupList&) = default;
+    CObjectGroupList(CObjectGroupList&&) = default;
+    CObjectGroupList& operator=(CObjectGroupList&&) = default;
 
     HostDocView GetDocView() const { return hAVDoc; }
     int32_t GetPageCount() const { return nPageCount; }

@@ -14,6 +14,8 @@
 #include "ScreenRowList.h"
 #include "ScreenTools.h"
 
+#include "core/FaultInjection.h"
+#include "view/Alerts.h"
 #include "view/Input.h"
 #include "view/OperatorAnswers.h"
 #include "view/PageView.h"
@@ -353,6 +355,70 @@ TEST_F(AddToGroupTest, TheViewFollowsTheChosenGroupAndGoesWithTheDialog) {
         EXPECT_EQ(members(), after);
     }
 }
+
+// The host fails the first halftone dictionary or graphic state the add makes (a file whose
+// object numbers are used up fails every new object): the list names the same objects in the
+// same entries with the same rows, every object keeps the halftone its page held, and the
+// host's alert tells the operator.
+struct FailedAdd {
+    const char* operation;
+    int spotUseDefault;
+};
+
+void PrintTo(const FailedAdd& failure, std::ostream* out) {
+    *out << failure.operation << (failure.spotUseDefault != 0 ? ", spots use the default" : "");
+}
+
+class FailedAddTest : public AddToGroupTest, public ::testing::WithParamInterface<FailedAdd> {};
+
+TEST_P(FailedAddTest, LeavesTheListAndTheHalftonesOfThePageAsTheyWere) {
+    addEntry("A", 0, {kGold.path, kCyanVarnish.path}, "15.0");
+    addEntry("B", 1, {kRgb.path}, "45.0", GetParam().spotUseDefault);
+    const std::vector<ObjectGroupEntry> before = list().GetEntries();
+    const std::vector<ObjectPath> paths = {kGold.path, kCyanVarnish.path, kRgb.path};
+    std::vector<std::pair<std::string, std::string>> halftones;
+    for (const ObjectPath& path : paths)
+        halftones.push_back(halftoneOf(path));
+    ASSERT_EQ(halftones[0], (std::pair<std::string, std::string>{"A", "15.0"}));
+    const size_t alerts = host::alerts().log().size();
+    pick(kGold);
+    QueueInspection(IDD_ADD_TO_GROUP,
+                    [](HWND) { host::faults().raiseAt(GetParam().operation, 1, 8); });
+    Queue(op::click(kDialog.control(IDOK)));
+    clickAddToGroup();
+    host::faults().reset();
+
+    char text[260];
+    HostAcroSupportGetErrorText(8, text, sizeof text);
+    ASSERT_EQ(host::alerts().log().size(), alerts + 1);
+    EXPECT_EQ(host::alerts().log().back().text, text);
+    const std::vector<ObjectGroupEntry> after = list().GetEntries();
+    ASSERT_EQ(after.size(), before.size());
+    for (size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(before[i].strName);
+        EXPECT_EQ(after[i].strName, before[i].strName);
+        EXPECT_EQ(after[i].vecObjectPaths, before[i].vecObjectPaths);
+        std::vector<std::string> rowsBefore, rowsAfter;
+        for (const SeparationScreen& row : before[i].vecSeparations)
+            rowsBefore.push_back(row.strColorName + " " + row.strAngle);
+        for (const SeparationScreen& row : after[i].vecSeparations)
+            rowsAfter.push_back(row.strColorName + " " + row.strAngle);
+        EXPECT_EQ(rowsAfter, rowsBefore);
+    }
+    for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(halftoneOf(paths[i]), halftones[i]) << "path " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(HostFailures, FailedAddTest,
+                         ::testing::Values(FailedAdd{"HostCosMakeDict", 0},
+                                           FailedAdd{"HostCosMakeDict", 1},
+                                           FailedAdd{"HostPDFEditWriteMakeExtGState", 0},
+                                           FailedAdd{"HostPDFEditWriteMakeExtGState", 1}),
+                         [](const ::testing::TestParamInfo<FailedAdd>& info) {
+                             return std::string(info.param.operation) +
+                                    (info.param.spotUseDefault != 0 ? "_SpotsUseDefault"
+                                                                    : "_SpotsOwnRows");
+                         });
 
 } // namespace
 
