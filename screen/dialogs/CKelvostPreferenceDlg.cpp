@@ -1,6 +1,8 @@
 #include "CKelvostPreferenceDlg.h"
 
 #include "CHiFiSettingDlg.h"
+#include "GuardedHostCall.h"
+#include "HalftoneReader.h"
 #include "HalftoneWriter.h"
 #include "ObjectColorants.h"
 #include "ScreenDialogIds.h"
@@ -10,6 +12,43 @@
 #include "ScreenServerLink.h"
 #include "ScreenStrings.h"
 #include "ScreenTextCompare.h"
+
+namespace {
+
+// Takes out of the entry the objects whose page holds no screens, and the entry once none is
+// left.
+void KeepScreenedObjects(HostDocView view, CObjectGroupList& list, const ObjectGroupEntry& entry) {
+    {
+        CObjectGroupList::RemovalBatch batch(list);
+        for (const ObjectPath& path : entry.vecObjectPaths)
+            if (HasScreenInfo(view, path) == 0)
+                list.RemoveObject(entry.strName, path);
+    }
+    const ObjectGroupEntry* left = list.FindEntry(entry.strName);
+    if (left != nullptr && left->vecObjectPaths.empty())
+        list.RemoveEntry(entry.strName);
+}
+
+// Removes every entry's screens from its pages and the entry from the list as soon as its pages
+// are written, the last entry first so that each leaves from the end of the list. When the host
+// fails on the way its alert tells the operator, the entry it failed in keeps only the objects
+// that still have screens, and the list names exactly what the pages still screen; answers
+// false then.
+bool ThrowScreensAway(HostDocView view, CObjectGroupList& list) {
+    const std::vector<ObjectGroupEntry> entries = list.GetEntries();
+    auto entry = entries.rbegin();
+    const bool done = GuardedHostCallWithAlert([&] {
+        for (; entry != entries.rend(); ++entry) {
+            ResetScreensOfObjects(view, entry->vecObjectPaths);
+            list.RemoveEntry(entry->strName);
+        }
+    });
+    if (!done)
+        KeepScreenedObjects(view, list, *entry);
+    return done;
+}
+
+} // namespace
 
 CKelvostPreferenceDlg::CKelvostPreferenceDlg(CWnd* parent, HostDocView view)
     : CDialog(IDD_KELVOST_PREFERENCE, parent), m_prefs(g_HighlightPrefs), m_view(view),
@@ -121,10 +160,10 @@ bool CKelvostPreferenceDlg::ApplyColorMode(int32_t mode) {
         return true;
     if (!HostAcroViewAlertConfirm(LoadScreenString(IDS_COLOR_MODE_CHANGED)))
         return false;
-    // The screens were written for the old separations: every one of them goes.
-    for (const ObjectGroupEntry& entry : data->pObjectList->GetEntries())
-        ResetScreensOfObjects(m_view, entry.vecObjectPaths);
-    data->pObjectList->RemoveAllEntries();
+    // The screens were written for the old separations: every one of them goes. When the host
+    // fails on the way the document keeps its mode and the dialog stays open.
+    if (!ThrowScreensAway(m_view, *data->pObjectList))
+        return false;
     data->nColorMode = mode;
     data->vecHiFiColors = m_hiFiColors;
     return true;

@@ -29,7 +29,8 @@ private:
     void OnHiFiSetting();
     void UpdateHiFiButton();
     int Selection(int id) const;
-    // Asks before the document's screens are thrown away; false when the operator says no.
+    // Asks before the document's screens are thrown away; false when the operator says no or
+    // the host fails while they are.
     bool ApplyColorMode(int32_t mode);
 
     HighlightSettings m_prefs;

@@ -12,6 +12,7 @@
 #include "ScreenDialogIds.h"
 #include "ScreenDocData.h"
 
+#include "core/FaultInjection.h"
 #include "view/Alerts.h"
 #include "view/OperatorAnswers.h"
 #include "view/PageView.h"
@@ -166,6 +167,64 @@ TEST_F(PreferenceDialogTest, AColourModeChangeThrowsTheScreensAwayOnlyWhenTheOpe
         host::alerts().reset();
     }
 }
+
+// The host fails while the screens are thrown away for a new colour mode (a file whose object
+// numbers are used up fails every new graphic state), at the n-th object: the operator is told,
+// the dialog stays open, the document keeps its mode, and the list names exactly the objects
+// whose page still holds screens, each in the entry whose screens it holds.
+class FailedColourModeChangeTest : public PreferenceDialogTest,
+                                   public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailedColourModeChangeTest, ListsExactlyTheObjectsThatKeepTheirScreens) {
+    for (const auto& [name, path] :
+         {std::pair<const char*, ObjectPath>{"Object2", {0, 2}}, {"Object3", {0, 3}}}) {
+        ObjectGroupEntry entry = entry_;
+        entry.strName = name;
+        entry.vecObjectPaths = {path};
+        data().pObjectList->AddEntry(entry);
+        ApplyScreensToObjects(view_, entry.vecObjectPaths, entry);
+    }
+    const std::vector<ObjectPath> paths = {{0, 0}, {0, 8}, {0, 2}, {0, 3}};
+    for (const ObjectPath& path : paths)
+        ASSERT_TRUE(HasScreenInfo(view_, path));
+    Queue(op::choose(kPreferences.control(IDC_COLOR_MODE), "Gray"));
+    QueueInspection(IDD_KELVOST_PREFERENCE, [](HWND) {
+        host::faults().raiseAt("HostPDFEditWriteMakeExtGState", GetParam(), 8);
+    });
+    Queue(op::click(kPreferences.control(IDOK)));
+    host::operatorAnswers().queue(host::OperatorAnswer::confirm(true));
+    Queue(op::click(kPreferences.control(IDCANCEL)));
+    const INT_PTR result = run();
+    host::faults().reset();
+    EXPECT_EQ(result, IDCANCEL);
+
+    char text[260];
+    HostAcroSupportGetErrorText(8, text, sizeof text);
+    ASSERT_EQ(host::alerts().log().size(), 2u);
+    EXPECT_EQ(host::alerts().log().back().text, text);
+    EXPECT_EQ(data().nColorMode, ColorModeCMYK);
+    size_t screened = 0;
+    for (const ObjectPath& path : paths) {
+        SCOPED_TRACE(path[1]);
+        const ObjectGroupEntry* owner = data().pObjectList->FindEntryByPath(path);
+        if (!HasScreenInfo(view_, path)) {
+            EXPECT_EQ(owner, nullptr);
+            continue;
+        }
+        ++screened;
+        ObjectGroupEntry read;
+        ReadScreenInfo(view_, path, &read);
+        ASSERT_NE(owner, nullptr);
+        EXPECT_EQ(owner->strName, read.strName);
+    }
+    // Each object makes one graphic state: the calls before the failing one reset one each.
+    EXPECT_EQ(screened, paths.size() - static_cast<size_t>(GetParam() - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(HostFailures, FailedColourModeChangeTest, ::testing::Range(1, 5),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "FailsAtObject" + std::to_string(info.param);
+                         });
 
 // A document in HiFi mode (its screens were read back in it) shows the mode and, through its
 // button, the names; OK over them keeps the mode, the names and the screens without a question.
