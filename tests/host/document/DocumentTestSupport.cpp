@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +54,11 @@ std::vector<std::string> DocumentTest::temporariesLeft() const {
         if (entry.path().filename().string().find(".saving-") != std::string::npos)
             left.push_back(entry.path().string());
     return left;
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string qpdfCheckProblems(const std::string& path) {

@@ -47,6 +47,9 @@ protected:
     std::filesystem::path folder_;
 };
 
+// The bytes of a file.
+std::string fileBytes(const std::string& path);
+
 // The result of `qpdf --check` on a file: empty when it passes, its output otherwise.
 std::string qpdfCheckProblems(const std::string& path);
 

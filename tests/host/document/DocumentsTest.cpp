@@ -16,7 +16,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -145,11 +144,6 @@ void storeNewDict(void* document, void*) {
     HostCosDocument cos = HostPDModelGetCosDocument(static_cast<HostDocument>(document));
     HostCosPutDictValue(HostCosGetRootDict(cos), HostCoreAtomFromString("Stored"),
                         HostCosMakeDict(cos, HostCosIndirect, 1));
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // In a file that already uses the last object number, qpdf makes no new object: the handler's

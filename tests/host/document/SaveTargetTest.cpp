@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <vector>
 
@@ -55,6 +54,20 @@ protected:
         for (const auto& entry : fs::directory_iterator(folder_))
             before_.insert(entry.path());
         documents().save(doc, path);
+    }
+
+    // Saving the document into the target is refused with a message that starts with the prefix
+    // and gives the reason.
+    static void expectRefused(host::Document& doc, const std::string& target,
+                              const std::string& prefix, const std::string& reason) {
+        try {
+            documents().save(doc, target);
+            ADD_FAILURE() << "the save reported success";
+        } catch (const host::DocumentError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(prefix, 0), 0u) << message;
+            EXPECT_NE(message.find(reason), std::string::npos) << message;
+        }
     }
 
     const mode_t umask_ = ::umask(022);
@@ -145,25 +158,13 @@ TEST_F(SaveTarget, APipeOrADeviceIsRefusedNamingItAndLeftAsItWas) {
     willSaves = 0;
     for (const Target& target : targets) {
         SCOPED_TRACE(target.path);
-        try {
-            documents().save(doc, target.path);
-            ADD_FAILURE() << "the save reported success";
-        } catch (const host::DocumentError& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.rfind(target.path + ": ", 0), 0u) << message;
-            EXPECT_NE(message.find(target.reason), std::string::npos) << message;
-        }
+        expectRefused(doc, target.path, target.path + ": ", target.reason);
         EXPECT_TRUE(target.stillThere(target.path));
     }
     EXPECT_TRUE(fs::is_symlink(pathOf("to-pipe.pdf")));
     EXPECT_EQ(willSaves, 0);
     EXPECT_EQ(doc.path(), own);
     EXPECT_EQ(temporariesLeft(), std::vector<std::string>{});
-}
-
-std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // A file marked read-only (its owner may not write it) is refused, whoever runs the save, root
@@ -200,16 +201,9 @@ TEST_F(SaveTarget, AFileMarkedReadOnlyIsRefusedNamingItAndLeftAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(::chmod(c.file.c_str(), c.mode), 0);
-        const std::string before = bytesOf(c.file);
-        try {
-            documents().save(doc, c.target);
-            ADD_FAILURE() << "the save reported success";
-        } catch (const host::DocumentError& e) {
-            const std::string message = e.what();
-            EXPECT_EQ(message.rfind(c.target + ": cannot write the file: ", 0), 0u) << message;
-            EXPECT_NE(message.find(c.reason), std::string::npos) << message;
-        }
-        EXPECT_EQ(bytesOf(c.file), before);
+        const std::string before = fileBytes(c.file);
+        expectRefused(doc, c.target, c.target + ": cannot write the file: ", c.reason);
+        EXPECT_EQ(fileBytes(c.file), before);
         EXPECT_EQ(modeOf(c.file), c.mode) << std::oct << modeOf(c.file);
     }
     EXPECT_TRUE(fs::is_symlink(pathOf("to-other.pdf")));
