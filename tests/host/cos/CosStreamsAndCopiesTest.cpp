@@ -235,8 +235,6 @@ TEST_F(CosStreamsAndCopies, FreedObjectsAreLetGoOnceNothingHoldsThemAndTheirHand
         ASSERT_FALSE(fresh == handle);
 }
 
-} // namespace
-
 // A plug-in that makes and frees a drawing form at every draw, all day: the table gives back the
 // entries of the freed ids, and the scratch document the numbers qpdf keeps for freed objects,
 // while every handle of a freed object keeps raising "The object no longer exists.".
@@ -315,3 +313,5 @@ TEST_F(CosStreamsAndCopies, AScratchDocumentGoesOnlyOnceNothingHoldsItsObjects) 
     EXPECT_TRUE(saved.getKey("/Holder").isDictionary());
     EXPECT_TRUE(saved.getKey("/Holder").getKey("/Inner").isNull());
 }
+
+} // namespace
