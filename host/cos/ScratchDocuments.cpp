@@ -7,13 +7,12 @@
 namespace host {
 
 template <class Self> auto* ScratchDocuments::scratchOf(Self& self, const QPDF* owner) {
-    decltype(&self.scratches_.front()) found = nullptr;
-    if (owner == nullptr)
-        return found;
-    for (auto& scratch : self.scratches_)
-        if (scratch.qpdf.get() == owner)
-            found = &scratch;
-    return found;
+    decltype(&self.scratches_.front()) none = nullptr;
+    if (owner != nullptr)
+        for (auto& scratch : self.scratches_)
+            if (scratch.qpdf.get() == owner)
+                return &scratch;
+    return none;
 }
 
 bool ScratchDocuments::isScratch(const QPDF* qpdf) const {
