@@ -1,6 +1,7 @@
 #include "HeldPageContents.h"
 
 #include "PageContentGuard.h"
+#include "PathWay.h"
 #include "PluginStartup.h"
 
 #include <map>
@@ -11,11 +12,12 @@ namespace {
 
 struct HeldPages {
     int depth = 0;
-    uint64_t scope = 0; // the outermost holder's number while one lives
-    uint64_t lastScope = 0;
     // Acquired in this order, given back in the reverse one.
     std::map<std::pair<HostDocument, int32_t>, HostContent> contents;
     std::vector<PageContentGuard> guards;
+    // Its lists are those of the held contents of wayDoc.
+    HostDocument wayDoc = nullptr;
+    PathWay way;
 };
 
 HeldPages& Held() {
@@ -26,9 +28,7 @@ HeldPages& Held() {
 } // namespace
 
 HeldPageContents::HeldPageContents() {
-    HeldPages& held = Held();
-    if (held.depth++ == 0)
-        held.scope = ++held.lastScope;
+    ++Held().depth;
 }
 
 HeldPageContents::~HeldPageContents() {
@@ -38,11 +38,19 @@ HeldPageContents::~HeldPageContents() {
     while (!held.guards.empty())
         held.guards.pop_back();
     held.contents.clear();
-    held.scope = 0;
+    held.way.Forget();
+    held.wayDoc = nullptr;
 }
 
-uint64_t HeldPageContentsScope() {
-    return Held().scope;
+PathWay* HeldPathWay(HostDocument doc) {
+    HeldPages& held = Held();
+    if (held.depth == 0)
+        return nullptr;
+    if (held.wayDoc != doc) {
+        held.way.Forget();
+        held.wayDoc = doc;
+    }
+    return &held.way;
 }
 
 HostContent AcquireHeldPageContent(PageContentGuard& guard, HostDocument doc, int32_t page) {

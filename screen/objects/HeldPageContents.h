@@ -7,8 +7,6 @@
 
 #include "host/Host.h"
 
-#include <cstdint>
-
 class HeldPageContents {
 public:
     HeldPageContents();
@@ -22,6 +20,7 @@ public:
 class PageContentGuard;
 HostContent AcquireHeldPageContent(PageContentGuard& guard, HostDocument doc, int32_t page);
 
-// A number of its own for each outermost holder, for as long as it lives; 0 while none lives.
-// What was found in the held contents under one number stays what they hold until it changes.
-uint64_t HeldPageContentsScope();
+// The way down the held contents of the document walked last, kept with them until the
+// outermost holder ends (and started afresh for another document); null while no holder lives.
+class PathWay;
+PathWay* HeldPathWay(HostDocument doc);

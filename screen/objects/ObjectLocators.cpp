@@ -8,35 +8,15 @@
 
 namespace {
 
-// The way walked last while page contents are held, and the holder it was walked under: the
-// lists on it stay those of the held contents until the outermost holder ends.
-struct HeldWay {
-    uint64_t scope = 0;
-    HostDocument doc = nullptr;
-    PathWay way;
-};
-
-HeldWay& LastHeldWay() {
-    static HeldWay held;
-    return held;
-}
-
 constexpr HostFixedMatrix kIdentity{HostFixedOne, 0, 0, HostFixedOne, 0, 0};
 
 // The way to walk the path from: the way walked before as far as the path follows it, when page
 // contents are held, or else the page's content; null when the page cannot be read.
 PathWay* WayFromPage(HostDocument doc, const ObjectPath& path, PageContentGuard& guard,
                      PathWay& local) {
-    const uint64_t scope = HeldPageContentsScope();
-    PathWay* way = &local;
-    if (scope != 0) {
-        HeldWay& held = LastHeldWay();
-        if (held.scope != scope || held.doc != doc)
-            held.way.Forget();
-        held.scope = scope;
-        held.doc = doc;
-        way = &held.way;
-    }
+    PathWay* way = HeldPathWay(doc);
+    if (way == nullptr)
+        way = &local;
     if (way->Share(path) == 0) {
         const HostContent page = AcquireHeldPageContent(guard, doc, path[0]);
         if (page == nullptr)
