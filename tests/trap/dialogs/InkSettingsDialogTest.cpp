@@ -226,54 +226,31 @@ TEST_F(InkSettingsTest, ChoosingASetShowsItsValuesForTheInksItNames) {
 // density editor would take it as typed: judged as a float, at its bounds included, and never
 // in the hexadecimal or other forms the C library reads besides. Any other keeps the ink's.
 TEST_F(InkSettingsTest, AFilesDensityCountsInTheListAndTheSetWhereTheEditorWouldTakeIt) {
-    struct Case {
-        const char* ink;
-        const char* text;
-        const char* shown;
-        float density;
-    };
-    const Case cases[] = {
-        {"Cyan", "0.001", "0.001", 0.001f},     {"Magenta", "10", "10", 10.0f},
-        {"Yellow", "0x1p-1", "0.160", 0.16f},   {"Black", "0.0009", "1.700", 1.7f},
-        {"Gold", "junk", "0.500", 0.5f},        {"Silver", "10.0001", "0.250", 0.25f},
-        {"Varnish", "infinity", nullptr, 0.2f}, // hidden by the spot policy: in the set only
-    };
-    std::string file;
-    for (const Case& c : cases)
-        file += "[" + std::string(c.ink) + "]\r\nfDensity=" + c.text + "\r\n";
-    for (const InkRow& row : rowsOfChosenFile("edge.ink", file))
-        for (const Case& c : cases)
-            if (c.shown != nullptr && row.name == c.ink) {
-                EXPECT_EQ(row.density, c.shown) << c.ink;
-            }
-    for (const Case& c : cases)
-        EXPECT_EQ(inks().FindInk(HostCoreAtomFromString(c.ink))->fDensity, c.density) << c.ink;
+    expectFileKeyRead<float>("edge.ink", "fDensity", &InkRow::density, &InkEntry::fDensity,
+                             {
+                                 {"Cyan", "0.001", "0.001", 0.001f},
+                                 {"Magenta", "10", "10", 10.0f},
+                                 {"Yellow", "0x1p-1", "0.160", 0.16f},
+                                 {"Black", "0.0009", "1.700", 1.7f},
+                                 {"Gold", "junk", "0.500", 0.5f},
+                                 {"Silver", "10.0001", "0.250", 0.25f},
+                                 // hidden by the spot policy: in the set only
+                                 {"Varnish", "infinity", nullptr, 0.2f},
+                             });
 }
 
 // A file's ink type is one of the four by its number, in the list and in the set alike; any
 // other text is the normal type, never a number the set would wrap into another type.
 TEST_F(InkSettingsTest, AFilesInkTypeReadsTheSameInTheListAndTheSet) {
-    struct Case {
-        const char* ink;
-        const char* text;
-        const char* shown;
-        uint8_t type;
-    };
-    const Case cases[] = {
-        {"Cyan", "257", "Normal", 0},     {"Magenta", "-1", "Normal", 0},
-        {"Yellow", "2", "Opaque", 2},     {"Black", "", "Normal", 0},
-        {"Gold", "3", "OpaqueIgnore", 3}, {"Silver", "4", "Normal", 0},
-    };
-    std::string file;
-    for (const Case& c : cases)
-        file += "[" + std::string(c.ink) + "]\r\nnInkType=" + c.text + "\r\n";
-    for (const InkRow& row : rowsOfChosenFile("types.ink", file))
-        for (const Case& c : cases)
-            if (row.name == c.ink) {
-                EXPECT_EQ(row.type, c.shown) << c.ink;
-            }
-    for (const Case& c : cases)
-        EXPECT_EQ(inks().FindInk(HostCoreAtomFromString(c.ink))->nInkType, c.type) << c.ink;
+    expectFileKeyRead<uint8_t>("types.ink", "nInkType", &InkRow::type, &InkEntry::nInkType,
+                               {
+                                   {"Cyan", "257", "Normal", 0},
+                                   {"Magenta", "-1", "Normal", 0},
+                                   {"Yellow", "2", "Opaque", 2},
+                                   {"Black", "", "Normal", 0},
+                                   {"Gold", "3", "OpaqueIgnore", 3},
+                                   {"Silver", "4", "Normal", 0},
+                               });
 }
 
 TEST_F(InkSettingsTest, OkWritesTheListIntoTheSet) {

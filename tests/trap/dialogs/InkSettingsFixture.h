@@ -152,6 +152,31 @@ protected:
         return shown;
     }
 
+    // One ink's text for a key of an ink-set file: what the list then shows in its row (null
+    // for an ink the list hides) and what the document's set then holds.
+    template <class Value> struct FileKeyCase {
+        const char* ink;
+        const char* text;
+        const char* shown;
+        Value held;
+    };
+    // Writes each case's text under the key in its ink's section, chooses the file and checks
+    // the list's column and the set's field of each ink against the case.
+    template <class Value>
+    void expectFileKeyRead(const char* name, const char* key, std::string InkRow::*column,
+                           Value InkEntry::*field, const std::vector<FileKeyCase<Value>>& cases) {
+        std::string file;
+        for (const FileKeyCase<Value>& c : cases)
+            file += "[" + std::string(c.ink) + "]\r\n" + key + "=" + c.text + "\r\n";
+        for (const InkRow& row : rowsOfChosenFile(name, file))
+            for (const FileKeyCase<Value>& c : cases)
+                if (c.shown != nullptr && row.name == c.ink) {
+                    EXPECT_EQ(row.*column, c.shown) << c.ink;
+                }
+        for (const FileKeyCase<Value>& c : cases)
+            EXPECT_EQ(inks().FindInk(HostCoreAtomFromString(c.ink))->*field, c.held) << c.ink;
+    }
+
     const win32::Target dialog = win32::Target::dialog(IDD_INK_SETTINGS);
     host::DocView* view_ = nullptr;
     DocTrapData* data_ = nullptr;
