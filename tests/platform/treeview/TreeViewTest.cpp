@@ -1,4 +1,5 @@
 #include "../dialogs/TestDialogs.h"
+#include "../windows/GrayedWhenDisabled.h"
 #include "../windows/StandInFixture.h"
 
 #include <afx.h>
@@ -310,30 +311,7 @@ TEST_F(TreeViewTest, TheDialogImageShowsTheSelectedLabelOnTheTreeBackground) {
 TEST_F(TreeViewTest, DisabledTreeGraysItsLabelsAndIsDrawnAgainWhenEnabled) {
     RECT label{};
     ASSERT_TRUE(tree.GetItemRect(errors, &label, TRUE));
-    POINT topLeft{label.left, label.top}, bottomRight{label.right, label.bottom};
-    for (POINT* point : {&topLeft, &bottomRight}) {
-        ClientToScreen(tree.m_hWnd, point);
-        ScreenToClient(dialog, point);
-    }
-    // How many pixels of the label "Errors" are of the colour.
-    const auto labelPixels = [&](bool enabled, COLORREF colour) {
-        tree.EnableWindow(enabled);
-        const win32::Raster image = win32::windowImage(dialog);
-        int count = 0;
-        for (int y = topLeft.y; y < bottomRight.y; ++y)
-            for (int x = topLeft.x; x < bottomRight.x; ++x)
-                count += image.pixel(x, y) == colour;
-        return count;
-    };
-    const COLORREF black = RGB(0, 0, 0), gray = RGB(109, 109, 109);
-    // Drawn once enabled first, so that a tree not drawn again would keep that picture.
-    const int blackWhenEnabled = labelPixels(true, black);
-    const int grayWhenEnabled = labelPixels(true, gray);
-    EXPECT_GT(blackWhenEnabled, 0);
-    EXPECT_GT(labelPixels(false, gray), grayWhenEnabled);
-    EXPECT_EQ(labelPixels(false, black), 0);
-    EXPECT_EQ(labelPixels(true, black), blackWhenEnabled);
-    EXPECT_EQ(labelPixels(true, gray), grayWhenEnabled);
+    expectGrayedWhileDisabled(dialog, tree.m_hWnd, label);
 }
 
 } // namespace
