@@ -49,7 +49,7 @@ int lineTop(HDC dc, RECT client) {
 
 // A 12-pixel box with a filled mark when checked (a check box or a list row's state image); a
 // disabled one is filled with the face and its mark grayed.
-void checkMark(HDC dc, int x, int y, bool checked, bool enabled = true) {
+void checkMark(HDC dc, int x, int y, bool checked, bool enabled) {
     fillRect(dc, {x, y, x + 12, y + 12}, enabled ? windowColour : faceColour);
     frameRect(dc, {x, y, x + 12, y + 12}, borderColour);
     if (checked)
@@ -159,7 +159,8 @@ void drawListRows(HWND list, HDC dc) {
             int x = cell.left + 2;
             if (column == 0 && checkBoxes) {
                 checkMark(dc, x, cell.top + 2,
-                          (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2u));
+                          (item.state & LVIS_STATEIMAGEMASK) == INDEXTOSTATEIMAGEMASK(2u),
+                          IsWindowEnabled(list) != FALSE);
                 x += listview::checkBoxWidth;
             }
             if (column == 0 && data->smallImages) {

@@ -423,6 +423,10 @@ LRESULT listViewProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_REDRAWITEMS:
         InvalidateRect(list, nullptr, TRUE);
         return TRUE;
+    case WM_ENABLE:
+        // Drawn again in its new state: rows grayed, or as they were.
+        InvalidateRect(list, nullptr, TRUE);
+        return 0;
     case WM_PAINT:
         paintControl(list);
         return 0;

@@ -213,6 +213,10 @@ LRESULT tabControlProc(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
         info->flags = index < 0 ? TCHT_NOWHERE : TCHT_ONITEMLABEL;
         return index;
     }
+    case WM_ENABLE:
+        // Drawn again in its new state: titles grayed, or as they were.
+        InvalidateRect(control, nullptr, TRUE);
+        return 0;
     case WM_PAINT:
         paintControl(control);
         return 0;

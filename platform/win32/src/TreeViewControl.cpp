@@ -306,6 +306,10 @@ LRESULT treeViewProc(HWND tree, UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(tree, nullptr, TRUE);
         return 0;
     }
+    case WM_ENABLE:
+        // Drawn again in its new state: items grayed, or as they were.
+        InvalidateRect(tree, nullptr, TRUE);
+        return 0;
     case WM_PAINT:
         paintControl(tree);
         return 0;

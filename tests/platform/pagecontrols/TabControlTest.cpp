@@ -1,3 +1,4 @@
+#include "../windows/GrayedWhenDisabled.h"
 #include "InkDialogTest.h"
 
 namespace op = win32::op;
@@ -60,6 +61,15 @@ TEST_F(TabControlTest, ArrowKeysChangeTheTabButNotThePage) {
     // Code's selection sends nothing.
     EXPECT_EQ(dialog.sheet.SetCurSel(0), 1);
     EXPECT_EQ(notes(), Lines{});
+}
+
+// A disabled tab control grays its titles, and is drawn again in each state as it is disabled
+// and enabled.
+TEST_F(TabControlTest, DisabledTabsGrayTheirTitlesAndAreDrawnAgainWhenEnabled) {
+    RECT tab{};
+    ASSERT_TRUE(dialog.sheet.GetItemRect(1, &tab));
+    expectGrayedWhileDisabled(dialog.m_hWnd, dialog.sheet.m_hWnd,
+                              {tab.left + 1, tab.top + 1, tab.right - 1, tab.bottom - 1});
 }
 
 } // namespace

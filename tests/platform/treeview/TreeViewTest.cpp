@@ -1,4 +1,5 @@
 #include "../dialogs/TestDialogs.h"
+#include "../windows/GrayedWhenDisabled.h"
 #include "../windows/StandInFixture.h"
 
 #include <afx.h>
@@ -303,6 +304,14 @@ TEST_F(TreeViewTest, TheDialogImageShowsTheSelectedLabelOnTheTreeBackground) {
     ClientToScreen(tree.m_hWnd, &empty);
     ScreenToClient(dialog, &empty);
     EXPECT_EQ(image.pixel(empty.x, empty.y), RGB(255, 255, 255));
+}
+
+// A disabled tree grays its labels, and is drawn again in each state as it is disabled and
+// enabled.
+TEST_F(TreeViewTest, DisabledTreeGraysItsLabelsAndIsDrawnAgainWhenEnabled) {
+    RECT label{};
+    ASSERT_TRUE(tree.GetItemRect(errors, &label, TRUE));
+    expectGrayedWhileDisabled(dialog, tree.m_hWnd, label);
 }
 
 } // namespace

@@ -167,6 +167,20 @@ protected:
             SendDlgItemMessageA(dialog, colourList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ink));
         return dialog;
     }
+    // The list dialog with check boxes in its list view, one column and rows of "Ink".
+    static HWND listDialogWithInks(int rows) {
+        HWND dialog =
+            CreateDialogParamA(testModule(), MAKEINTRESOURCEA(listDialog), nullptr, quietProc, 0);
+        HWND list = GetDlgItem(dialog, multiList);
+        SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES);
+        LVCOLUMNA column{LVCF_WIDTH | LVCF_TEXT, 0, 120, const_cast<char*>("Name"), 0, 0};
+        SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
+        for (int row = 0; row < rows; ++row) {
+            LVITEMA item = itemWithText(row, "Ink");
+            SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+        }
+        return dialog;
+    }
     // The cell of one character of the system font.
     static SIZE textCell() {
         HDC probe = win32::createRasterDC(1, 1);
@@ -214,16 +228,8 @@ TEST_F(WindowImageTest, ADialogSavedAsPngShowsItsControlsStates) {
 }
 
 TEST_F(WindowImageTest, ListRowsShowTheirSelectionAndTicks) {
-    HWND dialog =
-        CreateDialogParamA(testModule(), MAKEINTRESOURCEA(listDialog), nullptr, quietProc, 0);
+    HWND dialog = listDialogWithInks(3);
     HWND list = GetDlgItem(dialog, multiList);
-    SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES);
-    LVCOLUMNA column{LVCF_WIDTH | LVCF_TEXT, 0, 120, const_cast<char*>("Name"), 0, 0};
-    SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
-    for (int row = 0; row < 3; ++row) {
-        LVITEMA item = itemWithText(row, "Ink");
-        SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    }
     LVITEMA state{};
     state.state = LVIS_SELECTED;
     state.stateMask = LVIS_SELECTED;
@@ -244,6 +250,51 @@ TEST_F(WindowImageTest, ListRowsShowTheirSelectionAndTicks) {
     EXPECT_EQ(rowPixel(0, 100, 1), RGB(255, 255, 255));
     EXPECT_EQ(rowPixel(2, 2 + 6, 2 + 6), RGB(32, 32, 32)); // ticked
     EXPECT_EQ(rowPixel(0, 2 + 6, 2 + 6), RGB(255, 255, 255));
+    DestroyWindow(dialog);
+}
+
+// A disabled list view grays its rows' text and ticks, and each state is drawn again as the
+// list is disabled and enabled, as the other controls are.
+TEST_F(WindowImageTest, DisabledListRowsAreGrayedAndDrawnAgainWhenEnabled) {
+    HWND dialog = listDialogWithInks(1);
+    HWND list = GetDlgItem(dialog, multiList);
+    LVITEMA state{};
+    state.state = INDEXTOSTATEIMAGEMASK(2u);
+    state.stateMask = LVIS_STATEIMAGEMASK;
+    SendMessageA(list, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+    const COLORREF white = RGB(255, 255, 255), face = RGB(240, 240, 240);
+    const COLORREF black = RGB(0, 0, 0), gray = RGB(109, 109, 109), mark = RGB(32, 32, 32);
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    SendMessageA(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&bounds));
+    const POINT tick = inDialog(dialog, multiList, {2 + 6, bounds.top + 2 + 6});
+    const POINT boxInside = inDialog(dialog, multiList, {2 + 1, bounds.top + 2 + 1});
+    // The row's text, right of its check box.
+    const POINT textTopLeft = inDialog(dialog, multiList, {2 + 16, bounds.top});
+    const POINT textBottomRight = inDialog(dialog, multiList, {bounds.right, bounds.bottom});
+    // How many pixels of the row's text are of the colour.
+    const auto textPixels = [&](const win32::Raster& image, COLORREF colour) {
+        int count = 0;
+        for (int y = textTopLeft.y; y < textBottomRight.y; ++y)
+            for (int x = textTopLeft.x; x < textBottomRight.x; ++x)
+                count += image.pixel(x, y) == colour;
+        return count;
+    };
+    const auto shown = [&](bool enabled) {
+        EnableWindow(list, enabled);
+        return win32::windowImage(dialog);
+    };
+    // Drawn once enabled first, so that a list not drawn again would keep that picture.
+    shown(true);
+    const win32::Raster disabled = shown(false);
+    EXPECT_GT(textPixels(disabled, gray), 0);
+    EXPECT_EQ(textPixels(disabled, black), 0);
+    EXPECT_EQ(disabled.pixel(tick.x, tick.y), gray);
+    EXPECT_EQ(disabled.pixel(boxInside.x, boxInside.y), face);
+    const win32::Raster enabled = shown(true);
+    EXPECT_GT(textPixels(enabled, black), 0);
+    EXPECT_EQ(textPixels(enabled, gray), 0);
+    EXPECT_EQ(enabled.pixel(tick.x, tick.y), mark);
+    EXPECT_EQ(enabled.pixel(boxInside.x, boxInside.y), white);
     DestroyWindow(dialog);
 }
 
